@@ -1,0 +1,67 @@
+#pragma once
+// A data packet: a field list and rows, as the application server sends a
+// data set. A delta is a packet of pending changes only.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "variant.h"
+
+namespace pp {
+
+enum class FieldType {
+  Text,       // variable-width text of at most `size` characters
+  FixedText,  // fixed-width text of `size` characters
+  Integer,
+  Float,
+  DateTime,
+  Boolean,
+};
+
+const char* fieldTypeName(FieldType t);
+bool parseFieldType(const std::string& name, FieldType& out);
+
+struct FieldDef {
+  std::string name;
+  FieldType type = FieldType::Text;
+  int size = 0;          // characters (UTF-8 code points) for text types
+  bool required = false;
+  bool hidden = false;
+  bool key = false;      // part of the row's key when a delta is applied
+  std::string origin;    // declared origin: "TABLE.COLUMN" or "SCHEMA.TABLE.COLUMN"
+
+  friend bool operator==(const FieldDef&, const FieldDef&) = default;
+};
+
+using Row = std::vector<Variant>;
+
+enum class ChangeKind { Inserted, Modified, Deleted };
+const char* changeKindName(ChangeKind k);
+
+// One pending change: `original` holds the values as read (empty for an
+// insert), `current` the values to store (empty for a delete). Both have one
+// value per field when present.
+struct Change {
+  ChangeKind kind = ChangeKind::Modified;
+  Row original;
+  Row current;
+};
+
+class DataPacket {
+ public:
+  std::vector<FieldDef> fields;
+  std::vector<Row> rows;        // a plain packet
+  bool isDelta = false;
+  std::vector<Change> changes;  // a delta
+
+  int fieldIndex(const std::string& name) const;  // -1 when absent; case-insensitive
+  const FieldDef* field(const std::string& name) const;
+  std::size_t rowCount() const { return isDelta ? changes.size() : rows.size(); }
+};
+
+// UTF-8 helpers: widths count characters, not bytes.
+std::size_t utf8Length(const std::string& s);
+std::string utf8Truncate(const std::string& s, std::size_t chars);
+bool utf8Valid(const std::string& s);
+
+}  // namespace pp
