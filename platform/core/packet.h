@@ -9,6 +9,9 @@
 
 namespace pp {
 
+// The decoders refuse packets with more fields than this.
+constexpr std::size_t kMaxPacketFields = 4096;
+
 enum class FieldType {
   Text,       // variable-width text of at most `size` characters
   FixedText,  // fixed-width text of `size` characters

@@ -1,0 +1,50 @@
+#pragma once
+// The JSON wire format of values and data packets (see docs/protocol.md).
+//
+// A value maps onto JSON as: null, true/false, integer, number with a
+// fraction or exponent (float), string (text), {"$dt":"ISO"} (date-time),
+// array, and an object with "fields" (a data packet or a delta).
+//
+// Decoding never trusts its input: sizes and nesting are limited and every
+// fault ends in a DecodeError whose text says what is wrong and where.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/packet.h"
+#include "core/variant.h"
+
+namespace pp {
+
+// A refused input: malformed, too large or too deeply nested.
+class DecodeError : public Error {
+ public:
+  using Error::Error;
+};
+
+struct JsonLimits {
+  std::size_t maxBytes = std::size_t{512} << 20;  // whole input
+  int maxDepth = 64;                              // nested arrays and objects
+};
+
+// Values and packets as nlohmann::json (for building and reading JSON-RPC
+// envelopes). The decoders check depth themselves, so a document built or
+// parsed elsewhere is checked too.
+nlohmann::json variantToJson(const Variant& v);
+Variant variantFromJson(const nlohmann::json& j, const JsonLimits& limits = {});
+nlohmann::json packetToJson(const DataPacket& p);
+DataPacket packetFromJson(const nlohmann::json& j, const JsonLimits& limits = {});
+
+// Untrusted JSON text to nlohmann::json, with the size and depth limits.
+nlohmann::json parseJson(std::string_view text, const JsonLimits& limits = {});
+
+// Text forms. The decoders take the fast parser (simdjson).
+std::string encodeVariant(const Variant& v);
+Variant decodeVariant(std::string_view text, const JsonLimits& limits = {});
+std::string encodePacket(const DataPacket& p);
+DataPacket decodePacket(std::string_view text, const JsonLimits& limits = {});
+
+}  // namespace pp
