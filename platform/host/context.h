@@ -12,7 +12,7 @@
 #include "host/picture.h"
 
 namespace pp::db {
-class Session;
+class Connection;
 }
 
 namespace pp::host {
@@ -31,7 +31,7 @@ struct HostContext {
   CodePicture dishPicture = CodePicture::standardDish();
 
   // The suite's database, on which the host's dialect queries run.
-  std::shared_ptr<db::Session> database;
+  std::shared_ptr<db::Connection> database;
 
   // Refreshes the host's local copy of the named tables. Every request is
   // also recorded in `cacheRefreshes`, oldest first.
