@@ -1,0 +1,262 @@
+// Export dialog of the planning parameters (PLA01901).
+inherited frmExpParam: TfrmExpParam
+  Caption = 'Exportar Parâmetros de Planejamento'
+  ClientWidth = 434
+  ClientHeight = 373
+  BorderStyle = bsDialog
+  Position = poScreenCenter
+  inherited lblCodTela: TLabel
+    Caption = 'PLA01901'
+  end
+  object grbOrigem: TGroupBox
+    Left = 8
+    Top = 4
+    Width = 348
+    Height = 48
+    Caption = 'Origem'
+    object lblFilialOrigem: TLabel
+      Left = 10
+      Top = 22
+      Width = 48
+      Height = 13
+      Caption = 'Filial'
+      FocusControl = medCdFilial
+    end
+    object medCdFilial: TMaskEdit
+      Left = 44
+      Top = 18
+      Width = 44
+      Height = 21
+      Enabled = False
+      EditMask = '>aaaa;0; '
+      MaxLength = 4
+    end
+    object btnFiliOrigem: TBtnPesquisa
+      Left = 90
+      Top = 18
+      Width = 21
+      Height = 21
+      Hint = 'Pesquisar'
+      ShowHint = True
+      Associate = medCdFilial
+      Title = 'Filial'
+      Enabled = False
+    end
+    object edtNmFilial: TEdit
+      Left = 113
+      Top = 18
+      Width = 226
+      Height = 21
+      Enabled = False
+      Color = clBtnFace
+    end
+  end
+  object grbDestino: TGroupBox
+    Left = 8
+    Top = 56
+    Width = 348
+    Height = 48
+    Caption = 'Destino'
+    object lblFilialDestino: TLabel
+      Left = 10
+      Top = 22
+      Width = 48
+      Height = 13
+      Caption = 'Filial'
+    end
+    object rbtTodosFili: TRadioButton
+      Left = 44
+      Top = 20
+      Width = 70
+      Height = 17
+      Caption = 'Todos'
+      Checked = True
+      TabStop = True
+    end
+    object rbtListaFili: TRadioButton
+      Left = 120
+      Top = 20
+      Width = 70
+      Height = 17
+      Caption = 'Lista'
+    end
+    object btnFiliDest: TBtnPesquisa
+      Left = 194
+      Top = 18
+      Width = 21
+      Height = 21
+      Hint = 'Pesquisar'
+      ShowHint = True
+      Title = 'Filial'
+      DataSource = dtsFilial
+      Enabled = False
+    end
+  end
+  object grbParametros: TGroupBox
+    Left = 8
+    Top = 108
+    Width = 348
+    Height = 247
+    Caption = 'Parâmetros'
+    object chbPlanejamento: TDBCheckBox
+      Left = 12
+      Top = 18
+      Width = 324
+      Height = 17
+      Caption = 'Planejamento'
+      DataField = 'PLANEJAMENTO'
+      DataSource = dtsParametros
+      ValueChecked = 'S'
+      ValueUnchecked = 'N'
+    end
+    object chbSafraCard: TDBCheckBox
+      Left = 12
+      Top = 35
+      Width = 324
+      Height = 17
+      Caption = 'Safra e Cardápio'
+      DataField = 'SAFRACARD'
+      DataSource = dtsParametros
+      ValueChecked = 'S'
+      ValueUnchecked = 'N'
+    end
+    object chbMetaRISL: TDBCheckBox
+      Left = 12
+      Top = 52
+      Width = 324
+      Height = 17
+      Caption = 'Metas Resto Ingesta e Sobra Limpa'
+      DataField = 'METARISL'
+      DataSource = dtsParametros
+      ValueChecked = 'S'
+      ValueUnchecked = 'N'
+    end
+    object chbEfetivos: TDBCheckBox
+      Left = 12
+      Top = 69
+      Width = 324
+      Height = 17
+      Caption = 'Efetivos'
+      DataField = 'EFETIVOS'
+      DataSource = dtsParametros
+      ValueChecked = 'S'
+      ValueUnchecked = 'N'
+    end
+    object chbMsgCardaDia: TDBCheckBox
+      Left = 12
+      Top = 86
+      Width = 324
+      Height = 17
+      Caption = 'Mens. Cardápio Diário'
+      DataField = 'MSGCARDADIA'
+      DataSource = dtsParametros
+      ValueChecked = 'S'
+      ValueUnchecked = 'N'
+    end
+    object chbMsgCardaSem: TDBCheckBox
+      Left = 12
+      Top = 103
+      Width = 324
+      Height = 17
+      Caption = 'Mesn. Cardápio Semanal'
+      DataField = 'MSGCARDASEM'
+      DataSource = dtsParametros
+      ValueChecked = 'S'
+      ValueUnchecked = 'N'
+    end
+    object chbMsgCardaMes: TDBCheckBox
+      Left = 12
+      Top = 120
+      Width = 324
+      Height = 17
+      Caption = 'Mens. Cardápio Mensal'
+      DataField = 'MSGCARDAMES'
+      DataSource = dtsParametros
+      ValueChecked = 'S'
+      ValueUnchecked = 'N'
+    end
+    object chbReqRetPrat: TDBCheckBox
+      Left = 12
+      Top = 137
+      Width = 324
+      Height = 17
+      Caption = 'Requisição/Retirada por Prato'
+      DataField = 'REQRETPRAT'
+      DataSource = dtsParametros
+      ValueChecked = 'S'
+      ValueUnchecked = 'N'
+    end
+    object chbConfPrato: TDBCheckBox
+      Left = 12
+      Top = 154
+      Width = 324
+      Height = 17
+      Caption = 'Configuração do Prato'
+      DataField = 'CONFPRATO'
+      DataSource = dtsParametros
+      ValueChecked = 'S'
+      ValueUnchecked = 'N'
+    end
+    object chbDadosTrans: TDBCheckBox
+      Left = 12
+      Top = 171
+      Width = 324
+      Height = 17
+      Caption = 'Dados para Transporte'
+      DataField = 'DADOSTRANS'
+      DataSource = dtsParametros
+      ValueChecked = 'S'
+      ValueUnchecked = 'N'
+    end
+    object chbCalcConsPla: TDBCheckBox
+      Left = 12
+      Top = 188
+      Width = 324
+      Height = 17
+      Caption = 'Cálculo do Consumo Planejado'
+      DataField = 'CALCCONSPLAN'
+      DataSource = dtsParametros
+      ValueChecked = 'S'
+      ValueUnchecked = 'N'
+    end
+    object chbElCardapio: TDBCheckBox
+      Left = 12
+      Top = 205
+      Width = 324
+      Height = 17
+      Caption = 'Elaboração do Cardápio'
+      DataField = 'ELCARDAPIO'
+      DataSource = dtsParametros
+      ValueChecked = 'S'
+      ValueUnchecked = 'N'
+    end
+    object chbProducaoDistribuicao: TDBCheckBox
+      Left = 12
+      Top = 222
+      Width = 324
+      Height = 17
+      Caption = 'Produção e Distribuição'
+      DataField = 'PRODUCAODISTRIBUICAO'
+      DataSource = dtsParametros
+      ValueChecked = 'S'
+      ValueUnchecked = 'N'
+    end
+  end
+  inherited msgPadrao: TMessages
+    Messages = 'msgPadrao_pla01901.msg'
+  end
+  object netExpParam: TNetConnection
+    ServerName = 'PLA01900.rdmParamPla'
+    ThrowException = False
+  end
+  object cdsParametros: TClientDataSet
+  end
+  object dtsParametros: TDataSource
+    DataSet = cdsParametros
+  end
+  object cdsPesqFilial: TClientDataSet
+  end
+  object dtsFilial: TDataSource
+    DataSet = cdsPesqFilial
+  end
+end
