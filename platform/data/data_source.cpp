@@ -1,0 +1,117 @@
+#include "data/data_source.h"
+
+#include <algorithm>
+
+#include "data/data_link.h"
+
+namespace pp {
+
+DataSource::DataSource(ClientDataSet* dataSet) { setDataSet(dataSet); }
+
+DataSource::~DataSource() {
+  if (dataSet_) dataSet_->detachDataSource(this);
+  for (DataLink* link : links_) link->sourceGone();
+}
+
+void DataSource::setDataSet(ClientDataSet* dataSet) {
+  if (dataSet == dataSet_) return;
+  if (dataSet_) dataSet_->detachDataSource(this);
+  dataSet_ = dataSet;
+  if (dataSet_) dataSet_->attachDataSource(this);
+  rebound();
+}
+
+void DataSource::setEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  rebound();
+}
+
+DataSetState DataSource::state() const {
+  return dataSet_ && enabled_ ? dataSet_->state() : DataSetState::Inactive;
+}
+
+void DataSource::edit() {
+  if (autoEdit_ && state() == DataSetState::Browse) dataSet_->edit();
+}
+
+void DataSource::dataSetDestroyed() {
+  dataSet_ = nullptr;
+  rebound();
+}
+
+bool DataSource::hasLink(DataLink* link) const { return std::find(links_.begin(), links_.end(), link) != links_.end(); }
+
+void DataSource::addLink(DataLink* link) {
+  if (!hasLink(link)) links_.push_back(link);
+}
+
+void DataSource::removeLink(DataLink* link) { links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end()); }
+
+// Handlers may rebind controls while they are told, so every fan-out walks a
+// copy of the link list and skips links that left in the meantime.
+void DataSource::rebound() {
+  const auto links = links_;
+  for (DataLink* link : links) {
+    if (!hasLink(link)) continue;
+    link->activeChanged();
+    if (hasLink(link) && link->active()) link->dataSetChanged();
+    if (hasLink(link) && link->editing() != link->editing_) {
+      link->editing_ = link->editing();
+      link->editingChanged();
+    }
+  }
+  checkState();
+}
+
+void DataSource::checkState() {
+  const DataSetState now = state();
+  if (now == lastState_) return;
+  lastState_ = now;
+  if (onStateChange) onStateChange(*this);
+}
+
+void DataSource::dataEvent(DataEvent event, Field* field, int info) {
+  if (!enabled_) return;
+  if (event == DataEvent::StateChange) {
+    const bool activeChanged = (lastState_ == DataSetState::Inactive) != (state() == DataSetState::Inactive);
+    const auto links = links_;
+    for (DataLink* link : links) {
+      if (!hasLink(link)) continue;
+      if (activeChanged) {
+        link->activeChanged();
+        if (hasLink(link) && link->active()) link->dataSetChanged();
+      }
+      if (hasLink(link) && link->editing() != link->editing_) {
+        link->editing_ = link->editing();
+        link->editingChanged();
+      }
+    }
+    checkState();
+    return;
+  }
+  if (event == DataEvent::UpdateRecord && onUpdateData) onUpdateData(*this);
+  const auto links = links_;
+  for (DataLink* link : links) {
+    if (!hasLink(link)) continue;
+    switch (event) {
+      case DataEvent::DataSetChange: link->dataSetChanged(); break;
+      case DataEvent::Scroll: link->dataSetScrolled(info); break;
+      case DataEvent::RecordChange: link->recordChanged(nullptr); break;
+      case DataEvent::FieldChange: link->recordChanged(field); break;
+      case DataEvent::UpdateRecord: link->updateRecord(); break;
+      case DataEvent::CheckBrowseMode: link->checkBrowseMode(); break;
+      case DataEvent::FocusControl:
+        if (field && link->focusControl(*field)) return;
+        break;
+      case DataEvent::LayoutChange: link->layoutChanged(); break;
+      case DataEvent::StateChange: break;
+    }
+  }
+  if (onDataChange && (event == DataEvent::DataSetChange || event == DataEvent::Scroll ||
+                       event == DataEvent::RecordChange || event == DataEvent::FieldChange ||
+                       event == DataEvent::LayoutChange))
+    onDataChange(*this, event == DataEvent::FieldChange ? field : nullptr);
+}
+
+}  // namespace pp

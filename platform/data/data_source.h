@@ -1,0 +1,67 @@
+#pragma once
+// A data source joins a data set to the controls that show it: it points at
+// one data set or none, reports that data set's state, and passes every
+// event of the data set on to its data links.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/client_dataset.h"
+
+namespace pp {
+
+class DataLink;
+
+class DataSource {
+ public:
+  explicit DataSource(ClientDataSet* dataSet = nullptr);
+  ~DataSource();
+  DataSource(const DataSource&) = delete;
+  DataSource& operator=(const DataSource&) = delete;
+
+  const std::string& name() const { return name_; }
+  void setName(const std::string& name) { name_ = name; }
+
+  ClientDataSet* dataSet() const { return dataSet_; }
+  // Repoints the source; the links hear of it (activeChanged, dataSetChanged)
+  // and onStateChange fires when the state seen through the source changes.
+  void setDataSet(ClientDataSet* dataSet);
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool v);
+  // Typing into a linked control puts a browsing data set into edit.
+  bool autoEdit() const { return autoEdit_; }
+  void setAutoEdit(bool v) { autoEdit_ = v; }
+
+  // The data set's state; Inactive with no data set or while disabled.
+  DataSetState state() const;
+  // What a control calls before it changes a field: edit() on a browsing
+  // data set when autoEdit is on.
+  void edit();
+
+  const std::vector<DataLink*>& dataLinks() const { return links_; }
+
+  std::function<void(DataSource& sender)> onStateChange;
+  std::function<void(DataSource& sender, Field* field)> onDataChange;  // field null: whole record
+  std::function<void(DataSource& sender)> onUpdateData;
+
+  // Called by the data set.
+  void dataEvent(DataEvent event, Field* field, int info);
+  void dataSetDestroyed();
+
+ private:
+  friend class DataLink;
+  void addLink(DataLink* link);
+  void removeLink(DataLink* link);
+  void rebound();
+  void checkState();
+  bool hasLink(DataLink* link) const;
+
+  std::string name_;
+  ClientDataSet* dataSet_ = nullptr;
+  bool enabled_ = true;
+  bool autoEdit_ = true;
+  DataSetState lastState_ = DataSetState::Inactive;
+  std::vector<DataLink*> links_;
+};
+
+}  // namespace pp
