@@ -1,0 +1,67 @@
+#include "forms/buttons.h"
+
+namespace pp {
+
+// ----------------------------------------------------------------- Button
+
+Button::Button(Component* owner) : WinControl(owner) {}
+
+void Button::setDefault(bool on) {
+  default_ = on;
+  if (Form* f = form()) {
+    if (on) f->setDefaultButton(this);
+    else if (f->defaultButton() == this) f->setDefaultButton(nullptr);
+  }
+}
+
+void Button::setCancel(bool on) {
+  cancel_ = on;
+  if (Form* f = form()) {
+    if (on) f->setCancelButton(this);
+    else if (f->cancelButton() == this) f->setCancelButton(nullptr);
+  }
+}
+
+void Button::click() {
+  Form* f = form();
+  if (f && modalResult_ != ModalResult::None) f->setModalResult(modalResult_);
+  Control::click();
+}
+
+void Button::applyChar(char32_t& ch) {
+  if (ch == U' ') click();
+}
+
+// ------------------------------------------------------------ SpeedButton
+
+SpeedButton::SpeedButton(Component* owner) : Control(owner) {}
+
+void SpeedButton::setFlat(bool on) {
+  if (on == flat_) return;
+  flat_ = on;
+  changed(prop::state);
+}
+
+void SpeedButton::setGlyph(std::string bytes) {
+  glyph_ = std::move(bytes);
+  changed(prop::picture);
+}
+
+void SpeedButton::setDown(bool on) {
+  if (on == down_) return;
+  down_ = on;
+  if (on && groupIndex_ != 0 && parent()) {
+    for (Control* c : parent()->controls()) {
+      auto* b = dynamic_cast<SpeedButton*>(c);
+      if (b && b != this && b->groupIndex_ == groupIndex_) b->setDown(false);
+    }
+  }
+  changed(prop::checked);
+}
+
+void SpeedButton::userClick() {
+  if (groupIndex_ != 0) setDown(allowAllUp_ ? !down_ : true);
+  click();
+}
+
+}  // namespace pp

@@ -1,0 +1,104 @@
+#pragma once
+// The component tree: every component has a name and an owner; the owner
+// frees what it owns. Controls add a parent on top of this (control.h).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pp {
+
+class Component;
+
+// Property names used by change notifications. Subclasses may add their own
+// (a grid reports "row", a page control "activePage" ...).
+namespace prop {
+inline constexpr std::string_view name = "name";
+inline constexpr std::string_view tag = "tag";
+inline constexpr std::string_view text = "text";
+inline constexpr std::string_view enabled = "enabled";
+inline constexpr std::string_view visible = "visible";
+inline constexpr std::string_view bounds = "bounds";
+inline constexpr std::string_view align = "align";
+inline constexpr std::string_view hint = "hint";
+inline constexpr std::string_view color = "color";
+inline constexpr std::string_view font = "font";
+inline constexpr std::string_view tabOrder = "tabOrder";
+inline constexpr std::string_view tabStop = "tabStop";
+inline constexpr std::string_view cursor = "cursor";
+inline constexpr std::string_view parent = "parent";
+inline constexpr std::string_view children = "children";
+inline constexpr std::string_view focus = "focus";
+inline constexpr std::string_view selection = "selection";
+inline constexpr std::string_view readOnly = "readOnly";
+inline constexpr std::string_view checked = "checked";
+inline constexpr std::string_view items = "items";
+inline constexpr std::string_view itemIndex = "itemIndex";
+inline constexpr std::string_view activePage = "activePage";
+inline constexpr std::string_view picture = "picture";
+inline constexpr std::string_view state = "state";  // form shown/hidden/window state
+inline constexpr std::string_view destroying = "destroying";
+}  // namespace prop
+
+// Called after a property of `sender` changed (and once with
+// prop::destroying just before it is freed).
+using ChangeObserver = std::function<void(Component& sender, std::string_view property)>;
+
+class Component {
+ public:
+  // The owner takes ownership: it frees this component when it is freed.
+  explicit Component(Component* owner = nullptr);
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  // The class name used in form resources ("TEdit", "TPanel" ...).
+  virtual std::string_view className() const { return "TComponent"; }
+
+  const std::string& name() const { return name_; }
+  void setName(const std::string& name);
+  long tag() const { return tag_; }
+  void setTag(long tag);
+
+  Component* owner() const { return owner_; }
+  // Components owned, in creation order.
+  const std::vector<Component*>& components() const { return components_; }
+  // The owned component of that name (case-insensitive, direct children of
+  // the ownership tree only, as a form finds its components); null if none.
+  Component* findComponent(std::string_view name) const;
+  // Moves this component to another owner (null: the caller owns it).
+  void setOwner(Component* owner);
+
+  // Observers for a view that mirrors this component. Returns an id for
+  // removeObserver.
+  int addObserver(ChangeObserver observer);
+  void removeObserver(int id);
+  // Tells the observers that `property` changed.
+  void changed(std::string_view property);
+
+ protected:
+  // Frees the owned components now (forms and the application do this
+  // first in their destructors, while they are still whole).
+  void destroyComponents();
+
+ private:
+  void insertComponent(Component* c);
+  void removeComponent(Component* c);
+
+  std::string name_;
+  long tag_ = 0;
+  Component* owner_ = nullptr;
+  std::vector<Component*> components_;
+  struct ObserverEntry {
+    int id;
+    ChangeObserver fn;
+  };
+  std::vector<ObserverEntry> observers_;
+  int nextObserverId_ = 1;
+};
+
+// True when the names are equal ignoring ASCII case, as component names are.
+bool sameName(std::string_view a, std::string_view b);
+
+}  // namespace pp

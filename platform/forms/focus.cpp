@@ -1,0 +1,164 @@
+// The focus manager and the key pipeline of a form.
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/errors.h"
+#include "forms/buttons.h"
+#include "forms/form.h"
+#include "forms/mask.h"
+
+namespace pp {
+namespace {
+
+// Marks a control as running its OnExit for the length of the handler, so
+// that a move started inside it does not run it again.
+class ExitMark {
+ public:
+  ExitMark(std::vector<const Control*>& marks, const Control* c) : marks_(marks) {
+    marks_.push_back(c);
+  }
+  ~ExitMark() { marks_.pop_back(); }
+  ExitMark(const ExitMark&) = delete;
+  ExitMark& operator=(const ExitMark&) = delete;
+
+ private:
+  std::vector<const Control*>& marks_;
+};
+
+}  // namespace
+
+void Form::setActiveControl(WinControl* target) {
+  if (!target) {
+    forgetFocus(active_);
+    return;
+  }
+  if (target->form() != this) throw std::logic_error("setActiveControl: control of another form");
+  if (!target->canFocus())
+    throw Error("Não é possível mover o foco para um controle desabilitado ou invisível.");
+  moveFocus(target);
+}
+
+void Form::forgetFocus(const Control* c) {
+  if (!active_ || !c || !active_->isWithin(c)) return;
+  WinControl* old = active_;
+  active_ = nullptr;
+  chainPos_ = nullptr;
+  ++focusSerial_;  // a running move must not finish onto a freed control
+  old->changed(prop::focus);
+  changed(prop::focus);
+}
+
+void Form::moveFocus(WinControl* target) {
+  const unsigned serial = ++focusSerial_;
+  WinControl* const old = active_;
+  auto isExiting = [this](const Control* c) {
+    return std::find(exiting_.begin(), exiting_.end(), c) != exiting_.end();
+  };
+  try {
+    // Exits: the control that had the focus, then each container it
+    // leaves, innermost first, up to the one that also holds the target.
+    WinControl* x = chainPos_ ? chainPos_ : active_;
+    while (x && x != this && !x->containsControl(target)) {
+      WinControl* up = x->parent();
+      if (!isExiting(x)) {
+        chainPos_ = x;
+        ExitMark mark(exiting_, x);
+        x->doExit();
+        if (focusSerial_ != serial) return;  // a handler moved the focus
+      }
+      chainPos_ = up;
+      x = up;
+    }
+    // Enters: each container the target lies in, outermost first, then
+    // the target itself.
+    std::vector<WinControl*> path;
+    for (WinControl* y = target; y && y != x && y != this; y = y->parent()) path.push_back(y);
+    std::reverse(path.begin(), path.end());
+    for (WinControl* y : path) {
+      chainPos_ = y;
+      y->doEnter();
+      if (focusSerial_ != serial) return;
+    }
+  } catch (...) {
+    if (focusSerial_ == serial) chainPos_ = active_;  // the focus stays where it was
+    throw;
+  }
+  active_ = target;
+  chainPos_ = target;
+  if (old && old != target) old->changed(prop::focus);
+  target->changed(prop::focus);
+  changed(prop::focus);
+}
+
+bool Form::dispatchDialogKey(Key key, ShiftState shift) {
+  WinControl* target = active_;
+  if (target && target->wantsKey(key, shift)) return false;
+  if (key == keys::tab && !shift.ctrl && !shift.alt) {
+    selectNext(target, !shift.shift, true);
+    return true;
+  }
+  if (key == keys::enter && shift.none()) {
+    if (dynamic_cast<Button*>(target)) {  // Enter on a button clicks it
+      target->click();
+      return true;
+    }
+    if (defaultButton_ && defaultButton_->showing() && defaultButton_->effectiveEnabled()) {
+      defaultButton_->click();
+      return true;
+    }
+  }
+  if (key == keys::escape && shift.none() && cancelButton_ && cancelButton_->showing() &&
+      cancelButton_->effectiveEnabled()) {
+    cancelButton_->click();
+    return true;
+  }
+  return false;
+}
+
+bool Form::keyDown(Key key, ShiftState shift) {
+  WinControl* target = active_;
+  if ((keyPreview_ || !target) && onKeyDown) {
+    onKeyDown(*this, key, shift);
+    if (key == 0) return false;
+  }
+  if (target && target->onKeyDown) {
+    target->onKeyDown(*target, key, shift);
+    if (key == 0) return false;
+  }
+  if (dispatchDialogKey(key, shift)) return false;
+  if (target && target == active_) {
+    target->applyKey(key, shift);
+    if (key == 0) return false;
+  }
+  return true;
+}
+
+void Form::keyPress(char32_t ch) {
+  WinControl* target = active_;
+  if ((keyPreview_ || !target) && onKeyPress) {
+    onKeyPress(*this, ch);
+    if (ch == 0) return;
+  }
+  if (target && target->onKeyPress) {
+    target->onKeyPress(*target, ch);
+    if (ch == 0) return;
+  }
+  if (target && target == active_) target->applyChar(ch);
+}
+
+void Form::pressKey(Key key, ShiftState shift) {
+  const char32_t ch = charForKey(key, shift);
+  if (keyDown(key, shift) && ch != 0) keyPress(ch);
+}
+
+void Form::typeText(const std::string& utf8) {
+  for (char32_t c : toU32(utf8)) {
+    if (c == U'\n') c = U'\r';
+    Key key = keyForChar(c);
+    ShiftState shift;
+    shift.shift = c != toLower(c);
+    if (keyDown(key, shift)) keyPress(c);
+  }
+}
+
+}  // namespace pp

@@ -1,0 +1,159 @@
+#pragma once
+// A form: the top of a control tree, with the one focused control, the key
+// pipeline and the show/close/modal life cycle.
+//
+// Focus moves from A to B fire, in this order: A's OnExit (data-aware
+// controls write back first), the OnExit of each container A leaves,
+// innermost first, the OnEnter of each container B enters, outermost first,
+// and B's OnEnter. An exception from any of them aborts the move (the focus
+// stays on A) and propagates; a handler that moves the focus itself ends
+// the interrupted chain.
+//
+// Keys: with KeyPreview the form's OnKeyDown runs first, then the focused
+// control's OnKeyDown, then the control applies the key (applyKey). A key
+// that produces a character continues with OnKeyPress (form first with
+// KeyPreview) and applyChar. Setting the key to 0, or raising Abort, drops
+// it. Tab moves the focus (Shift+Tab backwards) unless the control wants it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/control.h"
+
+namespace pp {
+
+class Application;
+class MainMenu;
+class Button;
+
+enum class FormStyle { Normal, MDIChild, MDIForm };
+enum class WindowState { Normal, Minimized, Maximized };
+enum class CloseAction { None, Hide, Free, Minimize };
+enum class BorderStyle { Sizeable, Dialog, Single, None, ToolWindow };
+enum class FormPosition { Designed, ScreenCenter, MainFormCenter, OwnerFormCenter, DefaultPos };
+
+// The answer of a modal form or a message dialog.
+enum class ModalResult { None, Ok, Cancel, Abort, Retry, Ignore, Yes, No, All, NoToAll, YesToAll, Close };
+const char* modalResultName(ModalResult r);  // "Ok", "Cancel", "Yes" ...
+
+class Form : public WinControl {
+ public:
+  using FormHandler = std::function<void(Form& sender)>;
+
+  // The owner is usually the application; a form without an application
+  // owner still finds Application::current().
+  explicit Form(Component* owner = nullptr);
+  ~Form() override;
+  std::string_view className() const override { return "TForm"; }
+
+  Application* application() const;
+
+  // --- properties
+  FormStyle formStyle() const { return formStyle_; }
+  void setFormStyle(FormStyle s);
+  WindowState windowState() const { return windowState_; }
+  void setWindowState(WindowState s);
+  BorderStyle borderStyle() const { return borderStyle_; }
+  void setBorderStyle(BorderStyle s);
+  FormPosition position() const { return position_; }
+  void setPosition(FormPosition p);
+  bool keyPreview() const { return keyPreview_; }
+  void setKeyPreview(bool on) { keyPreview_ = on; }
+  int clientWidth() const { return width(); }
+  int clientHeight() const { return height(); }
+  void setClientWidth(int w) { setWidth(w); }
+  void setClientHeight(int h) { setHeight(h); }
+  int helpContext() const { return helpContext_; }
+  void setHelpContext(int c) { helpContext_ = c; }
+  MainMenu* menu() const { return menu_; }
+  void setMenu(MainMenu* m);
+  // Buttons that Enter and Escape click when the focused control does not
+  // use those keys itself.
+  Button* defaultButton() const { return defaultButton_; }
+  void setDefaultButton(Button* b) { defaultButton_ = b; }
+  Button* cancelButton() const { return cancelButton_; }
+  void setCancelButton(Button* b) { cancelButton_ = b; }
+
+  bool canFocus() const override { return false; }
+
+  // --- focus
+  WinControl* activeControl() const { return active_; }
+  // Moves the focus (see above). Raises Error when the target cannot take
+  // the focus; null clears the focus without events.
+  void setActiveControl(WinControl* target);
+  // Focus leaves `c` (hidden, disabled or freed): cleared without events.
+  void forgetFocus(const Control* c);
+
+  // --- keys, delivered to the focused control (or the form itself).
+  // keyDown returns false when the key was dropped or used up (Tab moving
+  // the focus, Enter clicking the default button): no character follows.
+  bool keyDown(Key key, ShiftState shift);
+  void keyPress(char32_t ch);
+  // One key stroke: keyDown, and keyPress with its character when it has one.
+  void pressKey(Key key, ShiftState shift = {});
+  // Types text, one key stroke per character.
+  void typeText(const std::string& utf8);
+
+  // --- life cycle
+  void setVisible(bool on) override;
+  // Shows the form and makes it the active form (OnShow, OnActivate).
+  void showForm() { setVisible(true); }
+  bool isActive() const;
+  // Asks OnCloseQuery, runs OnClose with the default action (Hide; Minimize
+  // for an MDI child) and carries out the action. A modal form only records
+  // ModalResult::Cancel; its session ends after the current action. Returns
+  // true when the form closed.
+  bool close();
+  // Runs the application's modal loop until the form's modal session ends
+  // and returns its result.
+  ModalResult showModal();
+  bool isModal() const { return modal_; }
+  // True once the modal session was told to end (the front end's modal
+  // loop returns then).
+  bool modalEnded() const { return modalEnded_; }
+  ModalResult modalResult() const { return modalResult_; }
+  // A value other than None ends a modal session after the current action.
+  void setModalResult(ModalResult r) { modalResult_ = r; }
+  // Frees the form after the current user action.
+  void release();
+
+  // --- events
+  FormHandler onShow;
+  FormHandler onHide;
+  FormHandler onActivate;
+  FormHandler onDeactivate;
+  std::function<void(Form& sender, CloseAction& action)> onClose;
+  std::function<void(Form& sender, bool& canClose)> onCloseQuery;
+
+ private:
+  friend class Application;
+  void moveFocus(WinControl* target);
+  // Ends the modal session when a result is pending; false when OnClose
+  // refused.
+  bool finishModalIfRequested();
+  bool dispatchDialogKey(Key key, ShiftState shift);
+  void applyCloseAction(CloseAction action);
+
+  FormStyle formStyle_ = FormStyle::Normal;
+  WindowState windowState_ = WindowState::Normal;
+  BorderStyle borderStyle_ = BorderStyle::Sizeable;
+  FormPosition position_ = FormPosition::Designed;
+  bool keyPreview_ = false;
+  int helpContext_ = 0;
+  MainMenu* menu_ = nullptr;
+  Button* defaultButton_ = nullptr;
+  Button* cancelButton_ = nullptr;
+
+  WinControl* active_ = nullptr;  // the focused control
+  WinControl* chainPos_ = nullptr;  // how far a running focus move got
+  std::vector<const Control*> exiting_;  // controls whose OnExit runs
+  unsigned focusSerial_ = 0;
+
+  bool modal_ = false;
+  bool modalEnded_ = false;
+  ModalResult modalResult_ = ModalResult::None;
+  CloseAction modalCloseAction_ = CloseAction::Hide;
+  bool released_ = false;
+};
+
+}  // namespace pp

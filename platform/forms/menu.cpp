@@ -1,0 +1,113 @@
+#include "forms/menu.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pp {
+namespace {
+
+std::vector<MenuItem*>* childList(Component* parent);
+
+}  // namespace
+
+MenuItem::MenuItem(Component* owner) : Component(owner) {}
+
+MenuItem::~MenuItem() {
+  for (MenuItem* m : items_) m->parent_ = nullptr;
+  items_.clear();
+  setParent(nullptr);
+}
+
+void MenuItem::setParent(Component* parent) {
+  if (parent == parent_) return;
+  if (parent && !dynamic_cast<MenuItem*>(parent) && !dynamic_cast<MainMenu*>(parent))
+    throw std::logic_error("a menu item hangs under a menu or another item");
+  for (MenuItem* p = dynamic_cast<MenuItem*>(parent); p; p = p->parentItem())
+    if (p == this) throw std::logic_error("a menu item cannot hang under itself");
+  if (auto* list = childList(parent_)) list->erase(std::remove(list->begin(), list->end(), this), list->end());
+  Component* old = parent_;
+  parent_ = parent;
+  if (auto* list = childList(parent_)) list->push_back(this);
+  if (old) old->changed(prop::children);
+  if (parent_) parent_->changed(prop::children);
+}
+
+std::vector<MenuItem*> MenuItem::siblings() const {
+  std::vector<MenuItem*> out;
+  if (auto* list = childList(parent_))
+    for (MenuItem* m : *list)
+      if (m != this) out.push_back(m);
+  return out;
+}
+
+void MenuItem::setCaption(const std::string& c) {
+  if (c == caption_) return;
+  caption_ = c;
+  changed(prop::text);
+}
+
+void MenuItem::setChecked(bool on) {
+  if (on == checked_) return;
+  checked_ = on;
+  if (on && radioItem_)
+    for (MenuItem* m : siblings())
+      if (m->radioItem_ && m->groupIndex_ == groupIndex_) m->setChecked(false);
+  changed(prop::checked);
+}
+
+void MenuItem::setEnabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  changed(prop::enabled);
+}
+
+void MenuItem::setVisible(bool on) {
+  if (on == visible_) return;
+  visible_ = on;
+  changed(prop::visible);
+}
+
+void MenuItem::setShortCut(const std::string& s) {
+  shortCut_ = s;
+  changed(prop::state);
+}
+
+bool MenuItem::usable() const {
+  for (const MenuItem* m = this; m; m = m->parentItem())
+    if (!m->enabled_ || !m->visible_) return false;
+  return true;
+}
+
+void MenuItem::click() {
+  if (onClick) onClick(*this);
+}
+
+MainMenu::MainMenu(Component* owner) : Component(owner) {}
+
+MainMenu::~MainMenu() {
+  for (MenuItem* m : items_) m->parent_ = nullptr;
+  items_.clear();
+}
+
+MenuItem* MainMenu::findItem(std::string_view name) const {
+  std::vector<MenuItem*> pending(items_.rbegin(), items_.rend());
+  while (!pending.empty()) {
+    MenuItem* m = pending.back();
+    pending.pop_back();
+    if (sameName(m->name(), name)) return m;
+    for (auto it = m->items().rbegin(); it != m->items().rend(); ++it) pending.push_back(*it);
+  }
+  return nullptr;
+}
+
+namespace {
+
+std::vector<MenuItem*>* childList(Component* parent) {
+  if (auto* m = dynamic_cast<MenuItem*>(parent)) return const_cast<std::vector<MenuItem*>*>(&m->items());
+  if (auto* mm = dynamic_cast<MainMenu*>(parent)) return const_cast<std::vector<MenuItem*>*>(&mm->items());
+  return nullptr;
+}
+
+}  // namespace
+
+}  // namespace pp
