@@ -1,0 +1,272 @@
+#include "db/connection.h"
+
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+#include <strings.h>
+
+#include <cctype>
+#include <ctime>
+#include <unordered_map>
+
+#include "db/named_params.h"
+
+namespace pp::db {
+
+struct Connection::Impl {
+  soci::session session;
+};
+
+namespace {
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+DbError translate(const soci::soci_error& e) {
+  const std::string text = e.what();
+  DbError::Kind kind = DbError::Kind::Other;
+  if (const auto* pg = dynamic_cast<const soci::postgresql_soci_error*>(&e)) {
+    const std::string state = pg->sqlstate();
+    if (state == "23505") kind = DbError::Kind::UniqueViolation;
+    if (state == "23503") kind = DbError::Kind::ForeignKeyViolation;
+  } else if (text.find("UNIQUE constraint failed") != std::string::npos ||
+             text.find("PRIMARY KEY constraint failed") != std::string::npos) {
+    kind = DbError::Kind::UniqueViolation;
+  } else if (text.find("FOREIGN KEY constraint failed") != std::string::npos) {
+    kind = DbError::Kind::ForeignKeyViolation;
+  } else if (text.find("database is locked") != std::string::npos) {
+    kind = DbError::Kind::Busy;
+  }
+  return DbError(text, kind);
+}
+
+// Storage for one bound value; SOCI keeps pointers to it until execution.
+struct Bound {
+  std::string text;
+  double number = 0;
+  long long integer = 0;
+  std::tm time{};
+  soci::indicator ind = soci::i_ok;
+};
+
+std::tm toTm(DateTime d) {
+  std::tm t{};
+  int y, mo, da, h, mi, s, ms;
+  d.toParts(y, mo, da, h, mi, s, ms);
+  t.tm_year = y - 1900;
+  t.tm_mon = mo - 1;
+  t.tm_mday = da;
+  t.tm_hour = h;
+  t.tm_min = mi;
+  t.tm_sec = s;
+  return t;
+}
+
+void bindAll(soci::statement& st, const ParsedSql& sql, const Params& params, std::vector<Bound>& bound) {
+  std::unordered_map<std::string, const Variant*> byName;
+  byName.reserve(params.size());
+  for (const auto& [n, v] : params) byName.emplace(upper(n), &v);
+  bound.reserve(sql.placeholders.size());
+  for (std::size_t i = 0; i < sql.placeholders.size(); ++i) {
+    const auto found = byName.find(sql.names[i]);
+    const Variant* v = found == byName.end() ? nullptr : found->second;
+    if (!v) throw DbError("parameter :" + sql.names[i] + " has no value", DbError::Kind::Other);
+    bound.emplace_back();
+    Bound& b = bound.back();
+    const std::string& ph = sql.placeholders[i];
+    switch (v->kind()) {
+      case Variant::Kind::Null:
+        b.ind = soci::i_null;
+        st.exchange(soci::use(b.text, b.ind, ph));
+        break;
+      case Variant::Kind::Bool:
+        b.integer = v->asBool() ? 1 : 0;
+        st.exchange(soci::use(b.integer, ph));
+        break;
+      case Variant::Kind::Int:
+        b.integer = v->asInt();
+        st.exchange(soci::use(b.integer, ph));
+        break;
+      case Variant::Kind::Float:
+        b.number = v->asFloat();
+        st.exchange(soci::use(b.number, ph));
+        break;
+      case Variant::Kind::Text:
+        b.text = v->asText();
+        st.exchange(soci::use(b.text, ph));
+        break;
+      case Variant::Kind::DateTime:
+        b.time = toTm(v->asDateTime());
+        st.exchange(soci::use(b.time, ph));
+        break;
+      case Variant::Kind::Array:
+      case Variant::Kind::Packet:
+        throw DbError("parameter :" + sql.names[i] + " holds a value that SQL cannot take", DbError::Kind::Other);
+    }
+  }
+}
+
+ColumnType columnType(soci::data_type t) {
+  switch (t) {
+    case soci::dt_string: return ColumnType::Text;
+    case soci::dt_integer:
+    case soci::dt_long_long:
+    case soci::dt_unsigned_long_long: return ColumnType::Integer;
+    case soci::dt_double: return ColumnType::Float;
+    case soci::dt_date: return ColumnType::DateTime;
+    default: return ColumnType::Other;
+  }
+}
+
+Variant cell(const soci::row& r, std::size_t i) {
+  if (r.get_indicator(i) == soci::i_null) return Variant();
+  switch (r.get_properties(i).get_data_type()) {
+    case soci::dt_string: return Variant(r.get<std::string>(i));
+    case soci::dt_integer: return Variant(r.get<int>(i));
+    case soci::dt_long_long: return Variant(static_cast<std::int64_t>(r.get<long long>(i)));
+    case soci::dt_unsigned_long_long:
+      return Variant(static_cast<std::int64_t>(r.get<unsigned long long>(i)));
+    case soci::dt_double: return Variant(r.get<double>(i));
+    case soci::dt_date: {
+      const std::tm t = r.get<std::tm>(i);
+      return Variant(DateTime::fromParts(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec));
+    }
+    default: return Variant(r.get<std::string>(i));
+  }
+}
+
+// SQLite keeps dates as text; a column declared TIMESTAMP or DATE is read
+// back as a date.
+void markSqliteDateColumns(soci::statement& st, std::vector<bool>& dateText) {
+  auto* backend = static_cast<soci::sqlite3_statement_backend*>(st.get_backend());
+  for (std::size_t i = 0; i < dateText.size(); ++i) {
+    const char* decl = sqlite_api::sqlite3_column_decltype(backend->stmt_, static_cast<int>(i));
+    const std::string d = decl ? upper(decl) : std::string();
+    dateText[i] = d.find("TIMESTAMP") != std::string::npos || d == "DATE" || d == "DATETIME";
+  }
+}
+
+Variant dateFromText(const Variant& v) {
+  if (!v.isText()) return v;
+  std::string text = v.asText();
+  if (text.size() > 10 && text[10] == ' ') text[10] = 'T';
+  DateTime d;
+  return DateTime::parseIso(text, d) ? Variant(d) : v;
+}
+
+}  // namespace
+
+int ResultSet::columnIndex(const std::string& name) const {
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (strcasecmp(columns[i].c_str(), name.c_str()) == 0) return static_cast<int>(i);
+  return -1;
+}
+
+bool Connection::isPostgresTarget(const std::string& target) {
+  if (startsWith(target, "sqlite:")) return false;
+  return startsWith(target, "postgresql://") || startsWith(target, "postgres://") ||
+         target.find('=') != std::string::npos;
+}
+
+std::unique_ptr<Connection> Connection::open(const std::string& target) {
+  auto impl = std::make_unique<Impl>();
+  try {
+    if (isPostgresTarget(target)) {
+      impl->session.open(soci::postgresql, target);
+      std::unique_ptr<Connection> c(new Connection(std::move(impl), Dialect::PostgreSQL));
+      c->execute("SET client_min_messages TO WARNING");
+      return c;
+    }
+    std::string path = startsWith(target, "sqlite:") ? target.substr(7) : target;
+    if (path.find('"') != std::string::npos) throw DbError("invalid database path", DbError::Kind::Other);
+    impl->session.open(soci::sqlite3, "db=\"" + path + "\" timeout=30");
+    auto* backend = static_cast<soci::sqlite3_session_backend*>(impl->session.get_backend());
+    registerSqliteFunctions(backend->conn_);
+    std::unique_ptr<Connection> c(new Connection(std::move(impl), Dialect::SQLite));
+    c->query("PRAGMA journal_mode=WAL");
+    c->execute("PRAGMA foreign_keys=ON");
+    c->execute("PRAGMA synchronous=NORMAL");
+    c->query("PRAGMA busy_timeout=30000");
+    return c;
+  } catch (const soci::soci_error& e) {
+    throw translate(e);
+  }
+}
+
+Connection::Connection(std::unique_ptr<Impl> impl, Dialect d) : impl_(std::move(impl)), dialect_(d) {}
+Connection::~Connection() = default;
+
+ResultSet Connection::query(const std::string& sql, const Params& params) {
+  const ParsedSql parsed = parseNamedParams(sql);
+  ResultSet rs;
+  try {
+    soci::statement st(impl_->session);
+    std::vector<Bound> bound;
+    soci::row r;
+    st.alloc();
+    st.prepare(parsed.text);
+    bindAll(st, parsed, params, bound);
+    st.exchange(soci::into(r));
+    st.define_and_bind();
+    if (!st.execute(true)) return rs;
+    std::vector<bool> dateText(r.size(), false);
+    if (dialect_ == Dialect::SQLite) markSqliteDateColumns(st, dateText);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      rs.columns.push_back(upper(r.get_properties(i).get_name()));
+      rs.types.push_back(dateText[i] ? ColumnType::DateTime : columnType(r.get_properties(i).get_data_type()));
+    }
+    do {
+      Row row;
+      row.reserve(r.size());
+      for (std::size_t i = 0; i < r.size(); ++i) row.push_back(dateText[i] ? dateFromText(cell(r, i)) : cell(r, i));
+      rs.rows.push_back(std::move(row));
+    } while (st.fetch());
+  } catch (const soci::soci_error& e) {
+    throw translate(e);
+  }
+  return rs;
+}
+
+long long Connection::execute(const std::string& sql, const Params& params) {
+  const ParsedSql parsed = parseNamedParams(sql);
+  try {
+    soci::statement st(impl_->session);
+    std::vector<Bound> bound;
+    st.alloc();
+    st.prepare(parsed.text);
+    bindAll(st, parsed, params, bound);
+    st.define_and_bind();
+    st.execute(true);
+    return st.get_affected_rows();
+  } catch (const soci::soci_error& e) {
+    throw translate(e);
+  }
+}
+
+Connection::Transaction::Transaction(Connection& c) : c_(c) {
+  if (c_.inTransaction_) throw DbError("a transaction is already open on this connection", DbError::Kind::Other);
+  c_.execute(c_.dialect_ == Dialect::SQLite ? "BEGIN IMMEDIATE" : "BEGIN");
+  c_.inTransaction_ = true;
+}
+
+Connection::Transaction::~Transaction() {
+  if (!open_) return;
+  try {
+    c_.execute("ROLLBACK");
+  } catch (...) {
+    // The connection is already unusable; nothing more can be undone here.
+  }
+  c_.inTransaction_ = false;
+}
+
+void Connection::Transaction::commit() {
+  c_.execute("COMMIT");
+  open_ = false;
+  c_.inTransaction_ = false;
+}
+
+}  // namespace pp::db

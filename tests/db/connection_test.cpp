@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "db/connection.h"
+#include "test_database.h"
+
+namespace pp::db {
+namespace {
+
+class ConnectionTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    PP_OPEN_TEST_DATABASE(target, GetParam());
+    target_ = target;
+    c_ = Connection::open(target_);
+    c_->execute(
+        "CREATE TABLE FILIAL (CDFILIAL VARCHAR(4) NOT NULL PRIMARY KEY, NMFILIAL VARCHAR(30), "
+        "CDFILCENTPME VARCHAR(4), VRTAXA DOUBLE PRECISION, QTDIAS INTEGER, DTINICIO TIMESTAMP)");
+    c_->execute("INSERT INTO FILIAL VALUES ('0001', 'Cozinha Central', NULL, 1.5, 3, :D)",
+                {{"D", DateTime::fromParts(2026, 3, 1, 8, 30, 0)}});
+    c_->execute("INSERT INTO FILIAL VALUES ('0002', 'Hospital São Lucas', '0001', NULL, NULL, NULL)");
+  }
+
+  // The branch lookup of the screen, in the text for this connection's dialect.
+  ResultSet branches(const std::string& code, const std::string& all) {
+    DialectTexts texts;
+    texts.generic =
+        "SELECT CDFILIAL, NMFILIAL, NVL(CDFILCENTPME, CDFILIAL) CDFILCENTPME FROM FILIAL\n"
+        "WHERE (CDFILIAL = :P_CDFILIAL OR :P_TCDFILIAL = 'T') ORDER BY CDFILIAL";
+    texts.postgresql =
+        "SELECT CDFILIAL, NMFILIAL, COALESCE(CDFILCENTPME, CDFILIAL) CDFILCENTPME FROM FILIAL\n"
+        "WHERE (CDFILIAL = :P_CDFILIAL OR :P_TCDFILIAL = 'T') ORDER BY CDFILIAL";
+    return c_->query(texts.textFor(c_->dialect()), {{"P_CDFILIAL", code}, {"P_TCDFILIAL", all}});
+  }
+
+  std::string target_;
+  std::unique_ptr<Connection> c_;
+};
+
+TEST_P(ConnectionTest, ReportsItsDialect) {
+  EXPECT_EQ(c_->dialect(), GetParam() == test::kSqlite ? Dialect::SQLite : Dialect::PostgreSQL);
+}
+
+TEST_P(ConnectionTest, BindsAParameterNamedTwiceAndReplacesNulls) {
+  const ResultSet one = branches("0002", "N");
+  ASSERT_EQ(one.rows.size(), 1u);
+  EXPECT_EQ(one.columns, (std::vector<std::string>{"CDFILIAL", "NMFILIAL", "CDFILCENTPME"}));
+  EXPECT_EQ(one.rows[0][1], Variant("Hospital São Lucas"));
+  const ResultSet all = branches("", "T");
+  ASSERT_EQ(all.rows.size(), 2u);
+  EXPECT_EQ(all.rows[0][2], Variant("0001"));  // a central is its own central
+}
+
+TEST_P(ConnectionTest, TreatsSqlInAParameterAsData) {
+  EXPECT_TRUE(branches("0001' OR '1'='1", "N").empty());
+  EXPECT_EQ(c_->query("SELECT COUNT(*) AS N FROM FILIAL").rows[0][0].toString(), "2");
+}
+
+TEST_P(ConnectionTest, ReadsRowsAsVariantsOfTheColumnTypes) {
+  const ResultSet rs = c_->query("SELECT VRTAXA, QTDIAS, DTINICIO, CDFILCENTPME FROM FILIAL ORDER BY CDFILIAL");
+  ASSERT_EQ(rs.rows.size(), 2u);
+  EXPECT_EQ(rs.rows[0][0], Variant(1.5));
+  EXPECT_EQ(rs.rows[0][1].asInt(), 3);
+  EXPECT_EQ(rs.rows[0][2], Variant(DateTime::fromParts(2026, 3, 1, 8, 30, 0)));
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(rs.rows[1][i].isNull());
+}
+
+TEST_P(ConnectionTest, RollsBackAnUncommittedTransaction) {
+  {
+    Connection::Transaction tx(*c_);
+    c_->execute("DELETE FROM FILIAL");
+  }
+  EXPECT_EQ(branches("", "T").rows.size(), 2u);
+  Connection::Transaction tx(*c_);
+  EXPECT_EQ(c_->execute("DELETE FROM FILIAL WHERE CDFILIAL = :C", {{"C", "0002"}}), 1);
+  tx.commit();
+  EXPECT_EQ(branches("", "T").rows.size(), 1u);
+}
+
+TEST_P(ConnectionTest, NamesConstraintFailures) {
+  try {
+    c_->execute("INSERT INTO FILIAL (CDFILIAL, NMFILIAL) VALUES ('0001', 'Outra')");
+    FAIL() << "duplicate key accepted";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.kind(), DbError::Kind::UniqueViolation);
+  }
+  EXPECT_THROW(c_->query("SELECT * FROM FILIAL WHERE CDFILIAL = :MISSING"), DbError);
+}
+
+TEST_P(ConnectionTest, SecondWriterWaitsForTheFirst) {
+  auto other = Connection::open(target_);
+  std::thread first([&] {
+    Connection::Transaction tx(*c_);
+    c_->execute("UPDATE FILIAL SET QTDIAS = 10 WHERE CDFILIAL = '0001'");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    tx.commit();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  {
+    Connection::Transaction tx(*other);
+    other->execute("UPDATE FILIAL SET QTDIAS = QTDIAS + 1 WHERE CDFILIAL = '0001'");
+    tx.commit();
+  }
+  first.join();
+  EXPECT_EQ(c_->query("SELECT QTDIAS FROM FILIAL WHERE CDFILIAL = '0001'").rows[0][0].asInt(), 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ConnectionTest, ::testing::Values(test::kSqlite, test::kPostgres),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace pp::db
