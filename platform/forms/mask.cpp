@@ -137,7 +137,14 @@ std::u32string EditMask::emptyText() const {
 std::u32string EditMask::format(std::string_view value) const {
   const std::u32string v = toU32(value);
   std::u32string out = emptyText();
-  auto put = [&](std::size_t pos, char32_t c) { out[pos] = c == U' ' ? blank_ : c; };
+  auto put = [&](std::size_t pos, char32_t c) {
+    if (c == U' ' || c == blank_) {
+      out[pos] = blank_;
+      return;
+    }
+    const Case cc = slots_[pos].caseConv;
+    out[pos] = cc == Case::Upper ? toUpper(c) : cc == Case::Lower ? toLower(c) : c;
+  };
   // Runs of input positions between literals.
   std::vector<std::pair<std::size_t, std::size_t>> runs;  // [begin, end)
   for (std::size_t i = 0; i < slots_.size();) {

@@ -1,4 +1,204 @@
 #include <gtest/gtest.h>
 
-#include "forms/application.h"
-TEST(Placeholder, Builds) { pp::Application app; SUCCEED(); }
+#include "core/errors.h"
+#include "forms/edit.h"
+#include "forms/input.h"
+#include "forms/panels.h"
+#include "recorder.h"
+
+namespace pp::test {
+namespace {
+
+// frmTest
+//   pnlA: edit1, grbInner: edit3
+//   pnlB: edit2
+struct FocusTree : FormFixture {
+  EventLog log;
+  Panel& pnlA = make<Panel>(form, form, "pnlA");
+  Edit& edit1 = make<Edit>(form, pnlA, "edit1");
+  GroupBox& grbInner = make<GroupBox>(form, pnlA, "grbInner");
+  Edit& edit3 = make<Edit>(form, grbInner, "edit3");
+  Panel& pnlB = make<Panel>(form, form, "pnlB");
+  Edit& edit2 = make<Edit>(form, pnlB, "edit2");
+
+  FocusTree() {
+    for (Control* c : std::initializer_list<Control*>{&pnlA, &edit1, &grbInner, &edit3, &pnlB, &edit2})
+      log.watchFocus(*c);
+  }
+};
+
+TEST(Focus, ChainsRunExitsInnermostFirstThenEntersOutermostFirst) {
+  FocusTree t;
+  struct Case {
+    Edit* target;
+    const char* chain;
+  };
+  const Case cases[] = {
+      {&t.edit1, "enter:pnlA;enter:edit1"},
+      {&t.edit2, "exit:edit1;exit:pnlA;enter:pnlB;enter:edit2"},
+      {&t.edit3, "exit:edit2;exit:pnlB;enter:pnlA;enter:grbInner;enter:edit3"},
+      {&t.edit1, "exit:edit3;exit:grbInner;enter:edit1"},
+      {&t.edit1, ""},  // already focused: nothing runs
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Input::focus(*c.target));
+    EXPECT_EQ(t.log.take(), c.chain) << c.target->name();
+    EXPECT_TRUE(c.target->focused());
+    EXPECT_EQ(t.form.activeControl(), c.target);
+  }
+}
+
+TEST(Focus, DisabledOrInvisibleTargetsAndTheirContainersRefuseTheFocus) {
+  FocusTree t;
+  ASSERT_TRUE(Input::focus(t.edit1));
+  t.log.take();
+
+  t.edit2.setEnabled(false);
+  EXPECT_FALSE(t.edit2.canFocus());
+  EXPECT_FALSE(Input::focus(t.edit2));
+  t.edit2.setEnabled(true);
+  t.pnlB.setEnabled(false);  // the own flag stays on, but it cannot be used
+  EXPECT_TRUE(t.edit2.enabled());
+  EXPECT_FALSE(t.edit2.effectiveEnabled());
+  EXPECT_FALSE(Input::focus(t.edit2));
+  t.pnlB.setEnabled(true);
+  t.pnlB.setVisible(false);
+  EXPECT_FALSE(Input::focus(t.edit2));
+  EXPECT_THROW(t.edit2.setFocus(), Error);
+
+  EXPECT_EQ(t.log.take(), "");
+  EXPECT_EQ(t.form.activeControl(), &t.edit1);
+  EXPECT_TRUE(t.errors().empty());  // a refused click shows nothing
+}
+
+TEST(Focus, AnErrorInAnyHandlerKeepsTheFocusAndReachesTheErrorDisplay) {
+  for (const char* failing : {"edit1", "pnlA", "pnlB", "edit2"}) {
+    FocusTree t;
+    ASSERT_TRUE(Input::focus(t.edit1));
+    t.log.take();
+    Control& c = *dynamic_cast<Control*>(t.form.findComponent(failing));
+    auto fail = [&t, failing](Control&) {
+      t.log.add(std::string("fail:") + failing);
+      throw Error(std::string("falhou ") + failing);
+    };
+    if (c.name().rfind("edit1", 0) == 0 || c.name() == "pnlA") c.onExit = fail;
+    else c.onEnter = fail;
+
+    EXPECT_FALSE(Input::focus(t.edit2));
+    EXPECT_EQ(t.form.activeControl(), &t.edit1) << failing;
+    ASSERT_EQ(t.errors().size(), 1u);
+    EXPECT_EQ(t.errors()[0], std::string("falhou ") + failing);
+  }
+}
+
+TEST(Focus, TheRestOfTheChainAfterAFailureIsNotRun) {
+  FocusTree t;
+  ASSERT_TRUE(Input::focus(t.edit1));
+  t.log.take();
+  t.pnlA.onExit = [&](Control&) {
+    t.log.add("exit:pnlA");
+    throw Error("x");
+  };
+  EXPECT_FALSE(Input::focus(t.edit2));
+  EXPECT_EQ(t.log.take(), "exit:edit1;exit:pnlA");
+  // The next try starts again from edit1.
+  t.log.watchFocus(t.pnlA);
+  EXPECT_TRUE(Input::focus(t.edit2));
+  EXPECT_EQ(t.log.take(), "exit:edit1;exit:pnlA;enter:pnlB;enter:edit2");
+}
+
+TEST(Focus, AbortInAHandlerRefusesTheMoveSilently) {
+  FocusTree t;
+  ASSERT_TRUE(Input::focus(t.edit1));
+  t.edit1.onExit = [](Control&) { throw Abort(); };
+  EXPECT_FALSE(Input::focus(t.edit2));
+  EXPECT_TRUE(t.edit1.focused());
+  EXPECT_TRUE(t.errors().empty());
+}
+
+TEST(Focus, AValidationThatRefocusesAndRaisesLeavesTheFocusOnTheOffendingControl) {
+  FocusTree t;
+  ASSERT_TRUE(Input::focus(t.edit1));
+  t.log.take();
+  t.edit1.onExit = [&](Control&) {
+    t.log.add("exit:edit1");
+    t.edit1.setFocus();
+    throw Error("Filial deve ser informada.");
+  };
+  EXPECT_FALSE(Input::focus(t.edit3));
+  EXPECT_EQ(t.log.take(), "exit:edit1");
+  EXPECT_TRUE(t.edit1.focused());
+  EXPECT_EQ(t.errors(), std::vector<std::string>{"Filial deve ser informada."});
+}
+
+TEST(Focus, AHandlerThatMovesTheFocusEndsTheInterruptedChain) {
+  FocusTree t;
+  ASSERT_TRUE(Input::focus(t.edit1));
+  t.log.take();
+  // Entering pnlB sends the focus to edit3 instead of edit2.
+  t.pnlB.onEnter = [&](Control&) {
+    t.log.add("enter:pnlB");
+    t.edit3.setFocus();
+  };
+  EXPECT_FALSE(Input::focus(t.edit2));  // no error, but edit2 did not get the focus
+  EXPECT_TRUE(t.errors().empty());
+  EXPECT_EQ(t.log.take(),
+            "exit:edit1;exit:pnlA;enter:pnlB;exit:pnlB;enter:pnlA;enter:grbInner;enter:edit3");
+  EXPECT_TRUE(t.edit3.focused());
+  EXPECT_FALSE(t.edit2.focused());
+}
+
+TEST(Focus, AnExitHandlerRedirectingTheFocusDoesNotRunItsOwnExitAgain) {
+  FocusTree t;
+  ASSERT_TRUE(Input::focus(t.edit1));
+  t.log.take();
+  t.edit1.onExit = [&](Control&) {
+    t.log.add("exit:edit1");
+    t.edit3.setFocus();
+  };
+  EXPECT_FALSE(Input::focus(t.edit2));
+  EXPECT_EQ(t.log.take(), "exit:edit1;enter:grbInner;enter:edit3");
+  EXPECT_TRUE(t.edit3.focused());
+}
+
+TEST(Focus, HidingOrFreeingTheFocusedControlDropsTheFocusWithoutEvents) {
+  FocusTree t;
+  ASSERT_TRUE(Input::focus(t.edit3));
+  t.log.take();
+  t.pnlA.setVisible(false);
+  EXPECT_EQ(t.form.activeControl(), nullptr);
+  t.pnlA.setVisible(true);
+  ASSERT_TRUE(Input::focus(t.edit2));
+  t.log.take();
+  delete &t.edit2;
+  EXPECT_EQ(t.form.activeControl(), nullptr);
+  EXPECT_EQ(t.log.take(), "");
+  EXPECT_TRUE(Input::focus(t.edit1));
+  EXPECT_EQ(t.log.take(), "enter:pnlA;enter:edit1");
+}
+
+TEST(Focus, TabOrderWalksNestedContainersAndSkipsWhatCannotTakeTheFocus) {
+  FocusTree t;
+  t.edit3.setTabStop(false);
+  ASSERT_TRUE(Input::focus(t.edit1));
+  std::vector<std::string> visited;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(Input::press(keys::tab));
+    visited.push_back(t.form.activeControl()->name());
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{"edit2", "edit1", "edit2"}));
+  ASSERT_TRUE(Input::press(keys::tab, ShiftState::withShift()));
+  EXPECT_EQ(t.form.activeControl(), &t.edit1);
+
+  t.edit3.setTabStop(true);
+  EXPECT_EQ(t.form.findNextControl(&t.edit1, true, true, false), &t.edit3);
+  EXPECT_EQ(t.form.findNextControl(&t.edit1, true, true, true), nullptr);  // no direct child focusable
+  EXPECT_EQ(t.pnlA.findNextControl(&t.edit3, true, true, false), &t.edit1);  // wraps within pnlA
+  t.edit1.setTabOrder(5);  // edit1 now follows grbInner within pnlA
+  EXPECT_EQ(t.pnlA.findNextControl(nullptr, true, true, false), &t.edit3);
+  EXPECT_TRUE(t.pnlB.selectFirst());
+  EXPECT_TRUE(t.edit2.focused());
+}
+
+}  // namespace
+}  // namespace pp::test
