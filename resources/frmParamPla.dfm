@@ -11,14 +11,15 @@ inherited frmParamPla: TfrmParamPla
   end
   inherited panMenu: TPanel
     object sbtExpParam: TSpeedButton
-      Left = 460
+      Left = 452
       Top = 4
-      Width = 32
+      Width = 60
       Height = 32
       Enabled = False
       Hint = 'Exportar Parâmetros de Planejamento'
       ShowHint = True
       Caption = 'Exportar'
+      Flat = True
     end
   end
   inherited pgcPadrao: TPageControl
@@ -3951,9 +3952,14 @@ inherited frmParamPla: TfrmParamPla
         RadioItem = True
       end
     end
-    object mnuExpParam: TMenuItem
-      Caption = 'Exportar Parâmetros de Planejamento'
-      Enabled = False
+    inherited mnuRegistro: TMenuItem
+      object mnuSeparadorExp: TMenuItem
+        Caption = '-'
+      end
+      object mnuExpParam: TMenuItem
+        Caption = 'Exportar Parâmetros de Planejamento'
+        Enabled = False
+      end
     end
   end
   inherited msgPadrao: TMessages

@@ -1,0 +1,30 @@
+#pragma once
+// The local queries that answer the screen's code lookups directly on the
+// suite's database connection: their SQL per dialect, parameters and result
+// fields. All parameters are texts. A code parameter is named after its
+// column with the prefix P_ (P_CDNUTRIENTE); an all-rows parameter puts a T
+// after that prefix (P_TCDNUTRIENTE) and selects every row when it holds
+// "T"; any other value ("N", "X", empty or null) keeps the row of the code.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/field_spec.h"
+#include "db/dialect.h"
+
+namespace pp::data {
+
+struct QuerySpec {
+  const char* name;                  // component name, "qryNutriente"
+  db::DialectTexts sql;
+  std::vector<const char*> params;   // in the order the screen sets them
+  std::vector<FieldSpec> fields;     // result fields; hidden ones are not listed by a search
+};
+
+// qryNutriente, qryGrupOperServ, qryFilial, qryProduto, qryValidProd,
+// qryTipoPrat, qryPrato, qryVdPrato, qryAuxPrat, qryTipoCard, qryCentral.
+const std::vector<QuerySpec>& lookupQueries();
+// Throws std::out_of_range for a name that is not one of them.
+const QuerySpec& lookupQuery(std::string_view name);
+
+}  // namespace pp::data
