@@ -23,9 +23,10 @@ void Button::setCancel(bool on) {
 }
 
 void Button::click() {
+  // An error in the handler keeps a dialog open.
+  Control::click();
   Form* f = form();
   if (f && modalResult_ != ModalResult::None) f->setModalResult(modalResult_);
-  Control::click();
 }
 
 void Button::applyChar(char32_t& ch) {

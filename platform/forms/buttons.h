@@ -22,7 +22,8 @@ class Button : public WinControl {
   bool isCancel() const { return cancel_; }
   void setCancel(bool on);
 
-  // OnClick, then the form's ModalResult when the button has one.
+  // OnClick, then (unless it raised) the form's ModalResult when the
+  // button has one.
   void click() override;
   bool focusOnClick() const override { return canFocus(); }
   void applyChar(char32_t& ch) override;  // Space clicks

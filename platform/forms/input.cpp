@@ -97,7 +97,8 @@ bool Input::replaceText(Control& c, const std::string& text) {
   return withFocus(c, [&] {
     if (auto* e = dynamic_cast<Edit*>(&c)) e->selectAll();
     if (auto* cb = dynamic_cast<ComboBox*>(&c)) cb->selectAll();
-    c.form()->typeText(text);
+    if (text.empty()) c.form()->pressKey(keys::backspace);  // erases the selection
+    else c.form()->typeText(text);
   });
 }
 
