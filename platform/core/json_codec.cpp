@@ -371,7 +371,7 @@ json parseJson(std::string_view text, const JsonLimits& limits) {
   checkTextLimits(text, limits);
   try {
     return json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // syntax errors, and numbers out of range
     fail(e.what());
   }
 }

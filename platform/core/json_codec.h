@@ -19,12 +19,6 @@
 
 namespace pp {
 
-// A refused input: malformed, too large or too deeply nested.
-class DecodeError : public Error {
- public:
-  using Error::Error;
-};
-
 struct JsonLimits {
   std::size_t maxBytes = std::size_t{512} << 20;  // whole input
   int maxDepth = 64;                              // nested arrays and objects

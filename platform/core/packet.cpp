@@ -90,4 +90,31 @@ bool utf8Valid(const std::string& s) {
   return true;
 }
 
+namespace {
+
+// Latin-1 letters are U+00C0..U+00FE, encoded C3 80..C3 BE; upper and lower
+// case differ by 0x20 except for U+00D7 and U+00F7 (multiplication and
+// division signs) and U+00DF (sharp s, no upper case here).
+std::string mapCase(const std::string& s, bool upper) {
+  std::string out = s;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(out[i]);
+    if (c < 0x80) {
+      if (upper && c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 0x20);
+      if (!upper && c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c + 0x20);
+    } else if (c == 0xC3 && i + 1 < out.size()) {
+      const unsigned char n = static_cast<unsigned char>(out[i + 1]);
+      if (upper && n >= 0xA0 && n <= 0xBE && n != 0xB7) out[i + 1] = static_cast<char>(n - 0x20);
+      if (!upper && n >= 0x80 && n <= 0x9E && n != 0x97) out[i + 1] = static_cast<char>(n + 0x20);
+      ++i;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string utf8Upper(const std::string& s) { return mapCase(s, true); }
+std::string utf8Lower(const std::string& s) { return mapCase(s, false); }
+
 }  // namespace pp

@@ -66,5 +66,9 @@ class DataPacket {
 std::size_t utf8Length(const std::string& s);
 std::string utf8Truncate(const std::string& s, std::size_t chars);
 bool utf8Valid(const std::string& s);
+// Case mapping of ASCII and the Latin-1 letters ("ção" <-> "ÇÃO"); other
+// characters are kept.
+std::string utf8Upper(const std::string& s);
+std::string utf8Lower(const std::string& s);
 
 }  // namespace pp

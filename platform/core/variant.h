@@ -25,6 +25,7 @@ class Variant {
   Variant(bool b) : v_(b) {}
   Variant(int i) : v_(static_cast<std::int64_t>(i)) {}
   Variant(std::int64_t i) : v_(i) {}
+  Variant(long long i) : v_(static_cast<std::int64_t>(i)) {}
   Variant(double f) : v_(f) {}
   Variant(std::string s) : v_(std::move(s)) {}
   Variant(const char* s) : v_(std::string(s)) {}

@@ -1,0 +1,94 @@
+#include "core/binary_codec.h"
+
+#include <gtest/gtest.h>
+
+#include "codec_fixture.h"
+
+namespace pp {
+namespace {
+
+using test::samePacket;
+
+DataSetImage sampleImage() {
+  DataSetImage image{test::samplePacket(), {}};
+  image.log = {
+      {ChangeKind::Modified, 1, image.packet.rows[0]},
+      {ChangeKind::Deleted, 3, image.packet.rows[2]},
+      {ChangeKind::Inserted, 2, {}},
+  };
+  return image;
+}
+
+TEST(BinaryCodec, PacketsDeltasAndLogsRoundTrip) {
+  for (const DataPacket& p : {test::samplePacket(), test::sampleDelta(), DataPacket{}}) {
+    const std::string bytes = encodeBinary(p);
+    EXPECT_EQ(bytes.substr(0, 4), "PPDP");
+    EXPECT_TRUE(samePacket(decodeBinary(bytes), p));
+  }
+  const DataSetImage image = sampleImage();
+  const DataSetImage back = decodeDataSetImage(encodeDataSetImage(image));
+  EXPECT_TRUE(samePacket(back.packet, image.packet));
+  ASSERT_EQ(back.log.size(), image.log.size());
+  for (std::size_t i = 0; i < image.log.size(); ++i) {
+    EXPECT_EQ(back.log[i].kind, image.log[i].kind);
+    EXPECT_EQ(back.log[i].row, image.log[i].row);
+    EXPECT_EQ(back.log[i].original, image.log[i].original);
+  }
+}
+
+TEST(BinaryCodec, EveryTruncationIsRefused) {
+  for (const std::string& bytes : {encodeBinary(test::samplePacket()), encodeBinary(test::sampleDelta()),
+                                   encodeDataSetImage(sampleImage())})
+    for (std::size_t n = 0; n < bytes.size(); ++n)
+      EXPECT_THROW(decodeDataSetImage(std::string_view(bytes).substr(0, n)), DecodeError) << n;
+}
+
+TEST(BinaryCodec, CorruptedBytesNeverCrash) {
+  const std::string good = encodeDataSetImage(sampleImage());
+  for (std::size_t i = 0; i < good.size(); ++i)
+    for (unsigned char v : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
+      std::string bad = good;
+      bad[i] = static_cast<char>(v);
+      try {
+        decodeDataSetImage(bad);
+      } catch (const DecodeError&) {
+      }
+    }
+}
+
+std::string header(std::uint8_t flags = 0) { return std::string("PPDP\x01\x00", 6) + static_cast<char>(flags); }
+
+TEST(BinaryCodec, RefusesMalformedInputWithAClearError) {
+  const std::string oneInt = std::string("\x01\x01" "A\x02\x00\x00\x00", 7);  // one field A: integer
+  struct Case {
+    std::string bytes;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"{\"fields\":[]}", "não são um pacote de dados binário"},
+      {std::string("PPDP\x02\x00\x00", 7), "Versão 2"},
+      {header(0x80), "marcas desconhecidas"},
+      {header() + "\xFF\xFF\xFF\xFF\x0F", "quantidade de campos impossível"},
+      {header() + oneInt + "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x7F", "quantidade de linhas impossível"},
+      {header() + oneInt + "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01", "número grande demais"},
+      {header() + oneInt + std::string("\x01\x02\x02", 3), "marca de valor desconhecida"},
+      {header() + oneInt + std::string("\x01\x01\x02\x00", 4), "bytes a mais"},
+      {header() + std::string("\x01\x01" "A\x09\x00\x00\x00", 7) + std::string("\x00", 1), "tipo de campo desconhecido"},
+      {header() + std::string("\x01\x01" "A\x05\x00\x00\x00\x01\x01\x02", 10), "valor booleano inválido"},
+      {header() + std::string("\x01\x01" "A\x00\x00\x00\x00\x01\x01\x02\xC3\x28", 12), "UTF-8"},
+      {header() + std::string("\x02\x01" "A\x02\x00\x00\x00\x01" "a\x02\x00\x00\x00\x00", 14), "repetido"},
+      {header() + std::string("\x00\x05", 2), "quantidade de linhas impossível"},  // rows without fields
+      {header(2) + oneInt + std::string("\x01\x01\x02\x01\x00\x05", 6), "linha inexistente"},
+  };
+  for (const Case& c : cases) {
+    try {
+      decodeDataSetImage(c.bytes);
+      ADD_FAILURE() << "accepted case expecting: " << c.message;
+    } catch (const DecodeError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pp
