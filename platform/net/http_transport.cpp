@@ -1,0 +1,92 @@
+#include <curl/curl.h>
+
+#include <mutex>
+
+#include "net/transport.h"
+
+namespace pp::net {
+namespace {
+
+void initCurl() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Sink {
+  std::string body;
+  std::size_t limit;
+  bool overflow = false;
+};
+
+std::size_t write(char* data, std::size_t size, std::size_t n, void* user) {
+  auto* sink = static_cast<Sink*>(user);
+  const std::size_t len = size * n;
+  if (sink->body.size() + len > sink->limit) {
+    sink->overflow = true;
+    return 0;
+  }
+  sink->body.append(data, len);
+  return len;
+}
+
+// One easy handle per connection, so that keep-alive reuses the socket.
+class HttpTransport : public Transport {
+ public:
+  explicit HttpTransport(const HttpOptions& o) : o_(o) {
+    initCurl();
+    curl_ = curl_easy_init();
+    if (!curl_) throw TransportError(TransportError::Kind::Unreachable, "libcurl não pôde ser iniciado");
+    const bool v6 = o_.host.find(':') != std::string::npos;
+    url_ = "http://" + (v6 ? "[" + o_.host + "]" : o_.host) + ":" + std::to_string(o_.port) + "/rpc";
+    headers_ = curl_slist_append(headers_, "Content-Type: application/json");
+    headers_ = curl_slist_append(headers_, "Expect:");
+    if (!o_.token.empty()) headers_ = curl_slist_append(headers_, ("Authorization: Bearer " + o_.token).c_str());
+  }
+  ~HttpTransport() override {
+    curl_slist_free_all(headers_);
+    curl_easy_cleanup(curl_);
+  }
+
+  std::string post(const std::string& body) override {
+    Sink sink{{}, o_.maxResponseBytes};
+    curl_easy_setopt(curl_, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headers_);
+    curl_easy_setopt(curl_, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, body.data());
+    curl_easy_setopt(curl_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, write);
+    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, o_.connectTimeoutMs);
+    curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, o_.timeoutMs);
+    curl_easy_setopt(curl_, CURLOPT_TCP_NODELAY, 1L);
+    curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(curl_, CURLOPT_PROXY, "");
+    const CURLcode rc = curl_easy_perform(curl_);
+    if (sink.overflow) throw TransportError(TransportError::Kind::BadAnswer, "resposta maior que o limite");
+    if (rc == CURLE_OPERATION_TIMEDOUT) throw TransportError(TransportError::Kind::Timeout, curl_easy_strerror(rc));
+    if (rc != CURLE_OK) throw TransportError(TransportError::Kind::Unreachable, curl_easy_strerror(rc));
+    long status = 0;
+    curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
+    if (status == 401 || status == 403)
+      throw TransportError(TransportError::Kind::Refused, "o servidor recusou a credencial de acesso");
+    // Other refusals carry a JSON-RPC error body, which the caller reads.
+    if (sink.body.empty())
+      throw TransportError(TransportError::Kind::BadAnswer, "resposta HTTP " + std::to_string(status) + " sem conteúdo");
+    return std::move(sink.body);
+  }
+
+ private:
+  HttpOptions o_;
+  CURL* curl_ = nullptr;
+  curl_slist* headers_ = nullptr;
+  std::string url_;
+};
+
+}  // namespace
+
+std::unique_ptr<Transport> makeHttpTransport(const HttpOptions& options) {
+  return std::make_unique<HttpTransport>(options);
+}
+
+}  // namespace pp::net

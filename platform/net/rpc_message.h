@@ -1,0 +1,67 @@
+#pragma once
+// The JSON-RPC 2.0 messages between the screen and the application server
+// (docs/protocol-transport.md). A method is "Object.Method"; `params` is the
+// argument array; a result carries the returned value and the by-reference
+// arguments the server changed.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/json_codec.h"
+#include "core/variant.h"
+
+namespace pp::net {
+
+// Standard JSON-RPC error codes, and the ones of this server.
+enum RpcErrorCode : int {
+  kParseError = -32700,
+  kInvalidRequest = -32600,
+  kMethodNotFound = -32601,
+  kInvalidParams = -32602,
+  kInternalError = -32603,
+  kServerError = -32000,   // a method failed; the message is the server's text
+  kUnauthorized = -32001,  // missing or wrong token
+  kTooLarge = -32002,      // request over the size limit
+};
+
+// The method that checks a server object exists ("rpc." names are the
+// protocol's own).
+inline constexpr const char* kPingMethod = "rpc.ping";
+
+struct RpcRequest {
+  nlohmann::json id;  // null for a notification
+  bool notification = false;
+  std::string method;
+  VariantArray params;
+  int faultCode = 0;  // non-zero: this request was refused (member of a batch)
+  std::string faultMessage;
+};
+
+struct RpcResponse {
+  bool ok = false;
+  Variant value;
+  std::map<std::size_t, Variant> byRef;  // argument index -> new value
+  int code = 0;
+  std::string message;
+};
+
+std::string encodeRequest(std::int64_t id, const std::string& method, const VariantArray& params);
+RpcResponse decodeResponse(std::string_view body, const JsonLimits& limits = {});
+
+// Server side. `parseRequests` answers the requests of a body (one, or a
+// batch whose faulty members carry their fault) or throws RpcFault when the
+// body as a whole is refused.
+struct RpcFault {
+  int code;
+  std::string message;
+};
+std::vector<RpcRequest> parseRequests(std::string_view body, bool& isBatch, const JsonLimits& limits);
+nlohmann::json resultMessage(const nlohmann::json& id, const Variant& value,
+                             const std::map<std::size_t, Variant>& byRef);
+nlohmann::json errorMessage(const nlohmann::json& id, int code, const std::string& message);
+
+}  // namespace pp::net

@@ -1,0 +1,42 @@
+#include "connection_pool.h"
+
+namespace pp::server {
+
+ConnectionPool::ConnectionPool(std::string target, int size) : target_(std::move(target)), size_(size < 1 ? 1 : size) {}
+
+ConnectionPool::Lease::~Lease() {
+  if (c_) pool_->release(std::move(c_));
+}
+
+ConnectionPool::Lease ConnectionPool::acquire() {
+  std::unique_lock lock(mutex_);
+  freed_.wait(lock, [&] { return !idle_.empty() || open_ < size_; });
+  if (!idle_.empty()) {
+    auto c = std::move(idle_.back());
+    idle_.pop_back();
+    return Lease(*this, std::move(c));
+  }
+  ++open_;
+  lock.unlock();
+  try {
+    return Lease(*this, db::Connection::open(target_));
+  } catch (...) {
+    lock.lock();
+    --open_;
+    freed_.notify_one();
+    throw;
+  }
+}
+
+void ConnectionPool::release(std::unique_ptr<db::Connection> c) {
+  std::lock_guard lock(mutex_);
+  // A connection left inside a transaction by a failure is not reused.
+  if (c->inTransaction()) {
+    --open_;
+  } else {
+    idle_.push_back(std::move(c));
+  }
+  freed_.notify_one();
+}
+
+}  // namespace pp::server

@@ -1,0 +1,229 @@
+#include "delta_resolver.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/errors.h"
+#include "schema.h"
+
+namespace pp::server {
+namespace {
+
+bool same(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+// "TABLE.COLUMN" or "DATABASE.TABLE.COLUMN" -> table and column.
+std::pair<std::string, std::string> splitOrigin(const std::string& origin) {
+  const std::size_t last = origin.rfind('.');
+  if (last == std::string::npos) return {"", origin};
+  const std::size_t prev = origin.rfind('.', last - 1);
+  const std::size_t start = prev == std::string::npos ? 0 : prev + 1;
+  return {origin.substr(start, last - start), origin.substr(last + 1)};
+}
+
+struct Mapping {
+  std::size_t field;
+  const ColumnDef* column;
+  bool compared;  // false when the client holds the text narrower than the column
+};
+
+std::vector<Mapping> mapFields(const DataPacket& delta, const TableDef& table, const SaveTarget& target) {
+  std::vector<Mapping> out;
+  for (std::size_t i = 0; i < delta.fields.size(); ++i) {
+    const FieldDef& f = delta.fields[i];
+    std::string column = f.name;
+    if (!f.origin.empty()) {
+      const auto [t, c] = splitOrigin(f.origin);
+      if (!t.empty() && !same(t, table.name)) continue;
+      column = c;
+    }
+    const ColumnDef* col = table.column(column);
+    if (!col) continue;
+    bool isFixed = false;
+    for (const auto& [name, v] : target.fixed) isFixed = isFixed || same(name, col->name);
+    bool taken = false;
+    for (const Mapping& m : out) taken = taken || m.column == col;
+    const bool narrower = col->type == ColType::Text && f.size > 0 && f.size < col->size;
+    if (!isFixed && !taken) out.push_back({i, col, !narrower});
+  }
+  return out;
+}
+
+const Variant& at(const Row& row, std::size_t i) {
+  static const Variant null;
+  return i < row.size() ? row[i] : null;
+}
+
+// The value as the column stores it; refuses what the column cannot hold.
+Variant coerce(const ColumnDef& col, const Variant& v) {
+  if (v.isNull()) return v;
+  const std::string bad = "O valor informado para o campo " + col.name + " não é válido.";
+  switch (col.type) {
+    case ColType::Text: {
+      if (v.isArray() || v.isPacket()) throw Error(bad);
+      std::string s = v.kind() == Variant::Kind::Bool ? (v.asBool() ? "S" : "N") : v.toString();
+      if (!utf8Valid(s)) throw Error(bad);
+      if (utf8Length(s) > static_cast<std::size_t>(col.size))
+        throw Error("O campo " + col.name + " aceita no máximo " + std::to_string(col.size) + " caracteres.");
+      return Variant(std::move(s));
+    }
+    case ColType::Float:
+    case ColType::Integer: {
+      double d;
+      if (v.kind() == Variant::Kind::Int || v.kind() == Variant::Kind::Float) {
+        d = v.asFloat();
+      } else if (v.isText()) {
+        if (v.asText().empty()) return Variant();
+        char* end = nullptr;
+        d = std::strtod(v.asText().c_str(), &end);
+        if (!end || *end != '\0') throw Error(bad);
+      } else {
+        throw Error(bad);
+      }
+      if (!std::isfinite(d)) throw Error(bad);
+      if (col.type == ColType::Integer) return Variant(static_cast<std::int64_t>(std::llround(d)));
+      return Variant(d);
+    }
+    case ColType::Timestamp: {
+      if (v.kind() == Variant::Kind::DateTime) return v;
+      DateTime d;
+      if (v.isText() && DateTime::parseIso(v.asText(), d)) return Variant(d);
+      throw Error(bad);
+    }
+  }
+  return v;
+}
+
+std::string nullSafeEquals(db::Dialect d, const std::string& column, const std::string& param) {
+  return d == db::Dialect::PostgreSQL ? column + " IS NOT DISTINCT FROM :" + param : column + " IS :" + param;
+}
+
+std::string conflictText(const std::string& table) {
+  return "O registro de " + table +
+         " foi alterado ou excluído por outro usuário depois de lido. Atualize os dados e repita a operação.";
+}
+
+class RowWriter {
+ public:
+  RowWriter(db::Connection& c, const TableDef& t, const SaveTarget& target, std::vector<Mapping> map)
+      : c_(c), t_(t), target_(target), map_(std::move(map)) {
+    for (const std::string& k : t_.key) {
+      bool found = false;
+      for (const Mapping& m : map_) found = found || same(m.column->name, k);
+      for (const auto& [name, v] : target_.fixed) found = found || same(name, k);
+      if (!found) throw Error("Os dados enviados para " + t_.name + " não trazem o campo " + k + ".");
+    }
+  }
+
+  void insert(const Row& current) {
+    std::string cols, vals;
+    db::Params p;
+    auto add = [&](const ColumnDef& col, const Variant& v) {
+      const std::string ph = "C" + std::to_string(p.size());
+      cols += (cols.empty() ? "" : ", ") + col.name;
+      vals += (vals.empty() ? ":" : ", :") + ph;
+      p.emplace_back(ph, checkedKey(col, coerce(col, v)));
+    };
+    for (const Mapping& m : map_) add(*m.column, at(current, m.field));
+    for (const auto& [name, v] : target_.fixed) add(*t_.column(name), v);
+    c_.execute("INSERT INTO " + t_.name + " (" + cols + ") VALUES (" + vals + ")", p);
+  }
+
+  void update(const Row& original, const Row& current) {
+    std::string set;
+    db::Params p;
+    for (const Mapping& m : map_) {
+      const Variant now = coerce(*m.column, at(current, m.field));
+      if (now == coerce(*m.column, at(original, m.field))) continue;
+      const std::string ph = "S" + std::to_string(p.size());
+      set += (set.empty() ? "" : ", ") + m.column->name + " = :" + ph;
+      p.emplace_back(ph, checkedKey(*m.column, now));
+    }
+    if (set.empty()) return;
+    if (c_.execute("UPDATE " + t_.name + " SET " + set + " WHERE " + asRead(original, p), p) == 0)
+      throw Error(conflictText(t_.name));
+  }
+
+  void remove(const Row& original) {
+    db::Params p;
+    if (c_.execute("DELETE FROM " + t_.name + " WHERE " + asRead(original, p), p) == 0)
+      throw Error(conflictText(t_.name));
+  }
+
+ private:
+  static Variant checkedKey(const ColumnDef& col, Variant v) {
+    if (col.notNull && v.isNull()) throw Error("O campo " + col.name + " deve ser informado.");
+    return v;
+  }
+
+  // The row as it was read: its key and every column the client holds.
+  std::string asRead(const Row& original, db::Params& p) const {
+    std::string where;
+    auto add = [&](const ColumnDef& col, const Variant& v) {
+      const std::string ph = "W" + std::to_string(p.size());
+      where += (where.empty() ? "" : " AND ") + nullSafeEquals(c_.dialect(), col.name, ph);
+      p.emplace_back(ph, v);
+    };
+    for (const Mapping& m : map_) {
+      const bool isKey = std::find(t_.key.begin(), t_.key.end(), m.column->name) != t_.key.end();
+      if (m.compared || isKey) add(*m.column, coerce(*m.column, at(original, m.field)));
+    }
+    for (const auto& [name, v] : target_.fixed) add(*t_.column(name), coerce(*t_.column(name), v));
+    return where;
+  }
+
+  db::Connection& c_;
+  const TableDef& t_;
+  const SaveTarget& target_;
+  std::vector<Mapping> map_;
+};
+
+}  // namespace
+
+std::string describeDbError(const db::DbError& e, const std::string& table) {
+  switch (e.kind()) {
+    case db::DbError::Kind::UniqueViolation: return "Já existe um registro de " + table + " com esta chave.";
+    case db::DbError::Kind::ForeignKeyViolation:
+      return "O registro de " + table + " refere-se a um código não cadastrado ou está em uso por outro cadastro.";
+    case db::DbError::Kind::Busy: return "O banco de dados está ocupado. Tente novamente em instantes.";
+    case db::DbError::Kind::Other: break;
+  }
+  return "Não foi possível gravar os dados de " + table + ".";
+}
+
+void applyDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& target) {
+  const TableDef* table = findTable(target.table);
+  if (!table) throw Error("Tabela desconhecida: " + target.table + ".");
+  for (const auto& [name, v] : target.fixed)
+    if (!table->column(name)) throw Error("Tabela " + table->name + " não tem o campo " + name + ".");
+  if (!delta.isDelta && !delta.rows.empty()) throw Error("Os dados enviados não são alterações de um cadastro.");
+  RowWriter w(c, *table, target, mapFields(delta, *table, target));
+  try {
+    for (const Change& ch : delta.changes) {
+      switch (ch.kind) {
+        case ChangeKind::Inserted: w.insert(ch.current); break;
+        case ChangeKind::Modified: w.update(ch.original, ch.current); break;
+        case ChangeKind::Deleted: w.remove(ch.original); break;
+      }
+    }
+  } catch (const db::DbError& e) {
+    throw Error(describeDbError(e, table->name));
+  }
+}
+
+std::string saveDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& target) {
+  try {
+    db::Connection::Transaction tx(c);
+    applyDelta(c, delta, target);
+    tx.commit();
+    return {};
+  } catch (const Error& e) {
+    return e.what();
+  } catch (const db::DbError& e) {
+    return describeDbError(e, target.table);
+  }
+}
+
+}  // namespace pp::server

@@ -1,0 +1,57 @@
+#include "migrations.h"
+
+#include <functional>
+#include <vector>
+
+#include "schema.h"
+
+namespace pp::server {
+namespace {
+
+struct Migration {
+  int version;
+  const char* description;
+  std::function<void(db::Connection&)> apply;
+};
+
+void createAllTables(db::Connection& c) {
+  for (const TableDef& t : schemaTables())
+    for (const std::string& sql : createTableSql(t)) c.execute(sql);
+}
+
+const std::vector<Migration>& migrations() {
+  static const std::vector<Migration> list = {
+      {1, "planning parameters and the suite tables they refer to", createAllTables},
+  };
+  return list;
+}
+
+int currentVersion(db::Connection& c) {
+  const db::ResultSet rs = c.query("SELECT MAX(VERSION) AS VERSION FROM SCHEMA_VERSION");
+  if (rs.empty() || rs.rows[0][0].isNull()) return 0;
+  const Variant& v = rs.rows[0][0];
+  return static_cast<int>(v.isText() ? std::stoi(v.asText()) : v.asInt());
+}
+
+}  // namespace
+
+int latestSchemaVersion() { return migrations().back().version; }
+
+int migrate(db::Connection& c) {
+  c.execute(
+      "CREATE TABLE IF NOT EXISTS SCHEMA_VERSION (VERSION INTEGER NOT NULL PRIMARY KEY, "
+      "DESCRIPTION VARCHAR(200) NOT NULL)");
+  const int before = currentVersion(c);
+  for (const Migration& m : migrations()) {
+    db::Connection::Transaction tx(c);
+    // Another server process may have migrated while this one waited for the lock.
+    if (currentVersion(c) >= m.version) continue;
+    m.apply(c);
+    c.execute("INSERT INTO SCHEMA_VERSION (VERSION, DESCRIPTION) VALUES (:V, :D)",
+              {{"V", m.version}, {"D", std::string(m.description)}});
+    tx.commit();
+  }
+  return before;
+}
+
+}  // namespace pp::server

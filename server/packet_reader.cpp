@@ -1,0 +1,62 @@
+#include "packet_reader.h"
+
+#include <cstdlib>
+
+namespace pp::server {
+namespace {
+
+double parseNumber(const std::string& s) {
+  char* end = nullptr;
+  const double d = std::strtod(s.c_str(), &end);
+  return end && *end == '\0' && !s.empty() ? d : 0.0;
+}
+
+// SQLite answers expressions without a declared type as text or integers;
+// the field's type decides what the client receives.
+Variant convert(const FieldDef& f, const Variant& v) {
+  if (v.isNull()) return v;
+  switch (f.type) {
+    case FieldType::Text:
+    case FieldType::FixedText: return v.isText() ? v : Variant(v.toString());
+    case FieldType::Float: return v.isText() ? Variant(parseNumber(v.asText())) : Variant(v.asFloat());
+    case FieldType::Integer: return v.isText() ? Variant(static_cast<std::int64_t>(parseNumber(v.asText()))) : Variant(v.asInt());
+    case FieldType::DateTime: {
+      if (!v.isText()) return v;
+      DateTime d;
+      std::string text = v.asText();
+      if (text.size() > 10 && text[10] == ' ') text[10] = 'T';
+      return DateTime::parseIso(text, d) ? Variant(d) : Variant();
+    }
+    case FieldType::Boolean: return v.isText() ? Variant(v.asText() == "S" || v.asText() == "1") : Variant(v.asInt() != 0);
+  }
+  return v;
+}
+
+}  // namespace
+
+PacketPtr readPacket(db::Connection& c, const std::string& sql, const db::Params& params,
+                     std::vector<FieldDef> fields) {
+  const db::ResultSet rs = c.query(sql, params);
+  auto p = std::make_shared<DataPacket>();
+  std::vector<int> col;
+  for (const FieldDef& f : fields) col.push_back(rs.columnIndex(f.name));
+  p->rows.reserve(rs.rows.size());
+  for (const Row& r : rs.rows) {
+    Row out;
+    out.reserve(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i)
+      out.push_back(col[i] < 0 ? Variant() : convert(fields[i], r[static_cast<std::size_t>(col[i])]));
+    p->rows.push_back(std::move(out));
+  }
+  p->fields = std::move(fields);
+  return p;
+}
+
+PacketPtr constantPacket(std::vector<FieldDef> fields, Row row) {
+  auto p = std::make_shared<DataPacket>();
+  p->fields = std::move(fields);
+  p->rows.push_back(std::move(row));
+  return p;
+}
+
+}  // namespace pp::server

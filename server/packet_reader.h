@@ -1,0 +1,20 @@
+#pragma once
+// Builds the data packets the server answers: the rows of a query under the
+// field list the calling screen declares, matched by column name.
+#include <string>
+#include <vector>
+
+#include "core/packet.h"
+#include "db/connection.h"
+
+namespace pp::server {
+
+// Each field takes the column of the same name (a field without a column is
+// null); values are converted to the field's type.
+PacketPtr readPacket(db::Connection& c, const std::string& sql, const db::Params& params,
+                     std::vector<FieldDef> fields);
+
+// The one-row packet of fixed values (for instance a list of flags).
+PacketPtr constantPacket(std::vector<FieldDef> fields, Row row);
+
+}  // namespace pp::server

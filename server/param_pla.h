@@ -1,0 +1,25 @@
+#pragma once
+// The server objects of the planning screen: "PLA01900.rdmParamPla" (reads
+// and plain saves), "Cus.rdmCustProd" (cost types for the host) and
+// "Est00000.rdmEstoque" (default-branch services).
+#include "registry.h"
+
+namespace pp::server {
+
+inline constexpr const char* kParamPla = "PLA01900.rdmParamPla";
+inline constexpr const char* kCustProd = "Cus.rdmCustProd";
+inline constexpr const char* kEstoque = "Est00000.rdmEstoque";
+
+void addParamPlaMethods(Registry& r);
+void addParamPlaReads(Registry& r);
+void addParamPlaSaves(Registry& r);
+void addCustProdMethods(Registry& r);
+void addEstoqueMethods(Registry& r);
+
+// The parameters of a "code or T for all" filter: P_<name> and P_T<name>.
+db::Params codeOrAll(const std::string& name, const std::string& code);
+
+// The first three letters of a language code, upper case ("POR" of "Português").
+std::string languageKey(const std::string& language);
+
+}  // namespace pp::server

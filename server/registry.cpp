@@ -1,0 +1,104 @@
+#include "registry.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "param_pla.h"
+
+namespace pp::server {
+namespace {
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::vector<Extension>& extensions() {
+  static std::vector<Extension> list;
+  return list;
+}
+
+const char* typeName(ArgType t) {
+  switch (t) {
+    case ArgType::Text: return "texto";
+    case ArgType::Integer: return "número inteiro";
+    case ArgType::Number: return "número";
+    case ArgType::Date: return "data";
+    case ArgType::Packet: return "pacote de dados";
+    case ArgType::Array: return "lista";
+    case ArgType::Any: return "valor";
+  }
+  return "valor";
+}
+
+bool normalise(const ArgSpec& spec, Variant& v) {
+  using K = Variant::Kind;
+  switch (spec.type) {
+    case ArgType::Any: return true;
+    case ArgType::Text:
+      if (v.isNull()) v = Variant(std::string());
+      return v.isText();
+    case ArgType::Integer:
+      if (v.kind() == K::Float) {
+        try {
+          v = Variant(v.asInt());
+        } catch (const std::exception&) {
+          return false;
+        }
+      }
+      return v.kind() == K::Int;
+    case ArgType::Number: return v.kind() == K::Int || v.kind() == K::Float;
+    case ArgType::Date: {
+      DateTime d;
+      if (v.isText() && DateTime::parseIso(v.asText(), d)) v = Variant(d);
+      return v.kind() == K::DateTime;
+    }
+    case ArgType::Packet: return v.isPacket() ? v.asPacket() != nullptr : (spec.nullable && v.isNull());
+    case ArgType::Array: return v.isArray() || (spec.nullable && v.isNull());
+  }
+  return false;
+}
+
+}  // namespace
+
+ArgSpec arg(ArgType t) { return {t, false, false}; }
+ArgSpec refArg(ArgType t) { return {t, true, false}; }
+ArgSpec nullableArg(ArgType t, bool byRef) { return {t, byRef, true}; }
+
+void Registry::addObject(const std::string& object) { objects_.insert(lower(object)); }
+
+void Registry::add(const std::string& object, const std::string& name, std::vector<ArgSpec> args, Handler run) {
+  addObject(object);
+  methods_[lower(object + "." + name)] = Method{object, name, std::move(args), std::move(run)};
+}
+
+const Method* Registry::find(const std::string& fullName) const {
+  const auto it = methods_.find(lower(fullName));
+  return it == methods_.end() ? nullptr : &it->second;
+}
+
+bool Registry::hasObject(const std::string& object) const { return objects_.count(lower(object)) > 0; }
+
+void checkArguments(const Method& m, VariantArray& args) {
+  if (args.size() != m.args.size())
+    throw InvalidArguments(m.name + " espera " + std::to_string(m.args.size()) + " argumento(s) e recebeu " +
+                           std::to_string(args.size()) + ".");
+  for (std::size_t i = 0; i < args.size(); ++i)
+    if (!normalise(m.args[i], args[i]))
+      throw InvalidArguments("O argumento " + std::to_string(i + 1) + " de " + m.name + " deve ser " +
+                             typeName(m.args[i].type) + ".");
+}
+
+bool registerExtension(Extension e) {
+  extensions().push_back(e);
+  return true;
+}
+
+void addAllMethods(Registry& r) {
+  addParamPlaMethods(r);
+  addCustProdMethods(r);
+  addEstoqueMethods(r);
+  for (Extension e : extensions()) e(r);
+}
+
+}  // namespace pp::server

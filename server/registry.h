@@ -1,0 +1,75 @@
+#pragma once
+// The server objects and their methods, found by "Object.Method" without
+// regard to case. Each method declares its arguments, so that a call with
+// the wrong number or kinds of arguments is refused before it runs, and
+// which of them come back to the caller (by reference).
+#include <functional>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/variant.h"
+#include "db/connection.h"
+
+namespace pp::server {
+
+enum class ArgType { Text, Integer, Number, Date, Packet, Array, Any };
+
+struct ArgSpec {
+  ArgType type = ArgType::Any;
+  bool byRef = false;
+  bool nullable = false;  // a packet argument that may be null
+};
+
+ArgSpec arg(ArgType t);
+ArgSpec refArg(ArgType t);
+ArgSpec nullableArg(ArgType t, bool byRef = false);
+
+// What a method runs against: one database connection for the whole call.
+struct CallContext {
+  db::Connection& db;
+};
+
+using Handler = std::function<Variant(CallContext&, VariantArray& args)>;
+
+struct Method {
+  std::string object;
+  std::string name;
+  std::vector<ArgSpec> args;
+  Handler run;
+};
+
+// Arguments that do not fit the method's declaration.
+class InvalidArguments : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Registry {
+ public:
+  void addObject(const std::string& object);
+  void add(const std::string& object, const std::string& name, std::vector<ArgSpec> args, Handler run);
+
+  const Method* find(const std::string& fullName) const;  // "PLA01900.rdmParamPla.GetParamGeral"
+  bool hasObject(const std::string& object) const;
+
+ private:
+  std::map<std::string, Method> methods_;  // lower-case full name
+  std::set<std::string> objects_;          // lower case
+};
+
+// Checks count and kinds and normalises what a caller may reasonably send
+// (a null text is empty, a date may come as ISO text, an integer as a whole
+// float). Throws InvalidArguments naming the argument.
+void checkArguments(const Method& m, VariantArray& args);
+
+// Methods added by other server libraries (linked whole into the
+// executable): each registers a function that adds its methods.
+using Extension = void (*)(Registry&);
+bool registerExtension(Extension e);
+// The objects of this library and every registered extension.
+void addAllMethods(Registry& r);
+
+}  // namespace pp::server

@@ -1,0 +1,110 @@
+#include "default_branch.h"
+#include "methods.h"
+
+#include <strings.h>
+
+#include "core/errors.h"
+#include "destination_set.h"
+#include "record_copy.h"
+#include "server/packet_reader.h"
+#include "server/param_pla.h"
+#include "server/records.h"
+
+namespace pp::server::rules {
+namespace {
+
+// The tables of a branch maintained by its default branch, with that
+// branch's code and name. A branch named as its own default takes nothing.
+const char* kMaintained =
+    "SELECT X.NMTABPARAMFILI, F.CDFILIPADR, P.NMFILIAL FROM FILIAL F "
+    "JOIN FILIPARAMPADR X ON X.CDFILIAL = F.CDFILIAL JOIN FILIAL P ON P.CDFILIAL = F.CDFILIPADR "
+    "WHERE F.CDFILIAL = :B AND F.CDFILIPADR <> F.CDFILIAL ORDER BY X.NMTABPARAMFILI";
+
+std::string parameterTable(const std::string& name) {
+  const std::string t = trimUpper(name);
+  if (t != kParamPlaneja && t != kParamFilial)
+    throw Error("Tabela de parâmetros desconhecida: " + utf8Truncate(name, 40) + ".");
+  return t;
+}
+
+// The list of table names, as an array of texts or one text with the names
+// separated by commas or semicolons.
+std::vector<std::string> tableNames(const Variant& v) {
+  std::vector<std::string> names;
+  if (v.isArray()) {
+    for (const Variant& item : v.asArray()) {
+      if (!item.isText()) throw InvalidArguments("UtilizaFilialPadrao espera uma lista de nomes de tabela.");
+      names.push_back(trimUpper(item.asText()));
+    }
+  } else if (v.isText()) {
+    for (const std::string& n : parseBranchList(v.asText())) names.push_back(n);
+  } else if (!v.isNull()) {
+    throw InvalidArguments("UtilizaFilialPadrao espera uma lista de nomes de tabela.");
+  }
+  return names;
+}
+
+// Empty when the branch may change these tables itself; otherwise the reason.
+std::string refusal(db::Connection& c, const std::string& branch, const std::vector<std::string>& tables) {
+  std::vector<std::string> blocked;
+  std::string defaultBranch;
+  for (const Row& r : c.query(kMaintained, {{"B", branch}}).rows) {
+    for (const std::string& t : tables)
+      if (strcasecmp(t.c_str(), r[0].toString().c_str()) == 0) blocked.push_back(t);
+    defaultBranch = r[1].toString() + " - " + r[2].toString();
+  }
+  if (blocked.empty()) return {};
+  std::string list;
+  for (const std::string& t : blocked) list += (list.empty() ? "" : ", ") + t;
+  return "Operação bloqueada! Os parâmetros " + list + " da filial " + branch +
+         " são atualizados pela filial padrão " + defaultBranch + ".";
+}
+
+}  // namespace
+
+Statement dependentCopy(const std::string& source, const std::string& table) {
+  return copyRecordColumns(table, copiedColumns(nonKeyColumns(table)), source);
+}
+
+std::size_t copyToDependents(db::Connection& c, const std::string& source, const std::string& table) {
+  resetDestinations(c);
+  run(c, {dependentBranches(source, table)});
+  const std::size_t n = destinationCodes(c).size();
+  if (n > 0) run(c, {dependentCopy(source, table)});
+  return n;
+}
+
+void addDefaultBranchMethods(Registry& r) {
+  addOnce(r, kParamPla, "getParamFiliPdr", {arg(ArgType::Text)}, [](CallContext& c, V& a) {
+    return Variant(readPacket(c.db, kMaintained, {{"B", branchCode(a[0].asText())}}, {textField("NMTABPARAMFILI", 30)}));
+  });
+
+  // The host's Lib00200.UtilizaFilialPadrao: empty when the branch may
+  // change the listed tables itself, otherwise the text the host raises.
+  addOnce(r, kEstoque, "UtilizaFilialPadrao", {arg(ArgType::Text), arg(ArgType::Any)}, [](CallContext& c, V& a) {
+    const std::string branch = branchCode(a[0].asText());
+    if (branch.empty()) return Variant("Filial deve ser informada.");
+    return Variant(refusal(c.db, branch, tableNames(a[1])));
+  });
+
+  // The host's Lib00200.AtualizaFilialPadrao: copies the branch's row of the
+  // table to the branches that take it from this one. The two last texts
+  // are accepted for the host's signature and not used.
+  addOnce(r, kEstoque, "AtualizaFilialPadrao",
+          {arg(ArgType::Text), arg(ArgType::Text), arg(ArgType::Text), arg(ArgType::Text)}, [](CallContext& c, V& a) {
+            const std::string branch = branchCode(a[0].asText());
+            if (branch.empty()) return Variant("Filial deve ser informada.");
+            const std::string table = parameterTable(a[1].asText());
+            try {
+              db::Connection::Transaction tx(c.db);
+              copyToDependents(c.db, branch, table);
+              tx.commit();
+            } catch (const std::exception& e) {
+              logFailure("AtualizaFilialPadrao " + branch + " " + table + ": " + e.what());
+              return Variant("Não foi possível copiar a parametrização da filial padrão para as demais filiais.");
+            }
+            return Variant(std::string());
+          });
+}
+
+}  // namespace pp::server::rules

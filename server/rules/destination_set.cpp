@@ -1,0 +1,70 @@
+#include "destination_set.h"
+
+namespace pp::server::rules {
+namespace {
+
+// A branch whose contract is rescinded takes no more parameters.
+const char* kActive = "(F.IDCNTRRESC IS NULL OR F.IDCNTRRESC <> 'S')";
+
+// Rows per INSERT of a listed destination set: well below every backend's
+// limit of bound parameters.
+constexpr std::size_t kCodesPerInsert = 500;
+
+}  // namespace
+
+void resetDestinations(db::Connection& c) {
+  // PostgreSQL notes an existing table at NOTICE level; not worth a log line.
+  if (c.dialect() == db::Dialect::PostgreSQL) c.execute("SET LOCAL client_min_messages = warning");
+  c.execute(std::string("CREATE TEMPORARY TABLE IF NOT EXISTS ") + kDestinations +
+            " (CDFILIAL VARCHAR(4) NOT NULL PRIMARY KEY)");
+  c.execute(std::string("DELETE FROM ") + kDestinations);
+}
+
+Statement allOtherBranches(const std::string& source) {
+  return {std::string("INSERT INTO ") + kDestinations + " (CDFILIAL) SELECT F.CDFILIAL FROM FILIAL F WHERE F.CDFILIAL <> :S AND " +
+              kActive,
+          {{"S", source}}};
+}
+
+Statement dependentBranches(const std::string& source, const std::string& table) {
+  const std::string takes =
+      " FROM FILIAL F JOIN FILIPARAMPADR X ON X.CDFILIAL = F.CDFILIAL AND X.NMTABPARAMFILI = :T";
+  return {std::string("WITH RECURSIVE DEP (CDFILIAL) AS (SELECT F.CDFILIAL") + takes +
+              " WHERE F.CDFILIPADR = :S AND F.CDFILIAL <> :S AND " + kActive + " UNION SELECT F.CDFILIAL" + takes +
+              " JOIN DEP ON F.CDFILIPADR = DEP.CDFILIAL WHERE F.CDFILIAL <> :S AND " + kActive + ") INSERT INTO " +
+              kDestinations + " (CDFILIAL) SELECT CDFILIAL FROM DEP",
+          {{"S", source}, {"T", table}}};
+}
+
+void addListedBranches(db::Connection& c, const std::vector<std::string>& codes) {
+  for (std::size_t first = 0; first < codes.size(); first += kCodesPerInsert) {
+    std::string values;
+    db::Params p;
+    for (std::size_t i = first; i < codes.size() && i < first + kCodesPerInsert; ++i) {
+      const std::string name = "D" + std::to_string(i - first);
+      values += (values.empty() ? "(:" : ", (:") + name + ")";
+      p.emplace_back(name, codes[i]);
+    }
+    c.execute(std::string("INSERT INTO ") + kDestinations + " (CDFILIAL) VALUES " + values, p);
+  }
+}
+
+std::string refusedDestination(db::Connection& c) {
+  const db::ResultSet rs = c.query(std::string("SELECT D.CDFILIAL, F.CDFILIAL AS FOUND, F.NMFILIAL FROM ") + kDestinations +
+                                   " D LEFT JOIN FILIAL F ON F.CDFILIAL = D.CDFILIAL WHERE F.CDFILIAL IS NULL OR NOT " +
+                                   kActive + " ORDER BY D.CDFILIAL");
+  if (rs.empty()) return {};
+  const Row& r = rs.rows[0];
+  if (r[1].isNull()) return "A filial de destino " + r[0].toString() + " não está cadastrada.";
+  return "A filial de destino " + r[0].toString() + " - " + r[2].toString() +
+         " tem contrato rescindido e não pode receber parâmetros.";
+}
+
+std::vector<std::string> destinationCodes(db::Connection& c) {
+  std::vector<std::string> codes;
+  for (const Row& r : c.query(std::string("SELECT CDFILIAL FROM ") + kDestinations + " ORDER BY CDFILIAL").rows)
+    codes.push_back(r[0].toString());
+  return codes;
+}
+
+}  // namespace pp::server::rules

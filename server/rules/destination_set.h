@@ -1,0 +1,36 @@
+#pragma once
+// The branches one copy writes to. They are held in a temporary table of
+// the connection (PPDEST), filled at the start of the copy's transaction,
+// so that every statement of the copy reaches all of them at once.
+#include <string>
+#include <vector>
+
+#include "rule_support.h"
+
+namespace pp::server::rules {
+
+inline constexpr const char* kDestinations = "PPDEST";
+
+// Creates the table on this connection when needed and empties it. Runs
+// inside the caller's transaction.
+void resetDestinations(db::Connection& c);
+
+// Every other branch whose contract is not rescinded.
+Statement allOtherBranches(const std::string& source);
+
+// The branches that take `table` from `source` as their default branch,
+// directly or through a chain of default branches; rescinded branches and
+// the source itself are left out, and a cycle ends the chain.
+Statement dependentBranches(const std::string& source, const std::string& table);
+
+// The listed codes, as given (checked afterwards with refusedDestination).
+void addListedBranches(db::Connection& c, const std::vector<std::string>& codes);
+
+// The first reason to refuse the listed destinations: a code that is not a
+// branch or a branch whose contract is rescinded. Empty when all may receive.
+std::string refusedDestination(db::Connection& c);
+
+// The destinations, in code order.
+std::vector<std::string> destinationCodes(db::Connection& c);
+
+}  // namespace pp::server::rules

@@ -1,0 +1,106 @@
+// ExpParam: copies the chosen parameter groups of one branch to every other
+// branch ("T") or to a list of branches, in one transaction: every
+// destination receives them or none does.
+#include "core/errors.h"
+#include "destination_set.h"
+#include "exp_param.h"
+#include "methods.h"
+#include "record_copy.h"
+#include "server/param_pla.h"
+
+namespace pp::server::rules {
+namespace {
+
+// Longer destination texts are refused before anything is read.
+constexpr std::size_t kMaxDestinationText = 64 * 1024;
+
+std::vector<const ExportGroup*> chosenGroups(const DataPacket& flags) {
+  if (flags.rows.size() != 1) throw Error("Os parâmetros a exportar devem vir numa linha.");
+  std::vector<const ExportGroup*> out;
+  for (const ExportGroup& g : exportGroups()) {
+    const int i = flags.fieldIndex(g.flag);
+    if (i >= 0 && static_cast<std::size_t>(i) < flags.rows[0].size() && trimUpper(flags.rows[0][static_cast<std::size_t>(i)].toString()) == "S")
+      out.push_back(&g);
+  }
+  if (out.empty()) throw Error("Parâmetros devem ser informados.");
+  return out;
+}
+
+bool hasRecord(db::Connection& c, const std::string& branch) {
+  return !c.query("SELECT 1 AS X FROM PARAMPLANEJA WHERE CDFILIAL = :B", {{"B", branch}}).empty();
+}
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
+
+}  // namespace
+
+std::vector<Statement> exportStatements(const std::vector<const ExportGroup*>& groups, const std::string& source) {
+  std::vector<std::string> record, branch, services, lists;
+  for (const ExportGroup* g : groups) {
+    append(record, g->record);
+    append(branch, g->branchColumns);
+    append(services, g->serviceFlags);
+    append(lists, g->lists);
+  }
+  std::vector<Statement> out;
+  // A destination without a record gets one with the record's usual constant.
+  if (!record.empty()) out.push_back(copyRecordColumns("PARAMPLANEJA", copiedColumns(record), source, {{"CDPARPLANEJA", "1"}}));
+  if (!branch.empty()) out.push_back(copyRecordColumns("PARAMFILIAL", copiedColumns(branch), source));
+  if (!services.empty()) out.push_back(copyServiceFlags(services, source));
+  for (const std::string& t : lists)
+    for (Statement& s : replaceBranchRows(t, source)) out.push_back(std::move(s));
+  return out;
+}
+
+void chooseDestinations(db::Connection& c, const std::string& source, const std::string& text) {
+  resetDestinations(c);
+  if (trimUpper(text) == "T") {
+    run(c, {allOtherBranches(source)});
+  } else {
+    if (text.size() > kMaxDestinationText) throw Error("A lista de filiais de destino é longa demais.");
+    std::vector<std::string> codes;
+    for (const std::string& code : parseBranchList(text)) {
+      if (utf8Length(code) > 4) throw Error("A filial de destino " + utf8Truncate(code, 20) + " não está cadastrada.");
+      if (code != source) codes.push_back(code);
+    }
+    addListedBranches(c, codes);
+    const std::string refused = refusedDestination(c);
+    if (!refused.empty()) throw Error(refused);
+  }
+  if (destinationCodes(c).empty()) throw Error("Filial de destino deve ser informada.");
+}
+
+void addExpParam(Registry& r) {
+  // Arguments: the one-row packet of group flags, the source branch, the
+  // destinations by reference ("T" or a list of codes; answered with the
+  // branches updated) and the interface language (the texts here are
+  // Portuguese in every language).
+  addOnce(r, kParamPla, "ExpParam", {arg(ArgType::Packet), arg(ArgType::Text), refArg(ArgType::Text), arg(ArgType::Text)},
+          [](CallContext& c, V& a) {
+            try {
+              const std::vector<const ExportGroup*> groups = chosenGroups(*a[0].asPacket());
+              const std::string source = branchCode(a[1].asText());
+              if (source.empty() || !branchExists(c.db, source))
+                throw Error("A filial de origem " + utf8Truncate(source, 20) + " não está cadastrada.");
+              for (const ExportGroup* g : groups)
+                if (!g->record.empty() && !hasRecord(c.db, source))
+                  throw Error("A filial de origem " + source + " não tem parâmetros de planejamento cadastrados.");
+              db::Connection::Transaction tx(c.db);
+              chooseDestinations(c.db, source, a[2].asText());
+              run(c.db, exportStatements(groups, source));
+              const std::string updated = joinCodes(destinationCodes(c.db));
+              tx.commit();
+              a[2] = Variant(updated);
+            } catch (const Error& e) {
+              return Variant(std::string(e.what()));
+            } catch (const db::DbError& e) {
+              logFailure("ExpParam " + a[1].asText() + ": " + e.what());
+              return Variant(std::string("Não foi possível exportar os parâmetros. Nenhuma filial foi alterada."));
+            }
+            return Variant(std::string());
+          });
+}
+
+}  // namespace pp::server::rules

@@ -1,0 +1,19 @@
+#include "methods.h"
+#include "rules.h"
+
+namespace pp::server::rules {
+
+void addRuleMethods(Registry& r) {
+  addDefaultBranchMethods(r);
+  addSetParamPlaneja(r);
+  addExpParam(r);
+  addChecks(r);
+  addGroupedSaves(r);
+  addNameUpdates(r);
+}
+
+namespace {
+[[maybe_unused]] const bool registered = registerExtension(&addRuleMethods);
+}  // namespace
+
+}  // namespace pp::server::rules

@@ -1,0 +1,45 @@
+#pragma once
+// Helpers shared by the rules: registering a method once, branch codes as
+// the suite writes them, SQL statements kept as data, the log.
+#include <string>
+#include <vector>
+
+#include "db/connection.h"
+#include "server/registry.h"
+
+namespace pp::server::rules {
+
+using V = VariantArray;
+
+// Adds the method unless the registry already serves one of that name: the
+// plain server objects win over the rules.
+void addOnce(Registry& r, const char* object, const char* name, std::vector<ArgSpec> args, Handler run);
+
+// Surrounding blanks removed; and ASCII letters in upper case.
+std::string trim(const std::string& text);
+std::string trimUpper(const std::string& text);
+
+// A branch code as the suite stores it: trimmed, upper case, an all-digit
+// code shorter than four characters padded with leading zeros.
+std::string branchCode(const std::string& text);
+
+// Splits a destination list ("0002,0015", "'0002';'0015'", "0002 0015"):
+// separators are commas, semicolons and blanks; quotes around a code are
+// dropped; repeated codes count once. Codes keep their order.
+std::vector<std::string> parseBranchList(const std::string& text);
+std::string joinCodes(const std::vector<std::string>& codes);  // "0002,0015"
+
+// One SQL statement with its bound parameters.
+struct Statement {
+  std::string sql;
+  db::Params params;
+};
+void run(db::Connection& c, const std::vector<Statement>& statements);
+
+// True when the branch is registered.
+bool branchExists(db::Connection& c, const std::string& branch);
+
+// Reasons kept for the administrator (never shown to the user).
+void logFailure(const std::string& line);
+
+}  // namespace pp::server::rules

@@ -1,0 +1,129 @@
+#include "server_fixture.h"
+
+namespace pp::server::test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct ReadCase {
+  const char* method;
+  VariantArray args;
+  Names fields;
+  std::size_t minRows;
+};
+
+class ReadMethodsTest : public ServerTest {};
+
+TEST_P(ReadMethodsTest, AnswerThePacketShapeTheScreenDeclares) {
+  const ReadCase cases[] = {
+      {"GetNDPCAL", {}, {"CDARVPROD", "CDPRODUTO", "NMPRODUTO", "VRFATCALNDPC"}, 1},
+      {"GetSinaSafra", {}, {"VRLIMINFSAFR", "VRLIMSUPSAFR", "NMSINASAFRA", "NRCORSINSAFR"}, 3},
+      {"GetMensAprovCard", {}, {"QTDIAMENS", "DSMENSAPROVCARD"}, 3},
+      {"GetMsgCardBloq", {}, {"QTDIAMENS", "DSMENSAPROVCARD"}, 1},
+      {"GetAvaliacaoVet", {}, {"CDGRUPSERV", "NMGRUPSERV", "DSCAL", "VRPERCENTCHO", "VRPERCENTPTN", "VRPERCENTLIP"}, 2},
+      {"GetParametros", {}, {"PLANEJAMENTO", "SAFRACARD", "METARISL", "EFETIVOS", "MSGCARDADIA", "MSGCARDASEM",
+                             "MSGCARDAMES", "REQRETPRAT", "CONFPRATO", "DADOSTRANS", "CALCCONSPLAN",
+                             "PRODUCAODISTRIBUICAO", "ELCARDAPIO"}, 1},
+      {"GetcardDesc", {"0004"}, {"CDFILIAL", "IDCARDDESCENTR", "CDSERVFILI", "NMSERVICO"}, 4},
+      {"GetConsumo", {"0004"}, {"IDCONSSERVCA", "NMSERVICO", "CDFILIAL", "CDSERVFILI"}, 4},
+      {"GetDiretorio", {"PLA05100"}, {"CDPROGRAMA", "DSDIRETORIO"}, 1},
+      {"getAgrupProd", {"T"}, {"CDGRUPPROD", "NMGRUPPROD"}, 4},
+      {"getAgrupProd", {"HORTI"}, {"CDGRUPPROD", "NMGRUPPROD"}, 1},
+      {"GetGrupServ", {"T"}, {"CDGRUPSERV", "NMGRUPSERV", "EXISTE_AVAL"}, 5},
+      {"GetPesqFilial", {"0001"}, {"IDMARCADO", "CDFILIAL", "NMFILIAL"}, 10},
+      {"GetServPratEquiv", {"0004"}, {"IDUTPRATRELAC", "NMSERVICO", "CDFILIAL", "CDSERVFILI"}, 4},
+      {"GetUnidMedFili", {"0004"}, {"SGUNIDADE", "DSUNIDADE", "QTAMOSTRAUN"}, 8},
+      {"GetTipoOper", {"S", "T"}, {"IDENTRSAIDOP", "CDTIPOOPER", "NMTIPOOPER"}, 3},
+      {"GetTipoOper", {"E", "20"}, {"IDENTRSAIDOP", "CDTIPOOPER", "NMTIPOOPER"}, 1},
+      {"getTipoReti", {0}, {"CDTIPORETI", "NMTIPORETI"}, 3},
+      {"GetCustoDefault", {"06", "PT"}, {"CDTIPOCUSTO", "NMTIPOCUSTO"}, 1},
+  };
+  for (const ReadCase& c : cases) {
+    const Variant v = pla(c.method, c.args);
+    ASSERT_TRUE(v.isPacket()) << c.method;
+    EXPECT_EQ(fieldNames(*v.asPacket()), c.fields) << c.method;
+    EXPECT_GE(v.asPacket()->rows.size(), c.minRows) << c.method;
+  }
+}
+
+TEST_P(ReadMethodsTest, AnswerTheRecordsWithEveryFieldAndTheirOrigins) {
+  const auto general = pla("GetParamGeral").asPacket();
+  ASSERT_EQ(general->fields.size(), 38u);
+  ASSERT_EQ(general->rows.size(), 1u);
+  EXPECT_EQ(general->rows[0][static_cast<std::size_t>(general->fieldIndex("NMGRUPPROD"))],
+            Variant("Hortifrutigranjeiros Frescos"));
+
+  VariantArray args{"0004", "PT"};
+  const net::RpcResponse r = call("PLA01900.rdmParamPla.GetParamPlaneja", args);
+  ASSERT_TRUE(r.ok) << r.message;
+  const VariantArray& parts = r.value.asArray();
+  ASSERT_EQ(parts.size(), 5u);
+  const auto record = parts[0].asPacket();
+  ASSERT_EQ(record->fields.size(), 82u);
+  ASSERT_EQ(record->rows.size(), 1u);
+  EXPECT_EQ(record->field("IDCONSGRPRAT")->origin, "ROZUDAROZ.PARAMPLANEJA.IDCONSGRPRAT");
+  EXPECT_EQ(record->field("TXMENSCARDIA")->size, 1000);
+  EXPECT_EQ(record->rows[0][static_cast<std::size_t>(record->fieldIndex("NMSERVICO"))], Variant("Almoço"));
+  EXPECT_EQ(parts[1], Variant("Custo Padrão"));
+  EXPECT_EQ(parts[2], Variant("Custo Médio"));
+  EXPECT_EQ(fieldNames(*parts[3].asPacket()),
+            (Names{"CDFILIAL", "VRPEMAXDIFPLAPA", "VRPEMINDIFPLAPA", "NMTIPOCUSTO", "CDTIPOCUSTODESC", "IDBLQFECHCARD"}));
+  EXPECT_EQ(fieldNames(*parts[4].asPacket()), (Names{"CDFILIAL", "IDCOMCUSPERC"}));
+  EXPECT_EQ(r.byRef.at(1), Variant("PT"));
+}
+
+TEST_P(ReadMethodsTest, AnswerTheArraysInTheirOrder) {
+  const VariantArray risl = pla("GetMetaRISL", {"0004"}).asArray();
+  ASSERT_EQ(risl.size(), 4u);
+  EXPECT_EQ(fieldNames(*risl[0].asPacket()), (Names{"CDFILIAL", "DTREFMETRISL", "VRPEMETAREIN", "VRPEMETASOLI"}));
+  EXPECT_EQ(risl[0].asPacket()->rows.size(), 3u);
+  EXPECT_EQ(risl[0].asPacket()->rows[0][1], Variant(DateTime::fromDate(2026, 1, 1)));
+  EXPECT_EQ(fieldNames(*risl[1].asPacket()), (Names{"CDFILIAL", "IDCUSTOREINSOLI", "CDGRTIPOPR", "NMGRTIPOPR"}));
+  EXPECT_EQ(risl[1].asPacket()->rows.size(), 4u);  // every dish-type group
+  EXPECT_EQ(risl[1].asPacket()->rows[0][1], Variant("R"));
+  EXPECT_EQ(risl[2].asPacket()->rows[0][1], Variant("Y"));
+  EXPECT_EQ(risl[3].asPacket()->rows.size(), 1u);
+
+  const VariantArray util = pla("GetUtilRetiMere", {"0004"}).asArray();
+  ASSERT_EQ(util.size(), 2u);
+  EXPECT_EQ(fieldNames(*util[0].asPacket()), (Names{"CDFILIAL", "CDFILCENTPME", "IDFILCENTPME", "IDUTRETBASEINVE"}));
+  EXPECT_EQ(util[1].asPacket()->rows[0][0], Variant("S"));  // its central's setting
+
+  const VariantArray prod = pla("getProdNAlt", {"0004"}).asArray();
+  ASSERT_EQ(prod.size(), 2u);
+  EXPECT_EQ(fieldNames(*prod[0].asPacket()), (Names{"CDFILIAL", "IDPRODNAREQPREV", "CDPRODUTO", "CDARVPROD", "NMPRODUTO"}));
+  EXPECT_EQ(prod[0].asPacket()->rows.size(), 5u);
+  EXPECT_EQ(fieldNames(*prod[1].asPacket()), (Names{"CDFILIAL", "VRPERCENTACRES"}));
+
+  const VariantArray cost = pla("GetCustoIndice", {"03", "PT"}).asArray();
+  ASSERT_EQ(cost.size(), 2u);
+  EXPECT_EQ(fieldNames(*cost[0].asPacket()), (Names{"CDTIPOCUSTO", "NMTIPOCUSTO", "IDMOEDCUSTO"}));
+  EXPECT_EQ(cost[1].asPacket()->rows.size(), 2u);
+
+  const VariantArray kinds{"ARRV", "GRUP", "CARD", "RCUS"};
+  const VariantArray groups = pla("getGrupoOper", {kinds, "000"}).asArray();
+  ASSERT_EQ(groups.size(), 4u);
+  EXPECT_EQ(fieldNames(*groups[0].asPacket()), (Names{"CDGRUPOPER", "IDAUTGRUPOP", "NRAUTGRUPOP", "CDSETOR"}));
+  EXPECT_EQ(groups[0].asPacket()->rows[0][1], Variant("ARRV"));
+  EXPECT_EQ(fieldNames(*groups[1].asPacket()), (Names{"CDGRUPOPER", "DSGRUPOPER", "IDPERMCARD"}));
+  EXPECT_EQ(groups[1].asPacket()->rows.size(), 2u);
+  EXPECT_TRUE(groups[2].asPacket()->rows.empty());
+  EXPECT_EQ(groups[3].asPacket()->rows[0][1], Variant("RCUS"));
+}
+
+TEST_P(ReadMethodsTest, TreatAServiceKindAndSqlInACodeAsData) {
+  const net::RpcResponse all = call("PLA01900.rdmParamPla.GetServico", {"0004", "M"});
+  ASSERT_TRUE(all.ok);
+  EXPECT_EQ(all.value.asPacket()->rows.size(), 5u);
+  EXPECT_EQ(all.byRef.at(1), Variant("M"));
+  EXPECT_EQ(pla("GetServico", {"0004", "N"}).asPacket()->rows.size(), 4u);
+  for (const char* method : {"GetConsumo", "GetUnidMedFili", "GetDiretorio"})
+    EXPECT_TRUE(pla(method, {"0001' OR '1'='1"}).asPacket()->rows.empty()) << method;
+  EXPECT_TRUE(pla("getAgrupProd", {"X' OR 'T'='T"}).asPacket()->rows.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReadMethodsTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace pp::server::test

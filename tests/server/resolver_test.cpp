@@ -1,0 +1,120 @@
+#include "server_fixture.h"
+
+namespace pp::server::test {
+namespace {
+
+// A delta over the fields of a packet the server answered.
+Variant delta(const PacketPtr& read, std::vector<Change> changes) {
+  auto d = std::make_shared<DataPacket>();
+  d->fields = read->fields;
+  d->isDelta = true;
+  d->changes = std::move(changes);
+  return Variant(d);
+}
+
+Change inserted(Row current) { return {ChangeKind::Inserted, {}, std::move(current)}; }
+Change modified(Row original, Row current) { return {ChangeKind::Modified, std::move(original), std::move(current)}; }
+Change deleted(Row original) { return {ChangeKind::Deleted, std::move(original), {}}; }
+
+class ResolverTest : public ServerTest {
+ protected:
+  PacketPtr ranges() { return pla("GetSinaSafra").asPacket(); }
+  std::string save(const char* method, Variant d) { return pla(method, {std::move(d)}).toString(); }
+};
+
+TEST_P(ResolverTest, InsertsUpdatesAndDeletesInOneSave) {
+  const PacketPtr before = ranges();
+  Row safra = before->rows[2];
+  Row renamed = safra;
+  renamed[2] = Variant("Plena Safra");
+  const std::string err = save("SetSinaSafra", delta(before, {inserted({101.0, 120.0, "Extra", 255.0}),
+                                                              modified(safra, renamed), deleted(before->rows[0])}));
+  EXPECT_EQ(err, "");
+  const PacketPtr after = ranges();
+  ASSERT_EQ(after->rows.size(), 3u);
+  EXPECT_EQ(after->rows[0][2], Variant("Início e Fim Safra"));
+  EXPECT_EQ(after->rows[1][2], Variant("Plena Safra"));
+  EXPECT_EQ(after->rows[2][0], Variant(101.0));
+}
+
+TEST_P(ResolverTest, RefusesARowSomeoneElseChangedOrDeleted) {
+  const PacketPtr mine = pla("GetMensAprovCard").asPacket();
+  const PacketPtr theirs = pla("GetMensAprovCard").asPacket();
+  Row row = theirs->rows[0];
+  Row changed = row;
+  changed[1] = Variant("Texto de outra estação.");
+  ASSERT_EQ(save("SetMensAprovCard", delta(theirs, {modified(row, changed)})), "");
+
+  Row mineChanged = mine->rows[0];
+  mineChanged[1] = Variant("Meu texto.");
+  EXPECT_NE(save("SetMensAprovCard", delta(mine, {modified(mine->rows[0], mineChanged)})).find("alterado ou excluído"),
+            std::string::npos);
+  EXPECT_NE(save("SetMensAprovCard", delta(mine, {deleted(mine->rows[0])})).find("outro usuário"), std::string::npos);
+  EXPECT_EQ(pla("GetMensAprovCard").asPacket()->rows[0][1], Variant("Texto de outra estação."));
+}
+
+TEST_P(ResolverTest, WritesNothingWhenTheLastRowFails) {
+  const PacketPtr before = ranges();
+  Row first = before->rows[0];
+  Row renamed = first;
+  renamed[2] = Variant("Renomeada");
+  const struct {
+    Change last;
+    const char* reason;
+  } cases[] = {
+      {inserted({101.0, 110.0, "Um nome comprido demais para a faixa", 1.0}), "no máximo 20 caracteres"},
+      {inserted({31.0, 35.0, "Duplicada", 1.0}), "Já existe"},
+      {inserted({Variant(), 35.0, "Sem início", 1.0}), "deve ser informado"},
+  };
+  for (const auto& c : cases) {
+    const std::string err =
+        save("SetSinaSafra", delta(before, {modified(first, renamed), inserted({120.0, 130.0, "Nova", 1.0}), c.last}));
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    const PacketPtr after = ranges();
+    EXPECT_EQ(after->rows, before->rows);
+  }
+}
+
+TEST_P(ResolverTest, StoresSqlTextAsDataAndWritesOnlyTheTargetTable) {
+  const PacketPtr messages = pla("GetMsgCardBloq").asPacket();
+  Row row = messages->rows[0];
+  Row changed = row;
+  changed[1] = Variant("x'); DELETE FROM FILIAL; --");
+  changed[0] = Variant(7.0);  // the blocked-menu message keeps its -1 days whatever is sent
+  ASSERT_EQ(save("SetMsgCardBloq", delta(messages, {modified(row, changed)})), "");
+  const PacketPtr after = pla("GetMsgCardBloq").asPacket();
+  ASSERT_EQ(after->rows.size(), 1u);
+  EXPECT_EQ(after->rows[0][1], Variant("x'); DELETE FROM FILIAL; --"));
+  EXPECT_EQ(pla("GetPesqFilial", {"0001"}).asPacket()->rows.size(), 10u);
+
+  // The product name travels with the factor but belongs to PRODUTO.
+  const PacketPtr factors = pla("GetNDPCAL").asPacket();
+  Row f = factors->rows[0];
+  Row g = f;
+  g[2] = Variant("Nome trocado");
+  g[3] = Variant(2.5);
+  ASSERT_EQ(save("SetNDPCAL", delta(factors, {modified(f, g)})), "");
+  const PacketPtr again = pla("GetNDPCAL").asPacket();
+  EXPECT_EQ(again->rows[0][2], f[2]);
+  EXPECT_EQ(again->rows[0][3], Variant(2.5));
+}
+
+TEST_P(ResolverTest, FillsTheColumnsAMethodFixes) {
+  const PacketPtr perms = pla("getGrupoOper", {VariantArray{"GRUP"}, "000"}).asArray()[0].asPacket();
+  ASSERT_EQ(save("SetAutAlterCard", delta(perms, {inserted({"03", "Supervisores", "1000000000000000"})})), "");
+  EXPECT_EQ(pla("getGrupoOper", {VariantArray{"GRUP"}, "000"}).asArray()[0].asPacket()->rows.size(), 3u);
+
+  const PacketPtr units = pla("GetUnidMedFili", {"0004"}).asPacket();
+  Row kg = units->rows[1];
+  Row more = kg;
+  more[2] = Variant(0.25);
+  ASSERT_EQ(pla("SetUnidMedFili", {"0004", delta(units, {modified(kg, more)})}).toString(), "");
+  EXPECT_EQ(pla("GetUnidMedFili", {"0004"}).asPacket()->rows[1][2], Variant(0.25));
+  EXPECT_EQ(pla("GetUnidMedFili", {"0005"}).asPacket()->rows[1][2], Variant(0.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ResolverTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace pp::server::test

@@ -1,0 +1,50 @@
+#pragma once
+// A server on a fresh demo database of each backend, called through the same
+// JSON-RPC messages a connection sends.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "net/rpc_message.h"
+#include "server/demo_data.h"
+#include "server/embedded.h"
+#include "test_database.h"
+
+namespace pp::server::test {
+
+class ServerTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    PP_OPEN_TEST_DATABASE(target, GetParam());
+    target_ = target;
+    static int n = 0;
+    server_ = std::make_unique<EmbeddedServer>(target_, "server-test-" + std::to_string(++n));
+    auto lease = server_->pool().acquire();
+    seedDemo(*lease, DemoScale::small());
+  }
+
+  // Calls "Object.Method" and answers the decoded response.
+  net::RpcResponse call(const std::string& method, VariantArray args = {}) {
+    return net::decodeResponse(server_->service().handle(net::encodeRequest(1, method, args)));
+  }
+  // Calls a method of the planning object and answers its value; fails the
+  // test when the call fails.
+  Variant pla(const std::string& method, VariantArray args = {}) {
+    const net::RpcResponse r = call("PLA01900.rdmParamPla." + method, std::move(args));
+    EXPECT_TRUE(r.ok) << method << ": " << r.message;
+    return r.value;
+  }
+  ConnectionPool::Lease db() { return server_->pool().acquire(); }
+
+  std::string target_;
+  std::unique_ptr<EmbeddedServer> server_;
+};
+
+inline std::vector<std::string> fieldNames(const DataPacket& p) {
+  std::vector<std::string> names;
+  for (const FieldDef& f : p.fields) names.push_back(f.name);
+  return names;
+}
+
+}  // namespace pp::server::test
