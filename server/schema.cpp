@@ -79,7 +79,7 @@ std::vector<TableDef> build() {
                {}});
   t.push_back({"SERVICO",
                {T("CDFILIAL", 4), T("CDSERVFILI", 5), T("NMSERVICO", 40), T("IDTIPOSERV", 1), T("CDGRUPSERV", 3),
-                T("IDCONSSERVCA", 1), T("IDCARDDESCENTR", 1), T("IDUTPRATRELAC", 1)},
+                T("IDCONSSERVCA", 1), T("IDCARDDESCENTR", 1), T("IDUTPRATRELAC", 1), T("IDUTREQUPRAT", 1)},
                {"CDFILIAL", "CDSERVFILI"},
                {branchFk(), fk({"CDGRUPSERV"}, "GRUPSERV")},
                {{"CDGRUPSERV"}},
