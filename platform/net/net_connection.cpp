@@ -45,8 +45,8 @@ std::string TNetConnection::describe(const net::TransportError& e) const {
   using K = net::TransportError::Kind;
   switch (e.kind()) {
     case K::Timeout:
-      return "O servidor de aplicação " + address() + " não respondeu em " + std::to_string(timeoutMs_ / 1000) +
-             " s.";
+      return "O servidor de aplicação " + address() + " não respondeu em " +
+             (timeoutMs_ < 1000 ? std::to_string(timeoutMs_) + " ms." : std::to_string(timeoutMs_ / 1000) + " s.");
     case K::Refused: return "O servidor de aplicação " + address() + " recusou o acesso: " + e.what() + ".";
     case K::BadAnswer: return "Resposta inválida do servidor de aplicação " + address() + ": " + e.what() + ".";
     case K::Unreachable: break;

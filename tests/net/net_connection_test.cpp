@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "core/errors.h"
+#include "net/net_connection.h"
+#include "server/demo_data.h"
+#include "server/embedded.h"
+#include "server/http_server.h"
+#include "test_database.h"
+
+namespace pp {
+namespace {
+
+// A TCP socket that accepts connections into its backlog and never answers.
+class SilentPort {
+ public:
+  SilentPort() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(fd_, 8);
+    socklen_t len = sizeof a;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+  }
+  ~SilentPort() { close(fd_); }
+  int port() const { return port_; }
+
+ private:
+  int fd_;
+  int port_;
+};
+
+class NetConnectionTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = new server::EmbeddedServer(test::freshDatabase(test::kSqlite), "net-test");
+    auto lease = server_->pool().acquire();
+    server::seedDemo(*lease, server::DemoScale::small());
+  }
+  static void TearDownTestSuite() { delete server_; }
+
+  static std::unique_ptr<TNetConnection> planning(const std::string& host) {
+    auto c = std::make_unique<TNetConnection>();
+    c->setServerName("PLA01900.rdmParamPla");
+    c->setHost(host);
+    return c;
+  }
+  static server::EmbeddedServer* server_;
+};
+server::EmbeddedServer* NetConnectionTest::server_ = nullptr;
+
+TEST_F(NetConnectionTest, CallsMethodsByNameAndUpdatesByReferenceArguments) {
+  TNetConnection c;
+  c.setServerName("PLA01900.rdmParamPla");
+  c.beforeConnect = [](TNetConnection& sender) { sender.setHost("inproc:net-test"); };
+  c.setConnected(true);
+  EXPECT_TRUE(c.connected());
+  VariantArray args{"0004", "M"};
+  const Variant services = c.appServer().call("GetServico", args);
+  ASSERT_TRUE(services.isPacket());
+  EXPECT_EQ(services.asPacket()->rows.size(), 5u);
+  EXPECT_EQ(args[1], Variant("M"));
+  EXPECT_TRUE(c.appServer().call("getsinasafra").isPacket());
+  EXPECT_EQ(c.callLog(), (std::vector<std::string>{"GetServico", "getsinasafra"}));
+}
+
+TEST_F(NetConnectionTest, AnswersTheErrorTextUnlessItMustRaise) {
+  auto c = planning("inproc:net-test");
+  c->setThrowException(false);
+  EXPECT_EQ(c->appServer().call("GetTipoOper", {"X", "T"}),
+            Variant("Tipo de movimento inválido: informe \"S\" (saída) ou \"E\" (entrada)."));
+  c->setThrowException(true);
+  EXPECT_THROW(c->appServer().call("GetTipoOper", {"X", "T"}), Error);
+  EXPECT_THROW(c->appServer().call("NaoExiste"), Error);
+}
+
+TEST_F(NetConnectionTest, TalksHttpToTheServerWithItsToken) {
+  server::HttpServerOptions o;
+  o.port = 0;
+  o.token = "token-do-teste";
+  server::HttpServer http(server_->service(), o);
+  auto c = planning("127.0.0.1");
+  c->setPort(http.port());
+  try {
+    c->setConnected(true);
+    FAIL() << "connected without the token";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find("recusou o acesso"), std::string::npos) << e.what();
+  }
+  c->setToken("token-do-teste");
+  c->setConnected(true);
+  const Variant general = c->appServer().call("GetParamGeral");
+  ASSERT_TRUE(general.isPacket());
+  EXPECT_EQ(general.asPacket()->fields.size(), 38u);
+}
+
+TEST_F(NetConnectionTest, NamesServerAndAddressWhenUnreachableOrSilent) {
+  int closedPort;
+  {
+    SilentPort probe;
+    closedPort = probe.port();
+  }
+  auto down = planning("127.0.0.1");
+  down->setPort(closedPort);
+  try {
+    down->setConnected(true);
+    FAIL() << "connected to a closed port";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find("PLA01900.rdmParamPla em 127.0.0.1:" + std::to_string(closedPort)),
+              std::string::npos)
+        << e.what();
+  }
+  SilentPort silent;
+  auto slow = planning("127.0.0.1");
+  slow->setPort(silent.port());
+  slow->setTimeoutMs(300);
+  try {
+    slow->setConnected(true);
+    FAIL() << "a silent server answered";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find("não respondeu"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(planning("inproc:ninguem")->setConnected(true), Error);
+}
+
+}  // namespace
+}  // namespace pp
