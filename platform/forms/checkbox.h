@@ -35,7 +35,7 @@ class CheckBox : public WinControl {
  private:
   CheckState state_ = CheckState::Unchecked;
   bool allowGrayed_ = false;
-  Alignment alignment_ = Alignment::Right;
+  Alignment alignment_ = Alignment::RightJustify;
 };
 
 // Checking a radio button unchecks the radio buttons sharing its parent.
@@ -56,7 +56,7 @@ class RadioButton : public WinControl {
 
  private:
   bool checked_ = false;
-  Alignment alignment_ = Alignment::Right;
+  Alignment alignment_ = Alignment::RightJustify;
 };
 
 }  // namespace pp

@@ -20,9 +20,15 @@ Component::Component(Component* owner) {
 }
 
 Component::~Component() {
-  changed(prop::destroying);
+  notifyDestroying();
   destroyComponents();
   if (owner_) owner_->removeComponent(this);
+}
+
+void Component::notifyDestroying() {
+  if (observers_.empty()) return;
+  changed(prop::destroying);
+  observers_.clear();
 }
 
 void Component::destroyComponents() {

@@ -41,8 +41,10 @@ inline constexpr std::string_view state = "state";  // form shown/hidden/window 
 inline constexpr std::string_view destroying = "destroying";
 }  // namespace prop
 
-// Called after a property of `sender` changed (and once with
-// prop::destroying just before it is freed).
+// Called after a property of `sender` changed, and once with
+// prop::destroying when it starts being freed (a control tells it while
+// still a WinControl/Control, before its children and parent let go);
+// nothing is told after that.
 using ChangeObserver = std::function<void(Component& sender, std::string_view property)>;
 
 class Component {
@@ -81,6 +83,8 @@ class Component {
   // Frees the owned components now (forms and the application do this
   // first in their destructors, while they are still whole).
   void destroyComponents();
+  // Tells the observers prop::destroying (once) and forgets them.
+  void notifyDestroying();
 
  private:
   void insertComponent(Component* c);

@@ -13,6 +13,7 @@ namespace pp {
 Control::Control(Component* owner) : Component(owner) {}
 
 Control::~Control() {
+  notifyDestroying();
   dropFocusIfInside();
   if (parent_) parent_->removeChild(this);
 }
@@ -206,6 +207,7 @@ void Control::dropFocusIfInside() {
 WinControl::WinControl(Component* owner) : Control(owner) { setTabStop(true); }
 
 WinControl::~WinControl() {
+  notifyDestroying();
   dropFocusIfInside();
   // Children belong to their owner; they only lose their parent here.
   for (Control* c : children_) c->parent_ = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/alignment.h"  // Alignment: LeftJustify, RightJustify, Center
 #include "forms/color.h"
 #include "forms/component.h"
 #include "forms/keys.h"
@@ -16,7 +17,6 @@ class WinControl;
 class Form;
 
 enum class Align { None, Top, Bottom, Left, Right, Client };
-enum class Alignment { Left, Right, Center };
 enum class Cursor { Default, Arrow, HourGlass, HandPoint, IBeam, No, AppStart, SizeAll };
 
 struct Font {

@@ -32,6 +32,7 @@ Form::Form(Component* owner) : WinControl(owner) {
 }
 
 Form::~Form() {
+  notifyDestroying();
   active_ = nullptr;
   chainPos_ = nullptr;
   ++focusSerial_;

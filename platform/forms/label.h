@@ -26,7 +26,7 @@ class Label : public Control {
   void setFocusControl(WinControl* c) { focusControl_ = c; }
 
  private:
-  Alignment alignment_ = Alignment::Left;
+  Alignment alignment_ = Alignment::LeftJustify;
   TextLayout layout_ = TextLayout::Top;
   bool autoSize_ = true;
   bool wordWrap_ = false;

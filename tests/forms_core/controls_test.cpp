@@ -6,6 +6,7 @@
 #include "forms/checklistbox.h"
 #include "forms/colordialog.h"
 #include "forms/combobox.h"
+#include "forms/edit.h"
 #include "forms/input.h"
 #include "forms/panels.h"
 #include "forms/radiogroup.h"
@@ -216,6 +217,31 @@ TEST(Colors, NamesAndSystemColours) {
   EXPECT_EQ(colorName(0x123456), "$00123456");
   EXPECT_EQ(colorToRgb(colors::window), colors::white);
   EXPECT_EQ(colorToRgb(rgb(1, 2, 3)), 0x030201);
+}
+
+}  // namespace
+}  // namespace pp::test
+
+namespace pp::test {
+namespace {
+
+TEST(Observers, AViewHearsPropertyChangesAndTheStartOfDestruction) {
+  FormFixture t;
+  auto* edit = new Edit(&t.form);
+  edit->setParent(&t.form);
+  std::vector<std::string> heard;
+  bool stillAControl = false;
+  const int id = edit->addObserver([&](Component& c, std::string_view p) {
+    heard.emplace_back(p);
+    if (p == prop::destroying) stillAControl = dynamic_cast<WinControl*>(&c) != nullptr;
+  });
+  edit->setText("x");
+  edit->setEnabled(false);
+  edit->setEnabled(false);  // no change, nothing told
+  delete edit;
+  EXPECT_EQ(heard, (std::vector<std::string>{"text", "enabled", "destroying"}));
+  EXPECT_TRUE(stillAControl);
+  (void)id;
 }
 
 }  // namespace
