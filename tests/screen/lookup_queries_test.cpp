@@ -3,56 +3,22 @@
 // answered are the declared result fields.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/lookup_queries.h"
 #include "db/connection.h"
+#include "tests/screen/fixture_db.h"
 
 namespace pp {
 namespace {
 
-const char* const kFixture[] = {
-    "CREATE TABLE NUTRIENTE (CDNUTRIENTE VARCHAR(3) PRIMARY KEY, NMNUTRIENTE VARCHAR(40))",
-    "INSERT INTO NUTRIENTE VALUES ('002', 'Proteína'), ('001', 'Carboidrato'), ('010', 'Sódio')",
-    "CREATE TABLE GRUPOPER (CDGRUPOPER VARCHAR(2) PRIMARY KEY, DSGRUPOPER VARCHAR(30))",
-    "INSERT INTO GRUPOPER VALUES ('02', 'Nutricionistas'), ('01', 'Gerentes')",
-    "CREATE TABLE FILIAL (CDFILIAL VARCHAR(4) PRIMARY KEY, NMFILIAL VARCHAR(30), IDCNTRRESC VARCHAR(1),"
-    " CDFILCENTPME VARCHAR(4), IDFILCENTPME VARCHAR(1))",
-    "INSERT INTO FILIAL VALUES ('0001', 'Matriz', 'N', NULL, 'S'), ('0002', 'Hospital Sul', 'N', '0001', 'N'),"
-    " ('0003', 'Escola Norte', 'S', '0001', 'N')",
-    "CREATE TABLE PRODUTO (CDPRODUTO VARCHAR(10) PRIMARY KEY, CDARVPROD VARCHAR(20), CDNVPRODUTO VARCHAR(1),"
-    " NMPRODUTO VARCHAR(50))",
-    "INSERT INTO PRODUTO VALUES ('P2', '01.002', '3', 'Feijão'), ('P1', '01.001', '3', 'Arroz'),"
-    " ('G1', '01', '1', 'Grãos')",
-    "CREATE TABLE TIPOPRAT (CDTIPOPRAT VARCHAR(2) PRIMARY KEY, NMTIPOPRAT VARCHAR(15))",
-    "INSERT INTO TIPOPRAT VALUES ('02', 'Guarnição'), ('01', 'Prato Principal')",
-    "CREATE TABLE PRATO (CDPRATO VARCHAR(10), CDFILAUXPRAT VARCHAR(4), CDNVPRATO VARCHAR(1), NMPRATO VARCHAR(40),"
-    " PRIMARY KEY (CDPRATO, CDFILAUXPRAT))",
-    "INSERT INTO PRATO VALUES ('1001', 'P', '3', 'Arroz branco'), ('1001', '0002', '3', 'Arroz da casa'),"
-    " ('1002', '0003', '3', 'Feijoada'), ('10', 'P', '2', 'Grupo arroz'), ('1003', 'P', '3', 'Salada')",
-    "CREATE TABLE TIPOCARD (CDFILCENTPME VARCHAR(4), CDTIPOCARD VARCHAR(10), NMTIPOCARD VARCHAR(100),"
-    " PRIMARY KEY (CDFILCENTPME, CDTIPOCARD))",
-    "INSERT INTO TIPOCARD VALUES ('0001', 'DIETA', 'Cardápio Dieta'), ('0001', 'NORMAL', 'Cardápio Normal'),"
-    " ('0002', 'LANCHE', 'Lanche')",
-};
 
 class LookupQueries : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = (std::filesystem::temp_directory_path() /
-             ("lookup_queries_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".db"))
-                .string();
-    std::filesystem::remove(path_);
-    conn_ = db::Connection::open(path_);
-    for (const char* sql : kFixture) conn_->execute(sql);
-  }
-  void TearDown() override {
-    conn_.reset();
-    std::filesystem::remove(path_);
+    conn_ = fixture_.open();
   }
 
   db::ResultSet run(const char* query, const db::Params& params) {
@@ -60,8 +26,8 @@ class LookupQueries : public ::testing::Test {
     return conn_->query(spec.sql.textFor(conn_->dialect()), params);
   }
 
-  std::string path_;
-  std::unique_ptr<db::Connection> conn_;
+  test::LookupFixture fixture_;
+  std::shared_ptr<db::Connection> conn_;
 };
 
 std::vector<std::string> column(const db::ResultSet& rs, const char* name) {
