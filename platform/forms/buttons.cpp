@@ -37,11 +37,7 @@ void Button::applyChar(char32_t& ch) {
 
 SpeedButton::SpeedButton(Component* owner) : Control(owner) {}
 
-void SpeedButton::setFlat(bool on) {
-  if (on == flat_) return;
-  flat_ = on;
-  changed(prop::state);
-}
+void SpeedButton::setFlat(bool on) { update(flat_, on, prop::state); }
 
 void SpeedButton::setGlyph(std::string bytes) {
   glyph_ = std::move(bytes);

@@ -13,11 +13,7 @@ void CheckBox::setState(CheckState s) {
   click();
 }
 
-void CheckBox::setAlignment(Alignment a) {
-  if (a == alignment_) return;
-  alignment_ = a;
-  changed(prop::state);
-}
+void CheckBox::setAlignment(Alignment a) { update(alignment_, a, prop::state); }
 
 CheckState CheckBox::nextState() const {
   switch (state_) {
@@ -55,11 +51,7 @@ void RadioButton::setChecked(bool on) {
   if (on) click();
 }
 
-void RadioButton::setAlignment(Alignment a) {
-  if (a == alignment_) return;
-  alignment_ = a;
-  changed(prop::state);
-}
+void RadioButton::setAlignment(Alignment a) { update(alignment_, a, prop::state); }
 
 void RadioButton::userClick() {
   if (checked_) {

@@ -36,17 +36,9 @@ void Component::destroyComponents() {
   while (!components_.empty()) delete components_.back();
 }
 
-void Component::setName(const std::string& name) {
-  if (name == name_) return;
-  name_ = name;
-  changed(prop::name);
-}
+void Component::setName(const std::string& name) { update(name_, name, prop::name); }
 
-void Component::setTag(long tag) {
-  if (tag == tag_) return;
-  tag_ = tag;
-  changed(prop::tag);
-}
+void Component::setTag(long tag) { update(tag_, tag, prop::tag); }
 
 Component* Component::findComponent(std::string_view name) const {
   if (name.empty()) return nullptr;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pp {
@@ -85,6 +86,15 @@ class Component {
   void destroyComponents();
   // Tells the observers prop::destroying (once) and forgets them.
   void notifyDestroying();
+  // Property setter helper: assigns and tells `property` when the value
+  // differs; returns whether it did.
+  template <class T, class U>
+  bool update(T& field, U&& value, std::string_view property) {
+    if (field == value) return false;
+    field = std::forward<U>(value);
+    changed(property);
+    return true;
+  }
 
  private:
   void insertComponent(Component* c);

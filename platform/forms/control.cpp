@@ -101,35 +101,15 @@ void Control::setAlign(Align a) {
   if (parent_) parent_->alignControls();
 }
 
-void Control::setText(const std::string& s) {
-  if (s == text_) return;
-  text_ = s;
-  changed(prop::text);
-}
+void Control::setText(const std::string& s) { update(text_, s, prop::text); }
 
-void Control::setHint(const std::string& s) {
-  if (s == hint_) return;
-  hint_ = s;
-  changed(prop::hint);
-}
+void Control::setHint(const std::string& s) { update(hint_, s, prop::hint); }
 
-void Control::setShowHint(bool on) {
-  if (on == showHint_) return;
-  showHint_ = on;
-  changed(prop::hint);
-}
+void Control::setShowHint(bool on) { update(showHint_, on, prop::hint); }
 
-void Control::setColor(Color c) {
-  if (c == color_) return;
-  color_ = c;
-  changed(prop::color);
-}
+void Control::setColor(Color c) { update(color_, c, prop::color); }
 
-void Control::setFont(const Font& f) {
-  if (f == font_) return;
-  font_ = f;
-  changed(prop::font);
-}
+void Control::setFont(const Font& f) { update(font_, f, prop::font); }
 
 void Control::setFontBold(bool bold) {
   Font f = font_;
@@ -143,23 +123,11 @@ void Control::setFontName(const std::string& name) {
   setFont(f);
 }
 
-void Control::setCursor(Cursor c) {
-  if (c == cursor_) return;
-  cursor_ = c;
-  changed(prop::cursor);
-}
+void Control::setCursor(Cursor c) { update(cursor_, c, prop::cursor); }
 
-void Control::setTabOrder(int order) {
-  if (order == tabOrder_) return;
-  tabOrder_ = order;
-  changed(prop::tabOrder);
-}
+void Control::setTabOrder(int order) { update(tabOrder_, order, prop::tabOrder); }
 
-void Control::setTabStop(bool on) {
-  if (on == tabStop_) return;
-  tabStop_ = on;
-  changed(prop::tabStop);
-}
+void Control::setTabStop(bool on) { update(tabStop_, on, prop::tabStop); }
 
 bool Control::focused() const {
   Form* f = form();

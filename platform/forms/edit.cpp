@@ -24,11 +24,7 @@ void Edit::setCharCase(CharCase c) {
   if (mask_.empty()) setEditTextRaw(convertCase(edit_), false);
 }
 
-void Edit::setReadOnly(bool on) {
-  if (on == readOnly_) return;
-  readOnly_ = on;
-  changed(prop::readOnly);
-}
+void Edit::setReadOnly(bool on) { update(readOnly_, on, prop::readOnly); }
 
 void Edit::setEditMask(const std::string& spec) {
   if (spec == mask_.spec()) return;

@@ -46,35 +46,15 @@ Application* Form::application() const {
   return Application::current();
 }
 
-void Form::setFormStyle(FormStyle s) {
-  if (s == formStyle_) return;
-  formStyle_ = s;
-  changed(prop::state);
-}
+void Form::setFormStyle(FormStyle s) { update(formStyle_, s, prop::state); }
 
-void Form::setWindowState(WindowState s) {
-  if (s == windowState_) return;
-  windowState_ = s;
-  changed(prop::state);
-}
+void Form::setWindowState(WindowState s) { update(windowState_, s, prop::state); }
 
-void Form::setBorderStyle(BorderStyle s) {
-  if (s == borderStyle_) return;
-  borderStyle_ = s;
-  changed(prop::state);
-}
+void Form::setBorderStyle(BorderStyle s) { update(borderStyle_, s, prop::state); }
 
-void Form::setPosition(FormPosition p) {
-  if (p == position_) return;
-  position_ = p;
-  changed(prop::state);
-}
+void Form::setPosition(FormPosition p) { update(position_, p, prop::state); }
 
-void Form::setMenu(MainMenu* m) {
-  if (m == menu_) return;
-  menu_ = m;
-  changed(prop::children);
-}
+void Form::setMenu(MainMenu* m) { update(menu_, m, prop::children); }
 
 bool Form::isActive() const {
   Application* app = application();

@@ -9,22 +9,10 @@ void Image::setPicture(std::string bytes) {
   changed(prop::picture);
 }
 
-void Image::setStretch(bool on) {
-  if (on == stretch_) return;
-  stretch_ = on;
-  changed(prop::picture);
-}
+void Image::setStretch(bool on) { update(stretch_, on, prop::picture); }
 
-void Image::setCenter(bool on) {
-  if (on == center_) return;
-  center_ = on;
-  changed(prop::picture);
-}
+void Image::setCenter(bool on) { update(center_, on, prop::picture); }
 
-void Image::setTransparent(bool on) {
-  if (on == transparent_) return;
-  transparent_ = on;
-  changed(prop::picture);
-}
+void Image::setTransparent(bool on) { update(transparent_, on, prop::picture); }
 
 }  // namespace pp

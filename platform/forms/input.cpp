@@ -66,6 +66,20 @@ Form* formOfMenu(const MenuItem& item) {
   return nullptr;
 }
 
+// A click focuses what takes the focus on a click, then the control reacts;
+// a double click also runs its double-click reaction.
+bool mouseClick(Control& c, bool twice) {
+  if (!usable(c)) return false;
+  bool reached = false;
+  const bool ok = run(c.form(), [&] {
+    if (c.focusOnClick() && !focusForClick(c)) return;
+    reached = true;
+    c.userClick();
+    if (twice) c.doubleClick();
+  });
+  return ok && reached;
+}
+
 }  // namespace
 
 Form* Input::inputForm() {
@@ -118,28 +132,9 @@ bool Input::typeText(const std::string& text) {
   return run(f, [&] { f->typeText(text); });
 }
 
-bool Input::click(Control& c) {
-  if (!usable(c)) return false;
-  bool reached = false;
-  const bool ok = run(c.form(), [&] {
-    if (c.focusOnClick() && !focusForClick(c)) return;
-    reached = true;
-    c.userClick();
-  });
-  return ok && reached;
-}
+bool Input::click(Control& c) { return mouseClick(c, false); }
 
-bool Input::doubleClick(Control& c) {
-  if (!usable(c)) return false;
-  bool reached = false;
-  const bool ok = run(c.form(), [&] {
-    if (c.focusOnClick() && !focusForClick(c)) return;
-    reached = true;
-    c.userClick();
-    c.doubleClick();
-  });
-  return ok && reached;
-}
+bool Input::doubleClick(Control& c) { return mouseClick(c, true); }
 
 bool Input::pickItem(ComboBox& c, int index) {
   if (index < 0 || index >= int(c.items().size())) return false;

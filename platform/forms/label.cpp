@@ -4,28 +4,12 @@ namespace pp {
 
 Label::Label(Component* owner) : Control(owner) {}
 
-void Label::setAlignment(Alignment a) {
-  if (a == alignment_) return;
-  alignment_ = a;
-  changed(prop::state);
-}
+void Label::setAlignment(Alignment a) { update(alignment_, a, prop::state); }
 
-void Label::setLayout(TextLayout l) {
-  if (l == layout_) return;
-  layout_ = l;
-  changed(prop::state);
-}
+void Label::setLayout(TextLayout l) { update(layout_, l, prop::state); }
 
-void Label::setWordWrap(bool on) {
-  if (on == wordWrap_) return;
-  wordWrap_ = on;
-  changed(prop::state);
-}
+void Label::setWordWrap(bool on) { update(wordWrap_, on, prop::state); }
 
-void Label::setTransparent(bool on) {
-  if (on == transparent_) return;
-  transparent_ = on;
-  changed(prop::color);
-}
+void Label::setTransparent(bool on) { update(transparent_, on, prop::color); }
 
 }  // namespace pp

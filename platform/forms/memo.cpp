@@ -28,17 +28,9 @@ void Memo::setLines(const std::vector<std::string>& lines) {
   setText(t);
 }
 
-void Memo::setScrollBars(ScrollBars s) {
-  if (s == scrollBars_) return;
-  scrollBars_ = s;
-  changed(prop::state);
-}
+void Memo::setScrollBars(ScrollBars s) { update(scrollBars_, s, prop::state); }
 
-void Memo::setWordWrap(bool on) {
-  if (on == wordWrap_) return;
-  wordWrap_ = on;
-  changed(prop::state);
-}
+void Memo::setWordWrap(bool on) { update(wordWrap_, on, prop::state); }
 
 bool Memo::wantsKey(Key key, ShiftState shift) const {
   if (key == keys::enter) return wantReturns_ || shift.ctrl;

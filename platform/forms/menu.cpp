@@ -40,11 +40,7 @@ std::vector<MenuItem*> MenuItem::siblings() const {
   return out;
 }
 
-void MenuItem::setCaption(const std::string& c) {
-  if (c == caption_) return;
-  caption_ = c;
-  changed(prop::text);
-}
+void MenuItem::setCaption(const std::string& c) { update(caption_, c, prop::text); }
 
 void MenuItem::setChecked(bool on) {
   if (on == checked_) return;
@@ -55,17 +51,9 @@ void MenuItem::setChecked(bool on) {
   changed(prop::checked);
 }
 
-void MenuItem::setEnabled(bool on) {
-  if (on == enabled_) return;
-  enabled_ = on;
-  changed(prop::enabled);
-}
+void MenuItem::setEnabled(bool on) { update(enabled_, on, prop::enabled); }
 
-void MenuItem::setVisible(bool on) {
-  if (on == visible_) return;
-  visible_ = on;
-  changed(prop::visible);
-}
+void MenuItem::setVisible(bool on) { update(visible_, on, prop::visible); }
 
 void MenuItem::setShortCut(const std::string& s) {
   shortCut_ = s;

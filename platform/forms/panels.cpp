@@ -4,35 +4,15 @@ namespace pp {
 
 Panel::Panel(Component* owner) : WinControl(owner) { setTabStop(false); }
 
-void Panel::setAlignment(Alignment a) {
-  if (a == alignment_) return;
-  alignment_ = a;
-  changed(prop::state);
-}
+void Panel::setAlignment(Alignment a) { update(alignment_, a, prop::state); }
 
-void Panel::setBevelInner(Bevel b) {
-  if (b == bevelInner_) return;
-  bevelInner_ = b;
-  changed(prop::state);
-}
+void Panel::setBevelInner(Bevel b) { update(bevelInner_, b, prop::state); }
 
-void Panel::setBevelOuter(Bevel b) {
-  if (b == bevelOuter_) return;
-  bevelOuter_ = b;
-  changed(prop::state);
-}
+void Panel::setBevelOuter(Bevel b) { update(bevelOuter_, b, prop::state); }
 
-void Panel::setBevelWidth(int w) {
-  if (w == bevelWidth_) return;
-  bevelWidth_ = w;
-  changed(prop::state);
-}
+void Panel::setBevelWidth(int w) { update(bevelWidth_, w, prop::state); }
 
-void Panel::setParentColor(bool on) {
-  if (on == parentColor_) return;
-  parentColor_ = on;
-  changed(prop::color);
-}
+void Panel::setParentColor(bool on) { update(parentColor_, on, prop::color); }
 
 GroupBox::GroupBox(Component* owner) : WinControl(owner) { setTabStop(false); }
 
