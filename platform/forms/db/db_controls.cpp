@@ -1,0 +1,255 @@
+#include "forms/db/db_controls.h"
+
+#include "data/field.h"
+
+namespace pp {
+
+bool FieldBinding::beginChange() {
+  if (!link_.field() || !link_.canModify()) return false;
+  return link_.edit();
+}
+
+namespace {
+// Whether the value is among the ';'-separated values.
+bool inValues(const std::string& value, const std::string& values) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = values.find(';', start);
+    if (values.compare(start, end == std::string::npos ? std::string::npos : end - start, value) == 0) return true;
+    if (end == std::string::npos) return false;
+    start = end + 1;
+  }
+}
+
+std::string firstValue(const std::string& values) { return values.substr(0, values.find(';')); }
+}  // namespace
+
+// ---------------------------------------------------------------- DBEdit
+
+DBEdit::DBEdit(Component* owner) : Edit(owner) {
+  FieldDataLink& l = binding_.link();
+  l.onDataChange = [this] { showField(); };
+  l.onEditingChange = [this] { showField(); };
+  l.onActiveChange = [this] { showField(); };
+  l.onUpdateData = [this] {
+    if (binding_.link().isModified()) writeField();
+  };
+  l.onFocusControl = [this] {
+    if (!canFocus()) return false;
+    setFocus();
+    return true;
+  };
+}
+
+bool DBEdit::canModify() const { return Edit::canModify() && binding_.field() && binding_.link().canModify(); }
+
+bool DBEdit::beginUserEdit() { return Edit::canModify() && binding_.beginChange(); }
+
+void DBEdit::userEdited() { binding_.changed(); }
+
+void DBEdit::showField() {
+  Field* f = binding_.field();
+  if (!f) {
+    setEditMask("");
+    Edit::setText("");
+    return;
+  }
+  if (editMask().spec() != f->editMask()) setEditMask(f->editMask());
+  const bool editText = focused() && binding_.link().canModify();
+  Edit::setText(editText ? f->text() : f->displayText());
+}
+
+void DBEdit::writeField() {
+  validateEdit();
+  binding_.field()->setText(text());
+}
+
+void DBEdit::doEnter() {
+  if (!binding_.link().isModified()) showField();
+  Edit::doEnter();
+}
+
+void DBEdit::doExit() {
+  Edit::doExit();
+  if (!binding_.link().isModified()) showField();
+}
+
+void DBEdit::applyKey(Key& key, ShiftState shift) {
+  // Escape drops what was typed and shows the field again.
+  if (key == keys::escape && binding_.link().isModified()) {
+    binding_.link().reset();
+    showField();
+    selectAll();
+    key = 0;
+    return;
+  }
+  Edit::applyKey(key, shift);
+}
+
+// ---------------------------------------------------------------- DBMemo
+
+DBMemo::DBMemo(Component* owner) : Memo(owner) {
+  FieldDataLink& l = binding_.link();
+  l.onDataChange = [this] { showField(); };
+  l.onActiveChange = [this] { showField(); };
+  l.onUpdateData = [this] {
+    if (binding_.link().isModified()) binding_.field()->setAsString(text());
+  };
+  l.onFocusControl = [this] {
+    if (!canFocus()) return false;
+    setFocus();
+    return true;
+  };
+}
+
+bool DBMemo::canModify() const { return Memo::canModify() && binding_.field() && binding_.link().canModify(); }
+
+bool DBMemo::beginUserEdit() { return Memo::canModify() && binding_.beginChange(); }
+
+void DBMemo::showField() {
+  Field* f = binding_.field();
+  Memo::setText(f ? f->asString() : std::string());
+}
+
+void DBMemo::applyKey(Key& key, ShiftState shift) {
+  if (key == keys::escape && binding_.link().isModified()) {
+    binding_.link().reset();
+    showField();
+    key = 0;
+    return;
+  }
+  Memo::applyKey(key, shift);
+}
+
+// ---------------------------------------------------------------- DBCheckBox
+
+DBCheckBox::DBCheckBox(Component* owner) : CheckBox(owner) {
+  FieldDataLink& l = binding_.link();
+  l.onDataChange = [this] { showField(); };
+  l.onActiveChange = [this] { showField(); };
+  l.onUpdateData = [this] {
+    if (!binding_.link().isModified() || state() == CheckState::Grayed) return;
+    binding_.field()->setAsString(firstValue(checked() ? valueChecked_ : valueUnchecked_));
+  };
+  l.onFocusControl = [this] {
+    if (!canFocus()) return false;
+    setFocus();
+    return true;
+  };
+}
+
+void DBCheckBox::setValueChecked(const std::string& v) {
+  valueChecked_ = v;
+  showField();
+}
+
+void DBCheckBox::setValueUnchecked(const std::string& v) {
+  valueUnchecked_ = v;
+  showField();
+}
+
+bool DBCheckBox::canModify() const { return binding_.field() && binding_.link().canModify(); }
+
+bool DBCheckBox::beginUserEdit() { return binding_.beginChange(); }
+
+void DBCheckBox::userEdited() {
+  binding_.changed();
+  binding_.commit();
+}
+
+void DBCheckBox::showField() {
+  Field* f = binding_.field();
+  if (!f) {
+    setState(CheckState::Unchecked);
+    return;
+  }
+  const std::string v = f->asString();
+  if (inValues(v, valueChecked_)) {
+    setState(CheckState::Checked);
+  } else if (allowGrayed() && f->isNull()) {
+    setState(CheckState::Grayed);
+  } else {
+    setState(CheckState::Unchecked);
+  }
+}
+
+// ---------------------------------------------------------------- DBRadioGroup
+
+DBRadioGroup::DBRadioGroup(Component* owner) : RadioGroup(owner) {
+  FieldDataLink& l = binding_.link();
+  l.onDataChange = [this] { showField(); };
+  l.onActiveChange = [this] { showField(); };
+  l.onUpdateData = [this] {
+    if (binding_.link().isModified()) binding_.field()->setAsString(value());
+  };
+  l.onFocusControl = [this] {
+    if (!canFocus()) return false;
+    setFocus();
+    return true;
+  };
+}
+
+void DBRadioGroup::setValues(std::vector<std::string> values) {
+  values_ = std::move(values);
+  showField();
+}
+
+std::string DBRadioGroup::valueOf(int index) const {
+  if (index < 0 || index >= static_cast<int>(items().size())) return {};
+  return index < static_cast<int>(values_.size()) ? values_[static_cast<std::size_t>(index)]
+                                                   : items()[static_cast<std::size_t>(index)];
+}
+
+std::string DBRadioGroup::value() const { return valueOf(itemIndex()); }
+
+bool DBRadioGroup::canModify() const { return binding_.field() && binding_.link().canModify(); }
+
+bool DBRadioGroup::beginUserEdit() { return binding_.beginChange(); }
+
+void DBRadioGroup::userEdited() {
+  binding_.changed();
+  binding_.commit();
+}
+
+void DBRadioGroup::showField() {
+  Field* f = binding_.field();
+  int index = -1;
+  if (f) {
+    const std::string v = f->asString();
+    for (int i = 0; i < static_cast<int>(items().size()) && index < 0; ++i)
+      if (valueOf(i) == v) index = i;
+  }
+  if (index != itemIndex()) setItemIndex(index);
+}
+
+// ---------------------------------------------------------------- DBComboBox
+
+DBComboBox::DBComboBox(Component* owner) : ComboBox(owner) {
+  FieldDataLink& l = binding_.link();
+  l.onDataChange = [this] { showField(); };
+  l.onActiveChange = [this] { showField(); };
+  l.onUpdateData = [this] {
+    if (binding_.link().isModified()) binding_.field()->setText(text());
+  };
+  l.onFocusControl = [this] {
+    if (!canFocus()) return false;
+    setFocus();
+    return true;
+  };
+}
+
+bool DBComboBox::canModify() const { return binding_.field() && binding_.link().canModify(); }
+
+bool DBComboBox::beginUserEdit() { return binding_.beginChange(); }
+
+void DBComboBox::showField() {
+  Field* f = binding_.field();
+  const std::string t = f ? f->text() : std::string();
+  if (style() == ComboStyle::DropDownList) {
+    setItemIndex(indexOf(t));
+  } else {
+    ComboBox::setText(t);
+  }
+}
+
+}  // namespace pp

@@ -1,0 +1,64 @@
+#pragma once
+// Typed access to the components a resource created, checked once when the
+// form is loaded, so that no handler looks components up by name:
+//
+//   class TfrmExpParam : public Form {
+//     Edit* edtCdFilial = nullptr;
+//     DBGrid* dbgGrupos = nullptr;
+//     void bindComponents() {
+//       resource::Binder b(*this);
+//       PP_BIND(b, edtCdFilial);
+//       PP_BIND(b, cdsParamGeral);   // ClientDataSet*, DataSource*, Field* too
+//       PP_BIND(b, dbgGrupos);
+//       b.check();  // one error listing every missing or mistyped name
+//     }
+//   };
+//
+// or, for one component, `resource::bind<DBGrid>(form, "dbgGrupos")`.
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "core/errors.h"
+#include "forms/component.h"
+#include "forms/resource/data_components.h"
+
+namespace pp::resource {
+
+// Empty when `c` fits, else the reason it does not.
+std::string bindProblem(const Component& root, const Component* c, std::string_view name,
+                        const std::type_info& want);
+
+template <class T>
+T& bind(Component& root, std::string_view name) {
+  Component* c = sameName(root.name(), name) ? &root : root.findComponent(name);
+  T* typed = heldObject<T>(c);
+  if (!typed) throw Error(bindProblem(root, c, name, typeid(T)));
+  return *typed;
+}
+
+class Binder {
+ public:
+  explicit Binder(Component& root) : root_(root) {}
+
+  template <class T>
+  Binder& operator()(T*& member, std::string_view name) {
+    Component* c = sameName(root_.name(), name) ? &root_ : root_.findComponent(name);
+    member = heldObject<T>(c);
+    if (!member) problems_ += (problems_.empty() ? "" : "\n") + bindProblem(root_, c, name, typeid(T));
+    return *this;
+  }
+
+  // Throws pp::Error with every problem found, one per line.
+  void check() const {
+    if (!problems_.empty()) throw Error(problems_);
+  }
+
+ private:
+  Component& root_;
+  std::string problems_;
+};
+
+#define PP_BIND(binder, member) (binder)(member, #member)
+
+}  // namespace pp::resource

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "test_form.h"
+
+namespace pp::testing {
+namespace {
+
+class DbControls : public ::testing::Test, public FormFixture {};
+
+TEST_F(DbControls, TypingStartsAnEditAndLeavingWritesBack) {
+  int setTexts = 0;
+  form.cdsItemNMITEM->onSetText = [&](Field& f, const std::string& text) {
+    ++setTexts;
+    f.setAsString(text);
+  };
+  EXPECT_EQ(form.dbeNome->text(), "Arroz");
+  // Entering and leaving without a change writes nothing and starts no edit.
+  ASSERT_TRUE(Input::focus(*form.dbeNome));
+  ASSERT_TRUE(Input::focus(*form.edtOutro));
+  EXPECT_EQ(setTexts, 0);
+  EXPECT_EQ(form.cdsItem->state(), DataSetState::Browse);
+
+  ASSERT_TRUE(Input::replaceText(*form.dbeNome, "Arroz integral"));
+  EXPECT_EQ(form.cdsItem->state(), DataSetState::Edit);  // AutoEdit
+  EXPECT_EQ(form.cdsItemNMITEM->asString(), "Arroz");   // not written while typing
+  ASSERT_TRUE(Input::focus(*form.edtOutro));
+  EXPECT_EQ(setTexts, 1);
+  EXPECT_EQ(form.cdsItemNMITEM->asString(), "Arroz integral");
+  form.cdsItem->post();
+  EXPECT_EQ(form.dbeNome->text(), "Arroz integral");
+  EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(DbControls, PostWritesThePendingTextOfTheFocusedControl) {
+  ASSERT_TRUE(Input::replaceText(*form.dbeNome, "Feijão"));
+  form.cdsItem->post();
+  EXPECT_EQ(form.cdsItemNMITEM->asString(), "Feijão");
+}
+
+TEST_F(DbControls, WithoutAutoEditTypingIsRefused) {
+  form.dtsItem->setAutoEdit(false);
+  Input::replaceText(*form.dbeNome, "Outro");
+  EXPECT_EQ(form.cdsItem->state(), DataSetState::Browse);
+  EXPECT_EQ(form.dbeNome->text(), "Arroz");
+  form.cdsItem->edit();
+  ASSERT_TRUE(Input::replaceText(*form.dbeNome, "Outro"));
+  ASSERT_TRUE(Input::focus(*form.edtOutro));
+  EXPECT_EQ(form.cdsItemNMITEM->asString(), "Outro");
+}
+
+TEST_F(DbControls, FollowScrollsAndRebinding) {
+  form.cdsItem->next();
+  EXPECT_EQ(form.dbeNome->text(), "Batata");
+  EXPECT_FALSE(form.dckAtivo->checked());
+  form.dbeNome->setDataField("CDITEM");
+  EXPECT_EQ(form.dbeNome->text(), "B2");
+
+  ClientDataSet other;
+  other.addField(std::make_unique<StringField>("CDITEM", 4));
+  other.createDataSet();
+  other.appendRecord({"Z9"});
+  DataSource otherSource(&other);
+  form.dbeNome->setDataSource(&otherSource);
+  EXPECT_EQ(form.dbeNome->text(), "Z9");
+  form.dbeNome->setDataSource(form.dtsItem);
+  EXPECT_EQ(form.dbeNome->text(), "B2");
+  form.dbeNome->setDataSource(nullptr);
+  EXPECT_EQ(form.dbeNome->text(), "");
+}
+
+TEST_F(DbControls, CheckBoxStoresItsCheckedAndUncheckedValues) {
+  EXPECT_TRUE(form.dckAtivo->checked());  // "S"
+  ASSERT_TRUE(Input::click(*form.dckAtivo));
+  EXPECT_EQ(form.cdsItem->state(), DataSetState::Edit);
+  EXPECT_EQ(form.cdsItem->fieldByName("IDATIVO").asString(), "N");
+  form.cdsItem->post();
+  form.cdsItem->last();  // empty flag shows unchecked
+  EXPECT_FALSE(form.dckAtivo->checked());
+  ASSERT_TRUE(Input::click(*form.dckAtivo));
+  EXPECT_EQ(form.cdsItem->fieldByName("IDATIVO").asString(), "S");
+}
+
+}  // namespace
+}  // namespace pp::testing

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "forms/label.h"
+#include "forms/resource/loader.h"
+#include "test_form.h"
+
+namespace pp::testing {
+namespace {
+
+TEST(ResourceLoader, BuildsTheTreeAndResolvesReferences) {
+  Application app;
+  TestForm& f = app.createForm<TestForm>();
+  EXPECT_EQ(f.name(), "frmTeste");
+  EXPECT_EQ(f.caption(), "Teste");
+  EXPECT_EQ(f.clientWidth(), 400);
+  EXPECT_EQ(f.pnlTopo->parent(), &f);
+  EXPECT_EQ(f.dbeNome->parent(), f.pnlTopo);
+  EXPECT_EQ(f.dbgItem->parent(), &f);
+  EXPECT_EQ(f.dtsItem->dataSet(), f.cdsItem);
+  EXPECT_EQ(f.dbeNome->dataSource(), f.dtsItem);
+  EXPECT_EQ(f.cdsItem->fieldCount(), 3);
+  EXPECT_EQ(f.cdsItemNMITEM->name(), "cdsItemNMITEM");
+  EXPECT_EQ(f.cdsItemNMITEM->displayLabel(), "Nome");
+  EXPECT_EQ(f.dckAtivo->valueChecked(), "S");
+  ASSERT_EQ(f.dbgItem->columnCount(), 2);
+  EXPECT_TRUE(f.dbgItem->options().tabs);
+  EXPECT_FALSE(f.dbgItem->options().indicator);
+  EXPECT_TRUE(f.dbgItem->titleFont().bold);
+  EXPECT_EQ(f.dbgItem->column(0).titleCaption(), "Código");
+  EXPECT_EQ(f.dbgItem->column(0).width(), 50);
+  EXPECT_EQ(f.dbgItem->column(1).buttonStyle(), ColumnButtonStyle::Ellipsis);
+  EXPECT_EQ(f.imgCheck->picture(), std::string("\x42\x4d\x00", 3));
+}
+
+TEST(ResourceLoader, InheritedBlocksChangeWhatTheBaseResourceCreated) {
+  Application app;
+  Form& f = app.createForm<Form>();
+  const resource::ClassRegistry& r = resource::platformClasses();
+  resource::loadResourceText(f, "object frmBase: TForm\n  object lblCod: TLabel\n    Caption = 'X'\n  end\nend\n",
+                             "base.dfm", r);
+  resource::loadResourceText(f,
+                             "inherited frmFilho: TForm\n  inherited lblCod: TLabel\n    Caption = 'PLA01900'\n  end\n"
+                             "  object edtNovo: TEdit\n  end\n  object lblNovo: TLabel\n    FocusControl = edtNovo\n  end\nend\n",
+                             "filho.dfm", r);
+  EXPECT_EQ(f.name(), "frmFilho");
+  EXPECT_EQ(resource::bind<Label>(f, "lblCod").caption(), "PLA01900");
+  EXPECT_EQ(f.components().size(), 3u);
+}
+
+TEST(ResourceLoader, ErrorsNameTheFileAndLine) {
+  struct Case {
+    const char* text;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"object f: TForm\n  object x: TNoSuch\n  end\nend\n", 2, "classe desconhecida 'TNoSuch'"},
+      {"object f: TForm\n  object e: TEdit\n\n    Colour = clRed\n  end\nend\n", 4,
+       "propriedade desconhecida 'Colour' em 'e' (TEdit)"},
+      {"object f: TForm\n  object e: TEdit\n    Left = 'a'\n  end\nend\n", 3, "propriedade 'Left' de 'e': esperado inteiro"},
+      {"object f: TForm\n  object d: TDBEdit\n    DataSource = dtsNada\n  end\nend\n", 3,
+       "componente 'dtsNada' não encontrado"},
+      {"object f: TForm\n  object p: TPanel\n  end\n  object d: TDBEdit\n    DataSource = p\n  end\nend\n", 5,
+       "'p' é da classe TPanel"},
+      {"object f: TForm\n  inherited lblX: TLabel\n  end\nend\n", 2, "componente herdado 'lblX' não existe"},
+      {"object f: TForm\n  object a: TLabel\n  end\n  object a: TEdit\n  end\nend\n", 4, "nome repetido 'a'"},
+      {"object f: TForm\n  object c: TClientDataSet\n    object l: TLabel\n    end\n  end\nend\n", 3,
+       "'l' não pode ficar dentro de 'c'"},
+      {"object f: TForm\n  object s: TStringField\n    FieldName = 'X'\n  end\nend\n", 2,
+       "'s' não pode ficar dentro de 'f'"},
+      {"object f: TForm\n  object g: TDBGrid\n    Columns = <\n      item\n        Titulo = 'x'\n      end>\n  end\nend\n",
+       5, "propriedade desconhecida 'Titulo' de coluna de 'g'"},
+      {"object f: TForm\n  object g: TDBGrid\n    Options = [dgEditing, dgNada]\n  end\nend\n", 3,
+       "propriedade 'Options' de 'g': elemento desconhecido 'dgNada'"},
+  };
+  for (const Case& c : cases) {
+    Application app;
+    Form& f = app.createForm<Form>();
+    try {
+      resource::loadResourceText(f, c.text, "frmX.dfm", resource::platformClasses());
+      ADD_FAILURE() << "no error for: " << c.text;
+    } catch (const resource::ResourceError& e) {
+      EXPECT_EQ(e.file(), "frmX.dfm");
+      EXPECT_EQ(e.line(), c.line) << e.what();
+      EXPECT_NE(e.message().find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(TypedAccess, FailsAtLoadOnAMissingOrMistypedName) {
+  Application app;
+  TestForm& f = app.createForm<TestForm>();
+  EXPECT_EQ(&resource::bind<DBGrid>(f, "DBGITEM"), f.dbgItem);
+  EXPECT_EQ(&resource::bind<ClientDataSet>(f, "cdsItem"), f.cdsItem);
+  Edit* edtNada = nullptr;
+  DBGrid* dbeNome = nullptr;
+  DataSource* cdsItem = nullptr;
+  resource::Binder b(f);
+  PP_BIND(b, edtNada);
+  PP_BIND(b, dbeNome);
+  PP_BIND(b, cdsItem);
+  try {
+    b.check();
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    const std::string text = e.what();
+    EXPECT_NE(text.find("frmTeste: componente 'edtNada' não encontrado"), std::string::npos) << text;
+    EXPECT_NE(text.find("componente 'dbeNome' é da classe TDBEdit, esperado pp::DBGrid"), std::string::npos) << text;
+    EXPECT_NE(text.find("componente 'cdsItem' é da classe TClientDataSet, esperado pp::DataSource"), std::string::npos)
+        << text;
+  }
+  EXPECT_THROW(resource::bind<Label>(f, "dbgItem"), Error);
+}
+
+}  // namespace
+}  // namespace pp::testing
