@@ -209,37 +209,46 @@ class ClientDataSet {
   friend class Field;
   struct Record {
     Row values;
-    Row original;  // values as read; empty for an inserted record
+    Row original;  // values as read, kept once the record is changed
     UpdateStatus status = UpdateStatus::Unmodified;
-    std::uint64_t changeSeq = 0;  // order of the first pending change
+    bool deleted = false;        // gone from the view (logged, or dropped)
+    std::uint64_t changeSeq = 0; // order of the first pending change
+    Bookmark id = 0;
   };
   struct SortKey {
     int column;
     bool descending;
     bool caseInsensitive;
   };
+  class PeekGuard;
 
   // field access for Field
   const Variant& cell(int column) const;
+  const Variant& oldCell(int column) const;
   void setCell(Field& field, Variant value);
 
   void notify(DataEvent event, Field* field = nullptr, int info = 0);
   void setState(DataSetState s);
   void requireActive() const;
-  void requireBrowse(const char* operation) const;
+  void requireRows() const;
+  void doOpen(std::optional<DataPacket> packet);
   void load(DataPacket&& packet);
   void bindFields();
-  void releaseFields();
   void beginInsert(bool atEnd);
-  void scrollTo(int pos);
-  void rebuildView();
+  void scroll(const std::function<void()>& move);
+  void moveTo(int pos);
+  void commitBuffer();
+  void rebuildView(Bookmark keep);
   void placeInView(std::size_t record);
+  void resetContent();
   std::vector<SortKey> sortKeys() const;
-  bool lessInIndex(std::size_t a, std::size_t b, const std::vector<SortKey>& keys) const;
+  int compareRows(const Row& a, const Row& b, const std::vector<SortKey>& keys) const;
   std::vector<int> columnsOf(const std::string& fieldNames) const;
-  bool matches(const Row& row, const std::vector<int>& columns, const std::vector<Variant>& values,
-               LocateOptions options) const;
-  void checkRequired() const;
+  bool findRow(const std::vector<int>& columns, const std::vector<Variant>& values, LocateOptions options,
+               int& pos) const;
+  void checkRequired();
+  int columnOf(const std::string& fieldName) const;
+  const Record& current() const { return records_[view_[static_cast<std::size_t>(cursor_)]]; }
 
   std::string name_;
   long tag_ = 0;
@@ -247,20 +256,22 @@ class ClientDataSet {
   std::vector<std::unique_ptr<Field>> fields_;
   std::vector<Field*> fieldList_;
   bool persistentFields_ = false;
-  std::vector<FieldDef> defs_;     // columns of the rows
-  std::vector<Record> records_;    // every record ever loaded or inserted
-  std::vector<std::size_t> order_; // records in load order (deleted ones included)
-  std::vector<bool> deleted_;      // per record
-  std::vector<std::size_t> view_;  // live records in index order
-  int cursor_ = -1;                // position in view_
+  std::vector<FieldDef> defs_;      // columns of the rows
+  std::vector<Record> records_;     // live and logged records
+  std::vector<std::size_t> order_;  // records_ in load order
+  std::vector<std::size_t> view_;   // live records in index order
+  int cursor_ = -1;                 // position in view_
   bool eof_ = true;
   bool bof_ = true;
-  Row buffer_;                     // the record being edited or inserted
-  int insertPos_ = -1;             // view position of a pending insert
-  const Row* peek_ = nullptr;      // row read by withDisplayRow
+  Row buffer_;                      // the record being edited or inserted
+  int insertPos_ = -1;              // view position of a pending insert
+  bool insertAtEnd_ = false;
+  const Row* peek_ = nullptr;       // row read by withDisplayRow
   bool modified_ = false;
   bool logChanges_ = true;
+  int pending_ = 0;                 // records with a pending change
   std::uint64_t nextSeq_ = 1;
+  Bookmark nextId_ = 1;
   std::string indexFieldNames_;
   std::string indexName_;
   std::vector<IndexDef> indexDefs_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/client_dataset.h"
+#include "data/data_link.h"
 
 namespace pp {
 

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "data/data_link.h"
+#include "data/data_source.h"
+#include "dataset_fixture.h"
+
+namespace pp {
+namespace {
+
+// A link that writes down what it hears.
+struct RecordingLink : DataLink {
+  std::vector<std::string> heard;
+  void activeChanged() override { heard.push_back(active() ? "active" : "inactive"); }
+  void editingChanged() override { heard.push_back(editing() ? "editing" : "browsing"); }
+  void dataSetChanged() override { heard.push_back("dataSet"); }
+  void dataSetScrolled(int d) override { heard.push_back("scroll " + std::to_string(d)); }
+  void recordChanged(Field* f) override { heard.push_back(f ? "field " + f->fieldName() : "record"); }
+  void layoutChanged() override { heard.push_back("layout"); }
+  std::vector<std::string> take() { return std::exchange(heard, {}); }
+};
+using Heard = std::vector<std::string>;
+
+TEST(DataSource, FansEventsOutToItsLinks) {
+  ClientDataSet ds;
+  DataSource source;
+  RecordingLink link;
+  link.setDataSource(&source);
+  EXPECT_EQ(link.take(), (Heard{"inactive"}));
+  EXPECT_EQ(source.state(), DataSetState::Inactive);
+
+  int stateChanges = 0;
+  source.onStateChange = [&](DataSource&) { ++stateChanges; };
+  test::openMessages(ds);
+  source.setDataSet(&ds);  // rebinding
+  EXPECT_EQ(link.take(), (Heard{"active", "dataSet"}));
+  EXPECT_EQ(source.state(), DataSetState::Browse);
+  EXPECT_EQ(stateChanges, 1);
+
+  ds.next();
+  EXPECT_EQ(link.take(), (Heard{"scroll 1"}));
+  ds.edit();
+  EXPECT_EQ(link.take(), (Heard{"editing", "record"}));
+  ds.fieldByName("DSMSG").setAsString("x");
+  EXPECT_EQ(link.take(), (Heard{"field DSMSG"}));
+  ds.post();
+  EXPECT_EQ(link.take(), (Heard{"browsing", "dataSet"}));
+  EXPECT_EQ(stateChanges, 3);
+  ds.fieldByName("QTDIAS").setVisible(false);
+  EXPECT_EQ(link.take(), (Heard{"layout"}));
+
+  source.setEnabled(false);
+  EXPECT_EQ(source.state(), DataSetState::Inactive);
+  EXPECT_EQ(link.take(), (Heard{"inactive"}));
+  ds.next();
+  EXPECT_TRUE(link.take().empty());
+  source.setEnabled(true);
+  EXPECT_EQ(link.take(), (Heard{"active", "dataSet"}));
+
+  ds.disableControls();
+  ds.first();
+  ds.edit();
+  ds.cancel();
+  EXPECT_TRUE(link.take().empty());
+  ds.enableControls();
+  EXPECT_EQ(link.take(), (Heard{"dataSet"}));
+
+  ds.close();
+  EXPECT_EQ(link.take(), (Heard{"inactive"}));
+  source.setDataSet(nullptr);
+  EXPECT_EQ(link.take(), (Heard{"inactive"}));
+}
+
+TEST(DataSource, LinksAndSourcesOutliveEachOther) {
+  auto ds = std::make_unique<ClientDataSet>();
+  test::openMessages(*ds);
+  auto source = std::make_unique<DataSource>(ds.get());
+  RecordingLink link;
+  link.setDataSource(source.get());
+  ds.reset();  // a data set freed first leaves the source pointing at none
+  EXPECT_EQ(source->dataSet(), nullptr);
+  EXPECT_FALSE(link.active());
+  source.reset();
+  EXPECT_EQ(link.dataSource(), nullptr);
+
+  // a handler may rebind links while the source tells them
+  ClientDataSet a, b;
+  test::openMessages(a);
+  test::openMessages(b);
+  DataSource sa(&a), sb(&b);
+  RecordingLink first, second;
+  struct Rebinder : DataLink {
+    DataSource* to = nullptr;
+    RecordingLink* other = nullptr;
+    void dataSetScrolled(int) override { other->setDataSource(to); setDataSource(to); }
+  } rebinder;
+  rebinder.to = &sb;
+  rebinder.other = &second;
+  rebinder.setDataSource(&sa);
+  second.setDataSource(&sa);
+  first.setDataSource(&sa);
+  first.take();
+  second.take();
+  a.next();
+  EXPECT_EQ(first.take(), (Heard{"scroll 1"}));
+  EXPECT_EQ(second.take(), (Heard{"active", "dataSet"}));  // rebound, not told of a's scroll
+}
+
+// A data-aware edit as the forms build it: typing goes through the link.
+struct FakeEdit {
+  FieldDataLink link;
+  std::string text;
+  bool focused = false;
+  FakeEdit(DataSource& source, const char* field) {
+    link.onDataChange = [this] { text = link.field() ? link.field()->text() : ""; };
+    link.onUpdateData = [this] { link.field()->setText(text); };
+    link.onFocusControl = [this] { return focused = true; };
+    link.setFieldName(field);
+    link.setDataSource(&source);
+  }
+  bool type(const std::string& s) {
+    if (!link.edit()) return false;
+    text += s;
+    link.modified();
+    return true;
+  }
+};
+
+TEST(FieldDataLink, AutoEditWritesBackOnPostAndFocusRequests) {
+  ClientDataSet ds;
+  test::openMessages(ds);
+  DataSource source(&ds);
+  FakeEdit days(source, "QTDIAS");
+  days.link.field()->setDisplayFormat("##0");
+  ds.first();
+  EXPECT_EQ(days.text, "10");
+  EXPECT_TRUE(days.type("5"));
+  EXPECT_EQ(ds.state(), DataSetState::Edit);  // typing put the data set into edit
+  ds.post();                                  // the edit writes its text first
+  EXPECT_EQ(ds.fieldByName("QTDIAS").asFloat(), 105);
+  EXPECT_EQ(days.text, "105");
+
+  ds.next();
+  EXPECT_EQ(days.text, "30");
+  source.setAutoEdit(false);
+  EXPECT_FALSE(days.type("1"));
+  EXPECT_EQ(ds.state(), DataSetState::Browse);
+  source.setAutoEdit(true);
+  days.link.setReadOnly(true);
+  EXPECT_FALSE(days.type("1"));
+  days.link.setReadOnly(false);
+
+  ds.fieldByName("QTDIAS").focusControl();
+  EXPECT_TRUE(days.focused);
+
+  ds.edit();
+  days.text = "abc";
+  days.link.modified();
+  EXPECT_THROW(ds.post(), Error);  // a bad text stops the post
+  EXPECT_EQ(ds.state(), DataSetState::Edit);
+  days.link.reset();
+  EXPECT_EQ(days.text, "30");
+  ds.cancel();
+
+  days.link.setFieldName("NMFALTA");
+  EXPECT_EQ(days.link.field(), nullptr);
+  EXPECT_FALSE(days.link.canModify());
+}
+
+}  // namespace
+}  // namespace pp
