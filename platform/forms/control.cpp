@@ -166,8 +166,7 @@ void Control::change() {
 void Control::dropFocusIfInside() {
   Form* f = form();
   if (!f || f == this) return;
-  WinControl* active = f->activeControl();
-  if (active && active->isWithin(this)) f->forgetFocus(this);
+  f->forgetFocus(this);
 }
 
 // ------------------------------------------------------------- WinControl

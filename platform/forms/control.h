@@ -92,6 +92,8 @@ class Control : public Component {
   void setFontName(const std::string& name);
   Cursor cursor() const { return cursor_; }
   void setCursor(Cursor c);
+  // Asks the view to redraw now (a headless model has nothing to paint).
+  void repaint() { changed(prop::repaint); }
 
   // --- tab order (among the siblings; ties keep creation order)
   int tabOrder() const { return tabOrder_; }

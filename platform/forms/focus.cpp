@@ -29,17 +29,24 @@ class ExitMark {
 
 void Form::setActiveControl(WinControl* target) {
   if (!target) {
+    pendingActive_ = nullptr;
     forgetFocus(active_);
     return;
   }
   if (target->form() != this) throw std::logic_error("setActiveControl: control of another form");
+  if (!visible()) {
+    pendingActive_ = target;
+    return;
+  }
   if (!target->canFocus())
     throw Error("Não é possível mover o foco para um controle desabilitado ou invisível.");
   moveFocus(target);
 }
 
 void Form::forgetFocus(const Control* c) {
-  if (!active_ || !c || !active_->isWithin(c)) return;
+  if (!c) return;
+  if (pendingActive_ && pendingActive_->isWithin(c)) pendingActive_ = nullptr;
+  if (!active_ || !active_->isWithin(c)) return;
   WinControl* old = active_;
   active_ = nullptr;
   chainPos_ = nullptr;
@@ -51,13 +58,16 @@ void Form::forgetFocus(const Control* c) {
 void Form::moveFocus(WinControl* target) {
   const unsigned serial = ++focusSerial_;
   WinControl* const old = active_;
+  WinControl* x = chainPos_ ? chainPos_ : active_;
+  // While the events run, the target already counts as focused (handlers
+  // ask "does the branch code have the focus?"); a failure gives it back.
+  active_ = target;
   auto isExiting = [this](const Control* c) {
     return std::find(exiting_.begin(), exiting_.end(), c) != exiting_.end();
   };
   try {
     // Exits: the control that had the focus, then each container it
     // leaves, innermost first, up to the one that also holds the target.
-    WinControl* x = chainPos_ ? chainPos_ : active_;
     while (x && x != this && !x->containsControl(target)) {
       WinControl* up = x->parent();
       if (!isExiting(x)) {
@@ -80,10 +90,12 @@ void Form::moveFocus(WinControl* target) {
       if (focusSerial_ != serial) return;
     }
   } catch (...) {
-    if (focusSerial_ == serial) chainPos_ = active_;  // the focus stays where it was
+    if (focusSerial_ == serial) {  // the focus stays where it was
+      active_ = old;
+      chainPos_ = old;
+    }
     throw;
   }
-  active_ = target;
   chainPos_ = target;
   if (old && old != target) old->changed(prop::focus);
   target->changed(prop::focus);

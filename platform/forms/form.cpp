@@ -67,8 +67,10 @@ void Form::setVisible(bool on) {
     const bool wasVisible = visible();
     if (!wasVisible) Control::setVisible(true);
     if (!wasVisible && onShow) onShow(*this);
-    if (app) {
-      app->formShown(this);
+    if (app) app->formShown(this);
+    if (WinControl* pending = pendingActive_) {
+      pendingActive_ = nullptr;
+      if (pending->canFocus()) moveFocus(pending);
     }
     return;
   }

@@ -7,7 +7,8 @@
 // innermost first, the OnEnter of each container B enters, outermost first,
 // and B's OnEnter. An exception from any of them aborts the move (the focus
 // stays on A) and propagates; a handler that moves the focus itself ends
-// the interrupted chain.
+// the interrupted chain. While the events run, B already counts as the
+// focused control (activeControl(), focused()).
 //
 // Keys: with KeyPreview the form's OnKeyDown runs first, then the focused
 // control's OnKeyDown, then the control applies the key (applyKey). A key
@@ -79,7 +80,9 @@ class Form : public WinControl {
   // --- focus
   WinControl* activeControl() const { return active_; }
   // Moves the focus (see above). Raises Error when the target cannot take
-  // the focus; null clears the focus without events.
+  // the focus; null clears the focus without events. On a form not shown
+  // yet (a form resource naming its ActiveControl) the control is kept and
+  // gets the focus, with its events, when the form is shown.
   void setActiveControl(WinControl* target);
   // Focus leaves `c` (hidden, disabled or freed): cleared without events.
   void forgetFocus(const Control* c);
@@ -145,6 +148,7 @@ class Form : public WinControl {
   Button* cancelButton_ = nullptr;
 
   WinControl* active_ = nullptr;  // the focused control
+  WinControl* pendingActive_ = nullptr;  // focused once the form shows
   WinControl* chainPos_ = nullptr;  // how far a running focus move got
   std::vector<const Control*> exiting_;  // controls whose OnExit runs
   unsigned focusSerial_ = 0;

@@ -48,6 +48,23 @@ TEST(Focus, ChainsRunExitsInnermostFirstThenEntersOutermostFirst) {
   }
 }
 
+TEST(Focus, TheTargetCountsAsFocusedWhileTheEventsRun) {
+  FocusTree t;
+  ASSERT_TRUE(Input::focus(t.edit1));
+  std::string seen;
+  auto look = [&](Control& c) {
+    seen += c.name() + (t.edit2.focused() ? ":edit2;" : ":other;");
+  };
+  t.edit1.onExit = look;
+  t.pnlB.onEnter = look;
+  ASSERT_TRUE(Input::focus(t.edit2));
+  EXPECT_EQ(seen, "edit1:edit2;pnlB:edit2;");
+  // A refused move gives the focus back.
+  t.edit2.onExit = [](Control&) { throw Error("x"); };
+  EXPECT_FALSE(Input::focus(t.edit1));
+  EXPECT_EQ(t.form.activeControl(), &t.edit2);
+}
+
 TEST(Focus, DisabledOrInvisibleTargetsAndTheirContainersRefuseTheFocus) {
   FocusTree t;
   ASSERT_TRUE(Input::focus(t.edit1));

@@ -121,6 +121,20 @@ TEST(Forms, CloseRunsTheHandlerAndItsActionFreeingAfterTheAction) {
   EXPECT_EQ(defaults, std::vector<CloseAction>{CloseAction::Minimize});
 }
 
+TEST(Forms, AnActiveControlSetBeforeShowingGetsTheFocusWhenShown) {
+  ScriptedServices services;
+  Application app;
+  Form& f = app.createForm<Form>();
+  Edit& e = make<Edit>(f, f, "edtPrimeiro");
+  EventLog log;
+  log.watchFocus(e);
+  f.setActiveControl(&e);
+  EXPECT_EQ(f.activeControl(), nullptr);
+  f.show();
+  EXPECT_EQ(f.activeControl(), &e);
+  EXPECT_EQ(log.take(), "enter:edtPrimeiro");
+}
+
 TEST(Forms, ActivationEventsFollowTheActiveForm) {
   FormFixture t;
   EventLog log;
