@@ -227,15 +227,23 @@ void ClientDataSet::bindFields() {
     fieldList_.clear();
     for (auto& f : fields_) fieldList_.push_back(f.get());
   }
-  for (std::size_t i = 0; i < fields_.size(); ++i) {
-    Field& f = *fields_[i];
-    f.column_ = columnOf(f.fieldName());
-    if (f.column_ < 0) throw Error((name_.empty() ? "" : name_ + ": ") + "campo '" + f.fieldName() + "' não encontrado.");
-    const FieldType have = defs_[static_cast<std::size_t>(f.column_)].type;
-    const auto textual = [](FieldType t) { return t == FieldType::Text || t == FieldType::FixedText; };
-    const auto numeric = [](FieldType t) { return t == FieldType::Integer || t == FieldType::Float; };
-    if (have != f.dataType() && !(textual(have) && textual(f.dataType())) && !(numeric(have) && numeric(f.dataType())))
-      throw Error("Tipo incompatível para o campo '" + f.fieldName() + "': esperado " + fieldTypeName(f.dataType()) +
+  for (auto& f : fields_) f->column_ = columnOf(f->fieldName());
+}
+
+// Declared fields must find a column of a compatible type in the packet.
+void ClientDataSet::checkFieldsFit(const DataPacket& packet) const {
+  if (packet.isDelta) throw Error("Um pacote de alterações não pode ser carregado como conteúdo.");
+  for (const Row& r : packet.rows)
+    if (r.size() != packet.fields.size()) throw Error("Pacote de dados com linha de tamanho errado.");
+  if (!persistentFields_) return;
+  const auto textual = [](FieldType t) { return t == FieldType::Text || t == FieldType::FixedText; };
+  const auto numeric = [](FieldType t) { return t == FieldType::Integer || t == FieldType::Float; };
+  for (const auto& f : fields_) {
+    const FieldDef* column = packet.field(f->fieldName());
+    if (!column) throw Error((name_.empty() ? "" : name_ + ": ") + "campo '" + f->fieldName() + "' não encontrado.");
+    const FieldType have = column->type;
+    if (have != f->dataType() && !(textual(have) && textual(f->dataType())) && !(numeric(have) && numeric(f->dataType())))
+      throw Error("Tipo incompatível para o campo '" + f->fieldName() + "': esperado " + fieldTypeName(f->dataType()) +
                   ", recebido " + fieldTypeName(have) + ".");
   }
 }
@@ -253,17 +261,9 @@ void ClientDataSet::resetContent() {
 }
 
 void ClientDataSet::load(DataPacket&& packet) {
-  if (packet.isDelta) throw Error("Um pacote de alterações não pode ser carregado como conteúdo.");
-  for (const Row& r : packet.rows)
-    if (r.size() != packet.fields.size()) throw Error("Pacote de dados com linha de tamanho errado.");
-  std::vector<FieldDef> oldDefs = std::move(defs_);
+  checkFieldsFit(packet);
   defs_ = std::move(packet.fields);
-  try {
-    bindFields();
-  } catch (...) {
-    defs_ = std::move(oldDefs);
-    throw;
-  }
+  bindFields();
   resetContent();
   records_.reserve(packet.rows.size());
   for (Row& r : packet.rows) {
@@ -336,6 +336,7 @@ DataPacket ClientDataSet::data() const {
 void ClientDataSet::setData(const DataPacket& packet) { setData(DataPacket(packet)); }
 
 void ClientDataSet::setData(DataPacket&& packet) {
+  checkFieldsFit(packet);  // a packet that does not fit leaves the content as it was
   close();
   doOpen(std::move(packet));
 }

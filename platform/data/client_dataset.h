@@ -234,6 +234,7 @@ class ClientDataSet {
   void doOpen(std::optional<DataPacket> packet);
   void load(DataPacket&& packet);
   void bindFields();
+  void checkFieldsFit(const DataPacket& packet) const;
   void beginInsert(bool atEnd);
   void scroll(const std::function<void()>& move);
   void moveTo(int pos);

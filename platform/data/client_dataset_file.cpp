@@ -83,6 +83,7 @@ void ClientDataSet::loadFromFile(const std::string& path) {
     throw DecodeError(path + ": " + e.what());
   }
   if (image.packet.isDelta) throw DecodeError(path + ": o arquivo guarda um pacote de alterações.");
+  checkFieldsFit(image.packet);
   // Checked before anything changes, so a bad log leaves the data set as it was.
   std::vector<bool> seen(image.packet.rows.size(), false);
   for (const LogEntry& e : image.log) {

@@ -198,6 +198,12 @@ TEST(DataSetContent, PersistentFieldsMatchPacketColumnsByName) {
   missing.addField(std::make_unique<StringField>("NMFALTA", 10));
   EXPECT_THROW(missing.setData(test::messagesPacket()), Error);
   EXPECT_FALSE(missing.active());
+  DataPacket wrongType = test::messagesPacket();
+  wrongType.fields[1].type = FieldType::DateTime;
+  for (auto& r : wrongType.rows) r[1] = Variant();
+  EXPECT_THROW(ds.setData(wrongType), Error);
+  EXPECT_TRUE(ds.active());  // a packet that does not fit leaves the content
+  EXPECT_EQ(ds.recordCount(), 3);
 
   ClientDataSet dynamic;
   test::openMessages(dynamic);
