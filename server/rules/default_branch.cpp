@@ -20,11 +20,10 @@ const char* kMaintained =
     "JOIN FILIPARAMPADR X ON X.CDFILIAL = F.CDFILIAL JOIN FILIAL P ON P.CDFILIAL = F.CDFILIPADR "
     "WHERE F.CDFILIAL = :B AND F.CDFILIPADR <> F.CDFILIAL ORDER BY X.NMTABPARAMFILI";
 
+// PARAMPLANEJA or PARAMFILIAL; empty for any other name.
 std::string parameterTable(const std::string& name) {
   const std::string t = trimUpper(name);
-  if (t != kParamPlaneja && t != kParamFilial)
-    throw Error("Tabela de parâmetros desconhecida: " + utf8Truncate(name, 40) + ".");
-  return t;
+  return t == kParamPlaneja || t == kParamFilial ? t : std::string();
 }
 
 // The list of table names, as an array of texts or one text with the names
@@ -95,6 +94,7 @@ void addDefaultBranchMethods(Registry& r) {
             const std::string branch = branchCode(a[0].asText());
             if (branch.empty()) return Variant("Filial deve ser informada.");
             const std::string table = parameterTable(a[1].asText());
+            if (table.empty()) return Variant("Tabela de parâmetros desconhecida: " + utf8Truncate(a[1].asText(), 40) + ".");
             try {
               db::Connection::Transaction tx(c.db);
               copyToDependents(c.db, branch, table);

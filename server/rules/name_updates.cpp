@@ -1,7 +1,6 @@
 // Updates that follow a save of the branch record: the services' duty of
 // requisition by dish, and the names typed beside the default dishes, dish
 // types and menu types.
-#include "core/errors.h"
 #include "methods.h"
 #include "rule_support.h"
 #include "server/param_pla.h"
@@ -10,13 +9,14 @@
 namespace pp::server::rules {
 namespace {
 
-// Refuses a name its column cannot hold.
-void checkWidth(const std::string& table, const std::string& column, const std::string& name, const char* what) {
+// Why the column cannot hold the name; empty when it can.
+std::string widthRefusal(const std::string& table, const std::string& column, const std::string& name, const char* what) {
+  if (!utf8Valid(name)) return std::string("O nome ") + what + " contém caracteres inválidos.";
   const TableDef* t = findTable(table);
   const ColumnDef* col = t ? t->column(column) : nullptr;
   if (col && utf8Length(name) > static_cast<std::size_t>(col->size))
-    throw Error(std::string("O nome ") + what + " aceita no máximo " + std::to_string(col->size) + " caracteres.");
-  if (!utf8Valid(name)) throw Error(std::string("O nome ") + what + " contém caracteres inválidos.");
+    return std::string("O nome ") + what + " aceita no máximo " + std::to_string(col->size) + " caracteres.";
+  return {};
 }
 
 // An empty code, or a blank name, changes nothing; a code that names
@@ -25,7 +25,8 @@ Variant rename(db::Connection& c, const char* table, const char* nameColumn, con
                const std::string& where, db::Params keys) {
   const std::string newName = trim(name);
   if (newName.empty()) return Variant(std::string());
-  checkWidth(table, nameColumn, newName, what);
+  const std::string refused = widthRefusal(table, nameColumn, newName, what);
+  if (!refused.empty()) return Variant(refused);
   keys.emplace_back("N", newName);
   c.execute(std::string("UPDATE ") + table + " SET " + nameColumn + " = :N WHERE " + where, keys);
   return Variant(std::string());

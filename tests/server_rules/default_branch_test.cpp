@@ -1,0 +1,127 @@
+// Default branches: which tables a branch takes from its default branch,
+// the refusal of the host's check, and the copies to dependents.
+#include "rules_fixture.h"
+
+namespace pp::server::test {
+namespace {
+
+class DefaultBranchTest : public RulesTest {
+ protected:
+  Variant estoque(const std::string& method, const VariantArray& args) {
+    const net::RpcResponse r = call("Est00000.rdmEstoque." + method, args);
+    EXPECT_TRUE(r.ok) << method << ": " << r.message;
+    return r.value;
+  }
+  std::string message(const std::string& branch) {
+    return scalar("SELECT TXMENSCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = :B", {{"B", branch}});
+  }
+};
+
+TEST_P(DefaultBranchTest, ListsTheTablesTheDefaultBranchMaintains) {
+  const struct {
+    const char* branch;
+    std::vector<std::string> tables;
+  } cases[] = {
+      {"0002", {"PARAMFILIAL", "PARAMPLANEJA"}}, {"0003", {"PARAMPLANEJA"}}, {"0001", {}}, {"0005", {}},
+      {"0007", {}}, {"2", {"PARAMFILIAL", "PARAMPLANEJA"}},
+  };
+  for (const auto& c : cases) {
+    const PacketPtr p = pla("getParamFiliPdr", {std::string(c.branch)}).asPacket();
+    ASSERT_TRUE(p) << c.branch;
+    ASSERT_EQ(p->fields.size(), 1u);
+    EXPECT_EQ(p->fields[0].name, "NMTABPARAMFILI");
+    std::vector<std::string> got;
+    for (std::size_t i = 0; i < p->rows.size(); ++i) got.push_back(text(*p, i, "NMTABPARAMFILI"));
+    EXPECT_EQ(got, c.tables) << c.branch;
+  }
+}
+
+TEST_P(DefaultBranchTest, RefusesTablesMaintainedByTheDefaultBranchNamingIt) {
+  const std::string refused = estoque("UtilizaFilialPadrao", {"0003", VariantArray{"PARAMPLANEJA"}}).asText();
+  EXPECT_NE(refused.find("0001 - Cozinha Central Campinas"), std::string::npos) << refused;
+  EXPECT_NE(refused.find("PARAMPLANEJA"), std::string::npos) << refused;
+
+  EXPECT_EQ(estoque("UtilizaFilialPadrao", {"0003", VariantArray{"PARAMFILIAL"}}).asText(), "");
+  EXPECT_EQ(estoque("UtilizaFilialPadrao", {"0001", VariantArray{"PARAMPLANEJA"}}).asText(), "");
+  EXPECT_EQ(estoque("UtilizaFilialPadrao", {"0007", VariantArray{"PARAMPLANEJA", "PARAMFILIAL"}}).asText(), "");
+  EXPECT_NE(estoque("UtilizaFilialPadrao", {"0002", std::string("PARAMFILIAL")}).asText(), "");
+}
+
+TEST_P(DefaultBranchTest, SaveOfADefaultBranchIsCopiedToEveryBranchTakingItThroughChains) {
+  const PacketPtr rec = record("0001");
+  ASSERT_TRUE(rec);
+  const Variant result = pla("SetParamPlaneja", {modified(rec, {{"TXMENSCARDIA", "Cardápio novo"}})});
+  ASSERT_TRUE(result.isArray());
+  ASSERT_EQ(result.asArray().size(), 2u);
+  EXPECT_EQ(result.asArray()[0].asText(), "");
+  EXPECT_EQ(result.asArray()[1].asText(), "");
+
+  EXPECT_EQ(message("0001"), "Cardápio novo");
+  EXPECT_EQ(message("0002"), "Cardápio novo");
+  EXPECT_EQ(message("0003"), "Cardápio novo");
+  EXPECT_EQ(message("0004"), "Cardápio novo") << "a branch taking it from a dependent gets it too";
+  EXPECT_EQ(message("0005"), "Mensagem 5") << "a branch with no default branch";
+  EXPECT_EQ(message("0006"), "") << "a rescinded branch";
+  EXPECT_EQ(message("0007"), "") << "a branch that takes nothing";
+  // The whole record travels, but not the other table.
+  EXPECT_EQ(scalar("SELECT TXLAYOUTCATR FROM PARAMPLANEJA WHERE CDFILIAL = '0002'"), "layout central");
+  EXPECT_EQ(scalar("SELECT IDCOMCUSPERC FROM PARAMFILIAL WHERE CDFILIAL = '0002'"), "C");
+}
+
+TEST_P(DefaultBranchTest, CopiedCodesOfTheSourceAreMappedOrLeftToTheDependent) {
+  pla("SetParamPlaneja", {modified(record("0001"), {{"TXMENSCARDIA", "x"}})});
+  auto row = [&](const std::string& b, const char* col) {
+    return scalar(std::string("SELECT ") + col + " FROM PARAMPLANEJA WHERE CDFILIAL = :B", {{"B", b}});
+  };
+  // Service 00009 exists only at the source: each dependent keeps its own.
+  EXPECT_EQ(row("0002", "CDSERVRETPME"), "00002");
+  EXPECT_EQ(row("0003", "CDSERVRETPME"), "00007");
+  EXPECT_EQ(row("0004", "CDSERVRETPME"), "") << "a new record keeps nothing of its own";
+  // The source's own dish 0101001002: 0002 has its own dish of that code.
+  EXPECT_EQ(row("0002", "CDPRACONSFIX"), "0101001002");
+  EXPECT_EQ(row("0002", "CDFILCONSFIX"), "0002");
+  EXPECT_EQ(row("0003", "CDPRACONSFIX"), "") << "no such dish for 0003: its own (empty) default stays";
+  // A standard dish serves everybody.
+  EXPECT_EQ(row("0003", "CDPRACONSPER"), "0101001001");
+  EXPECT_EQ(row("0003", "CDFILCONSPER"), "P");
+  // Menu type 0000000001 exists for 0002 as central; not for 0003.
+  EXPECT_EQ(row("0002", "CDTCACONSFIX"), "0000000001");
+  EXPECT_EQ(row("0003", "CDTCACONSFIX"), "");
+}
+
+TEST_P(DefaultBranchTest, FailedCopyLeavesTheSaveStoredAndEveryDependentUntouched) {
+  failWritesOf("PARAMPLANEJA", "0004");
+  const Variant result = pla("SetParamPlaneja", {modified(record("0001"), {{"TXMENSCARDIA", "Cardápio novo"}})});
+  ASSERT_TRUE(result.isArray());
+  EXPECT_EQ(result.asArray()[0].asText(), "");
+  EXPECT_NE(result.asArray()[1].asText(), "");
+  EXPECT_EQ(message("0001"), "Cardápio novo");
+  EXPECT_EQ(message("0002"), "Mensagem 2");
+  EXPECT_EQ(message("0003"), "Mensagem 3");
+}
+
+TEST_P(DefaultBranchTest, RefusedSaveAnswersTheReasonAndCopiesNothing) {
+  const PacketPtr rec = record("0001");
+  exec("UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'outro usuário' WHERE CDFILIAL = '0001'");
+  const Variant result = pla("SetParamPlaneja", {modified(rec, {{"TXMENSCARDIA", "Cardápio novo"}})});
+  ASSERT_TRUE(result.isArray());
+  EXPECT_NE(result.asArray()[0].asText(), "");
+  EXPECT_EQ(result.asArray()[1].asText(), "");
+  EXPECT_EQ(message("0002"), "Mensagem 2");
+}
+
+TEST_P(DefaultBranchTest, HostUpdateCopiesTheNamedTableToItsDependents) {
+  exec("UPDATE PARAMFILIAL SET IDCOMCUSPERC = 'T', VRPERCENTACRES = 33 WHERE CDFILIAL = '0001'");
+  EXPECT_EQ(estoque("AtualizaFilialPadrao", {"0001", "PARAMFILIAL", "", ""}).asText(), "");
+  EXPECT_EQ(scalar("SELECT VRPERCENTACRES FROM PARAMFILIAL WHERE CDFILIAL = '0002'"), "33");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM PARAMFILIAL WHERE CDFILIAL = '0003'"), "0") << "0003 takes only PARAMPLANEJA";
+  EXPECT_EQ(message("0003"), "Mensagem 3") << "PARAMPLANEJA is not copied by a PARAMFILIAL update";
+
+  EXPECT_EQ(estoque("AtualizaFilialPadrao", {"0005", "PARAMPLANEJA", "", ""}).asText(), "") << "no dependents";
+  EXPECT_NE(estoque("AtualizaFilialPadrao", {"0001", "FILIAL", "", ""}).asText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DefaultBranchTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres));
+
+}  // namespace
+}  // namespace pp::server::test

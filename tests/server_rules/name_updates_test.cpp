@@ -1,0 +1,44 @@
+// The updates that follow a save of the branch record.
+#include "rules_fixture.h"
+
+namespace pp::server::test {
+namespace {
+
+using NameUpdatesTest = RulesTest;
+
+TEST_P(NameUpdatesTest, ServicesFollowTheDutyOfRequisitionByDish) {
+  EXPECT_EQ(pla("UpdIDServico", {"0001"}).asText(), "");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM SERVICO WHERE CDFILIAL = '0001' AND IDUTREQUPRAT = 'S'"), "3");
+  EXPECT_EQ(pla("UpdIDServico", {"0002"}).asText(), "") << "a record without the duty";
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM SERVICO WHERE CDFILIAL <> '0001' AND IDUTREQUPRAT = 'S'"), "0");
+  EXPECT_NE(pla("UpdIDServico", {"0099"}).asText(), "");
+}
+
+TEST_P(NameUpdatesTest, RenamesTheDishTheTypeAndTheMenuType) {
+  EXPECT_EQ(pla("UpdNmPrato", {"Feijoada Especial", "0101001002", "0002"}).asText(), "");
+  EXPECT_EQ(scalar("SELECT NMPRATO FROM PRATO WHERE CDPRATO = '0101001002' AND CDFILAUXPRAT = '0002'"), "Feijoada Especial");
+  EXPECT_EQ(scalar("SELECT NMPRATO FROM PRATO WHERE CDPRATO = '0101001002' AND CDFILAUXPRAT = '0001'"), "Feijoada da Casa");
+  EXPECT_EQ(pla("UpdTpPrato", {"02", "Acompanhamento"}).asText(), "");
+  EXPECT_EQ(scalar("SELECT NMTIPOPRAT FROM TIPOPRAT WHERE CDTIPOPRAT = '02'"), "Acompanhamento");
+  EXPECT_EQ(pla("UpdTipoCard", {"0000000001", "Cardápio Clínico", "0002"}).asText(), "");
+  EXPECT_EQ(scalar("SELECT NMTIPOCARD FROM TIPOCARD WHERE CDFILCENTPME = '0002'"), "Cardápio Clínico");
+  EXPECT_EQ(scalar("SELECT NMTIPOCARD FROM TIPOCARD WHERE CDFILCENTPME = '0001'"), "Cardápio Padrão");
+}
+
+TEST_P(NameUpdatesTest, EmptyCodesChangeNothingAndLongNamesAreRefused) {
+  EXPECT_EQ(pla("UpdNmPrato", {"Qualquer", "", ""}).asText(), "");
+  EXPECT_EQ(pla("UpdTpPrato", {"", "Qualquer"}).asText(), "");
+  EXPECT_EQ(pla("UpdTipoCard", {"", "Qualquer", "0001"}).asText(), "");
+  EXPECT_EQ(pla("UpdNmPrato", {"Sem dono", "0109999999", ""}).asText(), "") << "a dish not found changes nothing";
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRATO WHERE NMPRATO = 'Qualquer' OR NMPRATO = 'Sem dono'"), "0");
+
+  const std::string refused = pla("UpdTpPrato", {"01", "Prato Principal da Casa"}).asText();  // 23 > 15
+  EXPECT_NE(refused.find("15"), std::string::npos) << refused;
+  EXPECT_EQ(scalar("SELECT NMTIPOPRAT FROM TIPOPRAT WHERE CDTIPOPRAT = '01'"), "Prato Principal");
+  EXPECT_EQ(pla("UpdTpPrato", {"01", "Guarnição Única"}).asText(), "") << "15 characters, accents counted once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, NameUpdatesTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres));
+
+}  // namespace
+}  // namespace pp::server::test
