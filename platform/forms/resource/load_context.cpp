@@ -3,15 +3,13 @@
 #include <stdexcept>
 
 #include "forms/resource/class_registry.h"
+#include "forms/resource/typed_access.h"
 
 namespace pp::resource {
 
 void LoadContext::fail(int line, const std::string& message) const { throw ResourceError(file_, line, message); }
 
-Component* LoadContext::lookup(std::string_view name) const {
-  if (sameName(root_.name(), name)) return &root_;
-  return root_.findComponent(name);
-}
+Component* LoadContext::lookup(std::string_view name) const { return findNamed(root_, name); }
 
 void LoadContext::deferReference(const Value& value, const std::type_info&, std::function<void(Component*)> assign) {
   if (!value.isIdentifier()) throw std::invalid_argument("esperado o nome de um componente");

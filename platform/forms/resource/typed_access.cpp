@@ -4,6 +4,20 @@
 
 namespace pp::resource {
 
+namespace {
+Component* findBelow(const Component& owner, std::string_view name) {
+  if (Component* c = owner.findComponent(name)) return c;
+  for (const Component* child : owner.components())
+    if (Component* c = findBelow(*child, name)) return c;
+  return nullptr;
+}
+}  // namespace
+
+Component* findNamed(Component& root, std::string_view name) {
+  if (sameName(root.name(), name)) return &root;
+  return findBelow(root, name);
+}
+
 std::string bindProblem(const Component& root, const Component* c, std::string_view name,
                         const std::type_info& want) {
   const std::string form = root.name().empty() ? std::string(root.className()) : root.name();

@@ -25,13 +25,17 @@
 
 namespace pp::resource {
 
+// The component of that name: the root, one it owns, or one owned further
+// down (menu items belong to their menu); null when none.
+Component* findNamed(Component& root, std::string_view name);
+
 // Empty when `c` fits, else the reason it does not.
 std::string bindProblem(const Component& root, const Component* c, std::string_view name,
                         const std::type_info& want);
 
 template <class T>
 T& bind(Component& root, std::string_view name) {
-  Component* c = sameName(root.name(), name) ? &root : root.findComponent(name);
+  Component* c = findNamed(root, name);
   T* typed = heldObject<T>(c);
   if (!typed) throw Error(bindProblem(root, c, name, typeid(T)));
   return *typed;
@@ -43,7 +47,7 @@ class Binder {
 
   template <class T>
   Binder& operator()(T*& member, std::string_view name) {
-    Component* c = sameName(root_.name(), name) ? &root_ : root_.findComponent(name);
+    Component* c = findNamed(root_, name);
     member = heldObject<T>(c);
     if (!member) problems_ += (problems_.empty() ? "" : "\n") + bindProblem(root_, c, name, typeid(T));
     return *this;
