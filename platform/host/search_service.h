@@ -25,6 +25,12 @@ struct SearchRequest {
   int currentRow = -1;        // the data set's row when the window opens
   bool multiSelect = false;   // a list the user marks rows in
   std::vector<bool> marked;   // multi-selection: the rows marked at the start
+  // Hints from a lookup button: the code picture of the key column
+  // ("99.99.999.999"; empty when none), which the window may use to show
+  // and filter codes with their separators, and whether the button searches
+  // codes of the last level.
+  std::string keyPicture;
+  bool completeLevels = false;
 };
 
 struct SearchAnswer {
