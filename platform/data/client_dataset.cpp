@@ -72,16 +72,21 @@ const char* dataSetStateName(DataSetState s) {
 // Points the fields at another row for the length of a call.
 class ClientDataSet::PeekGuard {
  public:
-  PeekGuard(const ClientDataSet& ds, const Row* row) : ds_(ds), saved_(ds.peek_) {
-    const_cast<ClientDataSet&>(ds_).peek_ = row;
+  PeekGuard(const ClientDataSet& ds, const Row* row, int pos) : ds_(ds), saved_(ds.peek_), savedPos_(ds.peekPos_) {
+    ds_.peek_ = row;
+    ds_.peekPos_ = pos;
   }
-  ~PeekGuard() { const_cast<ClientDataSet&>(ds_).peek_ = saved_; }
+  ~PeekGuard() {
+    ds_.peek_ = saved_;
+    ds_.peekPos_ = savedPos_;
+  }
   PeekGuard(const PeekGuard&) = delete;
   PeekGuard& operator=(const PeekGuard&) = delete;
 
  private:
   const ClientDataSet& ds_;
   const Row* saved_;
+  int savedPos_;
 };
 
 ClientDataSet::ClientDataSet(std::string name) : name_(std::move(name)) {}
@@ -470,7 +475,10 @@ bool ClientDataSet::isEmpty() const { return view_.empty(); }
 
 int ClientDataSet::recordCount() const { return static_cast<int>(view_.size()); }
 
-int ClientDataSet::recNo() const { return active() && cursor_ >= 0 ? cursor_ + 1 : 0; }
+int ClientDataSet::recNo() const {
+  if (peek_ && peekPos_ >= 0) return peekPos_ + 1;
+  return active() && cursor_ >= 0 ? cursor_ + 1 : 0;
+}
 
 // Runs a cursor move between the scroll events: an edit in progress is
 // posted first, and the links hear of the move when the record changed.
@@ -978,13 +986,14 @@ int ClientDataSet::displayRow() const { return state_ == DataSetState::Insert ? 
 void ClientDataSet::withDisplayRow(int row, const std::function<void()>& fn) const {
   requireActive();
   if (row < 0 || row >= displayRowCount()) throw Error("Linha fora do intervalo: " + std::to_string(row));
-  const Row* r;
-  if (state_ == DataSetState::Insert) {
-    r = row == insertPos_ ? &buffer_ : &records_[view_[static_cast<std::size_t>(row > insertPos_ ? row - 1 : row)]].values;
-  } else {
-    r = state_ == DataSetState::Edit && row == cursor_ ? &buffer_ : &records_[view_[static_cast<std::size_t>(row)]].values;
-  }
-  PeekGuard guard(*this, r);
+  // The row being inserted reads the edit buffer and keeps the cursor's
+  // record number; any other row reads its record and numbers as it.
+  int pos = row;
+  if (state_ == DataSetState::Insert && row >= insertPos_) pos = row == insertPos_ ? -1 : row - 1;
+  const Row* r = pos < 0 || (state_ == DataSetState::Edit && pos == cursor_)
+                     ? &buffer_
+                     : &records_[view_[static_cast<std::size_t>(pos)]].values;
+  PeekGuard guard(*this, r, pos);
   fn();
 }
 

@@ -182,7 +182,8 @@ class ClientDataSet {
   int displayRowCount() const;
   int displayRow() const;  // 0-based row of the cursor among them; -1 when none
   // Runs fn with the fields reading display row `row` (the edit buffer for
-  // the cursor's row), without moving the cursor or firing events.
+  // the cursor's row), without moving the cursor or firing events; recNo()
+  // answers that row's number meanwhile, as handlers that draw rows expect.
   void withDisplayRow(int row, const std::function<void()>& fn) const;
 
   // ---- events ----
@@ -267,7 +268,8 @@ class ClientDataSet {
   Row buffer_;                      // the record being edited or inserted
   int insertPos_ = -1;              // view position of a pending insert
   bool insertAtEnd_ = false;
-  const Row* peek_ = nullptr;       // row read by withDisplayRow
+  mutable const Row* peek_ = nullptr;  // row read by withDisplayRow
+  mutable int peekPos_ = -1;           // its view position, -1 for the row being inserted
   bool modified_ = false;
   bool logChanges_ = true;
   int pending_ = 0;                 // records with a pending change

@@ -132,8 +132,8 @@ TEST_F(StateFixture, NavigationAndPositions) {
   ds.fieldByName("CDMSG").setAsString("1b");
   std::vector<std::string> shown;
   for (int r = 0; r < ds.displayRowCount(); ++r)
-    ds.withDisplayRow(r, [&] { shown.push_back(ds.fieldByName("CDMSG").asString()); });
-  EXPECT_EQ(shown, (std::vector<std::string>{"01", "1b", "02", "03"}));
+    ds.withDisplayRow(r, [&] { shown.push_back(ds.fieldByName("CDMSG").asString() + "#" + std::to_string(ds.recNo())); });
+  EXPECT_EQ(shown, (std::vector<std::string>{"01#1", "1b#2", "02#2", "03#3"}));
   ds.post();
   EXPECT_EQ(ds.recNo(), 2);
   ds.appendRecord({Variant("zz")});
