@@ -423,10 +423,14 @@ void ClientDataSet::placeInView(std::size_t record) {
   cursor_ = static_cast<int>(placed - view_.begin());
 }
 
-void ClientDataSet::setIndexFieldNames(const std::string& names) {
+void ClientDataSet::setIndexFieldNames(const std::string& names) { applyIndex(names, {}); }
+
+// Orders the rows by the new index, keeping the cursor on its record; an
+// index naming a field that does not exist leaves the old one.
+void ClientDataSet::applyIndex(const std::string& fieldNames, const std::string& indexName) {
   const std::string oldNames = indexFieldNames_, oldName = indexName_;
-  indexFieldNames_ = names;
-  indexName_.clear();
+  indexFieldNames_ = fieldNames;
+  indexName_ = indexName;
   if (!active()) return;
   checkBrowseMode();
   const Bookmark keep = view_.empty() ? -1 : current().id;
@@ -453,20 +457,7 @@ void ClientDataSet::setIndexName(const std::string& name) {
   if (!name.empty() && std::none_of(indexDefs_.begin(), indexDefs_.end(),
                                     [&](const IndexDef& d) { return sameName(d.name, name); }))
     throw Error("Índice '" + name + "' não encontrado.");
-  const std::string oldNames = indexFieldNames_, oldName = indexName_;
-  indexName_ = name;
-  indexFieldNames_.clear();
-  if (!active()) return;
-  checkBrowseMode();
-  const Bookmark keep = view_.empty() ? -1 : current().id;
-  try {
-    rebuildView(keep);
-  } catch (...) {
-    indexFieldNames_ = oldNames;
-    indexName_ = oldName;
-    throw;
-  }
-  notify(DataEvent::DataSetChange);
+  applyIndex({}, name);
 }
 
 // ---- navigation ------------------------------------------------------------

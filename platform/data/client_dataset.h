@@ -241,6 +241,7 @@ class ClientDataSet {
   void moveTo(int pos);
   void commitBuffer();
   void rebuildView(Bookmark keep);
+  void applyIndex(const std::string& fieldNames, const std::string& indexName);
   void placeInView(std::size_t record);
   void resetContent();
   std::vector<SortKey> sortKeys() const;

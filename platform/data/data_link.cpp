@@ -12,11 +12,14 @@ void DataLink::setDataSource(DataSource* source) {
   if (source == source_) return;
   if (source_) source_->removeLink(this);
   source_ = source;
-  if (source_) source_->addLink(this);
+  if (source_) {
+    source_->addLink(this);
+    source_->tellState(this, true);
+    return;
+  }
   activeChanged();
-  if (active()) dataSetChanged();
-  if (editing() != editing_) {
-    editing_ = editing();
+  if (editing_) {
+    editing_ = false;
     editingChanged();
   }
 }

@@ -52,16 +52,22 @@ void DataSource::removeLink(DataLink* link) { links_.erase(std::remove(links_.be
 // copy of the link list and skips links that left in the meantime.
 void DataSource::rebound() {
   const auto links = links_;
-  for (DataLink* link : links) {
-    if (!hasLink(link)) continue;
+  for (DataLink* link : links)
+    if (hasLink(link)) tellState(link, true);
+  checkState();
+}
+
+// Tells a link that it may have turned active or inactive, and whether it
+// now edits.
+void DataSource::tellState(DataLink* link, bool activeChanged) {
+  if (activeChanged) {
     link->activeChanged();
     if (hasLink(link) && link->active()) link->dataSetChanged();
-    if (hasLink(link) && link->editing() != link->editing_) {
-      link->editing_ = link->editing();
-      link->editingChanged();
-    }
   }
-  checkState();
+  if (hasLink(link) && link->editing() != link->editing_) {
+    link->editing_ = link->editing();
+    link->editingChanged();
+  }
 }
 
 void DataSource::checkState() {
@@ -76,17 +82,8 @@ void DataSource::dataEvent(DataEvent event, Field* field, int info) {
   if (event == DataEvent::StateChange) {
     const bool activeChanged = (lastState_ == DataSetState::Inactive) != (state() == DataSetState::Inactive);
     const auto links = links_;
-    for (DataLink* link : links) {
-      if (!hasLink(link)) continue;
-      if (activeChanged) {
-        link->activeChanged();
-        if (hasLink(link) && link->active()) link->dataSetChanged();
-      }
-      if (hasLink(link) && link->editing() != link->editing_) {
-        link->editing_ = link->editing();
-        link->editingChanged();
-      }
-    }
+    for (DataLink* link : links)
+      if (hasLink(link)) tellState(link, activeChanged);
     checkState();
     return;
   }

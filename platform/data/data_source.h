@@ -54,6 +54,7 @@ class DataSource {
   void addLink(DataLink* link);
   void removeLink(DataLink* link);
   void rebound();
+  void tellState(DataLink* link, bool activeChanged);
   void checkState();
   bool hasLink(DataLink* link) const;
 
