@@ -111,13 +111,14 @@ bool PageControl::userSelect(TabSheet& sheet) {
 void PageControl::stepTab(bool forward) {
   const auto tabs = visibleTabs();
   const int n = int(tabs.size());
-  if (n == 0) return;
   int at = -1;
   for (int i = 0; i < n; ++i)
     if (tabs[std::size_t(i)] == active_) at = i;
-  for (int step = 1; step < n + (at < 0 ? 1 : 0); ++step) {
-    const int i = ((at < 0 ? (forward ? -1 : 0) : at) + (forward ? step : -step) + n * 2) % n;
+  const int base = at >= 0 ? at : (forward ? -1 : n);
+  for (int step = 1; step <= n; ++step) {
+    const int i = ((base + (forward ? step : -step)) % n + n) % n;
     TabSheet* s = tabs[std::size_t(i)];
+    if (s == active_) return;
     if (s->enabled()) {
       userSelect(*s);
       return;

@@ -89,6 +89,19 @@ TEST(PageControl, DisabledAndHiddenTabsRefuseTheClickWithoutEvents) {
   EXPECT_EQ(t.log.take(), "");
 }
 
+TEST(PageControl, ArrowsOnTheFocusedPageControlStepThroughTheUsableTabs) {
+  Pages t;
+  TabSheet& tshMais = make<TabSheet>(t.form, t.pgc, "tshMais");
+  t.tshFilial.setEnabled(false);
+  ASSERT_TRUE(Input::focus(t.pgc));
+  Input::press(keys::right);  // past the disabled and the hidden sheet
+  EXPECT_EQ(t.pgc.activePage(), &tshMais);
+  Input::press(keys::right);  // wraps around
+  EXPECT_EQ(t.pgc.activePage(), &t.tshGeral);
+  Input::press(keys::left);
+  EXPECT_EQ(t.pgc.activePage(), &tshMais);
+}
+
 TEST(PageControl, ChangingThePageByProgramMovesAFocusInsideItToThePageControl) {
   Pages t;
   ASSERT_TRUE(Input::focus(t.edtGeral));
