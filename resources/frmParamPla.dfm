@@ -37,7 +37,7 @@ inherited frmParamPla: TfrmParamPla
             object grbCodNutri: TGroupBox
               Left = 8
               Top = 8
-              Width = 760
+              Width = 740
               Height = 188
               Caption = 'Códigos referentes a'
               object lblCarboi: TLabel
@@ -257,14 +257,14 @@ inherited frmParamPla: TfrmParamPla
                 TabStop = False
               end
               object lblProteinas: TLabel
-                Left = 384
+                Left = 370
                 Top = 24
                 Width = 124
                 Height = 13
                 Caption = 'Proteínas'
               end
               object dbeCdProteinas: TDBEdit
-                Left = 512
+                Left = 498
                 Top = 20
                 Width = 34
                 Height = 21
@@ -273,7 +273,7 @@ inherited frmParamPla: TfrmParamPla
                 MaxLength = 3
               end
               object sbtProteinas: TBtnPesquisa
-                Left = 548
+                Left = 534
                 Top = 20
                 Width = 21
                 Height = 21
@@ -284,7 +284,7 @@ inherited frmParamPla: TfrmParamPla
                 DataSource = dtsNutriente
               end
               object edtProteinas: TEdit
-                Left = 571
+                Left = 557
                 Top = 20
                 Width = 176
                 Height = 21
@@ -293,14 +293,14 @@ inherited frmParamPla: TfrmParamPla
                 TabStop = False
               end
               object lblProtVeg: TLabel
-                Left = 384
+                Left = 370
                 Top = 51
                 Width = 124
                 Height = 13
                 Caption = 'Proteína Vegetal'
               end
               object dbeCdProtVeg: TDBEdit
-                Left = 512
+                Left = 498
                 Top = 47
                 Width = 34
                 Height = 21
@@ -309,7 +309,7 @@ inherited frmParamPla: TfrmParamPla
                 MaxLength = 3
               end
               object sbtProtVeg: TBtnPesquisa
-                Left = 548
+                Left = 534
                 Top = 47
                 Width = 21
                 Height = 21
@@ -320,7 +320,7 @@ inherited frmParamPla: TfrmParamPla
                 DataSource = dtsNutriente
               end
               object edtProtVeg: TEdit
-                Left = 571
+                Left = 557
                 Top = 47
                 Width = 176
                 Height = 21
@@ -329,14 +329,14 @@ inherited frmParamPla: TfrmParamPla
                 TabStop = False
               end
               object lblProtAni: TLabel
-                Left = 384
+                Left = 370
                 Top = 78
                 Width = 124
                 Height = 13
                 Caption = 'Proteína Animal'
               end
               object dbeCdProtAni: TDBEdit
-                Left = 512
+                Left = 498
                 Top = 74
                 Width = 34
                 Height = 21
@@ -345,7 +345,7 @@ inherited frmParamPla: TfrmParamPla
                 MaxLength = 3
               end
               object sbtProtAni: TBtnPesquisa
-                Left = 548
+                Left = 534
                 Top = 74
                 Width = 21
                 Height = 21
@@ -356,7 +356,7 @@ inherited frmParamPla: TfrmParamPla
                 DataSource = dtsNutriente
               end
               object edtProtAni: TEdit
-                Left = 571
+                Left = 557
                 Top = 74
                 Width = 176
                 Height = 21
@@ -365,14 +365,14 @@ inherited frmParamPla: TfrmParamPla
                 TabStop = False
               end
               object lblAcucar: TLabel
-                Left = 384
+                Left = 370
                 Top = 105
                 Width = 124
                 Height = 13
                 Caption = 'Açúcares'
               end
               object dbeAcucar: TDBEdit
-                Left = 512
+                Left = 498
                 Top = 101
                 Width = 34
                 Height = 21
@@ -381,7 +381,7 @@ inherited frmParamPla: TfrmParamPla
                 MaxLength = 3
               end
               object btnAcucar: TBtnPesquisa
-                Left = 548
+                Left = 534
                 Top = 101
                 Width = 21
                 Height = 21
@@ -392,7 +392,7 @@ inherited frmParamPla: TfrmParamPla
                 DataSource = dtsNutriente
               end
               object edtAcucar: TEdit
-                Left = 571
+                Left = 557
                 Top = 101
                 Width = 176
                 Height = 21
@@ -401,14 +401,14 @@ inherited frmParamPla: TfrmParamPla
                 TabStop = False
               end
               object lblFibras: TLabel
-                Left = 384
+                Left = 370
                 Top = 132
                 Width = 124
                 Height = 13
                 Caption = 'Fibras'
               end
               object dbeFibras: TDBEdit
-                Left = 512
+                Left = 498
                 Top = 128
                 Width = 34
                 Height = 21
@@ -417,7 +417,7 @@ inherited frmParamPla: TfrmParamPla
                 MaxLength = 3
               end
               object btnFibras: TBtnPesquisa
-                Left = 548
+                Left = 534
                 Top = 128
                 Width = 21
                 Height = 21
@@ -428,7 +428,7 @@ inherited frmParamPla: TfrmParamPla
                 DataSource = dtsNutriente
               end
               object edtFibras: TEdit
-                Left = 571
+                Left = 557
                 Top = 128
                 Width = 176
                 Height = 21
@@ -437,14 +437,14 @@ inherited frmParamPla: TfrmParamPla
                 TabStop = False
               end
               object lblGordSat: TLabel
-                Left = 384
+                Left = 370
                 Top = 159
                 Width = 124
                 Height = 13
                 Caption = 'Gorduras Saturadas'
               end
               object dbeGordSat: TDBEdit
-                Left = 512
+                Left = 498
                 Top = 155
                 Width = 34
                 Height = 21
@@ -453,7 +453,7 @@ inherited frmParamPla: TfrmParamPla
                 MaxLength = 3
               end
               object BtnGordSat: TBtnPesquisa
-                Left = 548
+                Left = 534
                 Top = 155
                 Width = 21
                 Height = 21
@@ -464,7 +464,7 @@ inherited frmParamPla: TfrmParamPla
                 DataSource = dtsNutriente
               end
               object edtGordSat: TEdit
-                Left = 571
+                Left = 557
                 Top = 155
                 Width = 176
                 Height = 21
@@ -476,7 +476,7 @@ inherited frmParamPla: TfrmParamPla
             object grbEfetivos: TGroupBox
               Left = 8
               Top = 204
-              Width = 760
+              Width = 740
               Height = 66
               Caption = 'Efetivos'
               object chbBloqEfet: TDBCheckBox
@@ -505,7 +505,7 @@ inherited frmParamPla: TfrmParamPla
             object grbComens: TGroupBox
               Left = 8
               Top = 276
-              Width = 760
+              Width = 740
               Height = 45
               Caption = 'Comensais'
               object chbComens: TDBCheckBox
@@ -523,7 +523,7 @@ inherited frmParamPla: TfrmParamPla
             object grbImpReceita: TGroupBox
               Left = 8
               Top = 327
-              Width = 760
+              Width = 740
               Height = 45
               Caption = 'Importação de Receita Padrão (Tela PLA01301)'
               object chbConsRecRevisada: TDBCheckBox
@@ -541,7 +541,7 @@ inherited frmParamPla: TfrmParamPla
             object grbInclReceita: TGroupBox
               Left = 8
               Top = 378
-              Width = 760
+              Width = 740
               Height = 66
               Caption = 'Inclusão de Receita no Cardápio'
               object chbPermIncPra: TDBCheckBox
@@ -570,7 +570,7 @@ inherited frmParamPla: TfrmParamPla
             object grbBloqAlt: TGroupBox
               Left = 8
               Top = 450
-              Width = 760
+              Width = 740
               Height = 48
               Caption = 'Bloqueio de Alterações no Cardápio'
               object lblBloqAlt: TLabel
@@ -594,7 +594,7 @@ inherited frmParamPla: TfrmParamPla
             object grbInclPrato: TGroupBox
               Left = 8
               Top = 504
-              Width = 760
+              Width = 740
               Height = 66
               Caption = 'Inclusão de Pratos na Árvore'
               object chbBloPratLoc: TDBCheckBox
@@ -623,7 +623,7 @@ inherited frmParamPla: TfrmParamPla
             object grbPesqPrato: TGroupBox
               Left = 8
               Top = 576
-              Width = 760
+              Width = 740
               Height = 45
               Caption = 'Pesquisa de Prato no Cardápio (Dados do Prato)'
               object chbPesqPrat: TDBCheckBox
@@ -641,7 +641,7 @@ inherited frmParamPla: TfrmParamPla
             object grbPesqProd: TGroupBox
               Left = 8
               Top = 627
-              Width = 760
+              Width = 740
               Height = 45
               Caption = 'Pesquisa de Produto em Receita'
               object chbPesqComplProd: TDBCheckBox
@@ -659,7 +659,7 @@ inherited frmParamPla: TfrmParamPla
             object grbCorCard: TGroupBox
               Left = 8
               Top = 678
-              Width = 760
+              Width = 740
               Height = 45
               Caption = 'Coloração de Cardápio (Descentralizado)'
               Enabled = False
@@ -679,7 +679,7 @@ inherited frmParamPla: TfrmParamPla
             object grbRevReceita: TGroupBox
               Left = 8
               Top = 729
-              Width = 760
+              Width = 740
               Height = 48
               Caption = 'Considerar Produtos na Revisão de Receita'
               object lblAgrupProd: TLabel
@@ -723,7 +723,7 @@ inherited frmParamPla: TfrmParamPla
             object grbServico: TGroupBox
               Left = 8
               Top = 783
-              Width = 760
+              Width = 740
               Height = 45
               Caption = 'Serviço'
               object chbJustAltComens: TDBCheckBox
@@ -765,7 +765,7 @@ inherited frmParamPla: TfrmParamPla
             object grbAlimEscolar: TGroupBox
               Left = 8
               Top = 863
-              Width = 760
+              Width = 740
               Height = 45
               Caption = 'Alimentação Escolar'
               object chbPermiteCentralPrato: TDBCheckBox
@@ -1620,7 +1620,7 @@ inherited frmParamPla: TfrmParamPla
             object grbRequisicoes: TGroupBox
               Left = 8
               Top = 8
-              Width = 760
+              Width = 740
               Height = 70
               Caption = 'Retirada do Estoque'
               object lblTpRetiPadr: TLabel
@@ -1653,7 +1653,7 @@ inherited frmParamPla: TfrmParamPla
             object grbNutriRel: TGroupBox
               Left = 8
               Top = 84
-              Width = 760
+              Width = 740
               Height = 132
               Caption = 'Nutrientes dos Relatórios'
               object lblNutriente1: TLabel
@@ -1892,7 +1892,7 @@ inherited frmParamPla: TfrmParamPla
             object grbCalcNecesCmp: TGroupBox
               Left = 8
               Top = 389
-              Width = 760
+              Width = 740
               Height = 100
               Caption = 'Cálculo Necessidade de Compras'
               object dckVerifCustCalc: TDBCheckBox
@@ -1969,7 +1969,7 @@ inherited frmParamPla: TfrmParamPla
             object nbkServico: TNotebook
               Left = 8
               Top = 543
-              Width = 760
+              Width = 740
               Height = 150
               PageIndex = 0
               object pagDefault: TPage
@@ -2013,7 +2013,7 @@ inherited frmParamPla: TfrmParamPla
             object grbServRetirada: TGroupBox
               Left = 8
               Top = 699
-              Width = 760
+              Width = 740
               Height = 48
               Caption = 'Serviço para Retirada Automática'
               object lblServReti: TLabel
@@ -2092,7 +2092,7 @@ inherited frmParamPla: TfrmParamPla
             object grbRestrContrato: TGroupBox
               Left = 8
               Top = 823
-              Width = 760
+              Width = 740
               Height = 64
               Caption = 'Restrições Contratuais'
               object dckRestrAprov: TDBCheckBox
@@ -2670,7 +2670,7 @@ inherited frmParamPla: TfrmParamPla
             object grbLayout: TGroupBox
               Left = 8
               Top = 8
-              Width = 760
+              Width = 740
               Height = 92
               Caption = 'Layout do Arquivo de Importação'
               object lblLayout: TLabel
@@ -2813,7 +2813,7 @@ inherited frmParamPla: TfrmParamPla
             object grbNmArquivo: TGroupBox
               Left = 8
               Top = 8
-              Width = 760
+              Width = 740
               Height = 112
               Caption = 'Nome do Arquivo de Requisição'
               object lblArqLayout: TLabel
@@ -2886,7 +2886,7 @@ inherited frmParamPla: TfrmParamPla
             object grbDiretorio: TGroupBox
               Left = 8
               Top = 128
-              Width = 760
+              Width = 740
               Height = 52
               Caption = 'Diretório do Arquivo de Requisição'
               object medDiretorio: TMaskEdit
@@ -3193,7 +3193,7 @@ inherited frmParamPla: TfrmParamPla
             object rgpRateioRetGer: TDBRadioGroup
               Left = 8
               Top = 210
-              Width = 660
+              Width = 730
               Height = 62
               Caption = 'Rateio da Retirada Geral'
               DataField = 'IDRATEIORETGER'
@@ -3226,7 +3226,7 @@ inherited frmParamPla: TfrmParamPla
             object grbCamposReceita: TGroupBox
               Left = 8
               Top = 8
-              Width = 760
+              Width = 740
               Height = 90
               Caption = 'Configurar campos que irão aparecer na tela de Receita do Prato'
               Font.Style = [fsBold]
@@ -3367,7 +3367,7 @@ inherited frmParamPla: TfrmParamPla
             object grbRecRevisadas: TGroupBox
               Left = 8
               Top = 156
-              Width = 760
+              Width = 740
               Height = 76
               Caption = 'Receitas Revisadas'
               Font.Style = [fsBold]
