@@ -191,7 +191,7 @@ void seedDishes(db::Connection& c, const DemoScale& s, const Strings& branches, 
   BulkInsert d(c, "PRATO", {"CDPRATO", "CDFILAUXPRAT", "CDNVPRATO", "NMPRATO", "CDTIPOPRAT"});
   for (int i = 0; i < s.dishes; ++i) {
     const int type = i % 10 + 1;
-    const std::string tree = code(type, 2) + code(i / 10 % 100 + 1, 2) + code(i / 1000 + 1, 3) + code(i % 1000 + 1, 3);
+    const std::string tree = code(type, 2) + code(i / 10 % 99 + 1, 2) + code(i / 1000 + 1, 3) + code(i % 1000, 3);
     // One dish in eight is a branch's own recipe; the others are standard ("P").
     const std::string owner = i % 8 == 7 ? dice.pick(branches) : std::string("P");
     d.add({tree, owner, "4", dice.pick(mains) + " " + dice.pick(styles), code(type, 2)});

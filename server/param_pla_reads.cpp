@@ -150,27 +150,23 @@ std::vector<FieldDef> costLimitFields() {
           text("CDTIPOCUSTODESC", 2, "PARAMPLANEJA.CDTIPOCUSTODESC"), text("IDBLQFECHCARD", 1, "PARAMPLANEJA.IDBLQFECHCARD")};
 }
 
-std::string costTypeName(db::Connection& c, const Variant& code) {
-  if (code.isNull() || code.toString().empty()) return {};
-  const db::ResultSet rs = c.query("SELECT NMTIPOCUSTO FROM TIPOCUSTO WHERE CDTIPOCUSTO = :C", {{"C", code.toString()}});
-  return rs.empty() ? std::string() : rs.rows[0][0].toString();
-}
-
 void addBranchReads(Registry& r) {
   // Branch record, the two cost-type texts, the cost limits and the
   // per-capita cost basis.
   r.add(kParamPla, "GetParamPlaneja", {arg(TEXT), refArg(TEXT)}, [](CallContext& c, V& a) {
     const db::Params b{{"B", s(a, 0)}};
+    // Elements 1 and 2: the names of the planned and realised cost types.
+    const db::ResultSet names = c.db.query(
+        "SELECT TP.NMTIPOCUSTO AS PLANEJADO, TR.NMTIPOCUSTO AS REALIZADO FROM PARAMPLANEJA P "
+        "LEFT JOIN TIPOCUSTO TP ON TP.CDTIPOCUSTO = P.CDTIPOCUSTOPLA "
+        "LEFT JOIN TIPOCUSTO TR ON TR.CDTIPOCUSTO = P.CDTIPOCUSTOREA WHERE P.CDFILIAL = :B",
+        b);
     PacketPtr record = readPacket(c.db,
                                   "SELECT P.*, S.NMSERVICO FROM PARAMPLANEJA P LEFT JOIN SERVICO S "
                                   "ON S.CDFILIAL = P.CDFILIAL AND S.CDSERVFILI = P.CDSERVRETPME WHERE P.CDFILIAL = :B",
                                   b, paramPlanejaFields());
-    std::string planned, realised;
-    if (!record->rows.empty()) {
-      const Row& row = record->rows[0];
-      planned = costTypeName(c.db, row[static_cast<std::size_t>(record->fieldIndex("CDTIPOCUSTOPLA"))]);
-      realised = costTypeName(c.db, row[static_cast<std::size_t>(record->fieldIndex("CDTIPOCUSTOREA"))]);
-    }
+    const std::string planned = names.empty() ? std::string() : names.rows[0][0].toString();
+    const std::string realised = names.empty() ? std::string() : names.rows[0][1].toString();
     PacketPtr limits = readPacket(c.db,
                                   "SELECT P.CDFILIAL, P.VRPEMAXDIFPLAPA, P.VRPEMINDIFPLAPA, T.NMTIPOCUSTO, "
                                   "P.CDTIPOCUSTODESC, P.IDBLQFECHCARD FROM PARAMPLANEJA P LEFT JOIN TIPOCUSTO T "

@@ -1,8 +1,9 @@
 // Round trips of the application server beside their lower bounds, and the
 // branch reads on the large demo company.
 //
-// The large database is built once into PLAPARAM_BENCH_DB (default
-// /tmp/plaparam-bench-large.db) and reused by later runs.
+// The large database is built once into PLAPARAM_BENCH_DB (a SQLite file,
+// default /tmp/plaparam-bench-large.db, or a PostgreSQL connection string)
+// and reused by later runs.
 #include <benchmark/benchmark.h>
 #include <microhttpd.h>
 
@@ -73,12 +74,10 @@ server::EmbeddedServer& largeServer() {
   static server::EmbeddedServer* s = [] {
     const char* env = std::getenv("PLAPARAM_BENCH_DB");
     const std::string path = env ? env : (std::filesystem::temp_directory_path() / "plaparam-bench-large.db").string();
-    const bool fresh = !std::filesystem::exists(path);
     auto* e = new server::EmbeddedServer(path, "bench-large", 4);
-    if (fresh) {
-      auto lease = e->pool().acquire();
+    auto lease = e->pool().acquire();
+    if (lease->query("SELECT COUNT(*) AS N FROM FILIAL").rows[0][0].toString() == "0")
       server::seedDemo(*lease, server::DemoScale::large());
-    }
     return e;
   }();
   return *s;

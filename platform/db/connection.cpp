@@ -27,7 +27,9 @@ std::string upper(std::string s) {
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 DbError translate(const soci::soci_error& e) {
-  const std::string text = e.what();
+  // SOCI appends every bound value; a log line keeps the beginning.
+  std::string text = e.what();
+  if (text.size() > 2000) text = text.substr(0, 2000) + " [...]";
   DbError::Kind kind = DbError::Kind::Other;
   if (const auto* pg = dynamic_cast<const soci::postgresql_soci_error*>(&e)) {
     const std::string state = pg->sqlstate();
@@ -208,7 +210,8 @@ ResultSet Connection::query(const std::string& sql, const Params& params) {
     std::vector<Bound> bound;
     soci::row r;
     st.alloc();
-    st.prepare(parsed.text);
+    // One round trip on PostgreSQL: the text is not kept as a prepared statement.
+    st.prepare(parsed.text, soci::details::st_one_time_query);
     bindAll(st, parsed, params, bound);
     st.exchange(soci::into(r));
     st.define_and_bind();
@@ -237,7 +240,7 @@ long long Connection::execute(const std::string& sql, const Params& params) {
     soci::statement st(impl_->session);
     std::vector<Bound> bound;
     st.alloc();
-    st.prepare(parsed.text);
+    st.prepare(parsed.text, soci::details::st_one_time_query);
     bindAll(st, parsed, params, bound);
     st.define_and_bind();
     st.execute(true);
