@@ -9,6 +9,20 @@ bool FieldBinding::beginChange() {
   return link_.edit();
 }
 
+void FieldBinding::wire(Control& control, std::function<void()> show, std::function<void()> write) {
+  link_.onDataChange = show;
+  link_.onEditingChange = show;
+  link_.onActiveChange = show;
+  link_.onUpdateData = [this, write = std::move(write)] {
+    if (link_.isModified() && link_.field()) write();
+  };
+  link_.onFocusControl = [&control] {
+    if (!control.canFocus()) return false;
+    control.setFocus();
+    return true;
+  };
+}
+
 namespace {
 // Whether the value is among the ';'-separated values.
 bool inValues(const std::string& value, const std::string& values) {
@@ -26,19 +40,8 @@ std::string firstValue(const std::string& values) { return values.substr(0, valu
 
 // ---------------------------------------------------------------- DBEdit
 
-DBEdit::DBEdit(Component* owner) : Edit(owner) {
-  FieldDataLink& l = binding_.link();
-  l.onDataChange = [this] { showField(); };
-  l.onEditingChange = [this] { showField(); };
-  l.onActiveChange = [this] { showField(); };
-  l.onUpdateData = [this] {
-    if (binding_.link().isModified()) writeField();
-  };
-  l.onFocusControl = [this] {
-    if (!canFocus()) return false;
-    setFocus();
-    return true;
-  };
+DBEdit::DBEdit(Component* owner) : DataBound<Edit>(owner) {
+  binding_.wire(*this, [this] { showField(); }, [this] { writeField(); });
 }
 
 bool DBEdit::canModify() const { return Edit::canModify() && binding_.field() && binding_.link().canModify(); }
@@ -88,18 +91,8 @@ void DBEdit::applyKey(Key& key, ShiftState shift) {
 
 // ---------------------------------------------------------------- DBMemo
 
-DBMemo::DBMemo(Component* owner) : Memo(owner) {
-  FieldDataLink& l = binding_.link();
-  l.onDataChange = [this] { showField(); };
-  l.onActiveChange = [this] { showField(); };
-  l.onUpdateData = [this] {
-    if (binding_.link().isModified()) binding_.field()->setAsString(text());
-  };
-  l.onFocusControl = [this] {
-    if (!canFocus()) return false;
-    setFocus();
-    return true;
-  };
+DBMemo::DBMemo(Component* owner) : DataBound<Memo>(owner) {
+  binding_.wire(*this, [this] { showField(); }, [this] { binding_.field()->setAsString(text()); });
 }
 
 bool DBMemo::canModify() const { return Memo::canModify() && binding_.field() && binding_.link().canModify(); }
@@ -123,19 +116,8 @@ void DBMemo::applyKey(Key& key, ShiftState shift) {
 
 // ---------------------------------------------------------------- DBCheckBox
 
-DBCheckBox::DBCheckBox(Component* owner) : CheckBox(owner) {
-  FieldDataLink& l = binding_.link();
-  l.onDataChange = [this] { showField(); };
-  l.onActiveChange = [this] { showField(); };
-  l.onUpdateData = [this] {
-    if (!binding_.link().isModified() || state() == CheckState::Grayed) return;
-    binding_.field()->setAsString(firstValue(checked() ? valueChecked_ : valueUnchecked_));
-  };
-  l.onFocusControl = [this] {
-    if (!canFocus()) return false;
-    setFocus();
-    return true;
-  };
+DBCheckBox::DBCheckBox(Component* owner) : DataBound<CheckBox>(owner) {
+  binding_.wire(*this, [this] { showField(); }, [this] { writeField(); });
 }
 
 void DBCheckBox::setValueChecked(const std::string& v) {
@@ -146,6 +128,11 @@ void DBCheckBox::setValueChecked(const std::string& v) {
 void DBCheckBox::setValueUnchecked(const std::string& v) {
   valueUnchecked_ = v;
   showField();
+}
+
+void DBCheckBox::writeField() {
+  if (state() == CheckState::Grayed) return;
+  binding_.field()->setAsString(firstValue(checked() ? valueChecked_ : valueUnchecked_));
 }
 
 bool DBCheckBox::canModify() const { return binding_.field() && binding_.link().canModify(); }
@@ -175,18 +162,8 @@ void DBCheckBox::showField() {
 
 // ---------------------------------------------------------------- DBRadioGroup
 
-DBRadioGroup::DBRadioGroup(Component* owner) : RadioGroup(owner) {
-  FieldDataLink& l = binding_.link();
-  l.onDataChange = [this] { showField(); };
-  l.onActiveChange = [this] { showField(); };
-  l.onUpdateData = [this] {
-    if (binding_.link().isModified()) binding_.field()->setAsString(value());
-  };
-  l.onFocusControl = [this] {
-    if (!canFocus()) return false;
-    setFocus();
-    return true;
-  };
+DBRadioGroup::DBRadioGroup(Component* owner) : DataBound<RadioGroup>(owner) {
+  binding_.wire(*this, [this] { showField(); }, [this] { binding_.field()->setAsString(value()); });
 }
 
 void DBRadioGroup::setValues(std::vector<std::string> values) {
@@ -224,18 +201,8 @@ void DBRadioGroup::showField() {
 
 // ---------------------------------------------------------------- DBComboBox
 
-DBComboBox::DBComboBox(Component* owner) : ComboBox(owner) {
-  FieldDataLink& l = binding_.link();
-  l.onDataChange = [this] { showField(); };
-  l.onActiveChange = [this] { showField(); };
-  l.onUpdateData = [this] {
-    if (binding_.link().isModified()) binding_.field()->setText(text());
-  };
-  l.onFocusControl = [this] {
-    if (!canFocus()) return false;
-    setFocus();
-    return true;
-  };
+DBComboBox::DBComboBox(Component* owner) : DataBound<ComboBox>(owner) {
+  binding_.wire(*this, [this] { showField(); }, [this] { binding_.field()->setText(text()); });
 }
 
 bool DBComboBox::canModify() const { return binding_.field() && binding_.link().canModify(); }

@@ -6,6 +6,7 @@
 // starts an edit when the source's AutoEdit allows it) and write back when
 // the focus leaves them or the data set posts. Only a modified link writes
 // back. DataSource and DataField can change at any time.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,15 +43,20 @@ class FieldBinding {
   // Writes a pending change into the field (exit, post). An error keeps
   // the change pending and propagates.
   void commit() { link_.updateRecord(); }
+  // The link shows the field through `show` when the data, the data set's
+  // state or the binding change, writes through `write` only when the
+  // control changed the value, and focuses `control` for its field.
+  void wire(Control& control, std::function<void()> show, std::function<void()> write);
 
  private:
   FieldDataLink link_;
 };
 
-class DBEdit : public Edit {
+// The data-source properties every data-aware control publishes.
+template <class Base>
+class DataBound : public Base {
  public:
-  explicit DBEdit(Component* owner = nullptr);
-  std::string_view className() const override { return "TDBEdit"; }
+  using Base::Base;
 
   DataSource* dataSource() const { return binding_.dataSource(); }
   void setDataSource(DataSource* source) { binding_.setDataSource(source); }
@@ -58,11 +64,20 @@ class DBEdit : public Edit {
   void setDataField(const std::string& name) { binding_.setDataField(name); }
   Field* field() const { return binding_.field(); }
   FieldDataLink& dataLink() { return binding_.link(); }
+  void commitOnExit() override { binding_.commit(); }
+
+ protected:
+  FieldBinding binding_;
+};
+
+class DBEdit : public DataBound<Edit> {
+ public:
+  explicit DBEdit(Component* owner = nullptr);
+  std::string_view className() const override { return "TDBEdit"; }
 
   bool canModify() const override;
   bool beginUserEdit() override;
   void userEdited() override;
-  void commitOnExit() override { binding_.commit(); }
   void doEnter() override;
   void doExit() override;
   void applyKey(Key& key, ShiftState shift) override;
@@ -72,117 +87,79 @@ class DBEdit : public Edit {
   // display text; an empty box without a field.
   void showField();
   virtual void writeField();
-
-  FieldBinding binding_;
 };
 
-class DBMemo : public Memo {
+class DBMemo : public DataBound<Memo> {
  public:
   explicit DBMemo(Component* owner = nullptr);
   std::string_view className() const override { return "TDBMemo"; }
 
-  DataSource* dataSource() const { return binding_.dataSource(); }
-  void setDataSource(DataSource* source) { binding_.setDataSource(source); }
-  const std::string& dataField() const { return binding_.dataField(); }
-  void setDataField(const std::string& name) { binding_.setDataField(name); }
-  Field* field() const { return binding_.field(); }
-  FieldDataLink& dataLink() { return binding_.link(); }
-
   bool canModify() const override;
   bool beginUserEdit() override;
   void userEdited() override { binding_.changed(); }
-  void commitOnExit() override { binding_.commit(); }
   void applyKey(Key& key, ShiftState shift) override;
 
  private:
   void showField();
-  FieldBinding binding_;
 };
 
 // Checked when the field equals ValueChecked ("S"), unchecked otherwise
 // (empty included); writes ValueChecked or ValueUnchecked. Several checked
 // values may be given separated by ';' (the first is written).
-class DBCheckBox : public CheckBox {
+class DBCheckBox : public DataBound<CheckBox> {
  public:
   explicit DBCheckBox(Component* owner = nullptr);
   std::string_view className() const override { return "TDBCheckBox"; }
 
-  DataSource* dataSource() const { return binding_.dataSource(); }
-  void setDataSource(DataSource* source) { binding_.setDataSource(source); }
-  const std::string& dataField() const { return binding_.dataField(); }
-  void setDataField(const std::string& name) { binding_.setDataField(name); }
-  Field* field() const { return binding_.field(); }
-  FieldDataLink& dataLink() { return binding_.link(); }
   const std::string& valueChecked() const { return valueChecked_; }
   void setValueChecked(const std::string& v);
   const std::string& valueUnchecked() const { return valueUnchecked_; }
   void setValueUnchecked(const std::string& v);
-
   bool canModify() const override;
   bool beginUserEdit() override;
   // The new mark goes into the field at once, as the user sees it.
   void userEdited() override;
-  void commitOnExit() override { binding_.commit(); }
 
  private:
   void showField();
-  bool showing_ = false;  // the program's own change of the mark
-  FieldBinding binding_;
+  void writeField();
   std::string valueChecked_ = "True";
   std::string valueUnchecked_ = "False";
 };
 
 // One item per value: Values[i] is stored when item i is picked (the
 // item's caption when Values is shorter).
-class DBRadioGroup : public RadioGroup {
+class DBRadioGroup : public DataBound<RadioGroup> {
  public:
   explicit DBRadioGroup(Component* owner = nullptr);
   std::string_view className() const override { return "TDBRadioGroup"; }
 
-  DataSource* dataSource() const { return binding_.dataSource(); }
-  void setDataSource(DataSource* source) { binding_.setDataSource(source); }
-  const std::string& dataField() const { return binding_.dataField(); }
-  void setDataField(const std::string& name) { binding_.setDataField(name); }
-  Field* field() const { return binding_.field(); }
-  FieldDataLink& dataLink() { return binding_.link(); }
   const std::vector<std::string>& values() const { return values_; }
   void setValues(std::vector<std::string> values);
   // The value of the picked item ("" for none).
   std::string value() const;
-
   bool canModify() const override;
   bool beginUserEdit() override;
   void userEdited() override;
-  void commitOnExit() override { binding_.commit(); }
 
  private:
   void showField();
   std::string valueOf(int index) const;
-  FieldBinding binding_;
   std::vector<std::string> values_;
 };
 
 // The field's text in the edit part; a pick or typing changes it.
-class DBComboBox : public ComboBox {
+class DBComboBox : public DataBound<ComboBox> {
  public:
   explicit DBComboBox(Component* owner = nullptr);
   std::string_view className() const override { return "TDBComboBox"; }
 
-  DataSource* dataSource() const { return binding_.dataSource(); }
-  void setDataSource(DataSource* source) { binding_.setDataSource(source); }
-  const std::string& dataField() const { return binding_.dataField(); }
-  void setDataField(const std::string& name) { binding_.setDataField(name); }
-  Field* field() const { return binding_.field(); }
-  FieldDataLink& dataLink() { return binding_.link(); }
-
   bool canModify() const override;
   bool beginUserEdit() override;
   void userEdited() override { binding_.changed(); }
-  void commitOnExit() override { binding_.commit(); }
 
  private:
   void showField();
-  FieldBinding binding_;
 };
 
 }  // namespace pp

@@ -55,8 +55,8 @@ void Column::setButtonStyle(ColumnButtonStyle s) {
 
 Alignment Column::alignment() const {
   if (alignmentSet_) return alignment_;
-  if (const Field* f = field()) return static_cast<Alignment>(static_cast<int>(f->alignment()));
-  return Alignment{};
+  if (const Field* f = field()) return f->alignment();
+  return Alignment::LeftJustify;
 }
 
 // ---------------------------------------------------------------- the grid's data link

@@ -49,7 +49,7 @@ struct ColumnTitle {
   std::string caption;      // empty: the field's display label
   bool captionSet = false;
   Font font;
-  Alignment alignment{};   // left
+  Alignment alignment = Alignment::LeftJustify;
 };
 
 class Column {
@@ -95,7 +95,7 @@ class Column {
   bool readOnly_ = false;
   bool visible_ = true;
   ColumnButtonStyle buttonStyle_ = ColumnButtonStyle::Auto;
-  Alignment alignment_{};
+  Alignment alignment_ = Alignment::LeftJustify;
   bool alignmentSet_ = false;
   Color color_ = colors::window;
   Font font_;

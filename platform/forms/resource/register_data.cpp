@@ -43,10 +43,7 @@ void defineFields(ClassRegistry& r) {
       .prop("MaxValue", [](FieldComponent& f, const Value& v) { f.field().setMaxValue(v.asFloat()); })
       .prop("Precision", [](FieldComponent& f, const Value& v) { f.field().setPrecision(v.asInt32()); })
       .prop("DisplayValues", [](FieldComponent& f, const Value& v) { f.field().setDisplayValues(v.asString()); })
-      .prop("Alignment", [](FieldComponent& f, const Value& v) {
-        const Alignment a = alignmentValue(v);
-        f.field().setAlignment(a);
-      })
+      .prop("Alignment", [](FieldComponent& f, const Value& v) { f.field().setAlignment(alignmentValue(v)); })
       // pfInUpdate and pfInWhere are how the server writes a column; the
       // key flag is what a delta needs on this side.
       .prop("ProviderFlags", [](FieldComponent& f, const Value& v) {

@@ -36,9 +36,8 @@ Align alignValue(const Value& v) {
 }
 
 Alignment alignmentValue(const Value& v) {
-  // Left, right, centre in this order in every alignment enum of the model.
-  return enumValue<Alignment>(v, {{"taLeftJustify", static_cast<Alignment>(0)},
-                                  {"taRightJustify", static_cast<Alignment>(1)},
+  return enumValue<Alignment>(v, {{"taLeftJustify", Alignment::LeftJustify},
+                                  {"taRightJustify", Alignment::RightJustify},
                                   {"taCenter", Alignment::Center}});
 }
 
