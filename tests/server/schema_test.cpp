@@ -37,6 +37,22 @@ TEST_P(SchemaTest, SeedsTheDemoCompanyOnlyIntoAnEmptyDatabase) {
   EXPECT_THROW(seedDemo(*c, s), Error);
 }
 
+// SQLite does not enforce text widths; a larger company than the default
+// must still fit every column, as PostgreSQL demands.
+TEST(DemoData, FitsEveryColumnWidthAtLargerScales) {
+  auto c = db::Connection::open(pp::test::freshDatabase(pp::test::kSqlite));
+  migrate(*c);
+  seedDemo(*c, {150, 5, 6000, 2500});
+  for (const TableDef& t : schemaTables())
+    for (const ColumnDef& col : t.columns) {
+      if (col.type != ColType::Text) continue;
+      const Variant longest = c->query("SELECT MAX(LENGTH(" + col.name + ")) AS N FROM " + t.name).rows[0][0];
+      if (!longest.isNull()) {
+        EXPECT_LE(std::stoi(longest.toString()), col.size) << t.name << "." << col.name;
+      }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres),
                          [](const auto& info) { return info.param; });
 
