@@ -166,6 +166,7 @@ bool ClientDataSet::setProperty(const std::string& name, const Variant& value) {
 void ClientDataSet::notify(DataEvent event, Field* field, int info) {
   if (disableCount_ > 0) {
     changedWhileDisabled_ = true;
+    layoutChangedWhileDisabled_ = layoutChangedWhileDisabled_ || event == DataEvent::LayoutChange;
     return;
   }
   const auto sources = sources_;
@@ -197,18 +198,21 @@ void ClientDataSet::disableControls() {
   if (disableCount_++ == 0) {
     stateWhenDisabled_ = state_;
     changedWhileDisabled_ = false;
+    layoutChangedWhileDisabled_ = false;
   }
 }
 
 void ClientDataSet::enableControls() {
   if (disableCount_ == 0 || --disableCount_ > 0) return;
   if (state_ != stateWhenDisabled_) notify(DataEvent::StateChange);
-  if (changedWhileDisabled_ && active()) notify(DataEvent::DataSetChange);
+  if (changedWhileDisabled_ && active())
+    notify(layoutChangedWhileDisabled_ ? DataEvent::LayoutChange : DataEvent::DataSetChange);
 }
 
 // ---- opening and closing -----------------------------------------------------
 
-void ClientDataSet::bindFields() {
+bool ClientDataSet::bindFields() {
+  const std::vector<Field*> before = fieldList_;
   if (!persistentFields_) {
     // Fields made from the packet; a field of the same name and type survives
     // a reload, so references to it stay good.
@@ -233,6 +237,7 @@ void ClientDataSet::bindFields() {
     for (auto& f : fields_) fieldList_.push_back(f.get());
   }
   for (auto& f : fields_) f->column_ = columnOf(f->fieldName());
+  return !before.empty() && before != fieldList_;
 }
 
 // Declared fields must find a column of a compatible type in the packet.
@@ -268,7 +273,7 @@ void ClientDataSet::resetContent() {
 void ClientDataSet::load(DataPacket&& packet) {
   checkFieldsFit(packet);
   defs_ = std::move(packet.fields);
-  bindFields();
+  fieldsReplaced_ = bindFields();
   resetContent();
   records_.reserve(packet.rows.size());
   for (Row& r : packet.rows) {
@@ -300,6 +305,8 @@ void ClientDataSet::doOpen(std::optional<DataPacket> packet) {
   bof_ = true;
   eof_ = view_.empty();
   setState(DataSetState::Browse);
+  if (fieldsReplaced_) notify(DataEvent::LayoutChange);  // links holding old fields look again
+  fieldsReplaced_ = false;
   if (afterOpen) afterOpen(*this);
   if (afterScroll && !view_.empty()) afterScroll(*this);
 }

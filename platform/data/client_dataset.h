@@ -234,7 +234,7 @@ class ClientDataSet {
   void requireRows() const;
   void doOpen(std::optional<DataPacket> packet);
   void load(DataPacket&& packet);
-  void bindFields();
+  bool bindFields();  // true when fields made from a packet were replaced
   void checkFieldsFit(const DataPacket& packet) const;
   void beginInsert(bool atEnd);
   void scroll(const std::function<void()>& move);
@@ -282,6 +282,8 @@ class ClientDataSet {
   int disableCount_ = 0;
   DataSetState stateWhenDisabled_ = DataSetState::Inactive;
   bool changedWhileDisabled_ = false;
+  bool layoutChangedWhileDisabled_ = false;
+  bool fieldsReplaced_ = false;
   std::vector<DataSource*> sources_;
 };
 

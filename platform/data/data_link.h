@@ -49,6 +49,9 @@ class DataLink {
   // The cursor moved by `distance` records.
   virtual void dataSetScrolled(int /*distance*/) { dataSetChanged(); }
   // One field (or, with null, the whole current record) changed.
+  // A link that keeps Field pointers looks them up again in activeChanged
+  // and layoutChanged: a packet with other columns replaces the fields made
+  // from the one before.
   virtual void recordChanged(Field* /*field*/) {}
   // The fields or their visibility changed.
   virtual void layoutChanged() { dataSetChanged(); }

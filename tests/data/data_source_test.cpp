@@ -169,3 +169,24 @@ TEST(FieldDataLink, AutoEditWritesBackOnPostAndFocusRequests) {
 
 }  // namespace
 }  // namespace pp
+
+namespace pp {
+namespace {
+
+TEST(FieldDataLink, FindsTheNewFieldWhenAPacketReplacesTheFields) {
+  ClientDataSet ds;
+  test::openMessages(ds);
+  DataSource source(&ds);
+  FakeEdit text(source, "DSMSG");
+  ds.disableControls();
+  DataPacket other;
+  other.fields = {FieldDef{"DSMSG", FieldType::Integer, 0, false, false, false, ""}};
+  other.rows = {{Variant(7)}};
+  ds.setData(other);  // DSMSG is now another field object
+  ds.enableControls();
+  ASSERT_EQ(text.link.field(), &ds.fieldByName("DSMSG"));
+  EXPECT_EQ(text.text, "7");
+}
+
+}  // namespace
+}  // namespace pp
