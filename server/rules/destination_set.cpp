@@ -28,11 +28,14 @@ Statement allOtherBranches(const std::string& source) {
 
 Statement dependentBranches(const std::string& source, const std::string& table) {
   const std::string takes =
-      " FROM FILIAL F JOIN FILIPARAMPADR X ON X.CDFILIAL = F.CDFILIAL AND X.NMTABPARAMFILI = :T";
-  return {std::string("WITH RECURSIVE DEP (CDFILIAL) AS (SELECT F.CDFILIAL") + takes +
-              " WHERE F.CDFILIPADR = :S AND F.CDFILIAL <> :S AND " + kActive + " UNION SELECT F.CDFILIAL" + takes +
-              " JOIN DEP ON F.CDFILIPADR = DEP.CDFILIAL WHERE F.CDFILIAL <> :S AND " + kActive + ") INSERT INTO " +
-              kDestinations + " (CDFILIAL) SELECT CDFILIAL FROM DEP",
+      " AND EXISTS (SELECT 1 FROM FILIPARAMPADR X WHERE X.CDFILIAL = F.CDFILIAL AND X.NMTABPARAMFILI = :T)";
+  // CROSS JOIN keeps SQLite reading each new dependent first and finding
+  // its own dependents by index, instead of scanning all branches per row.
+  return {std::string("WITH RECURSIVE DEP (CDFILIAL) AS (SELECT F.CDFILIAL FROM FILIAL F WHERE F.CDFILIPADR = :S "
+                      "AND F.CDFILIAL <> :S AND ") +
+              kActive + takes + " UNION SELECT F.CDFILIAL FROM DEP CROSS JOIN FILIAL F WHERE F.CDFILIPADR = DEP.CDFILIAL "
+              "AND F.CDFILIAL <> :S AND " + kActive + takes + ") INSERT INTO " + kDestinations +
+              " (CDFILIAL) SELECT CDFILIAL FROM DEP",
           {{"S", source}, {"T", table}}};
 }
 

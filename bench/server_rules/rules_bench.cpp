@@ -1,0 +1,148 @@
+// The two heavy rules beside the same SQL statements run alone (their lower
+// bound): the save of a default branch copied to 5,000 dependents, and the
+// export of all thirteen groups to every branch of the large demo company.
+//
+// The database (SQLite file PLAPARAM_RULES_BENCH_DB, default
+// /tmp/plaparam-rules-bench.db, or a PostgreSQL connection string) is built
+// once: the large demo company with 5,002 branches, branch 0001 the default
+// branch of every other one for PARAMPLANEJA (one contract is rescinded,
+// so 5,000 dependents).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "default_branch.h"
+#include "destination_set.h"
+#include "exp_param.h"
+#include "net/rpc_message.h"
+#include "server/demo_data.h"
+#include "server/embedded.h"
+#include "server/records.h"
+
+namespace {
+
+using namespace pp;
+using namespace pp::server;
+
+std::string target() {
+  const char* t = std::getenv("PLAPARAM_RULES_BENCH_DB");
+  return t && *t ? t : "/tmp/plaparam-rules-bench.db";
+}
+
+EmbeddedServer& server() {
+  static std::unique_ptr<EmbeddedServer> s = [] {
+    auto srv = std::make_unique<EmbeddedServer>(target(), "rules-bench");
+    auto c = srv->pool().acquire();
+    if (c->query("SELECT CDFILIAL FROM FILIAL WHERE CDFILIAL = '0001'").empty()) {
+      seedDemo(*c, DemoScale{5002, 50, 50000, 20000});
+      db::Connection::Transaction tx(*c);
+      c->execute("UPDATE FILIAL SET CDFILIPADR = '0001' WHERE CDFILIAL <> '0001'");
+      c->execute("DELETE FROM FILIPARAMPADR");
+      c->execute("INSERT INTO FILIPARAMPADR (CDFILIAL, NMTABPARAMFILI) SELECT CDFILIAL, 'PARAMPLANEJA' FROM FILIAL "
+                 "WHERE CDFILIAL <> '0001'");
+      tx.commit();
+    }
+    return srv;
+  }();
+  return *s;
+}
+
+Variant call(const std::string& method, const VariantArray& args) {
+  const net::RpcResponse r = net::decodeResponse(server().service().handle(net::encodeRequest(1, method, args)));
+  if (!r.ok) throw std::runtime_error(method + ": " + r.message);
+  return r.value;
+}
+
+// A delta of the branch record that alternates the daily message.
+class RecordChange {
+ public:
+  RecordChange() {
+    const Variant v = call("PLA01900.rdmParamPla.GetParamPlaneja", {"0001", "POR"});
+    row_ = v.asArray().at(0).asPacket()->rows.at(0);
+    fields_ = paramPlanejaFields();
+    message_ = static_cast<std::size_t>(v.asArray().at(0).asPacket()->fieldIndex("TXMENSCARDIA"));
+  }
+  PacketPtr next() {
+    auto delta = std::make_shared<DataPacket>();
+    delta->fields = fields_;
+    delta->isDelta = true;
+    Row current = row_;
+    current[message_] = Variant("Mensagem " + std::to_string(++n_));
+    delta->changes.push_back({ChangeKind::Modified, row_, current});
+    row_ = current;
+    return delta;
+  }
+  std::string text() const { return row_[message_].toString(); }
+
+ private:
+  std::vector<FieldDef> fields_;
+  Row row_;
+  std::size_t message_ = 0;
+  int n_ = 0;
+};
+
+void BM_SetParamPlaneja_5000Dependents(benchmark::State& state) {
+  RecordChange change;
+  for (auto _ : state) {
+    const Variant r = call("PLA01900.rdmParamPla.SetParamPlaneja", {change.next()});
+    if (!r.asArray().at(0).asText().empty() || !r.asArray().at(1).asText().empty())
+      state.SkipWithError("SetParamPlaneja failed");
+  }
+}
+
+// The lower bound: the save's UPDATE, then the dependents and their copy.
+void BM_SetParamPlaneja_BareStatements(benchmark::State& state) {
+  auto c = server().pool().acquire();
+  int n = 0;
+  for (auto _ : state) {
+    {
+      db::Connection::Transaction tx(*c);
+      c->execute("UPDATE PARAMPLANEJA SET TXMENSCARDIA = :V WHERE CDFILIAL = '0001'",
+                 {{"V", "Mensagem nua " + std::to_string(++n)}});
+      tx.commit();
+    }
+    db::Connection::Transaction tx(*c);
+    rules::resetDestinations(*c);
+    rules::run(*c, {rules::dependentBranches("0001", "PARAMPLANEJA"), rules::dependentCopy("0001", "PARAMPLANEJA")});
+    tx.commit();
+  }
+}
+
+PacketPtr allGroups() {
+  auto flags = std::make_shared<DataPacket>(*call("PLA01900.rdmParamPla.GetParametros", {}).asPacket());
+  for (Variant& v : flags->rows.at(0)) v = Variant("S");
+  return flags;
+}
+
+void BM_ExpParam_AllGroupsToEveryBranch(benchmark::State& state) {
+  const PacketPtr flags = allGroups();
+  for (auto _ : state) {
+    const Variant r = call("PLA01900.rdmParamPla.ExpParam", {flags, "0001", "T", "POR"});
+    if (!r.asText().empty()) state.SkipWithError(r.asText().c_str());
+  }
+}
+
+void BM_ExpParam_BareStatements(benchmark::State& state) {
+  std::vector<const rules::ExportGroup*> groups;
+  for (const rules::ExportGroup& g : rules::exportGroups()) groups.push_back(&g);
+  auto c = server().pool().acquire();
+  for (auto _ : state) {
+    db::Connection::Transaction tx(*c);
+    rules::resetDestinations(*c);
+    rules::run(*c, {rules::allOtherBranches("0001")});
+    rules::run(*c, rules::exportStatements(groups, "0001"));
+    benchmark::DoNotOptimize(rules::destinationCodes(*c));
+    tx.commit();
+  }
+}
+
+BENCHMARK(BM_SetParamPlaneja_5000Dependents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetParamPlaneja_BareStatements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpParam_AllGroupsToEveryBranch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpParam_BareStatements)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
