@@ -30,8 +30,9 @@ ConnectionPool::Lease ConnectionPool::acquire() {
 
 void ConnectionPool::release(std::unique_ptr<db::Connection> c) {
   std::lock_guard lock(mutex_);
-  // A connection left inside a transaction by a failure is not reused.
-  if (c->inTransaction()) {
+  // A connection left inside a transaction by a failure, or dropped by the
+  // database server, is not reused; the next call opens a new one.
+  if (c->inTransaction() || !c->isAlive()) {
     --open_;
   } else {
     idle_.push_back(std::move(c));

@@ -202,6 +202,8 @@ std::unique_ptr<Connection> Connection::open(const std::string& target) {
 Connection::Connection(std::unique_ptr<Impl> impl, Dialect d) : impl_(std::move(impl)), dialect_(d) {}
 Connection::~Connection() = default;
 
+bool Connection::isAlive() const { return impl_->session.is_connected(); }
+
 ResultSet Connection::query(const std::string& sql, const Params& params) {
   const ParsedSql parsed = parseNamedParams(sql);
   ResultSet rs;

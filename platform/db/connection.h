@@ -75,6 +75,8 @@ class Connection {
     bool open_ = true;
   };
   bool inTransaction() const { return inTransaction_; }
+  // False once the server has dropped the connection (PostgreSQL restarted).
+  bool isAlive() const;
 
   struct Impl;
 
