@@ -97,31 +97,17 @@ void TfrmPadraoGrid::wireEvents() {
 
 ClientDataSet* TfrmPadraoGrid::dataSetPadrao() const { return dtsPadrao->dataSet(); }
 
-SpeedButton& TfrmPadraoGrid::botao(Comando c) const {
-  switch (c) {
-    case Comando::Incluir: return *sbtIncluir;
-    case Comando::Alterar: return *sbtAlterar;
-    case Comando::Excluir: return *sbtExcluir;
-    case Comando::Localizar: return *sbtLocalizar;
-    case Comando::Verificar: return *sbtVerificar;
-    case Comando::Cancelar: return *sbtCancelar;
-    case Comando::Confirmar: break;
-  }
-  return *sbtConfirmar;
+std::pair<SpeedButton*, MenuItem*> TfrmPadraoGrid::parts(Comando c) const {
+  const std::pair<SpeedButton*, MenuItem*> all[] = {
+      {sbtIncluir, mnuIncluir},     {sbtAlterar, mnuAlterar},   {sbtExcluir, mnuExcluir},
+      {sbtLocalizar, mnuLocalizar}, {sbtVerificar, mnuVerificar}, {sbtCancelar, mnuCancelar},
+      {sbtConfirmar, mnuConfirmar},
+  };
+  return all[static_cast<int>(c)];
 }
 
-MenuItem& TfrmPadraoGrid::itemMenu(Comando c) const {
-  switch (c) {
-    case Comando::Incluir: return *mnuIncluir;
-    case Comando::Alterar: return *mnuAlterar;
-    case Comando::Excluir: return *mnuExcluir;
-    case Comando::Localizar: return *mnuLocalizar;
-    case Comando::Verificar: return *mnuVerificar;
-    case Comando::Cancelar: return *mnuCancelar;
-    case Comando::Confirmar: break;
-  }
-  return *mnuConfirmar;
-}
+SpeedButton& TfrmPadraoGrid::botao(Comando c) const { return *parts(c).first; }
+MenuItem& TfrmPadraoGrid::itemMenu(Comando c) const { return *parts(c).second; }
 
 void TfrmPadraoGrid::habilitaComando(Comando c, bool enabled) {
   itemMenu(c).setEnabled(enabled);

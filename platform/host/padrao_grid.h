@@ -20,6 +20,8 @@
 //
 // A derived form's constructor loads its own resource (with `inherited`
 // blocks) after this constructor and ends with FormCreate(*this).
+#include <utility>
+
 #include "forms/form.h"
 
 namespace pp {
@@ -96,6 +98,7 @@ class TfrmPadraoGrid : public Form {
   TMessages* msgMensagensPadroes = nullptr;
 
  private:
+  std::pair<SpeedButton*, MenuItem*> parts(Comando c) const;
   void bindComponents();
   void wireEvents();
 };

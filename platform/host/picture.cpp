@@ -13,11 +13,6 @@ CodePicture::CodePicture(std::vector<int> levelWidths) : widths_(std::move(level
 CodePicture CodePicture::standardProduct() { return CodePicture({2, 2, 3}); }
 CodePicture CodePicture::standardDish() { return CodePicture({2, 2, 3, 3}); }
 
-int CodePicture::levelWidth(int level) const {
-  if (level < 1 || level > levels()) return 0;
-  return widths_[static_cast<std::size_t>(level - 1)];
-}
-
 int CodePicture::width() const { return widthOfLevel(levels()); }
 
 int CodePicture::widthOfLevel(int level) const {
@@ -45,18 +40,5 @@ std::string CodePicture::picture() const {
 }
 
 std::string CodePicture::mask() const { return picture() + ";0;_"; }
-
-std::string CodePicture::format(const std::string& code) const {
-  std::string out;
-  std::size_t pos = 0;
-  for (int w : widths_) {
-    if (pos >= code.size()) break;
-    if (!out.empty()) out += '.';
-    out += code.substr(pos, static_cast<std::size_t>(w));
-    pos += static_cast<std::size_t>(w);
-  }
-  if (pos < code.size()) out += code.substr(pos);
-  return out;
-}
 
 }  // namespace pp::host

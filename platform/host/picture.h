@@ -16,7 +16,6 @@ class CodePicture {
   static CodePicture standardDish();     // 99.99.999.999
 
   int levels() const { return static_cast<int>(widths_.size()); }
-  int levelWidth(int level) const;  // 1-based
   int width() const;                // digits of a last-level code
   int widthOfLevel(int level) const;  // digits of a code of that level
 
@@ -26,7 +25,6 @@ class CodePicture {
 
   std::string picture() const;  // "99.99.999"
   std::string mask() const;     // "99.99.999;0;_"
-  std::string format(const std::string& code) const;  // "0102003" -> "01.02.003"
 
  private:
   std::vector<int> widths_;

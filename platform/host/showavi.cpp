@@ -50,6 +50,5 @@ const std::string& CurrentText() {
   static const std::string none;
   return stack().empty() ? none : stack().back().text;
 }
-int Depth() { return static_cast<int>(stack().size()); }
 
 }  // namespace pp::Showavi

@@ -25,7 +25,6 @@ void DeactiveShowAvi();
 bool IsActive();
 int CurrentKind();                // -1 when not active
 const std::string& CurrentText(); // the text shown; empty when not active
-int Depth();                      // open pairs
 
 // The text of a kind when the caller gives none.
 std::string DefaultText(int kind);
