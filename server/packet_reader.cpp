@@ -27,7 +27,9 @@ Variant convert(const FieldDef& f, const Variant& v) {
       if (text.size() > 10 && text[10] == ' ') text[10] = 'T';
       return DateTime::parseIso(text, d) ? Variant(d) : Variant();
     }
-    case FieldType::Boolean: return v.isText() ? Variant(v.asText() == "S" || v.asText() == "1") : Variant(v.asInt() != 0);
+    case FieldType::Boolean:
+      if (v.kind() == Variant::Kind::Bool) return v;
+      return v.isText() ? Variant(v.asText() == "S" || v.asText() == "1") : Variant(v.asFloat() != 0);
   }
   return v;
 }
