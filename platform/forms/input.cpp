@@ -148,6 +148,14 @@ bool Input::pickItem(RadioGroup& g, int index) {
   return withFocus(g, [&] { g.userSelect(index); });
 }
 
+bool Input::pickItem(CheckListBox& l, int index) {
+  if (index < 0 || index >= l.count()) return false;
+  return withFocus(l, [&] {
+    l.setItemIndex(index);
+    l.click();
+  });
+}
+
 bool Input::toggleCheck(CheckListBox& l, int index) {
   if (index < 0 || index >= l.count()) return false;
   return withFocus(l, [&] { l.userToggle(index); });

@@ -50,6 +50,9 @@ class Input {
   static bool pickItem(ComboBox& c, const std::string& item);
   // Clicks an item of a radio group.
   static bool pickItem(RadioGroup& g, int index);
+  // Clicks the text of an item of a check list box: it becomes current
+  // (OnClick).
+  static bool pickItem(CheckListBox& l, int index);
   // Clicks the check mark of an item of a check list box (OnClickCheck).
   static bool toggleCheck(CheckListBox& l, int index);
   // Clicks a tab: the page control takes the focus, OnChanging may refuse,

@@ -122,6 +122,13 @@ TEST(CheckListBox, UserTogglesFireOnClickCheckProgramChangesDoNot) {
   Input::key(clb, keys::space);
   EXPECT_EQ(checks, (std::vector<std::string>{"1+", "0-", "0+"}));
   EXPECT_FALSE(Input::toggleCheck(clb, 5));
+  int clicks = 0;
+  clb.onClick = [&](Control&) { ++clicks; };
+  EXPECT_TRUE(Input::pickItem(clb, 1));  // a click on the text
+  EXPECT_EQ(clb.itemIndex(), 1);
+  EXPECT_TRUE(clb.checked(1));  // its mark stays
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(checks.size(), 3u);
   EXPECT_THROW(clb.setChecked(5, true), Error);
 }
 
