@@ -1,0 +1,12 @@
+#include "qt_color.h"
+
+namespace pp::gui {
+
+QColor toQColor(Color c) {
+  const Color v = colorToRgb(c);
+  return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+Color fromQColor(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
+
+}  // namespace pp::gui

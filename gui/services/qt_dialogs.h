@@ -1,0 +1,51 @@
+#pragma once
+// The screen services of the model on real Qt dialogs: message boxes with
+// the right icon and buttons, the colour dialog, a directory chooser that
+// accepts a new folder name, the wait cursor and the error dialog.
+#include <QWidget>
+#include <QPointer>
+
+#include "forms/services.h"
+
+namespace pp::gui {
+
+// The window dialogs are centred on (the host's main window).
+void setDialogParent(QWidget* parent);
+QWidget* dialogParent();
+
+class QtMessageDialog : public MessageDialog {
+ public:
+  ModalResult show(const std::string& text, DialogType type, DialogButtons buttons, int helpContext) override;
+};
+
+class QtColorPicker : public ColorPicker {
+ public:
+  bool pick(Color initial, Color& chosen) override;
+};
+
+class QtDirectoryPicker : public DirectoryPicker {
+ public:
+  bool select(const std::string& caption, std::string& directory, bool allowNew) override;
+};
+
+class QtCursorDisplay : public CursorDisplay {
+ public:
+  void setCursor(Cursor c) override;
+
+ private:
+  bool overridden_ = false;
+};
+
+class QtErrorDisplay : public ErrorDisplay {
+ public:
+  void showError(const std::string& text) override;
+};
+
+// The caption of a dialog button in Portuguese ("Sim", "Não", "Cancelar").
+const char* buttonCaption(DialogButton b);
+
+// Installs the Qt dialogs, cursor, busy indicator, error display and search
+// windows in the model's service registry.
+void installQtServices(QWidget* parent);
+
+}  // namespace pp::gui

@@ -1,0 +1,232 @@
+// The Qt view hands every action to the model and shows only what the model
+// decided: dropped keys, refused focus moves and tab changes leave the
+// widgets as they were; grid edits and dialog answers reach the model.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/errors.h"
+#include "data/client_dataset.h"
+#include "data/data_source.h"
+#include "forms/application.h"
+#include "forms/buttons.h"
+#include "forms/edit.h"
+#include "forms/form.h"
+#include "forms/grid/dbgrid.h"
+#include "forms/input.h"
+#include "forms/label.h"
+#include "forms/pagecontrol.h"
+#include "forms/scripted_services.h"
+#include "host/search_service.h"
+#include "services/qt_dialogs.h"
+#include "services/qt_search_window.h"
+#include "view/form_view.h"
+
+using namespace pp;
+
+namespace {
+
+template <class T>
+T& add(Form& form, WinControl& parent, const char* name, int left, int top, int width, int height) {
+  T* c = new T(&form);
+  c->setName(name);
+  c->setParent(&parent);
+  c->setBounds(left, top, width, height);
+  return *c;
+}
+
+// A form shown in a view, with scripted services recording errors.
+struct ShownForm {
+  Application app;
+  ScriptedServices services;
+  Form& form;
+  std::unique_ptr<gui::FormView> view;
+
+  ShownForm() : form(app.createForm<Form>()) {
+    form.setName("frmTeste");
+    form.setClientWidth(400);
+    form.setClientHeight(300);
+  }
+  void show() {
+    form.showForm();
+    view = std::make_unique<gui::FormView>(form);
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+  }
+  template <class W>
+  W* widget(const char* name) {
+    return qobject_cast<W*>(view->widgetNamed(name));
+  }
+};
+
+// Types text key by key, accented letters included (the test library's
+// key clicks know ASCII only).
+void typeInto(QWidget* w, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, ch.isLetter() && ch.unicode() < 128 ? Qt::Key_A + (ch.toUpper().unicode() - 'A') : 0,
+                    Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(w, &press);
+  }
+}
+
+}  // namespace
+
+class GuiViewTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void droppedKeyLeavesTextUnchanged();
+  void refusedFocusMoveDoesNotHappen();
+  void refusedTabChangeDoesNotHappen();
+  void gridEditReachesDataSet();
+  void dialogAnswerReachesModel();
+  void searchWindowFiltersAndPicks();
+};
+
+void GuiViewTest::droppedKeyLeavesTextUnchanged() {
+  ShownForm s;
+  auto& edit = add<Edit>(s.form, s.form, "edtCodigo", 8, 8, 120, 21);
+  // Digits only, as the screen's key filters do.
+  edit.onKeyPress = [](Control&, char32_t& ch) {
+    if (ch >= 32 && (ch < '0' || ch > '9')) ch = 0;
+  };
+  s.show();
+  Input::focus(edit);
+  s.view->applyFocus();
+  auto* line = s.widget<QLineEdit>("edtCodigo");
+  QVERIFY(line);
+  QTest::keyClicks(line, "1a2-3");
+  QCOMPARE(edit.text(), std::string("123"));
+  QCOMPARE(line->text(), QStringLiteral("123"));
+  QTest::keyClick(line, Qt::Key_Backspace);
+  QCOMPARE(line->text(), QStringLiteral("12"));
+}
+
+void GuiViewTest::refusedFocusMoveDoesNotHappen() {
+  ShownForm s;
+  auto& first = add<Edit>(s.form, s.form, "edtPrimeiro", 8, 8, 120, 21);
+  auto& second = add<Edit>(s.form, s.form, "edtSegundo", 8, 40, 120, 21);
+  first.onExit = [](Control&) { throw Error("Código deve ser informado."); };
+  s.show();
+  Input::focus(first);
+  s.view->applyFocus();
+  QTest::mouseClick(s.widget<QLineEdit>("edtSegundo"), Qt::LeftButton);
+  QVERIFY(first.focused());
+  QVERIFY(!second.focused());
+  QCOMPARE(QApplication::focusWidget(), s.view->widgetNamed("edtPrimeiro"));
+  QCOMPARE(s.services.errors().errors.size(), std::size_t(1));
+  QCOMPARE(s.services.errors().errors.back(), std::string("Código deve ser informado."));
+  // Tab is the model's too.
+  QTest::keyClick(s.widget<QLineEdit>("edtPrimeiro"), Qt::Key_Tab);
+  QVERIFY(first.focused());
+}
+
+void GuiViewTest::refusedTabChangeDoesNotHappen() {
+  ShownForm s;
+  auto& pages = add<PageControl>(s.form, s.form, "pgcPaginas", 8, 8, 380, 250);
+  auto& geral = add<TabSheet>(s.form, pages, "tshGeral", 0, 0, 0, 0);
+  geral.setCaption("Geral");
+  auto& filial = add<TabSheet>(s.form, pages, "tshFilial", 0, 0, 0, 0);
+  filial.setCaption("Filial");
+  pages.setActivePage(&geral);
+  bool allow = false;
+  pages.onChanging = [&allow](Control&, bool& allowChange) { allowChange = allow; };
+  s.show();
+  auto* tabs = s.widget<QTabWidget>("pgcPaginas");
+  QVERIFY(tabs);
+  QCOMPARE(tabs->count(), 2);
+  const QPoint second = tabs->tabBar()->tabRect(1).center();
+  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, second);
+  QCOMPARE(pages.activePage(), &geral);
+  QCOMPARE(tabs->currentIndex(), 0);
+  allow = true;
+  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, second);
+  QCOMPARE(pages.activePage(), &filial);
+  QCOMPARE(tabs->currentIndex(), 1);
+}
+
+void GuiViewTest::gridEditReachesDataSet() {
+  ShownForm s;
+  ClientDataSet data("cdsProdutos");
+  for (auto [name, size] : {std::pair{"CDPRODUTO", 8}, std::pair{"NMPRODUTO", 30}}) {
+    FieldDef def;
+    def.name = name;
+    def.size = size;
+    data.fieldDefs().push_back(def);
+  }
+  data.createDataSet();
+  data.appendRecord({Variant("0101"), Variant("Arroz")});
+  data.appendRecord({Variant("0102"), Variant("Feijão")});
+  data.first();
+  DataSource source(&data);
+  auto& grid = add<DBGrid>(s.form, s.form, "dbgProdutos", 8, 8, 380, 200);
+  grid.setDataSource(&source);
+  s.show();
+  auto* table = s.widget<QTableView>("dbgProdutos");
+  QVERIFY(table);
+  QCOMPARE(table->model()->rowCount(), 2);
+  QCOMPARE(table->model()->columnCount(), 2);
+  // Click the name of the second row, type over it, move back up.
+  const QRect cell = table->visualRect(table->model()->index(1, 1));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+  QCOMPARE(data.recNo(), 2);
+  typeInto(table->viewport(), QStringLiteral("Feijão preto"));
+  QVERIFY(grid.editorMode());
+  QTest::keyClick(table->viewport(), Qt::Key_Up);
+  QCOMPARE(data.state(), DataSetState::Browse);
+  data.setRecNo(2);
+  QCOMPARE(data.fieldByName("NMPRODUTO").asString(), std::string("Feijão preto"));
+  QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("Feijão preto"));
+  grid.setDataSource(nullptr);
+}
+
+void GuiViewTest::dialogAnswerReachesModel() {
+  ShownForm s;
+  auto& answer = add<Label>(s.form, s.form, "lblResposta", 8, 40, 200, 13);
+  auto& ask = add<Button>(s.form, s.form, "btnPerguntar", 8, 8, 100, 25);
+  ask.onClick = [&answer](Control&) {
+    const ModalResult r = messageDlg("Confirma a exclusão?", DialogType::Confirmation, DialogButton::Yes | DialogButton::No);
+    answer.setCaption(modalResultName(r));
+  };
+  s.show();
+  services().setMessageDialog(std::make_shared<gui::QtMessageDialog>());
+  // Answer "Não" in the real message box once it is up.
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("Confirma a exclusão?"));
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == QStringLiteral("&Não")) b->click();
+  });
+  QTest::mouseClick(s.view->widgetNamed("btnPerguntar"), Qt::LeftButton);
+  QCOMPARE(answer.caption(), std::string("No"));
+}
+
+void GuiViewTest::searchWindowFiltersAndPicks() {
+  host::SearchRequest request;
+  request.title = "Filial";
+  request.columns = {{"CDFILIAL", "Código", 4}, {"NMFILIAL", "Nome", 30}};
+  request.rows = {{"0001", "Cozinha Central Norte"}, {"0002", "Hospital São Lucas"}, {"0003", "Escola Aurora"}};
+  gui::SearchWindow window(request);
+  window.show();
+  typeInto(window.filterBox(), QStringLiteral("são"));
+  QCOMPARE(window.visibleRowCount(), 1);
+  QTest::keyClick(window.filterBox(), Qt::Key_Return);
+  const host::SearchAnswer a = window.answer();
+  QVERIFY(a.confirmed);
+  QCOMPARE(a.row, 1);
+
+  gui::SearchWindow cancelled(request);
+  cancelled.show();
+  QTest::keyClick(cancelled.filterBox(), Qt::Key_Escape);
+  QVERIFY(!cancelled.answer().confirmed);
+}
+
+QTEST_MAIN(GuiViewTest)
+#include "gui_view_test.moc"

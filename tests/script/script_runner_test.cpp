@@ -1,0 +1,61 @@
+// The scenario runner reports each failed expectation with its line and
+// passes only when all hold.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/errors.h"
+#include "script_parser.h"
+#include "script_runner.h"
+
+namespace {
+
+std::vector<pp::script::Failure> runFile(const std::string& name) {
+  const std::string path = std::string(PLAPARAM_SCRIPT_DIR) + "/" + name;
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  pp::script::ScriptRunner runner({});
+  return runner.run(pp::script::parseScript(text.str(), path), path);
+}
+
+TEST(ScriptRunner, PassingScriptHasNoFailures) {
+  const auto failures = runFile("passing.pps");
+  for (const auto& f : failures) ADD_FAILURE() << "line " << f.line << ": " << f.text;
+  EXPECT_TRUE(failures.empty());
+}
+
+TEST(ScriptRunner, FailingScriptReportsEachFailedLine) {
+  const auto failures = runFile("failing.pps");
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].line, 6);
+  EXPECT_NE(failures[0].text.find("9999"), std::string::npos);
+  EXPECT_EQ(failures[1].line, 8);
+  EXPECT_NE(failures[1].text.find("nenhum erro mostrado"), std::string::npos);
+}
+
+TEST(ScriptParser, MalformedLinesNameTheirLine) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"open demo\nfly away\n", "t.pps:2:"},
+      {"type edt \"sem fim\n", "t.pps:1:"},
+      {"# ok\n\nclick\n", "t.pps:3:"},
+  };
+  for (const auto& [text, where] : cases) {
+    try {
+      pp::script::parseScript(text, "t.pps");
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const pp::Error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(where, 0), 0u) << e.what();
+    }
+  }
+}
+
+TEST(ScriptParser, QuotedTextsKeepBlanksAndEscapes) {
+  const auto steps = pp::script::parseScript("type memObs \"linha 1\\nlinha \\\"2\\\"\"  # comentário\n", "t");
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].args[1], "linha 1\nlinha \"2\"");
+  EXPECT_TRUE(steps[0].quoted[1]);
+}
+
+}  // namespace
