@@ -44,7 +44,9 @@ int migrate(db::Connection& c) {
   const int before = currentVersion(c);
   for (const Migration& m : migrations()) {
     db::Connection::Transaction tx(c);
-    // Another server process may have migrated while this one waited for the lock.
+    // SQLite's BEGIN IMMEDIATE already holds the write lock; PostgreSQL
+    // takes the table's. Another server may have migrated meanwhile.
+    if (c.dialect() == db::Dialect::PostgreSQL) c.execute("LOCK TABLE SCHEMA_VERSION IN EXCLUSIVE MODE");
     if (currentVersion(c) >= m.version) continue;
     m.apply(c);
     c.execute("INSERT INTO SCHEMA_VERSION (VERSION, DESCRIPTION) VALUES (:V, :D)",
