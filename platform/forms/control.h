@@ -193,8 +193,9 @@ class WinControl : public Control {
 
   bool canFocus() const override;
 
-  // Focusable descendants in tab order, depth first (a container's own
-  // children follow it).
+  // WinControl descendants in tab order, depth first (a container's own
+  // children follow it); findNextControl picks those that can take the
+  // focus.
   std::vector<WinControl*> tabOrderList() const;
   // The next (or previous) control after `current` in this container's tab
   // order, wrapping around; only controls that can take the focus, with

@@ -99,13 +99,15 @@ class Form : public WinControl {
 
   // --- life cycle
   void setVisible(bool on) override;
-  // Shows the form and makes it the active form (OnShow, OnActivate).
+  // Makes the form visible and active (OnShow the first time, OnActivate);
+  // on a visible form it only activates it. Same as show().
   void showForm() { setVisible(true); }
   bool isActive() const;
   // Asks OnCloseQuery, runs OnClose with the default action (Hide; Minimize
   // for an MDI child) and carries out the action. A modal form only records
-  // ModalResult::Cancel; its session ends after the current action. Returns
-  // true when the form closed.
+  // ModalResult::Cancel (and returns true); its session ends after the
+  // current action. Returns true when the form closed; false when a
+  // handler kept it open.
   bool close();
   // Runs the application's modal loop until the form's modal session ends
   // and returns its result.
