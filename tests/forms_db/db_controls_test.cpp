@@ -82,3 +82,77 @@ TEST_F(DbControls, CheckBoxStoresItsCheckedAndUncheckedValues) {
 
 }  // namespace
 }  // namespace pp::testing
+
+namespace pp::testing {
+namespace {
+
+// Controls made in code on the test form, over a data set of their own.
+class DbFormats : public ::testing::Test, public FormFixture {
+ protected:
+  DbFormats() {
+    auto& valor = static_cast<FloatField&>(ds.addField(std::make_unique<FloatField>("VRPESO")));
+    valor.setDisplayFormat("#,##0.00");
+    valor.setEditFormat("##0.00");
+    ds.addField(std::make_unique<StringField>("IDQTLIQUBRUT", 1));
+    ds.createDataSet();
+    ds.appendRecord({1234.5, "B"});
+    ds.mergeChangeLog();
+    for (Control* c : std::initializer_list<Control*>{&edit, &radio, &combo}) {
+      c->setParent(form.pnlTopo);
+      c->setWidth(100);
+      c->setHeight(21);
+    }
+    edit.setDataSource(&source);
+    edit.setDataField("VRPESO");
+    radio.setItems({"Quantidade Líquida", "Quantidade Bruta"});
+    radio.setValues({"L", "B"});
+    radio.setDataSource(&source);
+    radio.setDataField("IDQTLIQUBRUT");
+    combo.setStyle(ComboStyle::DropDownList);
+    combo.setItems({"L", "B"});
+    combo.setDataSource(&source);
+    combo.setDataField("IDQTLIQUBRUT");
+  }
+
+  ClientDataSet ds;
+  DataSource source{&ds};
+  DBEdit edit{&form};
+  DBRadioGroup radio{&form};
+  DBComboBox combo{&form};
+};
+
+TEST_F(DbFormats, EditShowsTheDisplayFormatAndEditsInTheEditFormat) {
+  EXPECT_EQ(edit.text(), "1.234,50");
+  ASSERT_TRUE(Input::focus(edit));
+  EXPECT_EQ(edit.text(), "1234,50");
+  ASSERT_TRUE(Input::replaceText(edit, "12,7"));
+  ASSERT_TRUE(Input::focus(*form.edtOutro));
+  EXPECT_DOUBLE_EQ(ds.fieldByName("VRPESO").asFloat(), 12.7);
+  EXPECT_EQ(edit.text(), "12,70");
+}
+
+TEST_F(DbFormats, GetTextShapesWhatTheControlShows) {
+  form.cdsItemNMITEM->onGetText = [](Field& f, std::string& text, bool display) {
+    text = (display ? "[" : "") + f.asString() + (display ? "]" : "");
+  };
+  form.cdsItem->next();
+  EXPECT_EQ(form.dbeNome->text(), "[Batata]");
+  ASSERT_TRUE(Input::focus(*form.dbeNome));
+  EXPECT_EQ(form.dbeNome->text(), "Batata");
+}
+
+TEST_F(DbFormats, RadioGroupAndComboBoxStoreTheirValues) {
+  EXPECT_EQ(radio.itemIndex(), 1);
+  EXPECT_EQ(combo.itemIndex(), 1);
+  ASSERT_TRUE(Input::pickItem(radio, 0));
+  EXPECT_EQ(ds.state(), DataSetState::Edit);
+  EXPECT_EQ(ds.fieldByName("IDQTLIQUBRUT").asString(), "L");
+  EXPECT_EQ(combo.itemIndex(), 0);  // follows the field
+  ASSERT_TRUE(Input::pickItem(combo, "B"));
+  ds.post();  // the pending pick is written by the post
+  EXPECT_EQ(ds.fieldByName("IDQTLIQUBRUT").asString(), "B");
+  EXPECT_EQ(radio.itemIndex(), 1);
+}
+
+}  // namespace
+}  // namespace pp::testing

@@ -115,3 +115,65 @@ TEST_F(Grid, TitleClickAndEditButton) {
 
 }  // namespace
 }  // namespace pp::testing
+
+namespace pp::testing {
+namespace {
+
+class GridKeys : public ::testing::Test, public FormFixture {
+ protected:
+  DBGrid& grid() { return *form.dbgItem; }
+  ClientDataSet& ds() { return *form.cdsItem; }
+};
+
+TEST_F(GridKeys, TheCellEditorAppliesTheFieldsMask) {
+  ds().fieldByName("CDITEM").setEditMask(">aaaa;0; ");
+  ASSERT_TRUE(Input::moveToCell(grid(), 1, 0));
+  ASSERT_TRUE(Input::editCell(grid(), "ab-9"));  // '-' does not fit the mask
+  EXPECT_TRUE(grid().editorMode());
+  EXPECT_EQ(grid().editorText(), "AB9");
+  ASSERT_TRUE(Input::press(keys::tab));
+  EXPECT_EQ(ds().fieldByName("CDITEM").asString(), "AB9");
+}
+
+TEST_F(GridKeys, EscapeDropsTheTypedTextThenTheEdit) {
+  ASSERT_TRUE(Input::moveToCell(grid(), 0, 1));
+  ASSERT_TRUE(Input::editCell(grid(), "Xis"));
+  ASSERT_TRUE(Input::press(keys::escape));
+  EXPECT_EQ(grid().cellText(0, 1), "Arroz");
+  EXPECT_EQ(ds().state(), DataSetState::Edit);
+  ASSERT_TRUE(Input::press(keys::escape));
+  EXPECT_EQ(ds().state(), DataSetState::Browse);
+  EXPECT_EQ(ds().fieldByName("NMITEM").asString(), "Arroz");
+}
+
+TEST_F(GridKeys, KeyHandlersDropKeysBeforeTheCellSeesThem) {
+  grid().onKeyPress = [](Control& g, char32_t& ch) {
+    if (static_cast<DBGrid&>(g).selectedField()->fieldName() == "CDITEM" && ch == U'-') ch = 0;
+  };
+  ASSERT_TRUE(Input::moveToCell(grid(), 1, 0));
+  ASSERT_TRUE(Input::press(keys::del));  // no editor open: nothing happens
+  EXPECT_EQ(ds().state(), DataSetState::Browse);
+  ASSERT_TRUE(Input::typeText("-"));
+  EXPECT_EQ(ds().state(), DataSetState::Browse);
+  EXPECT_FALSE(grid().editorModified());
+  ASSERT_TRUE(Input::typeText("Z"));
+  EXPECT_EQ(ds().state(), DataSetState::Edit);
+  EXPECT_EQ(grid().editorText(), "Z");
+}
+
+TEST_F(GridKeys, ReadOnlyColumnsAndRowSelectGridsAreNotEdited) {
+  grid().column(1).setReadOnly(true);
+  ASSERT_TRUE(Input::moveToCell(grid(), 0, 1));
+  ASSERT_TRUE(Input::typeText("abc"));
+  EXPECT_EQ(ds().state(), DataSetState::Browse);
+  GridOptions o = grid().options();
+  o.rowSelect = true;
+  grid().setOptions(o);
+  ASSERT_TRUE(Input::moveToCell(grid(), 1, 0));
+  ASSERT_TRUE(Input::typeText("abc"));
+  EXPECT_EQ(ds().state(), DataSetState::Browse);
+  EXPECT_EQ(grid().row(), 1);
+}
+
+}  // namespace
+}  // namespace pp::testing

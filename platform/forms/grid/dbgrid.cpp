@@ -581,7 +581,8 @@ void DBGrid::applyKey(Key& key, ShiftState shift) {
         key = 0;
         return;
       }
-      if (!beginCellChange()) {
+      // Delete works inside an open editor only, as on the desktop.
+      if (!editorMode_ || !beginCellChange()) {
         key = 0;
         return;
       }
