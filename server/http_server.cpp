@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "core/errors.h"
@@ -16,6 +17,7 @@ namespace {
 struct RequestState {
   std::string body;
   bool tooLarge = false;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
 MHD_Result send(MHD_Connection* c, unsigned status, const std::string& body) {
@@ -49,6 +51,9 @@ MHD_Result onRequest(void* cls, MHD_Connection* c, const char* url, const char* 
     return MHD_YES;
   }
   if (*uploadSize > 0) {
+    // A body trickling in byte by byte must not hold a worker for ever.
+    if (std::chrono::steady_clock::now() - state->start > std::chrono::seconds(server->options().requestSeconds))
+      return MHD_NO;
     if (state->body.size() + *uploadSize > server->options().maxBodyBytes) {
       state->tooLarge = true;
       state->body.clear();

@@ -21,6 +21,7 @@ struct HttpServerOptions {
   unsigned maxConnections = 64;
   unsigned maxConnectionsPerIp = 32;
   unsigned idleTimeoutSeconds = 30;
+  unsigned requestSeconds = 60;  // a request still arriving after this is dropped
   unsigned threads = 4;
 };
 
