@@ -12,6 +12,10 @@
 #include "data/field_spec.h"
 #include "db/dialect.h"
 
+namespace pp {
+class TADOIBQuery;
+}
+
 namespace pp::data {
 
 struct QuerySpec {
@@ -26,5 +30,8 @@ struct QuerySpec {
 const std::vector<QuerySpec>& lookupQueries();
 // Throws std::out_of_range for a name that is not one of them.
 const QuerySpec& lookupQuery(std::string_view name);
+
+// Gives a closed query its SQL texts and persistent result fields.
+void configureLookupQuery(TADOIBQuery& query, const QuerySpec& spec);
 
 }  // namespace pp::data

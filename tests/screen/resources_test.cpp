@@ -1,14 +1,19 @@
-// Both form definitions hold every component the screen's documentation
-// names, with its class, and every message key resolves to its text.
+// Both forms load from their resources with every component the screen's
+// documentation names, each of its class, and every message key resolves to
+// its text.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+#include "export/Cli_pla01901.h"
+#include "forms/application.h"
 #include "forms/resource/embedded.h"
 #include "forms/resource/message_table.h"
-#include "forms/resource/resource_parser.h"
+#include "forms/resource/typed_access.h"
+#include "forms/scripted_services.h"
 #include "resources/resource_files.h"
+#include "shell/Cli_pla01900.h"
 
 namespace pp {
 namespace {
@@ -577,36 +582,30 @@ const Message kMessages[] = {
     {resources::kExpParamMessages, "PARAM_NAO_INF", "Parâmetros devem ser informados."},
 };
 
-void collect(const resource::Object& o, std::map<std::string, std::string>& out) {
-  out[o.name] = o.className;
-  for (const auto& c : o.children) collect(c, out);
-}
-
-std::map<std::string, std::string> componentsOf(const char* file) {
-  const resource::Object root = resource::parseResource(resource::embeddedText(file), file);
-  std::map<std::string, std::string> out;
-  collect(root, out);
-  return out;
-}
-
-void expectComponents(const char* file, const Named* begin, const Named* end) {
-  const auto found = componentsOf(file);
+void expectComponents(Component& form, const Named* begin, const Named* end) {
   for (const Named* n = begin; n != end; ++n) {
-    const auto it = found.find(n->name);
-    if (it == found.end()) {
-      ADD_FAILURE() << file << ": falta " << n->name;
+    Component* c = resource::findNamed(form, n->name);
+    if (!c) {
+      ADD_FAILURE() << form.name() << ": falta " << n->name;
       continue;
     }
-    EXPECT_EQ(it->second, n->className) << file << ": " << n->name;
+    EXPECT_EQ(c->className(), n->className) << form.name() << ": " << n->name;
   }
 }
 
-TEST(ScreenResources, MainFormHoldsEveryNamedComponent) {
-  expectComponents(resources::kParamPlaForm, std::begin(kParamPlaComponents), std::end(kParamPlaComponents));
-}
-
-TEST(ScreenResources, ExportDialogHoldsEveryNamedComponent) {
-  expectComponents(resources::kExpParamForm, std::begin(kExpParamComponents), std::end(kExpParamComponents));
+TEST(ScreenResources, BothFormsLoadWithEveryNamedComponent) {
+  Application app;
+  ScriptedServices services;
+  TfrmParamPla& main = app.createForm<TfrmParamPla>();
+  expectComponents(main, std::begin(kParamPlaComponents), std::end(kParamPlaComponents));
+  EXPECT_EQ(main.caption(), "Parâmetros de Planejamento");
+  EXPECT_EQ(main.helpContext(), 12301900);
+  EXPECT_EQ(main.formStyle(), FormStyle::MDIChild);
+  TfrmExpParam& exp = app.createForm<TfrmExpParam>();
+  expectComponents(exp, std::begin(kExpParamComponents), std::end(kExpParamComponents));
+  EXPECT_EQ(exp.caption(), "Exportar Parâmetros de Planejamento");
+  EXPECT_EQ(exp.clientWidth(), 434);
+  EXPECT_EQ(exp.clientHeight(), 373);
 }
 
 TEST(ScreenResources, EveryQuotedMessageKeyResolvesToItsText) {

@@ -1,0 +1,121 @@
+#include "data/code_lookup.h"
+
+#include "core/errors.h"
+#include "data/client_dataset.h"
+#include "data/data_source.h"
+#include "forms/db/db_controls.h"
+#include "forms/edit.h"
+#include "host/adoibquery.h"
+#include "host/consiste.h"
+#include "host/messages.h"
+
+namespace pp::data {
+
+namespace {
+
+bool editingOrInserting(DataSetState s) { return s == DataSetState::Edit || s == DataSetState::Insert; }
+
+// Runs the query for one code and answers the named column of its row.
+std::optional<std::string> lookUp(TADOIBQuery& q, const char* codeParam, const std::string& code,
+                                  const char* allParam, const Variant& allValue, const char* resultField) {
+  q.close();
+  q.paramByName(codeParam).setAsString(code);
+  q.paramByName(allParam).setValue(allValue);
+  q.open();
+  if (q.isEmpty()) return std::nullopt;
+  return q.fieldByName(resultField).asString();
+}
+
+}  // namespace
+
+void prepareAllNutrients(TADOIBQuery& q) {
+  q.close();
+  q.paramByName("P_TCDNUTRIENTE").setAsString("T");
+  q.paramByName("P_CDNUTRIENTE").setAsString("");
+}
+
+void prepareAllGroups(TADOIBQuery& q, bool nullCode) {
+  q.close();
+  if (nullCode)
+    q.paramByName("P_CDGRUPOPER").clear();
+  else
+    q.paramByName("P_CDGRUPOPER").setAsString("");
+  q.paramByName("P_TCDGRUPOPER").setAsString("T");
+}
+
+std::optional<std::string> nutrientName(TADOIBQuery& q, const std::string& code) {
+  return lookUp(q, "P_CDNUTRIENTE", code, "P_TCDNUTRIENTE", Variant("N"), "NMNUTRIENTE");
+}
+
+std::optional<std::string> groupName(TADOIBQuery& q, const std::string& code, bool nullAllRows) {
+  return lookUp(q, "P_CDGRUPOPER", code, "P_TCDGRUPOPER", nullAllRows ? Variant() : Variant(""), "DSGRUPOPER");
+}
+
+void startEdit(ClientDataSet& dataSet) {
+  if (!dataSet.editing()) dataSet.edit();
+}
+
+void writeCode(Edit& codeEdit, const std::string& code) {
+  if (auto* dbe = dynamic_cast<DBEdit*>(&codeEdit); dbe && dbe->field()) {
+    dbe->field()->setAsString(code);
+    return;
+  }
+  codeEdit.setText(code);
+}
+
+void pickIntoCurrent(DataSource& current, Edit& codeEdit, const std::string& code, Edit& nameEdit,
+                     const std::string& name) {
+  if (ClientDataSet* ds = current.dataSet()) startEdit(*ds);
+  writeCode(codeEdit, code);
+  nameEdit.setText(name);
+}
+
+void CheckCodigo(const CodeCheck& check, Edit& nameEdit, Field& code) {
+  const std::string text = code.asString();
+  if (Consiste::EmptyString(text)) return;
+  try {
+    code.setAsString(Consiste::Ajusta(text, code.size()));
+    const bool service = code.fieldName() == "CDSERVRETPME" && code.dataSet() &&
+                         code.dataSet()->name() == "cdsParamPlaneja";
+    if (service) {
+      ClientDataSet& servico = check.cdsServico;
+      if (servico.state() != DataSetState::Browse) return;
+      if (!servico.locate("CDSERVFILI", Variant(code.asString())))
+        Consiste::MensErro(check.msgCalcNutr.msg("Serv_N_Cad"));
+      nameEdit.setText(servico.fieldByName("NMSERVICO").asString());
+      return;
+    }
+    const auto name = nutrientName(check.qryNutriente, code.asString());
+    if (!name) Consiste::MensErro(check.msgCalcNutr.msg("Nutri_N_Cad"));
+    nameEdit.setText(*name);
+  } catch (...) {
+    code.focusControl();
+    throw;
+  }
+}
+
+void nutrientCodeChanged(const DataSource& current, Edit& nameEdit) {
+  if (current.state() == DataSetState::Edit) nameEdit.setText("");
+}
+
+void nutrientCodeExited(const DataSource& current, const CodeCheck& check, Edit& nameEdit, Field& code) {
+  if (editingOrInserting(current.state())) CheckCodigo(check, nameEdit, code);
+}
+
+void branchCodeChanged(const ClientDataSet& branchRecord, Edit& nameEdit) {
+  if (editingOrInserting(branchRecord.state())) nameEdit.setText("");
+}
+
+void branchCodeExited(const DataSource& current, const ClientDataSet& branchRecord, Edit& codeEdit,
+                      const CodeCheck& check, Edit& nameEdit, Field& code) {
+  if (current.dataSet() != &branchRecord || !editingOrInserting(branchRecord.state())) return;
+  if (Consiste::EmptyString(codeEdit.text())) code.clear();
+  CheckCodigo(check, nameEdit, code);
+}
+
+void groupCodeChanged(TADOIBQuery& q, const Edit& codeEdit, Edit& nameEdit) {
+  nameEdit.setText("");
+  nameEdit.setText(groupName(q, codeEdit.text()).value_or(""));
+}
+
+}  // namespace pp::data

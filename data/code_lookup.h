@@ -1,0 +1,88 @@
+#pragma once
+// What every code lookup of the screen shares: preparing a lookup query
+// before its search, looking a code up, copying a pick into the code and
+// name edits, the code-edit conventions of the nutrient and group families
+// and the validation routine CheckCodigo.
+#include <optional>
+#include <string>
+
+namespace pp {
+class ClientDataSet;
+class DataSource;
+class Edit;
+class Field;
+class TADOIBQuery;
+class TMessages;
+}  // namespace pp
+
+namespace pp::data {
+
+// ---- lookup queries --------------------------------------------------------
+
+// Before a search over every nutrient: closed, P_TCDNUTRIENTE "T",
+// P_CDNUTRIENTE empty (the button opens it).
+void prepareAllNutrients(TADOIBQuery& qryNutriente);
+// Before a search over every operator group: closed, P_TCDGRUPOPER "T",
+// P_CDGRUPOPER empty (or null).
+void prepareAllGroups(TADOIBQuery& qryGrupOperServ, bool nullCode = false);
+
+// The name of one nutrient code (P_TCDNUTRIENTE "N"); nullopt when the code
+// has no row. The query is left open on the row.
+std::optional<std::string> nutrientName(TADOIBQuery& qryNutriente, const std::string& code);
+// The description of one operator group (P_TCDGRUPOPER empty, or null);
+// nullopt when the group has no row. The query is left open on the row.
+std::optional<std::string> groupName(TADOIBQuery& qryGrupOperServ, const std::string& code, bool nullAllRows = false);
+
+// ---- after a pick -----------------------------------------------------------
+
+// Puts the data set into edit unless it is editing already (a data set
+// without rows gets a new one).
+void startEdit(ClientDataSet& dataSet);
+// Writes a picked code into a code edit: a data-aware edit hands it to its
+// field, a plain edit shows it.
+void writeCode(Edit& codeEdit, const std::string& code);
+// The nutrient, service and operation-type pick: the data set of the form's
+// current data source goes into edit, then the code edit and the name edit
+// take the picked row's code and name.
+void pickIntoCurrent(DataSource& current, Edit& codeEdit, const std::string& code, Edit& nameEdit,
+                     const std::string& name);
+
+// ---- code-edit conventions --------------------------------------------------
+
+// What CheckCodigo reads: the nutrient query, the branch's services and the
+// nutrition message table.
+struct CodeCheck {
+  TADOIBQuery& qryNutriente;
+  ClientDataSet& cdsServico;
+  const TMessages& msgCalcNutr;
+};
+
+// Validates the code held by `code` and shows its name in `nameEdit`:
+// a blank code passes untouched; otherwise the code is normalised to the
+// field's width and written back, then looked up: CDSERVRETPME of the
+// branch record among the branch's services (only while that list is
+// browsing; "Serv_N_Cad" when missing), any other field among the
+// nutrients ("Nutri_N_Cad"). On failure the field's control takes the
+// focus and the error propagates.
+void CheckCodigo(const CodeCheck& check, Edit& nameEdit, Field& code);
+
+// Nutrient family, general record: a change clears the name while the
+// form's current data source is in edit (not insert); leaving the edit
+// checks the code while it is in edit or insert.
+void nutrientCodeChanged(const DataSource& current, Edit& nameEdit);
+void nutrientCodeExited(const DataSource& current, const CodeCheck& check, Edit& nameEdit, Field& code);
+
+// Nutrient family, branch record (the four report nutrients and the
+// automatic-withdrawal service): a change clears the name while the branch
+// record is in edit or insert; leaving the edit acts only when the form's
+// current data set is the branch record in edit or insert, clears the field
+// of a blank edit and checks the code.
+void branchCodeChanged(const ClientDataSet& branchRecord, Edit& nameEdit);
+void branchCodeExited(const DataSource& current, const ClientDataSet& branchRecord, Edit& codeEdit,
+                      const CodeCheck& check, Edit& nameEdit, Field& code);
+
+// Group family: every change clears the name and shows the description of
+// the typed text at once (blank when no group has that code).
+void groupCodeChanged(TADOIBQuery& qryGrupOperServ, const Edit& codeEdit, Edit& nameEdit);
+
+}  // namespace pp::data

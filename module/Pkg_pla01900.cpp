@@ -1,0 +1,12 @@
+#include "module/Pkg_pla01900.h"
+
+#include "export/Cli_pla01901.h"
+#include "shell/Cli_pla01900.h"
+
+#define PP_EXPORT __attribute__((visibility("default")))
+
+extern "C" PP_EXPORT void CriaParamPla() { pp::CriaParamPla(); }
+
+extern "C" PP_EXPORT void CriaExpParam(const char* cdFilial, const char* nmFilial) {
+  pp::CriaExpParam(cdFilial ? cdFilial : "", nmFilial ? nmFilial : "");
+}

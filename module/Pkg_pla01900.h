@@ -1,0 +1,11 @@
+#pragma once
+// Entry points of the planning-parameters module, exported with C linkage
+// so that the host finds them by name after loading the library.
+
+extern "C" {
+
+// Creates the planning-parameters screen once and shows it.
+void CriaParamPla();
+// Opens the export dialog for a branch (code and name, UTF-8).
+void CriaExpParam(const char* cdFilial, const char* nmFilial);
+}

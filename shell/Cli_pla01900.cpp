@@ -1,0 +1,301 @@
+#include "shell/Cli_pla01900.h"
+
+#include <algorithm>
+
+#include "core/errors.h"
+#include "data/display_conversions.h"
+#include "data/lookup_queries.h"
+#include "data/param_records.h"
+#include "forms/application.h"
+#include "forms/db/db_controls.h"
+#include "forms/edit.h"
+#include "forms/resource/loader.h"
+#include "forms/services.h"
+#include "host/adoibquery.h"
+#include "host/btn_pesquisa.h"
+#include "host/consiste.h"
+#include "host/context.h"
+#include "host/messages.h"
+#include "host/pesquisa.h"
+#include "net/net_connection.h"
+#include "resources/resource_files.h"
+
+namespace pp {
+
+TfrmParamPla* frmParamPla = nullptr;
+bool boStCriado = false;
+bool boIdTodos = true;
+
+TfrmParamPla::TfrmParamPla(Component* owner) : TfrmPadraoGrid(owner) {
+  resource::loadResource(*this, resources::kParamPlaForm);
+  bindParamPlaComponents(*this);
+  stTipoServ = std::string(1, Geral::ModuloAtiv() == 27 ? 'N' : 'M');
+  setUpData();
+  wireLookups();
+  FormCreate(*this);
+}
+
+TfrmParamPla::~TfrmParamPla() {
+  if (frmParamPla == this) {
+    frmParamPla = nullptr;
+    boStCriado = false;
+  }
+}
+
+// The records get their persistent fields and the lookup queries their SQL
+// and result fields before anything is loaded into them.
+void TfrmParamPla::setUpData() {
+  data::declareParamPlaneja(*cdsParamPlaneja);
+  data::declareParamGeral(*cdsParamGeral);
+  auto standard = [this](std::string_view key) { return msgPadrao->msg(std::string(key)); };
+  data::attachPercComeConversion(cdsParamPlaneja->fieldByName("IDPERCCOME"), standard);
+  data::attachTipCalcFatConversion(cdsParamPlaneja->fieldByName("IDTIPCALCFAT"), standard);
+  cdsParamPlaneja->onNewRecord = [](ClientDataSet& ds) { data::setNewBranchDefaults(ds); };
+  for (TADOIBQuery* q : {qryNutriente, qryGrupOperServ, qryFilial, qryProduto, qryValidProd, qryTipoPrat, qryPrato,
+                         qryVdPrato, qryAuxPrat, qryTipoCard, qryCentral})
+    data::configureLookupQuery(*q, data::lookupQuery(q->name()));
+}
+
+void TfrmParamPla::wireLookups() {
+  lookups_ = {
+      {sbtCarboi, dbeCdCarboi, edtCarboi},          {sbtProteinas, dbeCdProteinas, edtProteinas},
+      {sbtPesqAlcool, dbeCdAlcool, edtAlcool},      {sbtPesqLipid, dbeCdLipidios, edtLipidios},
+      {sbtProtVeg, dbeCdProtVeg, edtProtVeg},       {sbtProtAni, dbeCdProtAni, edtProtAni},
+      {btnAcucar, dbeAcucar, edtAcucar},            {btnAcidGraxo, dbeAcidGraxo, edtAcidGraxo},
+      {btnCalorias, dbeCalorias, edtCalorias},      {btnSodio, dbeSodio, edtSodio},
+      {btnFibras, dbeFibras, edtFibras},            {BtnGordSat, dbeGordSat, edtGordSat},
+      {sbtPesqNutri1, dbeCdNutriente1, edtNmNutriente1}, {sbyPesqNutri2, dbeCdNutriente2, edtNmNutriente2},
+      {BtnPesqNutri3, dbeCdNutriente3, edtNmNutriente3}, {BtnPesqNutri4, dbeCdNutriente4, edtNmNutriente4},
+      {btnServReti, dbeServReti, edtServReti},
+      {btpTPConsFix, dbeTPConsFix, edtTPConsFix},   {btpTPConsPerc, dbeTPConsPerc, edtTPConsPerc},
+      {btpPratConsFix, dbePratConsFix, edtPratConsFix}, {btpPratConsPerc, dbePratConsPerc, edtPratConsPerc},
+      {btpTipoCardFix, dbeTipoCardFix, edtTipoCardFix}, {btpTipoCardPer, dbeTipoCardPer, edtTipoCardPer},
+      {btnPesqSaiTipoOper, dbeCdSaiTipoOper, edtNmSaiTipoOper},
+      {btnPesqEntTipoOper, dbeCdEntTipoOper, edtNmEntTipoOper},
+      {sbtFilial, medCdFilial, edtNmFilial},
+  };
+  groups_ = {
+      {btpGrupOperServ, cdsParamGeral, "CDGROPERRESE", edtNmGrupOperServ},
+      {btpGrupOperExtr, cdsParamGeral, "CDGROPERREEX", edtNmGrupOperExtr},
+      {btpCdGrupOperRepa, cdsParamGeral, "CDGROPERREPA", edtNmGrupOperRepa},
+      {btpAltRecLoc, cdsAltRecLoc, "CDGRUPOPER", edtAltRecLoc},
+      {btpGrOpRefCus, cdsAutGrupOp, "CDGRUPOPER", edtNmGrOpRefCus},
+      {btpGrOpRecCus, cdsAutRecCus, "CDGRUPOPER", edtGrOpRecCus},
+      {btnLibCard, cdsAltLibCard, "CDGRUPOPER", edtAltLibCard},
+      {btnCustoPadrao, cdsCustoPadrao, "CDGRUPOPER", edtCustoPadrao},
+      {btpCardDescentr, cdsCardDescentr, "CDGRUPOPER", edtCardDescentr},
+      {btpSubsPrato, cdsSubsPrato, "CDGRUPOPER", edtSubsPrato},
+  };
+  auto before = [this](void (TfrmParamPla::*fn)(TBtnPesquisa&, bool&)) {
+    return [this, fn](TBtnPesquisa& b, bool& proceed) { (this->*fn)(b, proceed); };
+  };
+  auto after = [this](void (TfrmParamPla::*fn)(TBtnPesquisa&)) {
+    return [this, fn](TBtnPesquisa& b) { (this->*fn)(b); };
+  };
+  for (TBtnPesquisa* b : {sbtCarboi, sbtProteinas, sbtPesqAlcool, sbtPesqLipid, sbtProtVeg, sbtProtAni, btnAcucar,
+                          btnAcidGraxo, btnCalorias, btnSodio, btnFibras, BtnGordSat, sbtPesqNutri1, sbyPesqNutri2,
+                          BtnPesqNutri3, BtnPesqNutri4}) {
+    b->onBeforePesq = before(&TfrmParamPla::sbtCarboiBeforePesq);
+    b->onAfterPesq = after(&TfrmParamPla::sbtCarboiAfterPesq);
+  }
+  for (const GroupLookup& g : groups_) {
+    g.button->onBeforePesq = before(g.button == btnLibCard ? &TfrmParamPla::btnLibCardBeforePesq
+                                                           : &TfrmParamPla::btpGrupOperServBeforePesq);
+    g.button->onAfterPesq = after(&TfrmParamPla::btpGrupOperAfterPesq);
+  }
+  btpTPConsFix->onBeforePesq = btpTPConsPerc->onBeforePesq = before(&TfrmParamPla::btpTPConsFixBeforePesq);
+  btpTPConsFix->onAfterPesq = after(&TfrmParamPla::btpTPConsFixAfterPesq);
+  btpTPConsPerc->onAfterPesq = after(&TfrmParamPla::btpTPConsPercAfterPesq);
+  btpPratConsFix->onBeforePesq = btpPratConsPerc->onBeforePesq = before(&TfrmParamPla::btpPratConsFixBeforePesq);
+  btpPratConsFix->onAfterPesq = after(&TfrmParamPla::btpPratConsFixAfterPesq);
+  btpPratConsPerc->onAfterPesq = after(&TfrmParamPla::btpPratConsPercAfterPesq);
+  btpTipoCardFix->onBeforePesq = btpTipoCardPer->onBeforePesq = before(&TfrmParamPla::btpTipoCardFixBeforePesq);
+  btpTipoCardFix->onAfterPesq = after(&TfrmParamPla::btpTipoCardFixAfterPesq);
+  btpTipoCardPer->onAfterPesq = after(&TfrmParamPla::btpTipoCardPerAfterPesq);
+  btnPesqSaiTipoOper->onBeforePesq = before(&TfrmParamPla::btnPesqSaiTipoOperBeforePesq);
+  btnPesqEntTipoOper->onBeforePesq = before(&TfrmParamPla::btnPesqEntTipoOperBeforePesq);
+  btnPesqSaiTipoOper->onAfterPesq = btnPesqEntTipoOper->onAfterPesq = after(&TfrmParamPla::btnPesqTipoOperAfterPesq);
+  btnServReti->onBeforePesq = before(&TfrmParamPla::btnServRetiBeforePesq);
+  btnServReti->onAfterPesq = after(&TfrmParamPla::btnServRetiAfterPesq);
+  sbtFilial->onBeforePesq = before(&TfrmParamPla::sbtFilialBeforePesq);
+  sbtFilial->onAfterPesq = after(&TfrmParamPla::sbtFilialAfterPesq);
+  btnPesqAgrupProd->onClick = [this](Control& sender) { btnPesqAgrupProdClick(sender); };
+}
+
+const TfrmParamPla::Lookup& TfrmParamPla::lookupOf(const TBtnPesquisa& button) const {
+  const auto it = std::find_if(lookups_.begin(), lookups_.end(), [&](const Lookup& l) { return l.button == &button; });
+  if (it == lookups_.end()) throw std::logic_error("botão de pesquisa sem código: " + button.name());
+  return *it;
+}
+
+std::string TfrmParamPla::branchCode() const { return medCdFilial->text(); }
+
+data::CodeCheck TfrmParamPla::codeCheck() { return data::CodeCheck{*qryNutriente, *cdsServico, *msgCalcNutr}; }
+
+void TfrmParamPla::CheckCodigo(Edit& nameEdit, Field& code) { data::CheckCodigo(codeCheck(), nameEdit, code); }
+
+// --- nutrients
+
+void TfrmParamPla::sbtCarboiBeforePesq(TBtnPesquisa&, bool&) { data::prepareAllNutrients(*qryNutriente); }
+
+void TfrmParamPla::sbtCarboiAfterPesq(TBtnPesquisa& sender) {
+  const Lookup& l = lookupOf(sender);
+  data::pickIntoCurrent(*dtsPadrao, *l.codeEdit, qryNutriente->fieldByName("CDNUTRIENTE").asString(), *l.nameEdit,
+                        qryNutriente->fieldByName("NMNUTRIENTE").asString());
+}
+
+// --- operator groups
+
+void TfrmParamPla::btpGrupOperServBeforePesq(TBtnPesquisa&, bool&) { data::prepareAllGroups(*qryGrupOperServ); }
+
+void TfrmParamPla::btnLibCardBeforePesq(TBtnPesquisa&, bool&) { data::prepareAllGroups(*qryGrupOperServ, true); }
+
+// The box's own data set starts editing and becomes the current one; the
+// kind code is written when the row is posted.
+void TfrmParamPla::btpGrupOperAfterPesq(TBtnPesquisa& sender) {
+  const auto it = std::find_if(groups_.begin(), groups_.end(), [&](const GroupLookup& g) { return g.button == &sender; });
+  if (it == groups_.end()) throw std::logic_error("botão de grupo desconhecido: " + sender.name());
+  ClientDataSet& ds = *it->dataSet;
+  if (ds.state() == DataSetState::Browse) {
+    ds.edit();
+    dtsPadrao->setDataSet(&ds);
+  }
+  ds.fieldByName(it->field).setAsString(qryGrupOperServ->fieldByName("CDGRUPOPER").asString());
+  it->nameEdit->setText(qryGrupOperServ->fieldByName("DSGRUPOPER").asString());
+}
+
+// --- dish types, dishes and menu types of the consumption defaults
+
+void TfrmParamPla::pickIntoBranch(const char* field, const std::string& code, Edit& nameEdit, const std::string& name) {
+  data::startEdit(*cdsParamPlaneja);
+  cdsParamPlaneja->fieldByName(field).setAsString(code);
+  nameEdit.setText(name);
+}
+
+void TfrmParamPla::btpTPConsFixBeforePesq(TBtnPesquisa&, bool&) {
+  qryTipoPrat->close();
+  qryTipoPrat->paramByName("P_CDTIPOPRAT").setAsString("X");
+  qryTipoPrat->paramByName("P_TCDTIPOPRAT").setAsString("T");
+}
+
+void TfrmParamPla::btpTPConsFixAfterPesq(TBtnPesquisa&) {
+  pickIntoBranch("CDTPRCONSFIX", qryTipoPrat->fieldByName("CDTIPOPRAT").asString(), *edtTPConsFix,
+                 qryTipoPrat->fieldByName("NMTIPOPRAT").asString());
+}
+
+void TfrmParamPla::btpTPConsPercAfterPesq(TBtnPesquisa&) {
+  pickIntoBranch("CDTPRCONSPER", qryTipoPrat->fieldByName("CDTIPOPRAT").asString(), *edtTPConsPerc,
+                 qryTipoPrat->fieldByName("NMTIPOPRAT").asString());
+}
+
+// The branch's own dishes and the standard ones, of the last level of the
+// dish picture.
+void TfrmParamPla::btpPratConsFixBeforePesq(TBtnPesquisa&, bool&) {
+  qryPrato->close();
+  qryPrato->paramByName("P_CDFILIPROC").setAsString(branchCode());
+  qryPrato->paramByName("P_CDNIVEL").setAsString(std::to_string(Vindmar::DBPictObj(Vindmar::pkPrato).levels()));
+}
+
+void TfrmParamPla::btpPratConsFixAfterPesq(TBtnPesquisa&) {
+  pickIntoBranch("CDPRACONSFIX", qryPrato->fieldByName("CDPRATO").asString(), *edtPratConsFix,
+                 qryPrato->fieldByName("NMPRATO").asString());
+  cdsParamPlaneja->fieldByName("CDFILCONSFIX").setAsString(qryPrato->fieldByName("CDFILAUXPRAT").asString());
+}
+
+void TfrmParamPla::btpPratConsPercAfterPesq(TBtnPesquisa&) {
+  pickIntoBranch("CDPRACONSPER", qryPrato->fieldByName("CDPRATO").asString(), *edtPratConsPerc,
+                 qryPrato->fieldByName("NMPRATO").asString());
+  cdsParamPlaneja->fieldByName("CDFILCONSPER").setAsString(qryPrato->fieldByName("CDFILAUXPRAT").asString());
+}
+
+void TfrmParamPla::btpTipoCardFixBeforePesq(TBtnPesquisa&, bool&) {
+  qryTipoCard->close();
+  qryTipoCard->paramByName("P_CDTIPOCARD").setAsString("");
+  qryTipoCard->paramByName("P_TCDTIPOCARD").setAsString("T");
+  qryTipoCard->paramByName("P_CDFILCENTPME").setAsString(branchCode());
+}
+
+void TfrmParamPla::btpTipoCardFixAfterPesq(TBtnPesquisa&) {
+  pickIntoBranch("CDTCACONSFIX", qryTipoCard->fieldByName("CDTIPOCARD").asString(), *edtTipoCardFix,
+                 qryTipoCard->fieldByName("NMTIPOCARD").asString());
+}
+
+void TfrmParamPla::btpTipoCardPerAfterPesq(TBtnPesquisa&) {
+  pickIntoBranch("CDTCACONSPER", qryTipoCard->fieldByName("CDTIPOCARD").asString(), *edtTipoCardPer,
+                 qryTipoCard->fieldByName("NMTIPOCARD").asString());
+}
+
+// --- operation types of meal distribution (server list)
+
+namespace {
+void loadPacket(ClientDataSet& ds, const Variant& result) {
+  Consiste::CheckResultServ(result, true, 0);
+  ds.setData(*result.asPacket());
+}
+}  // namespace
+
+void TfrmParamPla::btnPesqSaiTipoOperBeforePesq(TBtnPesquisa&, bool&) {
+  loadPacket(*cdsTipoOper, netParamPla->appServer().call("GetTipoOper", {Variant("S"), Variant("T")}));
+}
+
+void TfrmParamPla::btnPesqEntTipoOperBeforePesq(TBtnPesquisa&, bool&) {
+  loadPacket(*cdsTipoOper, netParamPla->appServer().call("GetTipoOper", {Variant("E"), Variant("T")}));
+}
+
+void TfrmParamPla::btnPesqTipoOperAfterPesq(TBtnPesquisa& sender) {
+  const Lookup& l = lookupOf(sender);
+  data::pickIntoCurrent(*dtsPadrao, *l.codeEdit, cdsTipoOper->fieldByName("CDTIPOOPER").asString(), *l.nameEdit,
+                        cdsTipoOper->fieldByName("NMTIPOOPER").asString());
+}
+
+// --- service for automatic withdrawal (server list of the branch's services)
+
+void TfrmParamPla::btnServRetiBeforePesq(TBtnPesquisa&, bool&) {
+  if (cdsServico->active() && !cdsServico->isEmpty() &&
+      cdsServico->fieldByName("CDFILIAL").asString() == branchCode())
+    return;
+  VariantArray args{Variant(branchCode()), Variant(stTipoServ)};
+  loadPacket(*cdsServico, netParamPla->appServer().call("GetServico", args));
+  stTipoServ = args[1].toString();
+}
+
+void TfrmParamPla::btnServRetiAfterPesq(TBtnPesquisa& sender) {
+  const Lookup& l = lookupOf(sender);
+  data::pickIntoCurrent(*dtsPadrao, *l.codeEdit, cdsServico->fieldByName("CDSERVFILI").asString(), *l.nameEdit,
+                        cdsServico->fieldByName("NMSERVICO").asString());
+}
+
+// --- branch of the filter panel
+
+void TfrmParamPla::sbtFilialBeforePesq(TBtnPesquisa&, bool&) {
+  qryFilial->close();
+  qryFilial->paramByName("P_TCDFILIAL").setAsString("T");
+  qryFilial->paramByName("P_CDFILIAL").setAsString("");
+}
+
+void TfrmParamPla::sbtFilialAfterPesq(TBtnPesquisa&) { medCdFilial->setText(qryFilial->fieldByName("CDFILIAL").asString()); }
+
+// --- product grouping (server list searched by the button itself)
+
+void TfrmParamPla::btnPesqAgrupProdClick(Control&) {
+  loadPacket(*cdsAgrupProd, netParamPla->appServer().call("getAgrupProd", {Variant("T")}));
+  const std::string caption = msgPadrao->msg("AGRUP_PROD") + "|" + msgPadrao->msg("AGRUP_PROD_N_CAD");
+  if (!Pesquisa::Pesquisar(dtsAgrupProd, caption, false, true)) return;
+  if (cdsParamGeral->state() == DataSetState::Browse) cdsParamGeral->edit();
+  data::writeCode(*dbeAgrupProd, cdsAgrupProd->fieldByName("CDGRUPPROD").asString());
+  edtNmAgrupProd->setText(cdsAgrupProd->fieldByName("NMGRUPPROD").asString());
+}
+
+void CriaParamPla() {
+  CursorGuard hourglass(Cursor::HourGlass);
+  if (!boStCriado) {
+    Application* app = Application::current();
+    if (!app) throw Error("Aplicação não iniciada.");
+    frmParamPla = &app->createForm<TfrmParamPla>();
+    boStCriado = true;
+  }
+  frmParamPla->showForm();
+  frmParamPla->setWindowState(WindowState::Normal);
+}
+
+}  // namespace pp

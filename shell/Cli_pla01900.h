@@ -1,0 +1,100 @@
+#pragma once
+// TfrmParamPla: the planning-parameters screen (PLA01900), an MDI child on
+// the host's base grid form. Its components come from frmParamPla.dfm; the
+// two parameter records, the lookup queries and every code lookup of the
+// screen are set up when it is created.
+#include <string>
+#include <vector>
+
+#include "data/code_lookup.h"
+#include "host/padrao_grid.h"
+#include "shell/param_pla_components.h"
+
+namespace pp {
+
+class Field;
+
+class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
+ public:
+  explicit TfrmParamPla(Component* owner = nullptr);
+  ~TfrmParamPla() override;
+  std::string_view className() const override { return "TfrmParamPla"; }
+
+  // Validates the code held by `code` and shows its name in `nameEdit`
+  // (nutrient codes and the automatic-withdrawal service).
+  void CheckCodigo(Edit& nameEdit, Field& code);
+  data::CodeCheck codeCheck();
+
+  // --- code lookups: before the search, after a pick
+  void sbtCarboiBeforePesq(TBtnPesquisa& sender, bool& proceed);  // every nutrient button
+  void sbtCarboiAfterPesq(TBtnPesquisa& sender);
+  void btpGrupOperServBeforePesq(TBtnPesquisa& sender, bool& proceed);  // every group button but btnLibCard
+  void btnLibCardBeforePesq(TBtnPesquisa& sender, bool& proceed);
+  void btpGrupOperAfterPesq(TBtnPesquisa& sender);  // every group button
+  void btpTPConsFixBeforePesq(TBtnPesquisa& sender, bool& proceed);  // both dish-type buttons
+  void btpTPConsFixAfterPesq(TBtnPesquisa& sender);
+  void btpTPConsPercAfterPesq(TBtnPesquisa& sender);
+  void btpPratConsFixBeforePesq(TBtnPesquisa& sender, bool& proceed);  // both dish buttons
+  void btpPratConsFixAfterPesq(TBtnPesquisa& sender);
+  void btpPratConsPercAfterPesq(TBtnPesquisa& sender);
+  void btpTipoCardFixBeforePesq(TBtnPesquisa& sender, bool& proceed);  // both menu-type buttons
+  void btpTipoCardFixAfterPesq(TBtnPesquisa& sender);
+  void btpTipoCardPerAfterPesq(TBtnPesquisa& sender);
+  void btnPesqSaiTipoOperBeforePesq(TBtnPesquisa& sender, bool& proceed);
+  void btnPesqEntTipoOperBeforePesq(TBtnPesquisa& sender, bool& proceed);
+  void btnPesqTipoOperAfterPesq(TBtnPesquisa& sender);  // both operation-type buttons
+  void btnServRetiBeforePesq(TBtnPesquisa& sender, bool& proceed);
+  void btnServRetiAfterPesq(TBtnPesquisa& sender);
+  void sbtFilialBeforePesq(TBtnPesquisa& sender, bool& proceed);
+  void sbtFilialAfterPesq(TBtnPesquisa& sender);
+  void btnPesqAgrupProdClick(Control& sender);
+
+  // --- form state shared by the tabs
+  bool boPrimeiraAtivacao = true;
+  bool boMarcaTodos = false;
+  bool boIgnoraCliqueBlqFech = false;
+  std::string stTipoServ;  // "N" in host module 27, "M" otherwise
+  std::string stIdioma;
+  std::string stTipoReti;
+  std::vector<std::string> slTipoReti;
+  std::string stTipoCustoPla, stTipoCustoRea;
+  std::string stSufixoIndice1, stSufixoIndice2;
+  std::string stFilConsFix, stFilConsPer;
+
+ private:
+  // A lookup button with the code edit it serves and the name edit beside it.
+  struct Lookup {
+    TBtnPesquisa* button;
+    Edit* codeEdit;
+    Edit* nameEdit;
+  };
+  // An operator-group box: its button, the data set and field it writes.
+  struct GroupLookup {
+    TBtnPesquisa* button;
+    ClientDataSet* dataSet;
+    const char* field;
+    Edit* nameEdit;
+  };
+
+  void setUpData();
+  void wireLookups();
+  const Lookup& lookupOf(const TBtnPesquisa& button) const;
+  std::string branchCode() const;
+  // The branch record goes into edit, the field takes the code and the
+  // name edit the name.
+  void pickIntoBranch(const char* field, const std::string& code, Edit& nameEdit, const std::string& name);
+
+  std::vector<Lookup> lookups_;
+  std::vector<GroupLookup> groups_;
+};
+
+// Unit state: the single instance, whether it exists, and the mark-all
+// toggle shared by the check columns of the screen's grids.
+extern TfrmParamPla* frmParamPla;
+extern bool boStCriado;
+extern bool boIdTodos;
+
+// Creates the screen once and shows it (restored when minimised).
+void CriaParamPla();
+
+}  // namespace pp

@@ -1,0 +1,165 @@
+// The code lookups of the main form, driven as a user would: the nutrient
+// button's search (cancel, empty list, a pick while browsing starts an
+// edit), CheckCodigo on blank, short, unknown and known codes, and the
+// flags of data-aware check boxes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/errors.h"
+#include "data/client_dataset.h"
+#include "data/data_source.h"
+#include "forms/application.h"
+#include "forms/db/db_controls.h"
+#include "forms/input.h"
+#include "forms/scripted_services.h"
+#include "host/adoibquery.h"
+#include "host/btn_pesquisa.h"
+#include "host/context.h"
+#include "host/search_service.h"
+#include "shell/Cli_pla01900.h"
+#include "tests/screen/fixture_db.h"
+
+namespace pp {
+namespace {
+
+class MainFormLookups : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::HostContext ctx;
+    ctx.database = fixture_.open();
+    host::setContext(std::move(ctx));
+    search_ = std::make_shared<host::ScriptedSearch>();
+    host::setSearchService(search_);
+    form_ = &app_.createForm<TfrmParamPla>();
+    form_->showForm();
+    // the general record, browsing with one row, is the current data set
+    ClientDataSet& geral = *form_->cdsParamGeral;
+    geral.createDataSet();
+    geral.append();
+    geral.fieldByName("CDPARGERAL").setAsString("1");
+    geral.post();
+    geral.mergeChangeLog();
+    form_->dtsPadrao->setDataSet(&geral);
+  }
+  void TearDown() override { host::setSearchService(nullptr); }
+
+  Field& carboidrato() { return form_->cdsParamGeral->fieldByName("CDCARBOHIDRA"); }
+
+  test::LookupFixture fixture_;
+  Application app_;
+  ScriptedServices services_;
+  std::shared_ptr<host::ScriptedSearch> search_;
+  TfrmParamPla* form_ = nullptr;
+};
+
+TEST_F(MainFormLookups, NutrientButtonListsEveryNutrientAndCancelChangesNothing) {
+  form_->edtCarboi->setText("antes");
+  search_->cancel();
+  ASSERT_TRUE(Input::click(*form_->sbtCarboi));
+  ASSERT_EQ(search_->shown().size(), 1u);
+  const host::SearchRequest& r = search_->last();
+  EXPECT_EQ(r.title, "Nutriente");
+  ASSERT_EQ(r.columns.size(), 2u);
+  EXPECT_EQ(r.columns[0].label, "Código");
+  EXPECT_EQ(r.columns[1].label, "Nome");
+  ASSERT_EQ(r.rows.size(), 3u);
+  EXPECT_EQ(r.rows[0][0], "001");
+  EXPECT_EQ(form_->cdsParamGeral->state(), DataSetState::Browse);
+  EXPECT_TRUE(carboidrato().isNull());
+  EXPECT_EQ(form_->edtCarboi->text(), "antes");
+}
+
+TEST_F(MainFormLookups, PickWhileBrowsingStartsAnEditAndFillsCodeAndName) {
+  search_->pickKey("002");
+  ASSERT_TRUE(Input::click(*form_->sbtCarboi));
+  EXPECT_EQ(form_->cdsParamGeral->state(), DataSetState::Edit);
+  EXPECT_EQ(carboidrato().asString(), "002");
+  EXPECT_EQ(form_->dbeCdCarboi->text(), "002");
+  EXPECT_EQ(form_->edtCarboi->text(), "Proteína");
+}
+
+TEST_F(MainFormLookups, EmptyNutrientListShowsNoWindowAndChangesNothing) {
+  fixture_.open()->execute("DELETE FROM NUTRIENTE");
+  Input::click(*form_->sbtCarboi);
+  EXPECT_TRUE(search_->shown().empty());
+  EXPECT_FALSE(services_.messages().asked.empty() && services_.errors().errors.empty());
+  EXPECT_EQ(form_->cdsParamGeral->state(), DataSetState::Browse);
+  EXPECT_TRUE(carboidrato().isNull());
+}
+
+TEST_F(MainFormLookups, CheckCodigoNormalisesAndLooksTheNutrientUp) {
+  form_->cdsParamGeral->edit();
+  struct Case {
+    const char* typed;
+    const char* stored;  // after the check
+    const char* name;    // in the name edit afterwards
+    const char* error;   // "" when the code passes
+  };
+  const Case cases[] = {
+      {"", "", "anterior", ""},
+      {"1", "001", "Carboidrato", ""},
+      {"010", "010", "Sódio", ""},
+      {"9", "009", "anterior", "Nutriente não cadastrado."},
+  };
+  for (const Case& c : cases) {
+    form_->edtCarboi->setText("anterior");
+    carboidrato().setAsString(c.typed);
+    try {
+      form_->CheckCodigo(*form_->edtCarboi, carboidrato());
+      EXPECT_STREQ(c.error, "") << c.typed;
+    } catch (const Error& e) {
+      EXPECT_EQ(e.what(), std::string(c.error)) << c.typed;
+    }
+    EXPECT_EQ(carboidrato().asString(), c.stored) << c.typed;
+    EXPECT_EQ(form_->edtCarboi->text(), c.name) << c.typed;
+  }
+}
+
+TEST_F(MainFormLookups, CheckCodigoFindsTheServiceAmongTheBranchServices) {
+  ClientDataSet& servico = *form_->cdsServico;
+  for (auto [name, size] : {std::pair{"CDSERVFILI", 5}, std::pair{"NMSERVICO", 40}, std::pair{"CDFILIAL", 4}}) {
+    FieldDef def;
+    def.name = name;
+    def.size = size;
+    servico.fieldDefs().push_back(def);
+  }
+  servico.createDataSet();
+  servico.appendRecord({"00001", "Almoço", "0002"});
+  servico.appendRecord({"00002", "Jantar", "0002"});
+  ClientDataSet& branch = *form_->cdsParamPlaneja;
+  branch.createDataSet();
+  branch.insert();
+  Field& code = branch.fieldByName("CDSERVRETPME");
+  code.setAsString("2");
+  form_->CheckCodigo(*form_->edtServReti, code);
+  EXPECT_EQ(code.asString(), "00002");
+  EXPECT_EQ(form_->edtServReti->text(), "Jantar");
+  code.setAsString("7");
+  try {
+    form_->CheckCodigo(*form_->edtServReti, code);
+    ADD_FAILURE() << "serviço inexistente aceito";
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()), "Serviço não cadastrado.");
+  }
+  EXPECT_EQ(code.asString(), "00007");
+}
+
+TEST_F(MainFormLookups, FlagCheckBoxesShowSAsChecked) {
+  ClientDataSet& geral = *form_->cdsParamGeral;
+  struct Case {
+    const char* value;
+    bool checked;
+  };
+  for (const Case& c : {Case{"S", true}, Case{"N", false}, Case{"", false}, Case{"X", false}}) {
+    geral.edit();
+    geral.fieldByName("IDBLOQEFET").setAsString(c.value);
+    geral.post();
+    EXPECT_EQ(form_->chbBloqEfet->checked(), c.checked) << "'" << c.value << "'";
+  }
+}
+
+}  // namespace
+}  // namespace pp
