@@ -177,3 +177,32 @@ TEST_F(GridKeys, ReadOnlyColumnsAndRowSelectGridsAreNotEdited) {
 
 }  // namespace
 }  // namespace pp::testing
+
+namespace pp::testing {
+namespace {
+
+class GridFocus : public ::testing::Test, public FormFixture {};
+
+TEST_F(GridFocus, AFailingRuleFocusesItsColumn) {
+  DBGrid& grid = *form.dbgItem;
+  ClientDataSet& ds = *form.cdsItem;
+  ds.beforePost = [&](ClientDataSet&) {
+    if (ds.fieldByName("CDITEM").asString().empty()) {
+      ds.fieldByName("CDITEM").focusControl();
+      throw Error("Código deve ser informado.");
+    }
+  };
+  ASSERT_TRUE(Input::moveToCell(grid, 0, 0));
+  ASSERT_TRUE(Input::editCell(grid, ""));
+  ASSERT_TRUE(Input::press(keys::tab));  // column 1, the code stays blank
+  ASSERT_TRUE(Input::focus(*form.edtOutro));
+  EXPECT_FALSE(Input::moveToCell(grid, 2, 1));  // the post of row 0 fails
+  EXPECT_EQ(errors(), std::vector<std::string>{"Código deve ser informado."});
+  EXPECT_TRUE(grid.focused());
+  EXPECT_EQ(grid.selectedIndex(), 0);
+  EXPECT_EQ(grid.row(), 0);
+  EXPECT_EQ(ds.state(), DataSetState::Edit);
+}
+
+}  // namespace
+}  // namespace pp::testing

@@ -81,6 +81,14 @@ class DBGrid::Link : public DataLink {
     grid_.dataChanged();
   }
   void updateData() override { grid_.commitEditor(); }
+  // A rule that puts the focus on a field of the grid selects its column.
+  bool focusControl(Field& field) override {
+    const int index = grid_.columnOf(field.fieldName());
+    if (index < 0) return false;
+    if (grid_.canFocus() && !grid_.focused()) grid_.setFocus();
+    grid_.setSelectedIndex(index);
+    return true;
+  }
   void editingChanged() override { grid_.changed(prop::state); }
 
  private:
@@ -209,7 +217,19 @@ void DBGrid::setSelectedIndex(int index) {
   if (!column(index).visible()) return;
   // The typed value is in the field before the column's exit rules read it.
   commitEditor();
-  if (onColExit) onColExit(*this);
+  if (onColExit && !inColExit_) {
+    inColExit_ = true;
+    const int before = selected_;
+    try {
+      onColExit(*this);
+    } catch (...) {
+      inColExit_ = false;
+      throw;
+    }
+    inColExit_ = false;
+    // The handler moved to another column itself: that move stands.
+    if (selected_ != before) return;
+  }
   selected_ = index;
   if (!options_.alwaysShowEditor) editorMode_ = false;
   if (editorMode_) loadEditor();

@@ -148,7 +148,8 @@ class DBGrid : public WinControl {
   int rowCount() const;
   int selectedIndex() const { return selected_; }
   // Selects a column, firing OnColExit (which may refuse by raising) and
-  // OnColEnter. Hidden columns cannot be selected.
+  // OnColEnter. Hidden columns cannot be selected. A column chosen by
+  // OnColExit itself (a rule putting the focus back) wins over this one.
   void setSelectedIndex(int index);
   Field* selectedField() const;
   void setSelectedField(Field* field);
@@ -239,6 +240,7 @@ class DBGrid : public WinControl {
   std::vector<std::unique_ptr<Column>> dynamic_;
   mutable std::vector<Column*> view_;
   int selected_ = 0;
+  bool inColExit_ = false;  // a column change from OnColExit fires no second OnColExit
   bool editorMode_ = false;
   bool editorCreated_ = false;
   bool editorModified_ = false;
