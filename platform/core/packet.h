@@ -25,6 +25,13 @@ const char* fieldTypeName(FieldType t);
 bool parseFieldType(const std::string& name, FieldType& out);
 
 struct FieldDef {
+  FieldDef() = default;
+  // {"CDFILIAL", FieldType::FixedText, 4} names only what differs from the defaults.
+  FieldDef(std::string name_, FieldType type_, int size_ = 0, bool required_ = false, bool hidden_ = false,
+           bool key_ = false, std::string origin_ = {})
+      : name(std::move(name_)), type(type_), size(size_), required(required_), hidden(hidden_), key(key_),
+        origin(std::move(origin_)) {}
+
   std::string name;
   FieldType type = FieldType::Text;
   int size = 0;          // characters (UTF-8 code points) for text types
