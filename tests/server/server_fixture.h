@@ -35,7 +35,6 @@ class ServerTest : public ::testing::TestWithParam<std::string> {
     EXPECT_TRUE(r.ok) << method << ": " << r.message;
     return r.value;
   }
-  ConnectionPool::Lease db() { return server_->pool().acquire(); }
 
   std::string target_;
   std::unique_ptr<EmbeddedServer> server_;
