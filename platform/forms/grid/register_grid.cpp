@@ -12,22 +12,31 @@ namespace pp::resource {
 namespace {
 
 GridOptions optionsOf(const Value& v) {
-  static const std::initializer_list<const char*> known = {
-      "dgEditing", "dgAlwaysShowEditor", "dgTitles", "dgIndicator", "dgColumnResize", "dgColLines", "dgRowLines",
-      "dgTabs", "dgRowSelect", "dgAlwaysShowSelection", "dgConfirmDelete", "dgCancelOnExit", "dgMultiSelect"};
+  static const std::pair<const char*, bool GridOptions::*> names[] = {
+      {"dgEditing", &GridOptions::editing},
+      {"dgAlwaysShowEditor", &GridOptions::alwaysShowEditor},
+      {"dgTitles", &GridOptions::titles},
+      {"dgIndicator", &GridOptions::indicator},
+      {"dgColumnResize", &GridOptions::columnResize},
+      {"dgColLines", &GridOptions::colLines},
+      {"dgRowLines", &GridOptions::rowLines},
+      {"dgTabs", &GridOptions::tabs},
+      {"dgRowSelect", &GridOptions::rowSelect},
+      {"dgAlwaysShowSelection", &GridOptions::alwaysShowSelection},
+      {"dgConfirmDelete", &GridOptions::confirmDelete},
+      {"dgCancelOnExit", &GridOptions::cancelOnExit},
+  };
   GridOptions o;
-  o.editing = setHas(v, "dgEditing", known);
-  o.alwaysShowEditor = setHas(v, "dgAlwaysShowEditor", known);
-  o.titles = setHas(v, "dgTitles", known);
-  o.indicator = setHas(v, "dgIndicator", known);
-  o.columnResize = setHas(v, "dgColumnResize", known);
-  o.colLines = setHas(v, "dgColLines", known);
-  o.rowLines = setHas(v, "dgRowLines", known);
-  o.tabs = setHas(v, "dgTabs", known);
-  o.rowSelect = setHas(v, "dgRowSelect", known);
-  o.alwaysShowSelection = setHas(v, "dgAlwaysShowSelection", known);
-  o.confirmDelete = setHas(v, "dgConfirmDelete", known);
-  o.cancelOnExit = setHas(v, "dgCancelOnExit", known);
+  for (const auto& [name, member] : names) o.*member = false;
+  for (const std::string& member : v.asSet()) {
+    bool known = member == "dgMultiSelect";  // no multi-row selection here
+    for (const auto& [name, flag] : names) {
+      if (member != name) continue;
+      o.*flag = true;
+      known = true;
+    }
+    if (!known) throw std::invalid_argument("elemento desconhecido '" + member + "'");
+  }
   return o;
 }
 
