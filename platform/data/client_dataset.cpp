@@ -805,6 +805,8 @@ DataPacket ClientDataSet::delta() const {
   std::sort(changed.begin(), changed.end(), [](const Record* a, const Record* b) { return a->changeSeq < b->changeSeq; });
   DataPacket d;
   d.fields = defs_;
+  for (const auto& f : fields_)  // a key declared on this side counts too
+    if (f->isKey() && f->column_ >= 0) d.fields[static_cast<std::size_t>(f->column_)].key = true;
   d.isDelta = true;
   d.changes.reserve(changed.size());
   for (const Record* r : changed) {

@@ -42,6 +42,10 @@ TEST_F(ChangeLogFixture, DeltaHoldsOriginalAndNewValues) {
   EXPECT_EQ(d.changes[0].current[1], Variant(32.0));
   EXPECT_EQ(ds.fieldByName("QTDIAS").oldValue(), Variant(30.0));
   EXPECT_EQ(ds.updateStatus(), UpdateStatus::Modified);
+  ds.fieldByName("QTDIAS").setKey(true);  // declared on the screen, not by the packet
+  EXPECT_TRUE(ds.delta().fields[1].key);
+  EXPECT_TRUE(ds.delta().fields[0].key);
+  EXPECT_FALSE(ds.delta().fields[2].key);
 }
 
 TEST_F(ChangeLogFixture, SequencesOfEditsInsertsDeletesAndCancels) {
