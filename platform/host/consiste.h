@@ -48,10 +48,10 @@ inline std::string iif(bool condition, const char* whenTrue, const char* whenFal
   return condition ? whenTrue : whenFalse;
 }
 
-// Stops the current operation with `text` (pp::Error). With `raise` false the
-// text is only shown as a warning through the message-dialog service and the
-// operation goes on.
-void MensErro(const std::string& text, bool raise = true);
+// Stops the current operation with `text` (pp::Error); a blank text stops
+// it silently (pp::Abort). It always raises; the flag is accepted for the
+// callers' signature.
+[[noreturn]] void MensErro(const std::string& text, bool flag = true);
 
 // Standard check of an application-server result. A packet, an array, a
 // boolean, a number, a date or an empty text (the success of a text method)

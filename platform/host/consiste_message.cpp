@@ -1,12 +1,11 @@
 #include "core/errors.h"
-#include "forms/services.h"
 #include "host/consiste.h"
 
 namespace pp::Consiste {
 
-void MensErro(const std::string& text, bool raise) {
-  if (raise) throw Error(text);
-  messageDlg(text, DialogType::Warning, DialogButton::Ok);
+void MensErro(const std::string& text, bool /*flag*/) {
+  if (EmptyString(text)) throw Abort();
+  throw Error(text);
 }
 
 }  // namespace pp::Consiste

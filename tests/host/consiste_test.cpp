@@ -105,6 +105,16 @@ TEST(CheckResultServ, PassesEveryResultShapeAndFailsErrorTexts) {
   EXPECT_FALSE(Consiste::CheckResultServ(Variant(), false));
 }
 
+TEST(MensErro, AlwaysStopsTheOperation) {
+  try {
+    Consiste::MensErro("Nutriente não cadastrado.", false);
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "Nutriente não cadastrado.");
+  }
+  EXPECT_THROW(Consiste::MensErro("  "), Abort);
+}
+
 TEST(Iif, ChoosesByTheCondition) {
   EXPECT_EQ(Consiste::iif(true, 1, 2), 1);
   EXPECT_EQ(Consiste::iif(false, "S", "N"), "N");
