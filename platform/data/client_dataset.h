@@ -70,8 +70,10 @@ class ClientDataSet {
 
   // ---- fields ----
   // Persistent fields are declared before opening and kept on close; an
-  // open matches them to the packet's columns by name. Without persistent
-  // fields, fields are created from the packet and freed on close.
+  // open matches them to the packet's columns by name (columns without a
+  // field travel on in data() and delta()). Without persistent fields,
+  // fields are made from the packet; a later packet keeps those of the same
+  // name and type and replaces the rest (links then hear layoutChanged).
   Field& addField(std::unique_ptr<Field> field);
   Field& addField(const FieldDef& def);  // a field of the matching class
   void removeField(Field& field);        // only while closed
