@@ -326,10 +326,6 @@ void ClientDataSet::close() {
 
 void ClientDataSet::createDataSet() {
   close();
-  if (persistentFields_) {
-    defs_.clear();
-    for (const auto& f : fields_) defs_.push_back(f->def());
-  }
   doOpen(std::nullopt);
 }
 
