@@ -335,24 +335,18 @@ Variant Field::parseText(const std::string& text) const {
   }
 }
 
-std::string Field::text() const {
-  if (onGetText) {
-    std::string t;
-    onGetText(const_cast<Field&>(*this), t, false);
-    return t;
-  }
-  const Variant v = value();
-  return v.isNull() ? std::string() : formatValue(v, false);
-}
+std::string Field::text() const { return shownText(false); }
 
-std::string Field::displayText() const {
+std::string Field::displayText() const { return shownText(true); }
+
+std::string Field::shownText(bool display) const {
   if (onGetText) {
     std::string t;
-    onGetText(const_cast<Field&>(*this), t, true);
+    onGetText(const_cast<Field&>(*this), t, display);
     return t;
   }
   const Variant v = value();
-  return v.isNull() ? std::string() : formatValue(v, true);
+  return v.isNull() ? std::string() : formatValue(v, display);
 }
 
 void Field::setText(const std::string& text) {

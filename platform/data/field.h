@@ -146,6 +146,8 @@ class Field {
   virtual Variant parseText(const std::string& text) const;
 
   [[noreturn]] void invalidValue(const std::string& text) const;
+  // text() or displayText().
+  std::string shownText(bool display) const;
   // Text of a value without formats (asString).
   std::string plainText(const Variant& v) const;
 
