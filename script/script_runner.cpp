@@ -181,7 +181,8 @@ void ScriptRunner::setUp() {
   // A modal form (the export dialog) takes the next steps until it closes.
   app_->setModalLoop([this](Form& form) {
     runUntil(&form);
-    if (!form.modalEnded()) form.close();
+    // The script ended with the dialog still open: close it as a user would.
+    if (!form.modalEnded()) Input::closeForm(form);
   });
 }
 

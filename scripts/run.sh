@@ -1,9 +1,76 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the product on its embedded default.
+# Installs what is missing, builds, and runs the product on its embedded
+# SQLite default: a local plaparam-server with a fresh random token, and the
+# host application connected to it with a branch and host module of the
+# demo data. Closing the host stops the server. Without a display it writes
+# a screenshot instead.
+#
+#   PLAPARAM_BUILD_DIR  build folder (default: build)
+#   PLAPARAM_DATA_DIR   where the demo database lives (default: ~/.local/share/plaparam)
+#   PLAPARAM_BRANCH, PLAPARAM_MODULE, PLAPARAM_OPERATOR  the session (default: 0004, 43, ADMIN)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
 bash scripts/install-deps.sh
 build_dir=${PLAPARAM_BUILD_DIR:-build}
 cmake -S . -B "${build_dir}" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "${build_dir}" -j "$(nproc)"
-echo "run: the host application is not built yet; the platform libraries were built in ${build_dir}"
+
+server_exe="${build_dir}/server/plaparam-server"
+host_exe="${build_dir}/gui/plaparam-host"
+for exe in "${server_exe}" "${host_exe}"; do
+  [ -x "${exe}" ] || { echo "run: ${exe} was not built" >&2; exit 1; }
+done
+
+data_dir=${PLAPARAM_DATA_DIR:-${XDG_DATA_HOME:-${HOME}/.local/share}/plaparam}
+mkdir -p "${data_dir}"
+chmod 700 "${data_dir}"
+db="${data_dir}/demo.sqlite"
+seed=()
+if [ ! -s "${db}" ]; then
+  echo "run: creating the demo database ${db}"
+  seed=(--seed-demo small)
+fi
+
+# A fresh token for this run, passed through the environment so that it
+# never shows in the process list.
+token=$(od -An -N24 -tx1 /dev/urandom | tr -d ' \n')
+log="${data_dir}/server.log"
+: >"${log}"
+PLAPARAM_SERVER_TOKEN="${token}" "${server_exe}" --db "${db}" --listen 127.0.0.1:0 "${seed[@]}" >"${log}" 2>&1 &
+server_pid=$!
+stop_server() {
+  kill "${server_pid}" 2>/dev/null || true
+  wait "${server_pid}" 2>/dev/null || true
+}
+trap stop_server EXIT
+
+port=""
+for _ in $(seq 1 600); do
+  port=$(sed -n 's|.*pronto em http://127\.0\.0\.1:\([0-9][0-9]*\)/rpc.*|\1|p' "${log}" | head -n 1)
+  [ -n "${port}" ] && break
+  if ! kill -0 "${server_pid}" 2>/dev/null; then
+    echo "run: plaparam-server stopped:" >&2
+    cat "${log}" >&2
+    [ ${#seed[@]} -gt 0 ] && rm -f "${db}"  # a half-made demo database is made again next time
+    exit 1
+  fi
+  sleep 0.1
+done
+if [ -z "${port}" ]; then
+  echo "run: plaparam-server did not answer; its log:" >&2
+  cat "${log}" >&2
+  exit 1
+fi
+echo "run: plaparam-server on 127.0.0.1:${port} (log: ${log})"
+
+args=(--server "127.0.0.1:${port}" --operator "${PLAPARAM_OPERATOR:-ADMIN}" --branch "${PLAPARAM_BRANCH:-0004}"
+      --module "${PLAPARAM_MODULE:-43}" --db "${db}")
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  shot="${data_dir}/plaparam-PLA01900.png"
+  echo "run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); writing a screenshot instead"
+  PLAPARAM_TOKEN="${token}" QT_QPA_PLATFORM=offscreen "${host_exe}" "${args[@]}" --screenshot "${shot}"
+  echo "run: screenshot written to ${shot}"
+else
+  PLAPARAM_TOKEN="${token}" "${host_exe}" "${args[@]}"
+fi

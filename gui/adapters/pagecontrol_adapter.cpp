@@ -19,8 +19,8 @@ PageControlAdapter::PageControlAdapter(FormView& view, PageControl& pages, QWidg
 QWidget* PageControlAdapter::childArea() const { return nullptr; }
 
 void PageControlAdapter::syncTabs() {
-  const QSignalBlocker block(tabs_);
-  const QSignalBlocker blockBar(tabs_->tabBar());
+  // The tab bar's own signals must flow: the tab widget switches its pages
+  // by them.
   // Each sheet's widget, in the model's order; hidden tabs are left out.
   std::vector<QWidget*> wanted;
   for (TabSheet* sheet : pages_.pages())

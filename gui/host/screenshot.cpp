@@ -122,7 +122,7 @@ int runScreenshot(MainWindow& window, const HostOptions& options) {
     window.windows().onWindowShown = [&](Form& form, FormView& view) {
       if (!form.isModal()) return;
       capture(form, view);
-      form.close();  // ends the modal session
+      Input::closeForm(form);  // ends the modal session
     };
     window.openExpParam();
   } else {

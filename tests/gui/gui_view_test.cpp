@@ -145,10 +145,12 @@ void GuiViewTest::refusedTabChangeDoesNotHappen() {
   QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, second);
   QCOMPARE(pages.activePage(), &geral);
   QCOMPARE(tabs->currentIndex(), 0);
+  QCOMPARE(tabs->currentWidget(), s.view->widgetNamed("tshGeral"));
   allow = true;
   QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, second);
   QCOMPARE(pages.activePage(), &filial);
   QCOMPARE(tabs->currentIndex(), 1);
+  QCOMPARE(tabs->currentWidget(), s.view->widgetNamed("tshFilial"));
 }
 
 void GuiViewTest::gridEditReachesDataSet() {
