@@ -138,10 +138,10 @@ void BM_ExpParam_BareStatements(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_SetParamPlaneja_5000Dependents)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetParamPlaneja_BareStatements)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExpParam_AllGroupsToEveryBranch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExpParam_BareStatements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetParamPlaneja_5000Dependents)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetParamPlaneja_BareStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExpParam_AllGroupsToEveryBranch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExpParam_BareStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "default_branch.h"
-#include "methods.h"
 
 #include <strings.h>
 
 #include "core/errors.h"
 #include "destination_set.h"
+#include "methods.h"
 #include "record_copy.h"
 #include "server/packet_reader.h"
 #include "server/param_pla.h"
@@ -36,7 +36,7 @@ std::vector<std::string> tableNames(const Variant& v) {
       names.push_back(trimUpper(item.asText()));
     }
   } else if (v.isText()) {
-    for (const std::string& n : parseBranchList(v.asText())) names.push_back(n);
+    names = splitList(v.asText(), trimUpper);
   } else if (!v.isNull()) {
     throw InvalidArguments("UtilizaFilialPadrao espera uma lista de nomes de tabela.");
   }

@@ -13,11 +13,15 @@ constexpr std::size_t kCodesPerInsert = 500;
 }  // namespace
 
 void resetDestinations(db::Connection& c) {
+  const bool pg = c.dialect() == db::Dialect::PostgreSQL;
   // PostgreSQL notes an existing table at NOTICE level; not worth a log line.
-  if (c.dialect() == db::Dialect::PostgreSQL) c.execute("SET LOCAL client_min_messages = warning");
+  if (pg) c.execute("SET LOCAL client_min_messages = warning");
   c.execute(std::string("CREATE TEMPORARY TABLE IF NOT EXISTS ") + kDestinations +
             " (CDFILIAL VARCHAR(4) NOT NULL PRIMARY KEY)");
-  c.execute(std::string("DELETE FROM ") + kDestinations);
+  // No vacuum reaches a temporary table: deleted rows would pile up in a
+  // long-lived connection and slow every later copy down. SQLite empties a
+  // table deleted without a condition at once.
+  c.execute(std::string(pg ? "TRUNCATE TABLE " : "DELETE FROM ") + kDestinations);
 }
 
 Statement allOtherBranches(const std::string& source) {

@@ -1,6 +1,8 @@
 // ExpParam: copies the chosen parameter groups of one branch to every other
 // branch ("T") or to a list of branches, in one transaction: every
 // destination receives them or none does.
+#include <algorithm>
+
 #include "core/errors.h"
 #include "destination_set.h"
 #include "exp_param.h"
@@ -17,9 +19,10 @@ constexpr std::size_t kMaxDestinationText = 64 * 1024;
 std::vector<const ExportGroup*> chosenGroups(const DataPacket& flags) {
   if (flags.rows.size() != 1) throw Error("Os parâmetros a exportar devem vir numa linha.");
   std::vector<const ExportGroup*> out;
+  const Row& row = flags.rows[0];
   for (const ExportGroup& g : exportGroups()) {
     const int i = flags.fieldIndex(g.flag);
-    if (i >= 0 && static_cast<std::size_t>(i) < flags.rows[0].size() && trimUpper(flags.rows[0][static_cast<std::size_t>(i)].toString()) == "S")
+    if (i >= 0 && static_cast<std::size_t>(i) < row.size() && trimUpper(row[static_cast<std::size_t>(i)].toString()) == "S")
       out.push_back(&g);
   }
   if (out.empty()) throw Error("Parâmetros devem ser informados.");
@@ -84,9 +87,10 @@ void addExpParam(Registry& r) {
               const std::string source = branchCode(a[1].asText());
               if (source.empty() || !branchExists(c.db, source))
                 throw Error("A filial de origem " + utf8Truncate(source, 20) + " não está cadastrada.");
-              for (const ExportGroup* g : groups)
-                if (!g->record.empty() && !hasRecord(c.db, source))
-                  throw Error("A filial de origem " + source + " não tem parâmetros de planejamento cadastrados.");
+              const bool copiesRecord =
+                  std::any_of(groups.begin(), groups.end(), [](const ExportGroup* g) { return !g->record.empty(); });
+              if (copiesRecord && !hasRecord(c.db, source))
+                throw Error("A filial de origem " + source + " não tem parâmetros de planejamento cadastrados.");
               db::Connection::Transaction tx(c.db);
               chooseDestinations(c.db, source, a[2].asText());
               run(c.db, exportStatements(groups, source));

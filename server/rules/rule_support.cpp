@@ -31,13 +31,13 @@ std::string branchCode(const std::string& text) {
   return code;
 }
 
-std::vector<std::string> parseBranchList(const std::string& text) {
-  std::vector<std::string> codes;
+std::vector<std::string> splitList(const std::string& text, std::string (*normalise)(const std::string&)) {
+  std::vector<std::string> items;
   std::string current;
   auto flush = [&] {
-    const std::string code = branchCode(current);
+    const std::string item = normalise(current);
     current.clear();
-    if (!code.empty() && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+    if (!item.empty() && std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
   };
   for (char ch : text) {
     if (ch == ',' || ch == ';' || std::isspace(static_cast<unsigned char>(ch))) {
@@ -47,8 +47,10 @@ std::vector<std::string> parseBranchList(const std::string& text) {
     }
   }
   flush();
-  return codes;
+  return items;
 }
+
+std::vector<std::string> parseBranchList(const std::string& text) { return splitList(text, branchCode); }
 
 std::string joinCodes(const std::vector<std::string>& codes) {
   std::string out;

@@ -23,6 +23,11 @@ std::string trimUpper(const std::string& text);
 // code shorter than four characters padded with leading zeros.
 std::string branchCode(const std::string& text);
 
+// Splits a list of codes or names ("A,B", "'A';'B'", "A B"): separators
+// are commas, semicolons and blanks; quotes around an item are dropped;
+// each item is normalised and repeated items count once, in their order.
+std::vector<std::string> splitList(const std::string& text, std::string (*normalise)(const std::string&));
+
 // Splits a destination list ("0002,0015", "'0002';'0015'", "0002 0015"):
 // separators are commas, semicolons and blanks; quotes around a code are
 // dropped; repeated codes count once. Codes keep their order.
