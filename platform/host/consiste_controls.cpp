@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/field.h"
 #include "forms/form.h"
 #include "forms/grid/dbgrid.h"
 
@@ -18,8 +19,8 @@ std::string GridText(const DBGrid& grid, const std::string& fieldName, bool edit
   const int col = grid.columnOf(fieldName);
   if (col < 0) throw std::logic_error("a grade " + grid.name() + " não tem coluna do campo " + fieldName);
   if (editorText && grid.editorMode() && grid.selectedIndex() == col) return grid.editorText();
-  const int row = grid.row();
-  return row < 0 ? std::string() : grid.cellText(row, col);
+  const Field* field = grid.column(col).field();
+  return field && grid.row() >= 0 ? field->displayText() : std::string();
 }
 
 WinControl* SelectNextControl(WinControl& current, bool forward, bool checkTabStop, bool checkParent) {

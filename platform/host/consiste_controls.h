@@ -24,8 +24,8 @@ int IndiceCol(const DBGrid& grid, const std::string& fieldName);
 
 // The text of the current row in the column of `fieldName`: with
 // `editorText` and the cell editor open on that column, the text being
-// typed; otherwise the text the cell shows. A grid without that column is a
-// programming error (std::logic_error).
+// typed; otherwise the field's display text as the record holds it. A grid
+// without that column is a programming error (std::logic_error).
 std::string GridText(const DBGrid& grid, const std::string& fieldName, bool editorText);
 
 // The control that follows `current` in the tab order of its form (or
