@@ -20,6 +20,8 @@ TEST_F(DbControls, TypingStartsAnEditAndLeavingWritesBack) {
   EXPECT_EQ(setTexts, 0);
   EXPECT_EQ(form.cdsItem->state(), DataSetState::Browse);
 
+  ASSERT_TRUE(Input::replaceText(*form.dbeNome, "Arroz integral com feijão"));  // the field holds 20
+  EXPECT_EQ(form.dbeNome->text(), "Arroz integral com f");
   ASSERT_TRUE(Input::replaceText(*form.dbeNome, "Arroz integral"));
   EXPECT_EQ(form.cdsItem->state(), DataSetState::Edit);  // AutoEdit
   EXPECT_EQ(form.cdsItemNMITEM->asString(), "Arroz");   // not written while typing

@@ -58,6 +58,12 @@ void DBEdit::showField() {
     return;
   }
   if (editMask().spec() != f->editMask()) setEditMask(f->editMask());
+  // A text field limits what can be typed, unless the control sets its own limit.
+  if (maxLength() == 0 || maxLengthFromField_) {
+    const bool text = f->dataType() == FieldType::Text || f->dataType() == FieldType::FixedText;
+    maxLengthFromField_ = text && f->size() > 0;
+    setMaxLength(maxLengthFromField_ ? f->size() : 0);
+  }
   const bool editText = focused() && binding_.link().canModify();
   Edit::setText(editText ? f->text() : f->displayText());
 }

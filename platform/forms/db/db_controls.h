@@ -86,7 +86,10 @@ class DBEdit : public DataBound<Edit> {
   // Shows the field: its edit text while focused and modifiable, else its
   // display text; an empty box without a field.
   void showField();
-  virtual void writeField();
+  void writeField();
+
+ private:
+  bool maxLengthFromField_ = false;
 };
 
 class DBMemo : public DataBound<Memo> {
