@@ -16,9 +16,9 @@ inherited frmExpParam: TfrmExpParam
     Caption = 'Origem'
     object lblFilialOrigem: TLabel
       Left = 10
-      Top = 22
+      Top = 20
       Width = 48
-      Height = 13
+      Height = 17
       Caption = 'Filial'
       FocusControl = medCdFilial
     end
@@ -59,9 +59,9 @@ inherited frmExpParam: TfrmExpParam
     Caption = 'Destino'
     object lblFilialDestino: TLabel
       Left = 10
-      Top = 22
+      Top = 20
       Width = 48
-      Height = 13
+      Height = 17
       Caption = 'Filial'
     end
     object rbtTodosFili: TRadioButton
@@ -96,13 +96,13 @@ inherited frmExpParam: TfrmExpParam
     Left = 8
     Top = 108
     Width = 348
-    Height = 247
+    Height = 260
     Caption = 'Parâmetros'
     object chbPlanejamento: TDBCheckBox
       Left = 12
-      Top = 18
+      Top = 17
       Width = 324
-      Height = 17
+      Height = 19
       Caption = 'Planejamento'
       DataField = 'PLANEJAMENTO'
       DataSource = dtsParametros
@@ -113,7 +113,7 @@ inherited frmExpParam: TfrmExpParam
       Left = 12
       Top = 35
       Width = 324
-      Height = 17
+      Height = 19
       Caption = 'Safra e Cardápio'
       DataField = 'SAFRACARD'
       DataSource = dtsParametros
@@ -122,9 +122,9 @@ inherited frmExpParam: TfrmExpParam
     end
     object chbMetaRISL: TDBCheckBox
       Left = 12
-      Top = 52
+      Top = 53
       Width = 324
-      Height = 17
+      Height = 19
       Caption = 'Metas Resto Ingesta e Sobra Limpa'
       DataField = 'METARISL'
       DataSource = dtsParametros
@@ -133,9 +133,9 @@ inherited frmExpParam: TfrmExpParam
     end
     object chbEfetivos: TDBCheckBox
       Left = 12
-      Top = 69
+      Top = 71
       Width = 324
-      Height = 17
+      Height = 19
       Caption = 'Efetivos'
       DataField = 'EFETIVOS'
       DataSource = dtsParametros
@@ -144,9 +144,9 @@ inherited frmExpParam: TfrmExpParam
     end
     object chbMsgCardaDia: TDBCheckBox
       Left = 12
-      Top = 86
+      Top = 89
       Width = 324
-      Height = 17
+      Height = 19
       Caption = 'Mens. Cardápio Diário'
       DataField = 'MSGCARDADIA'
       DataSource = dtsParametros
@@ -155,9 +155,9 @@ inherited frmExpParam: TfrmExpParam
     end
     object chbMsgCardaSem: TDBCheckBox
       Left = 12
-      Top = 103
+      Top = 107
       Width = 324
-      Height = 17
+      Height = 19
       Caption = 'Mesn. Cardápio Semanal'
       DataField = 'MSGCARDASEM'
       DataSource = dtsParametros
@@ -166,9 +166,9 @@ inherited frmExpParam: TfrmExpParam
     end
     object chbMsgCardaMes: TDBCheckBox
       Left = 12
-      Top = 120
+      Top = 125
       Width = 324
-      Height = 17
+      Height = 19
       Caption = 'Mens. Cardápio Mensal'
       DataField = 'MSGCARDAMES'
       DataSource = dtsParametros
@@ -177,9 +177,9 @@ inherited frmExpParam: TfrmExpParam
     end
     object chbReqRetPrat: TDBCheckBox
       Left = 12
-      Top = 137
+      Top = 143
       Width = 324
-      Height = 17
+      Height = 19
       Caption = 'Requisição/Retirada por Prato'
       DataField = 'REQRETPRAT'
       DataSource = dtsParametros
@@ -188,9 +188,9 @@ inherited frmExpParam: TfrmExpParam
     end
     object chbConfPrato: TDBCheckBox
       Left = 12
-      Top = 154
+      Top = 161
       Width = 324
-      Height = 17
+      Height = 19
       Caption = 'Configuração do Prato'
       DataField = 'CONFPRATO'
       DataSource = dtsParametros
@@ -199,9 +199,9 @@ inherited frmExpParam: TfrmExpParam
     end
     object chbDadosTrans: TDBCheckBox
       Left = 12
-      Top = 171
+      Top = 179
       Width = 324
-      Height = 17
+      Height = 19
       Caption = 'Dados para Transporte'
       DataField = 'DADOSTRANS'
       DataSource = dtsParametros
@@ -210,9 +210,9 @@ inherited frmExpParam: TfrmExpParam
     end
     object chbCalcConsPla: TDBCheckBox
       Left = 12
-      Top = 188
+      Top = 197
       Width = 324
-      Height = 17
+      Height = 19
       Caption = 'Cálculo do Consumo Planejado'
       DataField = 'CALCCONSPLAN'
       DataSource = dtsParametros
@@ -221,9 +221,9 @@ inherited frmExpParam: TfrmExpParam
     end
     object chbElCardapio: TDBCheckBox
       Left = 12
-      Top = 205
+      Top = 215
       Width = 324
-      Height = 17
+      Height = 19
       Caption = 'Elaboração do Cardápio'
       DataField = 'ELCARDAPIO'
       DataSource = dtsParametros
@@ -232,9 +232,9 @@ inherited frmExpParam: TfrmExpParam
     end
     object chbProducaoDistribuicao: TDBCheckBox
       Left = 12
-      Top = 222
+      Top = 233
       Width = 324
-      Height = 17
+      Height = 19
       Caption = 'Produção e Distribuição'
       DataField = 'PRODUCAODISTRIBUICAO'
       DataSource = dtsParametros

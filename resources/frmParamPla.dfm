@@ -42,9 +42,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Códigos referentes a'
               object lblCarboi: TLabel
                 Left = 8
-                Top = 24
+                Top = 22
                 Width = 124
-                Height = 13
+                Height = 17
                 Caption = 'Carboidrato'
               end
               object dbeCdCarboi: TDBEdit
@@ -78,9 +78,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblAlcool: TLabel
                 Left = 8
-                Top = 51
+                Top = 49
                 Width = 124
-                Height = 13
+                Height = 17
                 Caption = 'Álcool'
               end
               object dbeCdAlcool: TDBEdit
@@ -114,9 +114,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblLipidios: TLabel
                 Left = 8
-                Top = 78
+                Top = 76
                 Width = 124
-                Height = 13
+                Height = 17
                 Caption = 'Lipídios'
               end
               object dbeCdLipidios: TDBEdit
@@ -150,9 +150,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblAcidGraxo: TLabel
                 Left = 8
-                Top = 105
+                Top = 103
                 Width = 124
-                Height = 13
+                Height = 17
                 Caption = 'Ácidos Graxos'
               end
               object dbeAcidGraxo: TDBEdit
@@ -186,9 +186,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblCalorias: TLabel
                 Left = 8
-                Top = 132
+                Top = 130
                 Width = 124
-                Height = 13
+                Height = 17
                 Caption = 'Calorias'
               end
               object dbeCalorias: TDBEdit
@@ -222,9 +222,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblSodio: TLabel
                 Left = 8
-                Top = 159
+                Top = 157
                 Width = 124
-                Height = 13
+                Height = 17
                 Caption = 'Sodio'
               end
               object dbeSodio: TDBEdit
@@ -258,9 +258,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblProteinas: TLabel
                 Left = 370
-                Top = 24
+                Top = 22
                 Width = 124
-                Height = 13
+                Height = 17
                 Caption = 'Proteínas'
               end
               object dbeCdProteinas: TDBEdit
@@ -294,9 +294,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblProtVeg: TLabel
                 Left = 370
-                Top = 51
+                Top = 49
                 Width = 124
-                Height = 13
+                Height = 17
                 Caption = 'Proteína Vegetal'
               end
               object dbeCdProtVeg: TDBEdit
@@ -330,9 +330,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblProtAni: TLabel
                 Left = 370
-                Top = 78
+                Top = 76
                 Width = 124
-                Height = 13
+                Height = 17
                 Caption = 'Proteína Animal'
               end
               object dbeCdProtAni: TDBEdit
@@ -366,9 +366,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblAcucar: TLabel
                 Left = 370
-                Top = 105
+                Top = 103
                 Width = 124
-                Height = 13
+                Height = 17
                 Caption = 'Açúcares'
               end
               object dbeAcucar: TDBEdit
@@ -402,9 +402,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblFibras: TLabel
                 Left = 370
-                Top = 132
+                Top = 130
                 Width = 124
-                Height = 13
+                Height = 17
                 Caption = 'Fibras'
               end
               object dbeFibras: TDBEdit
@@ -438,9 +438,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblGordSat: TLabel
                 Left = 370
-                Top = 159
+                Top = 157
                 Width = 124
-                Height = 13
+                Height = 17
                 Caption = 'Gorduras Saturadas'
               end
               object dbeGordSat: TDBEdit
@@ -481,9 +481,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Efetivos'
               object chbBloqEfet: TDBCheckBox
                 Left = 12
-                Top = 18
+                Top = 17
                 Width = 287
-                Height = 17
+                Height = 19
                 Caption = 'Obriga a Informar Efetivos na Medição'
                 DataField = 'IDBLOQEFET'
                 DataSource = dtsParamGeral
@@ -492,9 +492,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object chbConsMin: TDBCheckBox
                 Left = 12
-                Top = 39
+                Top = 38
                 Width = 448
-                Height = 17
+                Height = 19
                 Caption = 'Consiste / Atualiza Total de Efetivos por Cliente na Medição'
                 DataField = 'IDCONSMINEFE'
                 DataSource = dtsParamGeral
@@ -510,9 +510,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Comensais'
               object chbComens: TDBCheckBox
                 Left = 12
-                Top = 18
+                Top = 17
                 Width = 399
-                Height = 17
+                Height = 19
                 Caption = 'Permite Lançamento de Comensais em Cardápio sem Prato'
                 DataField = 'IDPERCOMENSPRAT'
                 DataSource = dtsParamGeral
@@ -528,9 +528,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Importação de Receita Padrão (Tela PLA01301)'
               object chbConsRecRevisada: TDBCheckBox
                 Left = 12
-                Top = 18
+                Top = 17
                 Width = 210
-                Height = 17
+                Height = 19
                 Caption = 'Considera Receita Revisada'
                 DataField = 'IDRECREVICOP'
                 DataSource = dtsParamGeral
@@ -546,9 +546,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Inclusão de Receita no Cardápio'
               object chbPermIncPra: TDBCheckBox
                 Left = 12
-                Top = 18
+                Top = 17
                 Width = 336
-                Height = 17
+                Height = 19
                 Caption = 'Permite Inclusão de Prato com Receita Padrão'
                 DataField = 'IDUTRPADCA'
                 DataSource = dtsParamGeral
@@ -557,9 +557,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object chbOcultRecInatOpeFi: TDBCheckBox
                 Left = 12
-                Top = 39
+                Top = 38
                 Width = 399
-                Height = 17
+                Height = 19
                 Caption = 'Oculta Pratos/Receitas Inativas do Operador de Filial'
                 DataField = 'IDOCULTRECINATOPFI'
                 DataSource = dtsParamGeral
@@ -575,9 +575,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Bloqueio de Alterações no Cardápio'
               object lblBloqAlt: TLabel
                 Left = 12
-                Top = 22
+                Top = 20
                 Width = 461
-                Height = 13
+                Height = 17
                 Caption = 'Dia(s) Bloqueado(s) a partir da Data de Processamento (inclusive)'
                 FocusControl = dbeBloqAlt
               end
@@ -599,9 +599,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Inclusão de Pratos na Árvore'
               object chbBloPratLoc: TDBCheckBox
                 Left = 12
-                Top = 18
+                Top = 17
                 Width = 266
-                Height = 17
+                Height = 19
                 Caption = 'Bloqueia Inclusão de Pratos Locais'
                 DataField = 'IDBLOPRATLOC'
                 DataSource = dtsParamGeral
@@ -610,9 +610,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object chbBloPratPadLoc: TDBCheckBox
                 Left = 12
-                Top = 39
+                Top = 38
                 Width = 413
-                Height = 17
+                Height = 19
                 Caption = 'Bloqueia Prato Padrão com o mesmo código de Prato Local'
                 DataField = 'IDBLOQPRADUP'
                 DataSource = dtsParamGeral
@@ -628,9 +628,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Pesquisa de Prato no Cardápio (Dados do Prato)'
               object chbPesqPrat: TDBCheckBox
                 Left = 12
-                Top = 18
+                Top = 17
                 Width = 175
-                Height = 17
+                Height = 19
                 Caption = 'Buscar Prato por Nome'
                 DataField = 'IDPESQPRATNOME'
                 DataSource = dtsParamGeral
@@ -646,9 +646,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Pesquisa de Produto em Receita'
               object chbPesqComplProd: TDBCheckBox
                 Left = 12
-                Top = 18
+                Top = 17
                 Width = 259
-                Height = 17
+                Height = 19
                 Caption = 'Visualizar Complemento do Produto'
                 DataField = 'IDPESQCOMPPROD'
                 DataSource = dtsParamGeral
@@ -665,9 +665,9 @@ inherited frmParamPla: TfrmParamPla
               Enabled = False
               object chbCorCard: TDBCheckBox
                 Left = 12
-                Top = 18
+                Top = 17
                 Width = 322
-                Height = 17
+                Height = 19
                 Caption = 'Manter Cores do Cardápio em Toda Alteração'
                 DataField = 'IDMANCORCARDALT'
                 DataSource = dtsParamGeral
@@ -684,9 +684,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Considerar Produtos na Revisão de Receita'
               object lblAgrupProd: TLabel
                 Left = 12
-                Top = 22
+                Top = 20
                 Width = 167
-                Height = 13
+                Height = 17
                 Caption = 'Agrupamento de Produtos'
                 FocusControl = dbeAgrupProd
               end
@@ -728,9 +728,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Serviço'
               object chbJustAltComens: TDBCheckBox
                 Left = 12
-                Top = 18
+                Top = 17
                 Width = 315
-                Height = 17
+                Height = 19
                 Caption = 'Justificativa para Alteração de Comensais'
                 DataField = 'IDJUSTALTCOMENS'
                 DataSource = dtsParamGeral
@@ -740,9 +740,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object lblHistCard: TLabel
               Left = 12
-              Top = 838
+              Top = 836
               Width = 398
-              Height = 13
+              Height = 17
               Caption = 'Considerar Histórico Ajuste de Cardápio no(s) último(s) '
               FocusControl = dbeHistCard
             end
@@ -757,9 +757,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object lblMesHist: TLabel
               Left = 442
-              Top = 838
+              Top = 836
               Width = 48
-              Height = 13
+              Height = 17
               Caption = 'mês(s)'
             end
             object grbAlimEscolar: TGroupBox
@@ -770,9 +770,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Alimentação Escolar'
               object chbPermiteCentralPrato: TDBCheckBox
                 Left = 12
-                Top = 18
+                Top = 17
                 Width = 427
-                Height = 17
+                Height = 19
                 Caption = 'Permite selecionar central na revisão de receita do prato'
                 DataField = 'IDPERMSELCENTRALPLA'
                 DataSource = dtsParamGeral
@@ -867,9 +867,9 @@ inherited frmParamPla: TfrmParamPla
                 TabOrder = 0
                 object lblGrupOperServ: TLabel
                   Left = 8
-                  Top = 20
+                  Top = 18
                   Width = 158
-                  Height = 13
+                  Height = 17
                   Caption = 'Grupo de Operadores'
                   Font.Style = [fsBold]
                 end
@@ -919,9 +919,9 @@ inherited frmParamPla: TfrmParamPla
                 TabOrder = 1
                 object lblGrupOperExtr: TLabel
                   Left = 8
-                  Top = 20
+                  Top = 18
                   Width = 158
-                  Height = 13
+                  Height = 17
                   Caption = 'Grupo de Operadores'
                   Font.Style = [fsBold]
                 end
@@ -971,9 +971,9 @@ inherited frmParamPla: TfrmParamPla
                 TabOrder = 2
                 object lblGrupOperRepa: TLabel
                   Left = 8
-                  Top = 20
+                  Top = 18
                   Width = 158
-                  Height = 13
+                  Height = 17
                   Caption = 'Grupo de Operadores'
                   Font.Style = [fsBold]
                 end
@@ -1023,9 +1023,9 @@ inherited frmParamPla: TfrmParamPla
                 TabOrder = 3
                 object lblAltRecLoc: TLabel
                   Left = 8
-                  Top = 20
+                  Top = 18
                   Width = 158
-                  Height = 13
+                  Height = 17
                   Caption = 'Grupo de Operadores'
                   Font.Style = [fsBold]
                 end
@@ -1075,9 +1075,9 @@ inherited frmParamPla: TfrmParamPla
                 TabOrder = 4
                 object lblGrOpRefCus: TLabel
                   Left = 8
-                  Top = 20
+                  Top = 18
                   Width = 158
-                  Height = 13
+                  Height = 17
                   Caption = 'Grupo de Operadores'
                   Font.Style = [fsBold]
                 end
@@ -1127,9 +1127,9 @@ inherited frmParamPla: TfrmParamPla
                 TabOrder = 5
                 object lblGrOpRecCus: TLabel
                   Left = 8
-                  Top = 20
+                  Top = 18
                   Width = 158
-                  Height = 13
+                  Height = 17
                   Caption = 'Grupo de Operadores'
                   Font.Style = [fsBold]
                 end
@@ -1179,9 +1179,9 @@ inherited frmParamPla: TfrmParamPla
                 TabOrder = 6
                 object lblAltLibCard: TLabel
                   Left = 8
-                  Top = 20
+                  Top = 18
                   Width = 158
-                  Height = 13
+                  Height = 17
                   Caption = 'Grupo de Operadores'
                   Font.Style = [fsBold]
                 end
@@ -1231,9 +1231,9 @@ inherited frmParamPla: TfrmParamPla
                 TabOrder = 7
                 object lblCustoPadrao: TLabel
                   Left = 8
-                  Top = 20
+                  Top = 18
                   Width = 158
-                  Height = 13
+                  Height = 17
                   Caption = 'Grupo de Operadores'
                   Font.Style = [fsBold]
                 end
@@ -1284,9 +1284,9 @@ inherited frmParamPla: TfrmParamPla
                 Visible = False
                 object lblCardDescentr: TLabel
                   Left = 8
-                  Top = 20
+                  Top = 18
                   Width = 158
-                  Height = 13
+                  Height = 17
                   Caption = 'Grupo de Operadores'
                   Font.Style = [fsBold]
                 end
@@ -1336,9 +1336,9 @@ inherited frmParamPla: TfrmParamPla
                 TabOrder = 10
                 object lblSubsPrato: TLabel
                   Left = 8
-                  Top = 20
+                  Top = 18
                   Width = 158
-                  Height = 13
+                  Height = 17
                   Caption = 'Grupo de Operadores'
                   Font.Style = [fsBold]
                 end
@@ -1489,9 +1489,9 @@ inherited frmParamPla: TfrmParamPla
               BevelOuter = bvNone
               object lblMsgCardBloq: TLabel
                 Left = 8
-                Top = 14
+                Top = 12
                 Width = 132
-                Height = 13
+                Height = 17
                 Caption = 'Cardápio Bloqueado'
                 FocusControl = dbeMsgCardBloq
               end
@@ -1568,9 +1568,9 @@ inherited frmParamPla: TfrmParamPla
         TabOrder = 0
         object lblFilial: TLabel
           Left = 8
-          Top = 14
+          Top = 12
           Width = 48
-          Height = 13
+          Height = 17
           Caption = 'Filial'
           FocusControl = medCdFilial
         end
@@ -1625,9 +1625,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Retirada do Estoque'
               object lblTpRetiPadr: TLabel
                 Left = 12
-                Top = 22
+                Top = 20
                 Width = 174
-                Height = 13
+                Height = 17
                 Caption = 'Tipo de Retirada Default'
                 FocusControl = cbbTpRetiPadr
               end
@@ -1640,9 +1640,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object dckIdCarDifReti: TDBCheckBox
                 Left = 12
-                Top = 45
+                Top = 44
                 Width = 406
-                Height = 17
+                Height = 19
                 Caption = 'Permite Data de Cardápio Diferente da Data de Retirada'
                 DataField = 'IDCARDIFRETI'
                 DataSource = dtsParamPlaneja
@@ -1658,9 +1658,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Nutrientes dos Relatórios'
               object lblNutriente1: TLabel
                 Left = 12
-                Top = 24
+                Top = 22
                 Width = 90
-                Height = 13
+                Height = 17
                 Caption = '1º Nutriente'
                 FocusControl = dbeCdNutriente1
               end
@@ -1695,9 +1695,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblNutriente2: TLabel
                 Left = 12
-                Top = 51
+                Top = 49
                 Width = 90
-                Height = 13
+                Height = 17
                 Caption = '2º Nutriente'
                 FocusControl = dbeCdNutriente2
               end
@@ -1732,9 +1732,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblNutriente3: TLabel
                 Left = 12
-                Top = 78
+                Top = 76
                 Width = 90
-                Height = 13
+                Height = 17
                 Caption = '3º Nutriente'
                 FocusControl = dbeCdNutriente3
               end
@@ -1769,9 +1769,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblNutriente4: TLabel
                 Left = 12
-                Top = 105
+                Top = 103
                 Width = 90
-                Height = 13
+                Height = 17
                 Caption = '4º Nutriente'
                 FocusControl = dbeCdNutriente4
               end
@@ -1807,9 +1807,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object lblComensais: TLabel
               Left = 12
-              Top = 228
+              Top = 226
               Width = 195
-              Height = 13
+              Height = 17
               Caption = 'Cálculo de Custo Per Capita'
               FocusControl = cbbComensais
             end
@@ -1825,9 +1825,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckZeroCusto: TDBCheckBox
               Left = 12
-              Top = 253
+              Top = 252
               Width = 322
-              Height = 17
+              Height = 19
               Caption = 'Consiste Produto com Preço Zero na Receita'
               DataField = 'IDBLPRCUSZER'
               DataSource = dtsParamPlaneja
@@ -1836,9 +1836,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckBloqCar: TDBCheckBox
               Left = 12
-              Top = 275
+              Top = 274
               Width = 259
-              Height = 17
+              Height = 19
               Caption = 'Bloqueia Cardápio em Dia Não Útil'
               DataField = 'IDCARDIAUTIL'
               DataSource = dtsParamPlaneja
@@ -1847,9 +1847,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckGrupPratCard: TDBCheckBox
               Left = 12
-              Top = 297
+              Top = 296
               Width = 301
-              Height = 17
+              Height = 19
               Caption = 'Pesquisa por Grupo de Prato no Cardápio'
               DataField = 'IDCONSGRPRAT'
               DataSource = dtsParamPlaneja
@@ -1858,9 +1858,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckCusPadCar: TDBCheckBox
               Left = 12
-              Top = 319
+              Top = 318
               Width = 343
-              Height = 17
+              Height = 19
               Caption = 'Verifica Custo Padrão na Montagem do Cardápio'
               DataField = 'IDCUSPADCAR'
               DataSource = dtsParamPlaneja
@@ -1869,9 +1869,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckCompCust: TDBCheckBox
               Left = 12
-              Top = 341
+              Top = 340
               Width = 322
-              Height = 17
+              Height = 19
               Caption = 'Visualiza Custos no Fechamento do Cardápio'
               DataField = 'IDACOMPCUSTO'
               DataSource = dtsParamPlaneja
@@ -1880,9 +1880,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckSomaComest: TDBCheckBox
               Left = 12
-              Top = 363
+              Top = 362
               Width = 364
-              Height = 17
+              Height = 19
               Caption = 'Verifica Soma dos Comensais dos Pratos Não Opção'
               DataField = 'IDSOMACOMEST'
               DataSource = dtsParamPlaneja
@@ -1897,9 +1897,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Cálculo Necessidade de Compras'
               object dckVerifCustCalc: TDBCheckBox
                 Left = 12
-                Top = 18
+                Top = 17
                 Width = 175
-                Height = 17
+                Height = 19
                 Caption = 'Verifica Custo Padrão'
                 DataField = 'IDCALPADCMP'
                 DataSource = dtsParamPlaneja
@@ -1908,9 +1908,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblTipoCustoCmp: TLabel
                 Left = 12
-                Top = 46
+                Top = 44
                 Width = 97
-                Height = 13
+                Height = 17
                 Caption = 'Tipo de Custo'
                 Enabled = False
                 FocusControl = cbbTipoCustoCmp
@@ -1925,9 +1925,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblIndiceCust: TLabel
                 Left = 12
-                Top = 73
+                Top = 71
                 Width = 160
-                Height = 13
+                Height = 17
                 Caption = 'Índice do Custo Padrão'
                 Enabled = False
                 FocusControl = dbeIndiceCust
@@ -1944,9 +1944,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckProdRetiMereBaseInve: TDBCheckBox
               Left = 12
-              Top = 495
+              Top = 494
               Width = 455
-              Height = 17
+              Height = 19
               Caption = 'Incluir Produto na Retirada do Merenda com Base no Inventário'
               DataField = 'IDPRINVENRETI'
               DataSource = dtsParamPlaneja
@@ -1956,9 +1956,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckUtilRetiMereBaseInve: TDBCheckBox
               Left = 12
-              Top = 517
+              Top = 516
               Width = 378
-              Height = 17
+              Height = 19
               Caption = 'Utiliza Retirada do Merenda com Base no Inventário'
               DataField = 'IDUTRETBASEINVE'
               DataSource = dtsUtilRetiMere
@@ -2018,9 +2018,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Serviço para Retirada Automática'
               object lblServReti: TLabel
                 Left = 12
-                Top = 22
+                Top = 20
                 Width = 55
-                Height = 13
+                Height = 17
                 Caption = 'Serviço'
                 FocusControl = dbeServReti
               end
@@ -2057,9 +2057,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckCopiaServ: TDBCheckBox
               Left = 12
-              Top = 753
+              Top = 752
               Width = 420
-              Height = 17
+              Height = 19
               Caption = 'Copia serviço incluído na central para filiais agregadas'
               DataField = 'IDSERVINCFILAGR'
               DataSource = dtsParamPlaneja
@@ -2069,9 +2069,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckBloqNecCompServNaAprov: TDBCheckBox
               Left = 12
-              Top = 775
+              Top = 774
               Width = 679
-              Height = 17
+              Height = 19
               Caption = 'Bloqueia Necessidade de Compras (Previsão de Consumo) para Serviços Não Aprovados pela Matriz'
               DataField = 'IDBLOQNECCOMP'
               DataSource = dtsParamPlaneja
@@ -2080,9 +2080,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckEnvMailLib: TDBCheckBox
               Left = 12
-              Top = 797
+              Top = 796
               Width = 357
-              Height = 17
+              Height = 19
               Caption = 'Enviar Email na Liberação/Aprovação do Cardápio'
               DataField = 'IDENVMAILCARD'
               DataSource = dtsParamPlaneja
@@ -2097,9 +2097,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Restrições Contratuais'
               object dckRestrAprov: TDBCheckBox
                 Left = 12
-                Top = 18
+                Top = 17
                 Width = 420
-                Height = 17
+                Height = 19
                 Caption = 'Verifica Restrições Contratuais na Aprovação do Cardápio'
                 DataField = 'IDRESTRAPROVCARD'
                 DataSource = dtsParamPlaneja
@@ -2108,9 +2108,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object dckRestrCard: TDBCheckBox
                 Left = 12
-                Top = 39
+                Top = 38
                 Width = 329
-                Height = 17
+                Height = 19
                 Caption = 'Verifica Restrições Contratuais no Cardápio'
                 DataField = 'IDRESTRCARD'
                 DataSource = dtsParamPlaneja
@@ -2249,31 +2249,31 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Considerar na Aprovação do Cardápio pela Filial'
               object chbMatPrima: TCheckBox
                 Left = 12
-                Top = 20
+                Top = 19
                 Width = 119
-                Height = 17
+                Height = 19
                 Caption = 'Matéria Prima'
               end
               object chbConsFixo: TCheckBox
                 Left = 150
-                Top = 20
+                Top = 19
                 Width = 112
-                Height = 17
+                Height = 19
                 Caption = 'Consumo Fixo'
               end
               object chbConsPerCa: TCheckBox
                 Left = 290
-                Top = 20
+                Top = 19
                 Width = 154
-                Height = 17
+                Height = 19
                 Caption = 'Consumo Per Capita'
               end
             end
             object chbAltComCardAlt: TDBCheckBox
               Left = 12
-              Top = 192
+              Top = 191
               Width = 357
-              Height = 17
+              Height = 19
               Caption = 'Permitir Alterar Comensais em Cardápio Aprovado'
               DataField = 'IDALTCOMCARD'
               DataSource = dtsParamPlaneja
@@ -2288,9 +2288,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Custo Planejado do Cardápio X Custo Padrão'
               object lblCustCardMin: TLabel
                 Left = 12
-                Top = 22
+                Top = 20
                 Width = 48
-                Height = 13
+                Height = 17
                 Caption = 'Mínimo'
                 FocusControl = dbeCustCardMin
               end
@@ -2304,16 +2304,16 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblPercMin: TLabel
                 Left = 144
-                Top = 22
+                Top = 20
                 Width = 13
-                Height = 13
+                Height = 17
                 Caption = '%'
               end
               object lblCustCardMax: TLabel
                 Left = 180
-                Top = 22
+                Top = 20
                 Width = 48
-                Height = 13
+                Height = 17
                 Caption = 'Máximo'
                 FocusControl = dbeCustCardMax
               end
@@ -2327,16 +2327,16 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblPercMax: TLabel
                 Left = 314
-                Top = 22
+                Top = 20
                 Width = 13
-                Height = 13
+                Height = 17
                 Caption = '%'
               end
               object lblTipoCustoCard: TLabel
                 Left = 12
-                Top = 50
+                Top = 48
                 Width = 97
-                Height = 13
+                Height = 17
                 Caption = 'Tipo de Custo'
                 FocusControl = cbbTipoCustoCard
               end
@@ -2349,16 +2349,16 @@ inherited frmParamPla: TfrmParamPla
               end
               object chbBlqFechCard: TCheckBox
                 Left = 12
-                Top = 76
+                Top = 75
                 Width = 182
-                Height = 17
+                Height = 19
                 Caption = 'Bloquear fechamento do'
               end
               object lblBloqFechCard: TLabel
                 Left = 194
-                Top = 78
+                Top = 76
                 Width = 167
-                Height = 13
+                Height = 17
                 Caption = 'cardápio fora do padrão'
               end
             end
@@ -2472,9 +2472,9 @@ inherited frmParamPla: TfrmParamPla
                 Font.Style = [fsBold]
                 object lblPesoPorcRI: TLabel
                   Left = 10
-                  Top = 24
+                  Top = 22
                   Width = 83
-                  Height = 13
+                  Height = 17
                   Caption = 'Peso Porção'
                   FocusControl = dbePesoPorcRI
                   ParentFont = False
@@ -2492,9 +2492,9 @@ inherited frmParamPla: TfrmParamPla
                 end
                 object lblPesoMetaRI: TLabel
                   Left = 10
-                  Top = 70
+                  Top = 68
                   Width = 55
-                  Height = 13
+                  Height = 17
                   Caption = 'Meta KG'
                   FocusControl = dbePesoMetaRI
                   ParentFont = False
@@ -2556,9 +2556,9 @@ inherited frmParamPla: TfrmParamPla
                 Font.Style = [fsBold]
                 object lblPesoPorcSL: TLabel
                   Left = 10
-                  Top = 24
+                  Top = 22
                   Width = 83
-                  Height = 13
+                  Height = 17
                   Caption = 'Peso Porção'
                   FocusControl = dbePesoPorcSL
                   ParentFont = False
@@ -2576,9 +2576,9 @@ inherited frmParamPla: TfrmParamPla
                 end
                 object lblPesoMetaSL: TLabel
                   Left = 10
-                  Top = 70
+                  Top = 68
                   Width = 55
-                  Height = 13
+                  Height = 17
                   Caption = 'Meta KG'
                   FocusControl = dbePesoMetaSL
                   ParentFont = False
@@ -2675,9 +2675,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Layout do Arquivo de Importação'
               object lblLayout: TLabel
                 Left = 12
-                Top = 22
+                Top = 20
                 Width = 48
-                Height = 13
+                Height = 17
                 Caption = 'Layout'
                 FocusControl = dbeLayout
               end
@@ -2694,59 +2694,59 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblLegenda1: TLabel
                 Left = 12
-                Top = 48
+                Top = 46
                 Width = 160
-                Height = 13
+                Height = 17
                 Caption = '1 - Código do Comensal'
               end
               object lblLegenda2: TLabel
                 Left = 192
-                Top = 48
+                Top = 46
                 Width = 153
-                Height = 13
+                Height = 17
                 Caption = '2 - Código da Catraca'
               end
               object lblLegenda3: TLabel
                 Left = 372
-                Top = 48
+                Top = 46
                 Width = 55
-                Height = 13
+                Height = 17
                 Caption = '3 - Ano'
               end
               object lblLegenda4: TLabel
                 Left = 552
-                Top = 48
+                Top = 46
                 Width = 55
-                Height = 13
+                Height = 17
                 Caption = '4 - Mês'
               end
               object lblLegenda5: TLabel
                 Left = 12
-                Top = 66
+                Top = 64
                 Width = 55
-                Height = 13
+                Height = 17
                 Caption = '5 - Dia'
               end
               object lblLegenda6: TLabel
                 Left = 192
-                Top = 66
+                Top = 64
                 Width = 62
-                Height = 13
+                Height = 17
                 Caption = '6 - Hora'
               end
               object lblLegenda7: TLabel
                 Left = 372
-                Top = 66
+                Top = 64
                 Width = 76
-                Height = 13
+                Height = 17
                 Caption = '7 - Minuto'
               end
             end
             object dckEfetCardia: TDBCheckBox
               Left = 12
-              Top = 108
+              Top = 107
               Width = 364
-              Height = 17
+              Height = 19
               Caption = 'Verifica Comensais Efetivos no Fechamento do Dia'
               DataField = 'IDEFETCARDIA'
               DataSource = dtsParamPlaneja
@@ -2755,9 +2755,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckPerEfetRetPla: TDBCheckBox
               Left = 12
-              Top = 130
+              Top = 129
               Width = 399
-              Height = 17
+              Height = 19
               Caption = 'Permitir Lançar Efetivos sem Retirada do Planejamento'
               DataField = 'IDPERLEFESRETPLA'
               DataSource = dtsParamPlaneja
@@ -2766,9 +2766,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckBlqEfeDiaFech: TDBCheckBox
               Left = 12
-              Top = 152
+              Top = 151
               Width = 371
-              Height = 17
+              Height = 19
               Caption = 'Bloqueia Alteração de Efetivos para Dias Fechados'
               DataField = 'IDBLQEFEDIAFECH'
               DataSource = dtsParamPlaneja
@@ -2777,9 +2777,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object lblDiaAntdtProc: TLabel
               Left = 30
-              Top = 178
+              Top = 176
               Width = 279
-              Height = 13
+              Height = 17
               Caption = 'Dias anteriores a data de processamento'
               FocusControl = dbeDiaAntDtProc
             end
@@ -2794,9 +2794,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckPerEfetAposDtProc: TDBCheckBox
               Left = 12
-              Top = 202
+              Top = 201
               Width = 455
-              Height = 17
+              Height = 19
               Caption = 'Permitir Lançar Efetivos em Dias Após a Data de Processamento'
               DataField = 'IDPEREFEPOSDTPR'
               DataSource = dtsParamPlaneja
@@ -2818,9 +2818,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Nome do Arquivo de Requisição'
               object lblArqLayout: TLabel
                 Left = 12
-                Top = 22
+                Top = 20
                 Width = 48
-                Height = 13
+                Height = 17
                 Caption = 'Layout'
                 FocusControl = dbeArquivo
               end
@@ -2835,51 +2835,51 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblArqLegenda1: TLabel
                 Left = 12
-                Top = 48
+                Top = 46
                 Width = 55
-                Height = 13
+                Height = 17
                 Caption = '1 - Ano'
               end
               object lblArqLegenda2: TLabel
                 Left = 212
-                Top = 48
+                Top = 46
                 Width = 55
-                Height = 13
+                Height = 17
                 Caption = '2 - Mês'
               end
               object lblArqLegenda3: TLabel
                 Left = 412
-                Top = 48
+                Top = 46
                 Width = 55
-                Height = 13
+                Height = 17
                 Caption = '3 - Dia'
               end
               object lblArqLegenda4: TLabel
                 Left = 12
-                Top = 66
+                Top = 64
                 Width = 62
-                Height = 13
+                Height = 17
                 Caption = '4 - Hora'
               end
               object lblArqLegenda5: TLabel
                 Left = 212
-                Top = 66
+                Top = 64
                 Width = 76
-                Height = 13
+                Height = 17
                 Caption = '5 - Minuto'
               end
               object lblArqLegenda6: TLabel
                 Left = 412
-                Top = 66
+                Top = 64
                 Width = 174
-                Height = 13
+                Height = 17
                 Caption = '6 - Número da Requisição'
               end
               object lblArqObs: TLabel
                 Left = 12
-                Top = 88
+                Top = 86
                 Width = 566
-                Height = 13
+                Height = 17
                 Caption = 'Observação: letras e outros caracteres são permitidos, exceto \ / : * ? " < > |.'
               end
             end
@@ -2915,9 +2915,9 @@ inherited frmParamPla: TfrmParamPla
             BorderStyle = bsNone
             object dckRequisicao: TDBCheckBox
               Left = 12
-              Top = 8
+              Top = 7
               Width = 343
-              Height = 17
+              Height = 19
               Caption = 'Obrigar a fazer Requisição/Retirada por Prato'
               DataField = 'IDUTREQUPRAT'
               DataSource = dtsParamPlaneja
@@ -2932,9 +2932,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Default de Consumo Fixo'
               object lblTPConsFix: TLabel
                 Left = 12
-                Top = 22
+                Top = 20
                 Width = 97
-                Height = 13
+                Height = 17
                 Caption = 'Tipo de Prato'
                 FocusControl = dbeTPConsFix
               end
@@ -2970,9 +2970,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblPratConsFix: TLabel
                 Left = 12
-                Top = 50
+                Top = 48
                 Width = 41
-                Height = 13
+                Height = 17
                 Caption = 'Prato'
                 FocusControl = dbePratConsFix
               end
@@ -3017,9 +3017,9 @@ inherited frmParamPla: TfrmParamPla
                 Visible = False
                 object lblTipoCardFix: TLabel
                   Left = 12
-                  Top = 8
+                  Top = 6
                   Width = 118
-                  Height = 13
+                  Height = 17
                   Caption = 'Tipo de Cardápio'
                   FocusControl = dbeTipoCardFix
                 end
@@ -3065,9 +3065,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Default de Consumo Per Capita'
               object lblTPConsPerc: TLabel
                 Left = 12
-                Top = 22
+                Top = 20
                 Width = 97
-                Height = 13
+                Height = 17
                 Caption = 'Tipo de Prato'
                 FocusControl = dbeTPConsPerc
               end
@@ -3103,9 +3103,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblPratConsPerc: TLabel
                 Left = 12
-                Top = 50
+                Top = 48
                 Width = 41
-                Height = 13
+                Height = 17
                 Caption = 'Prato'
                 FocusControl = dbePratConsPerc
               end
@@ -3150,9 +3150,9 @@ inherited frmParamPla: TfrmParamPla
                 Visible = False
                 object lblTipoCardPer: TLabel
                   Left = 12
-                  Top = 8
+                  Top = 6
                   Width = 118
-                  Height = 13
+                  Height = 17
                   Caption = 'Tipo de Cardápio'
                   FocusControl = dbeTipoCardPer
                 end
@@ -3207,9 +3207,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object dckSaldoEstRG: TDBCheckBox
               Left = 12
-              Top = 282
+              Top = 281
               Width = 343
-              Height = 17
+              Height = 19
               Caption = 'Visualizar Saldo do Estoque na Retirada Geral'
               DataField = 'IDEXIBESALDOESTRETI'
               DataSource = dtsParamPlaneja
@@ -3232,9 +3232,9 @@ inherited frmParamPla: TfrmParamPla
               Font.Style = [fsBold]
               object dcbApreProd: TDBCheckBox
                 Left = 12
-                Top = 20
+                Top = 19
                 Width = 189
-                Height = 17
+                Height = 19
                 Caption = 'Apresentação do Produto'
                 DataField = 'IDAPRERECE'
                 DataSource = dtsParamPlaneja
@@ -3245,9 +3245,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object dcbGanhoCocc: TDBCheckBox
                 Left = 252
-                Top = 20
+                Top = 19
                 Width = 189
-                Height = 17
+                Height = 19
                 Caption = 'Ganho Cocção do Produto'
                 DataField = 'IDGANHOCOCC'
                 DataSource = dtsParamPlaneja
@@ -3258,9 +3258,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object dcbAprovCocc: TDBCheckBox
                 Left = 492
-                Top = 20
+                Top = 19
                 Width = 196
-                Height = 17
+                Height = 19
                 Caption = 'Aprov. Cocção do Produto'
                 DataField = 'IDAPROVCOCC'
                 DataSource = dtsParamPlaneja
@@ -3271,9 +3271,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object dcbPerdaLimp: TDBCheckBox
                 Left = 12
-                Top = 42
+                Top = 41
                 Width = 196
-                Height = 17
+                Height = 19
                 Caption = 'Perda Limpeza do Produto'
                 DataField = 'IDPERDALIMP'
                 DataSource = dtsParamPlaneja
@@ -3284,9 +3284,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object dbcAprovLimp: TDBCheckBox
                 Left = 252
-                Top = 42
+                Top = 41
                 Width = 203
-                Height = 17
+                Height = 19
                 Caption = 'Aprov. Limpeza do Produto'
                 DataField = 'IDAPROVLIMP'
                 DataSource = dtsParamPlaneja
@@ -3297,9 +3297,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object dcbTempPrep: TDBCheckBox
                 Left = 492
-                Top = 42
+                Top = 41
                 Width = 217
-                Height = 17
+                Height = 19
                 Caption = 'Tempo de Preparo do Produto'
                 DataField = 'IDTEMPPREP'
                 DataSource = dtsParamPlaneja
@@ -3310,9 +3310,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object dcbReqParaComple: TDBCheckBox
                 Left = 12
-                Top = 64
+                Top = 63
                 Width = 189
-                Height = 17
+                Height = 19
                 Caption = 'Req. Para / Complemento'
                 DataField = 'IDUTREQCOMPENTD'
                 DataSource = dtsParamPlaneja
@@ -3323,9 +3323,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object DBCheckBox1: TDBCheckBox
                 Left = 252
-                Top = 64
+                Top = 63
                 Width = 210
-                Height = 17
+                Height = 19
                 Caption = 'Dia(s) Limite de Segurança'
                 DataField = 'IDUTDIASLIMSEG'
                 DataSource = dtsParamPlaneja
@@ -3336,9 +3336,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object dcbDegelo: TDBCheckBox
                 Left = 492
-                Top = 64
+                Top = 63
                 Width = 133
-                Height = 17
+                Height = 19
                 Caption = 'Perda de Degelo'
                 DataField = 'IDPERDADEGELO'
                 DataSource = dtsParamPlaneja
@@ -3373,9 +3373,9 @@ inherited frmParamPla: TfrmParamPla
               Font.Style = [fsBold]
               object dckBloAltReLo: TDBCheckBox
                 Left = 12
-                Top = 20
+                Top = 19
                 Width = 252
-                Height = 17
+                Height = 19
                 Caption = 'Bloqueia Alterações nos Produtos'
                 DataField = 'IDBLOALTRELO'
                 DataSource = dtsParamPlaneja
@@ -3386,7 +3386,7 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblBloqProd: TLabel
                 Left = 30
-                Top = 42
+                Top = 40
                 Width = 720
                 Height = 28
                 Caption = 'Exceto alterações nas quantidades ou substituições por produtos opcionais do mesmo grupo.'
@@ -3405,9 +3405,9 @@ inherited frmParamPla: TfrmParamPla
             BorderStyle = bsNone
             object lblPeMinCont: TLabel
               Left = 12
-              Top = 14
+              Top = 12
               Width = 254
-              Height = 13
+              Height = 17
               Caption = 'Percentual Mínimo por Container'
               Font.Style = [fsBold]
               FocusControl = dbePeMinCont
@@ -3422,9 +3422,9 @@ inherited frmParamPla: TfrmParamPla
             end
             object lblPercent: TLabel
               Left = 344
-              Top = 14
+              Top = 12
               Width = 14
-              Height = 13
+              Height = 17
               Caption = '%'
               Font.Style = [fsBold]
             end
@@ -3501,9 +3501,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Tipo de Custo'
               object lblPlanejado: TLabel
                 Left = 12
-                Top = 24
+                Top = 22
                 Width = 69
-                Height = 13
+                Height = 17
                 Caption = 'Planejado'
                 FocusControl = cbbTipoCust
               end
@@ -3517,9 +3517,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblRealizado: TLabel
                 Left = 12
-                Top = 52
+                Top = 50
                 Width = 69
-                Height = 13
+                Height = 17
                 Caption = 'Realizado'
                 FocusControl = cbbTipoCustReal
               end
@@ -3533,9 +3533,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object chkCusto: TCheckBox
                 Left = 12
-                Top = 80
+                Top = 79
                 Width = 210
-                Height = 17
+                Height = 19
                 Caption = 'Exibir custos com base na:'
               end
               object rbtRefer: TRadioButton
@@ -3601,9 +3601,9 @@ inherited frmParamPla: TfrmParamPla
             BorderStyle = bsNone
             object lblPorcAcres: TLabel
               Left = 12
-              Top = 14
+              Top = 12
               Width = 174
-              Height = 13
+              Height = 17
               Caption = 'Porcentagem de Acréscimo'
               FocusControl = dbePorcAcres
             end
@@ -3678,9 +3678,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblDias: TLabel
                 Left = 74
-                Top = 22
+                Top = 20
                 Width = 216
-                Height = 13
+                Height = 17
                 Caption = 'dias após a data de fabricação'
                 ParentFont = False
                 Font.Style = []
@@ -3701,9 +3701,9 @@ inherited frmParamPla: TfrmParamPla
                 Caption = 'Tipo de Operação'
                 object lblSaiTipoOper: TLabel
                   Left = 12
-                  Top = 22
+                  Top = 20
                   Width = 41
-                  Height = 13
+                  Height = 17
                   Caption = 'Saída'
                   FocusControl = dbeCdSaiTipoOper
                   ParentFont = False
@@ -3748,9 +3748,9 @@ inherited frmParamPla: TfrmParamPla
                 end
                 object lblEntTipoOper: TLabel
                   Left = 12
-                  Top = 48
+                  Top = 46
                   Width = 55
-                  Height = 13
+                  Height = 17
                   Caption = 'Entrada'
                   FocusControl = dbeCdEntTipoOper
                   ParentFont = False
@@ -3816,9 +3816,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblDiasCong: TLabel
                 Left = 74
-                Top = 22
+                Top = 20
                 Width = 307
-                Height = 13
+                Height = 17
                 Caption = 'dias após a data de fabricação (Congelados)'
                 ParentFont = False
                 Font.Style = []
@@ -3837,9 +3837,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblDiasResf: TLabel
                 Left = 74
-                Top = 50
+                Top = 48
                 Width = 307
-                Height = 13
+                Height = 17
                 Caption = 'dias após a data de fabricação (Resfriados)'
                 ParentFont = False
                 Font.Style = []
