@@ -16,8 +16,9 @@ db::Connection& suiteDatabase() {
 
 }  // namespace
 
-std::string ValidaFilial(const std::string& branch, const std::string& operador, bool required) {
-  if (EmptyString(branch)) {
+std::string ValidaFilial(const std::string& code, const std::string& operador, bool required) {
+  const std::string branch = Ajusta(code, 4);
+  if (branch.empty()) {
     if (required) throw Error("Filial deve ser informada.");
     return {};
   }

@@ -4,7 +4,8 @@
 
 namespace pp::Consiste {
 
-// Checks that `branch` (already normalised) is a registered branch the
+// Checks that `branch` (normalised with Ajusta to 4 characters here too) is
+// a registered branch the
 // operator may use and returns its name. Branch and operator access live in
 // the suite's database: FILIAL, OPERADOR (IDTODASFILI = 'S' for an operator
 // who may use every branch) and OPERFILI (one row per operator and branch).

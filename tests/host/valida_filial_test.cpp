@@ -21,6 +21,7 @@ TEST(ValidaFilial, ReturnsTheNameOfABranchTheOperatorMayUse) {
   test::SuiteDb suite;
   EXPECT_EQ(Consiste::ValidaFilial("0001", "ANA", true), "Cozinha Central Campinas");  // every branch
   EXPECT_EQ(Consiste::ValidaFilial("0002", "JOAO", false), "Hospital Santa Luzia");    // his own branch
+  EXPECT_EQ(Consiste::ValidaFilial("2", "JOAO", false), "Hospital Santa Luzia");       // typed short
   EXPECT_EQ(Consiste::ValidaFilial("", "JOAO", false), "");                            // nothing to check
 }
 
