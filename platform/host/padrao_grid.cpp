@@ -21,6 +21,13 @@
 namespace pp {
 namespace {
 
+// Asks the message `key` with Yes and No; anything but Yes ends the command
+// silently.
+void confirmOrAbort(const TMessages& messages, const std::string& key) {
+  if (messages.showMsg(key, DialogType::Confirmation, DialogButton::Yes | DialogButton::No) != ModalResult::Yes)
+    throw Abort();
+}
+
 Component* findOwned(const Component& owner, std::string_view name) {
   for (Component* c : owner.components()) {
     if (sameName(c->name(), name)) return c;
@@ -154,9 +161,7 @@ void TfrmPadraoGrid::sbtAlterarClick(Component& /*sender*/) {
 void TfrmPadraoGrid::sbtExcluirClick(Component& /*sender*/) {
   ClientDataSet* ds = dataSetPadrao();
   if (!ds || !ds->active() || ds->isEmpty()) return;
-  if (msgMensagensPadroes->showMsg("Excl", DialogType::Confirmation, DialogButton::Yes | DialogButton::No) !=
-      ModalResult::Yes)
-    throw Abort();
+  confirmOrAbort(*msgMensagensPadroes, "Excl");
   ds->deleteRecord();
 }
 
@@ -177,9 +182,7 @@ void TfrmPadraoGrid::sbtVerificarClick(Component& /*sender*/) {
 void TfrmPadraoGrid::sbtCancelarClick(Component& /*sender*/) {
   ClientDataSet* ds = dataSetPadrao();
   if (!ds || !ds->editing()) return;
-  if (msgMensagensPadroes->showMsg("Canc", DialogType::Confirmation, DialogButton::Yes | DialogButton::No) !=
-      ModalResult::Yes)
-    throw Abort();
+  confirmOrAbort(*msgMensagensPadroes, "Canc");
   ds->cancel();
 }
 
