@@ -65,12 +65,23 @@ Statement dependentCopy(const std::string& source, const std::string& table) {
   return copyRecordColumns(table, copiedColumns(nonKeyColumns(table)), source);
 }
 
-std::size_t copyToDependents(db::Connection& c, const std::string& source, const std::string& table) {
+std::vector<std::string> copyToDependents(db::Connection& c, const std::string& source, const std::string& table) {
   resetDestinations(c);
   run(c, {dependentBranches(source, table)});
-  const std::size_t n = destinationCodes(c).size();
-  if (n > 0) run(c, {dependentCopy(source, table)});
-  return n;
+  std::vector<std::string> written = destinationCodes(c);
+  if (!written.empty()) run(c, {dependentCopy(source, table)});
+  return written;
+}
+
+std::vector<std::string> defaultBranchesAmongDestinations(db::Connection& c, const std::string& table) {
+  std::vector<std::string> out;
+  const db::ResultSet rs = c.query(
+      std::string("SELECT DISTINCT F.CDFILIPADR FROM FILIAL F JOIN FILIPARAMPADR X ON X.CDFILIAL = F.CDFILIAL "
+                  "AND X.NMTABPARAMFILI = :T WHERE F.CDFILIPADR <> F.CDFILIAL AND F.CDFILIPADR IN (SELECT CDFILIAL FROM ") +
+          kDestinations + ") ORDER BY F.CDFILIPADR",
+      {{"T", table}});
+  for (const Row& r : rs.rows) out.push_back(r[0].toString());
+  return out;
 }
 
 void addDefaultBranchMethods(Registry& r) {

@@ -16,8 +16,12 @@ inline constexpr const char* kParamFilial = "PARAMFILIAL";
 
 // Copies the source's row of `table` (PARAMPLANEJA or PARAMFILIAL) to every
 // branch that takes the table from it, inside the caller's transaction.
-// Answers the number of branches written.
-std::size_t copyToDependents(db::Connection& c, const std::string& source, const std::string& table);
+// Answers the branches written, in code order.
+std::vector<std::string> copyToDependents(db::Connection& c, const std::string& source, const std::string& table);
+
+// The branches of the destination set that are the default branch of others
+// for `table`, in code order.
+std::vector<std::string> defaultBranchesAmongDestinations(db::Connection& c, const std::string& table);
 
 // The statements of that copy, for a destination set already filled.
 Statement dependentCopy(const std::string& source, const std::string& table);

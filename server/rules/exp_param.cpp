@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/errors.h"
+#include "default_branch.h"
 #include "destination_set.h"
 #include "exp_param.h"
 #include "methods.h"
@@ -35,6 +36,26 @@ bool hasRecord(db::Connection& c, const std::string& branch) {
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& from) {
   to.insert(to.end(), from.begin(), from.end());
+}
+
+// A destination that is the default branch of others passes what it
+// received on to them, as its own save would. Answers every branch updated:
+// the destinations and those dependents, in code order.
+std::vector<std::string> withDependents(db::Connection& c, const std::vector<const ExportGroup*>& groups) {
+  std::vector<std::string> updated = destinationCodes(c);
+  const auto copies = [&](auto member) {
+    return std::any_of(groups.begin(), groups.end(), [&](const ExportGroup* g) { return !(g->*member).empty(); });
+  };
+  std::vector<std::pair<std::string, std::string>> cascades;  // default branch, table
+  for (const auto& [table, copied] : {std::pair{kParamPlaneja, copies(&ExportGroup::record)},
+                                      std::pair{kParamFilial, copies(&ExportGroup::branchColumns)}})
+    if (copied)
+      for (const std::string& b : defaultBranchesAmongDestinations(c, table)) cascades.emplace_back(b, table);
+  for (const auto& [branch, table] : cascades)
+    for (const std::string& d : copyToDependents(c, branch, table)) updated.push_back(d);
+  std::sort(updated.begin(), updated.end());
+  updated.erase(std::unique(updated.begin(), updated.end()), updated.end());
+  return updated;
 }
 
 }  // namespace
@@ -94,9 +115,9 @@ void addExpParam(Registry& r) {
               db::Connection::Transaction tx(c.db);
               chooseDestinations(c.db, source, a[2].asText());
               run(c.db, exportStatements(groups, source));
-              const std::string updated = joinCodes(destinationCodes(c.db));
+              const std::vector<std::string> updated = withDependents(c.db, groups);
               tx.commit();
-              a[2] = Variant(updated);
+              a[2] = Variant(joinCodes(updated));
             } catch (const Error& e) {
               return Variant(std::string(e.what()));
             } catch (const db::DbError& e) {

@@ -133,6 +133,16 @@ TEST_P(ExportTest, AListUpdatesOnlyItsBranches) {
   EXPECT_EQ(scalar("SELECT TXMENSCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = '0002'"), "Mensagem 2");
 }
 
+TEST_P(ExportTest, ADestinationThatIsADefaultBranchPassesTheExportOnToItsDependents) {
+  std::string destination = "0002";
+  ASSERT_EQ(exportTo({"MSGCARDADIA", "CALCCONSPLAN"}, destination), "");
+  EXPECT_EQ(destination, "0002,0004");
+  EXPECT_EQ(scalar("SELECT TXMENSCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "Bom apetite!");
+  EXPECT_EQ(scalar("SELECT TXLAYOUTCATR FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "layout 2")
+      << "the whole record of its default branch";
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRODNALT WHERE CDFILIAL = '0004'"), "0") << "lists are not default-branch tables";
+}
+
 TEST_P(ExportTest, RefusedDestinationsWriteNothing) {
   const struct {
     const char* destination;
