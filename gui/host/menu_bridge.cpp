@@ -92,7 +92,7 @@ QAction* MenuBridge::makeAction(MenuItem& item, QMenu* owner) {
   if (!item.shortCut().empty()) {
     const QKeySequence seq = QKeySequence::fromString(QString::fromStdString(item.shortCut()));
     action->setShortcut(seq);
-    action->setShortcutContext(Qt::ApplicationShortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
     shortcuts_ << seq;
   }
   syncAction(*action, item);

@@ -60,6 +60,11 @@ void Adapter::sync(std::string_view property) {
     syncColor();
   } else if (property == prop::bounds || property == prop::align || property == prop::parent) {
     view_.placeWidget(*this);
+  } else if (property == prop::children) {
+    if (auto* win = dynamic_cast<WinControl*>(&control_)) {
+      view_.buildChildren(*win);
+      view_.layoutChildren(win);
+    }
   }
 }
 

@@ -204,6 +204,9 @@ void FormView::applyFocus() {
   applyingFocus_ = true;
   target->setFocus(Qt::OtherFocusReason);
   applyingFocus_ = false;
+  // A control inside a scroll box scrolls into sight when it takes the focus.
+  for (QWidget* w = target->parentWidget(); w; w = w->parentWidget())
+    if (auto* scroll = qobject_cast<QScrollArea*>(w)) scroll->ensureWidgetVisible(target, 8, 8);
 }
 
 void FormView::afterAction() {

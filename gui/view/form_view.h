@@ -37,6 +37,7 @@ class FormView : public QWidget {
   // The widget of the control of that name, for tests and screenshots.
   QWidget* widgetNamed(const std::string& name) const;
   QSize formSize() const;
+  QSize sizeHint() const override { return formSize(); }
 
   const QFont& baseFont() const { return baseFont_; }
 
