@@ -1,8 +1,6 @@
 #include "tests/screen/fixture_db.h"
 
-#include <atomic>
-#include <filesystem>
-#include <unistd.h>
+#include "test_database.h"
 
 namespace pp::test {
 
@@ -35,22 +33,13 @@ const char* const kRows[] = {
 
 }  // namespace
 
-LookupFixture::LookupFixture() {
-  static std::atomic<int> serial{0};
-  path_ = (std::filesystem::temp_directory_path() /
-           ("plaparam_lookups_" + std::to_string(::getpid()) + "_" + std::to_string(serial++) + ".db"))
-              .string();
-  std::filesystem::remove(path_);
-}
+LookupFixture::LookupFixture(const std::string& backend) : target_(freshDatabase(backend)) {}
 
-LookupFixture::~LookupFixture() {
-  connection_.reset();
-  std::filesystem::remove(path_);
-}
+LookupFixture::~LookupFixture() = default;
 
 std::shared_ptr<db::Connection> LookupFixture::open() {
   if (!connection_) {
-    connection_ = db::Connection::open(path_);
+    connection_ = db::Connection::open(target_);
     for (const char* sql : kRows) connection_->execute(sql);
   }
   return connection_;

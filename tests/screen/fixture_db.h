@@ -1,7 +1,7 @@
 #pragma once
 // A small suite database for the code lookups: the tables NUTRIENTE,
 // GRUPOPER, FILIAL, PRODUTO, TIPOPRAT, PRATO and TIPOCARD with a few rows,
-// in a SQLite file removed again when the fixture goes.
+// in a fresh SQLite file or PostgreSQL schema.
 #include <memory>
 #include <string>
 
@@ -11,16 +11,19 @@ namespace pp::test {
 
 class LookupFixture {
  public:
-  LookupFixture();
+  // `backend` is test::kSqlite or test::kPostgres.
+  explicit LookupFixture(const std::string& backend = "sqlite");
   ~LookupFixture();
   LookupFixture(const LookupFixture&) = delete;
   LookupFixture& operator=(const LookupFixture&) = delete;
 
+  // False when the backend is not available here (the test then skips).
+  bool available() const { return !target_.empty(); }
   // A connection to the database, created with its rows on the first call.
   std::shared_ptr<db::Connection> open();
 
  private:
-  std::string path_;
+  std::string target_;
   std::shared_ptr<db::Connection> connection_;
 };
 

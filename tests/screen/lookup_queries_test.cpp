@@ -1,4 +1,4 @@
-// Each lookup query against a small SQLite database: the all-rows parameter
+// Each lookup query against a small database, in SQLite and in PostgreSQL: the all-rows parameter
 // lists every row in order, a code keeps only its row, and the columns
 // answered are the declared result fields.
 #include <gtest/gtest.h>
@@ -9,15 +9,17 @@
 
 #include "data/lookup_queries.h"
 #include "db/connection.h"
+#include "test_database.h"
 #include "tests/screen/fixture_db.h"
 
 namespace pp {
 namespace {
 
 
-class LookupQueries : public ::testing::Test {
+class LookupQueries : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
+    if (!fixture_.available()) GTEST_SKIP() << test::kNoPostgres;
     conn_ = fixture_.open();
   }
 
@@ -26,7 +28,7 @@ class LookupQueries : public ::testing::Test {
     return conn_->query(spec.sql.textFor(conn_->dialect()), params);
   }
 
-  test::LookupFixture fixture_;
+  test::LookupFixture fixture_{GetParam()};
   std::shared_ptr<db::Connection> conn_;
 };
 
@@ -38,7 +40,7 @@ std::vector<std::string> column(const db::ResultSet& rs, const char* name) {
   return out;
 }
 
-TEST_F(LookupQueries, AllRowsAndOneCode) {
+TEST_P(LookupQueries, AllRowsAndOneCode) {
   using V = std::vector<std::string>;
   struct Case {
     const char* query;
@@ -85,6 +87,9 @@ TEST_F(LookupQueries, AllRowsAndOneCode) {
     for (const data::FieldSpec& f : spec.fields) EXPECT_GE(rs.columnIndex(f.fieldName), 0) << c.query << " " << f.fieldName;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, LookupQueries, ::testing::Values(test::kSqlite, test::kPostgres),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(LookupQueryTexts, DialectsDifferOnlyInTheBranchNullReplacement) {
   const data::QuerySpec& filial = data::lookupQuery("qryFilial");
