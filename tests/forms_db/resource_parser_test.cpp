@@ -107,3 +107,23 @@ TEST(EmbeddedResources, FilesAreFoundByName) {
 
 }  // namespace
 }  // namespace pp::resource
+
+namespace pp::resource {
+namespace {
+
+TEST(EmbeddedResources, TwoDifferentFilesUnderOneNameAreRefused) {
+  static const char first[] = "a";
+  static const char same[] = "a";
+  static const char other[] = "b";
+  const EmbeddedFile tables[][1] = {{{"clash_test.msg", first, 1}}, {{"clash_test.msg", same, 1}}};
+  registerEmbedded(tables[0], 1);
+  registerEmbedded(tables[1], 1);  // the same text again: harmless
+  EXPECT_EQ(embeddedText("clash_test.msg"), "a");
+  const EmbeddedFile different[] = {{"clash_test.msg", other, 1}};
+  registerEmbedded(different, 1);
+  EXPECT_EQ(findEmbedded("clash_test.msg"), nullptr);
+  EXPECT_THROW(embeddedText("clash_test.msg"), Error);
+}
+
+}  // namespace
+}  // namespace pp::resource

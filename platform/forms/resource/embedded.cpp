@@ -1,6 +1,7 @@
 #include "forms/resource/embedded.h"
 
 #include <map>
+#include <set>
 
 #include "core/errors.h"
 
@@ -9,7 +10,7 @@ namespace pp::resource {
 namespace {
 struct Registry {
   std::map<std::string, std::string_view, std::less<>> files;
-  std::string clashes;
+  std::set<std::string, std::less<>> clashes;
 };
 
 Registry& registry() {
@@ -21,8 +22,11 @@ Registry& registry() {
 bool registerEmbedded(const EmbeddedFile* files, std::size_t count) {
   Registry& r = registry();
   for (std::size_t i = 0; i < count; ++i) {
-    if (!r.files.emplace(files[i].name, std::string_view(files[i].data, files[i].size)).second)
-      r.clashes += (r.clashes.empty() ? "" : ", ") + std::string(files[i].name);
+    const std::string_view text(files[i].data, files[i].size);
+    const auto [it, added] = r.files.emplace(files[i].name, text);
+    // The same table may register twice (a library linked into the program
+    // and into a module it loads); only different texts under one name clash.
+    if (!added && it->second != text) r.clashes.insert(files[i].name);
   }
   return true;
 }
@@ -30,15 +34,16 @@ bool registerEmbedded(const EmbeddedFile* files, std::size_t count) {
 const std::string_view* findEmbedded(std::string_view name) {
   const Registry& r = registry();
   const auto it = r.files.find(name);
-  return it == r.files.end() ? nullptr : &it->second;
+  return it == r.files.end() || r.clashes.count(name) ? nullptr : &it->second;
 }
 
 std::string embeddedText(std::string_view name) {
   const std::string_view* text = findEmbedded(name);
-  if (!text) throw Error("Recurso não encontrado: " + std::string(name));
+  if (!text) {
+    if (registry().clashes.count(name)) throw Error("Recurso embutido por duas bibliotecas: " + std::string(name));
+    throw Error("Recurso não encontrado: " + std::string(name));
+  }
   return std::string(*text);
 }
-
-std::string embeddedClashes() { return registry().clashes; }
 
 }  // namespace pp::resource

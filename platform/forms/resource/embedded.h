@@ -13,16 +13,14 @@ struct EmbeddedFile {
   std::size_t size;
 };
 
-// Called by the generated tables before main; a later table may not reuse a
-// name another table already holds (the first one stays, the clash is kept
-// for embeddedClashes()).
+// Called by the generated tables before main.
 bool registerEmbedded(const EmbeddedFile* files, std::size_t count);
 
-// nullptr when no table holds the name.
+// nullptr when no table holds the name, or when two tables hold different
+// texts under it (which was meant cannot be told).
 const std::string_view* findEmbedded(std::string_view name);
-// The text of an embedded file; throws pp::Error naming a missing file.
+// The text of an embedded file; throws pp::Error naming a missing file or
+// one that two libraries embed.
 std::string embeddedText(std::string_view name);
-// Names claimed by more than one table, for a start-up check.
-std::string embeddedClashes();
 
 }  // namespace pp::resource
