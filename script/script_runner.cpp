@@ -112,6 +112,14 @@ T& as(Component& c, const char* kind) {
   return *t;
 }
 
+// An item given as its text, or as #N for its index; fails when absent.
+int itemIndex(const std::vector<std::string>& items, const std::string& arg, bool quoted) {
+  if (!quoted && arg.size() > 1 && arg[0] == '#') return toInt(arg.substr(1));
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i] == arg) return int(i);
+  stepFailed("item não encontrado: " + arg);
+}
+
 Component* findIn(const Component& root, const std::string& name) {
   for (Component* c : root.components()) {
     if (sameName(c->name(), name)) return c;
@@ -247,29 +255,15 @@ void ScriptRunner::runStep(const Step& s) {
       else Input::click(as<Control>(c, "um controle"));
     } else if (v == "pick") {
       Component& c = find(s, a[0]);
-      const bool byIndex = !s.quoted[1] && a[1].size() > 1 && a[1][0] == '#';
       if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
-        if (byIndex) Input::pickItem(*combo, toInt(a[1].substr(1)));
-        else Input::pickItem(*combo, a[1]);
+        Input::pickItem(*combo, itemIndex(combo->items(), a[1], s.quoted[1]));
       } else {
         auto& group = as<RadioGroup>(c, "uma caixa de combinação nem um grupo de opções");
-        int index = -1;
-        if (byIndex) index = toInt(a[1].substr(1));
-        else
-          for (std::size_t i = 0; i < group.items().size(); ++i)
-            if (group.items()[i] == a[1]) index = int(i);
-        if (index < 0) stepFailed("item não encontrado: " + a[1]);
-        Input::pickItem(group, index);
+        Input::pickItem(group, itemIndex(group.items(), a[1], s.quoted[1]));
       }
     } else if (v == "toggle") {
       auto& list = as<CheckListBox>(find(s, a[0]), "uma lista de marcação");
-      int index = -1;
-      if (!s.quoted[1] && a[1].size() > 1 && a[1][0] == '#') index = toInt(a[1].substr(1));
-      else
-        for (std::size_t i = 0; i < list.items().size(); ++i)
-          if (list.items()[i] == a[1]) index = int(i);
-      if (index < 0) stepFailed("item não encontrado: " + a[1]);
-      Input::toggleCheck(list, index);
+      Input::toggleCheck(list, itemIndex(list.items(), a[1], s.quoted[1]));
     } else if (v == "tab") {
       auto& pc = as<PageControl>(find(s, a[0]), "um controle de páginas");
       TabSheet* sheet = nullptr;

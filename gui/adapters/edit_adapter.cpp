@@ -16,10 +16,7 @@ EditAdapter::EditAdapter(FormView& view, Edit& edit, QWidget* area)
 void EditAdapter::sync(std::string_view property) {
   Adapter::sync(property);
   if (property == prop::text || property == prop::selection) {
-    const QString shown = QString::fromStdString(edit_.editText());
-    if (line_->text() != shown) line_->setText(shown);
-    if (edit_.selLength() > 0) line_->setSelection(edit_.selStart(), edit_.selLength());
-    else line_->setCursorPosition(edit_.selStart());
+    showEditText(*line_, edit_);
   } else if (property == prop::readOnly) {
     line_->setReadOnly(edit_.readOnly());
   }

@@ -39,10 +39,7 @@ SpinEditAdapter::SpinEditAdapter(FormView& view, SpinEdit& spin, QWidget* area)
 void SpinEditAdapter::sync(std::string_view property) {
   Adapter::sync(property);
   if (property == prop::text || property == prop::selection) {
-    const QString shown = QString::fromStdString(spin_.editText());
-    if (line_->text() != shown) line_->setText(shown);
-    if (spin_.selLength() > 0) line_->setSelection(spin_.selStart(), spin_.selLength());
-    else line_->setCursorPosition(spin_.selStart());
+    showEditText(*line_, spin_);
   } else if (property == prop::color) {
     QPalette pal = line_->palette();
     pal.setColor(QPalette::Base, toQColor(spin_.color()));

@@ -18,8 +18,12 @@ MenuBridge::~MenuBridge() { clear(); }
 
 void MenuBridge::clear() {
   for (Watch& w : watches_) w.item->removeObserver(w.observer);
-  watches_.clear();
   if (form_ && formObserver_) form_->removeObserver(formObserver_);
+  dropMenus();
+}
+
+void MenuBridge::dropMenus() {
+  watches_.clear();
   formObserver_ = 0;
   for (QMenu* m : menus_) {
     bar_.removeAction(m->menuAction());
@@ -40,18 +44,7 @@ void MenuBridge::showMenuOf(Form* form) {
   if (!form) return;
   // A freed form takes its menu with it.
   formObserver_ = form->addObserver([this](Component&, std::string_view property) {
-    if (property == prop::destroying) {
-      formObserver_ = 0;
-      watches_.clear();  // the items go with the form
-      for (QMenu* m : menus_) {
-        bar_.removeAction(m->menuAction());
-        m->deleteLater();
-      }
-      menus_.clear();
-      shortcuts_.clear();
-      form_ = nullptr;
-      menu_ = nullptr;
-    }
+    if (property == prop::destroying) dropMenus();  // the items go with the form
   });
   if (!menu) return;
   for (MenuItem* top : menu->items()) {

@@ -39,6 +39,8 @@ class MenuBridge : public QObject {
 
  private:
   void clear();
+  // Forgets the menus without touching the form or its items (freed ones).
+  void dropMenus();
   void addItems(QMenu& menu, MenuItem& parent);
   QAction* makeAction(MenuItem& item, QMenu* owner);
   void syncAction(QAction& action, MenuItem& item);

@@ -1,8 +1,10 @@
 #include "adapter.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include "forms/control.h"
+#include "forms/edit.h"
 #include "forms/input.h"
 #include "form_view.h"
 #include "services/qt_color.h"
@@ -86,6 +88,13 @@ bool Adapter::mouseDoubleClick(QMouseEvent& event, QWidget*) {
 }
 
 QSize Adapter::naturalSize() const { return widget() ? widget()->sizeHint() : QSize(); }
+
+void showEditText(QLineEdit& line, const Edit& edit) {
+  const QString shown = QString::fromStdString(edit.editText());
+  if (line.text() != shown) line.setText(shown);
+  if (edit.selLength() > 0) line.setSelection(edit.selStart(), edit.selLength());
+  else line.setCursorPosition(edit.selStart());
+}
 
 QString displayCaption(const std::string& caption) {
   QString out;

@@ -9,11 +9,13 @@
 #include <string>
 #include <string_view>
 
+class QLineEdit;
 class QMouseEvent;
 
 namespace pp {
 class Control;
-}
+class Edit;
+}  // namespace pp
 
 namespace pp::gui {
 
@@ -73,6 +75,10 @@ class Adapter {
   int observer_ = 0;
   bool alive_ = true;
 };
+
+// Shows an edit's text (mask placeholders included) and its caret or
+// selection in a line edit.
+void showEditText(QLineEdit& line, const Edit& edit);
 
 // "&Salvar" -> "Salvar", "A && B" -> "A & B": the model's captions with the
 // accelerator marks removed (keys go to the model, not to Qt mnemonics).
