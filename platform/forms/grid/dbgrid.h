@@ -29,6 +29,7 @@ class DBGrid;
 
 enum class ColumnButtonStyle { Auto, Ellipsis, None };
 
+// The defaults are a grid's options when its resource sets none.
 struct GridOptions {
   bool editing = true;
   bool alwaysShowEditor = false;
@@ -37,7 +38,7 @@ struct GridOptions {
   bool columnResize = true;
   bool colLines = true;
   bool rowLines = true;
-  bool tabs = false;
+  bool tabs = true;
   bool rowSelect = false;
   bool alwaysShowSelection = false;
   bool confirmDelete = true;
