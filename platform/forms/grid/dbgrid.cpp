@@ -637,8 +637,12 @@ void DBGrid::commitOnExit() {
 }
 
 void DBGrid::doExit() {
-  if (!options_.alwaysShowEditor) editorMode_ = false;
   WinControl::doExit();
+  // Closed only once the focus may leave: a refused value keeps its editor.
+  if (!options_.alwaysShowEditor && editorMode_) {
+    editorMode_ = false;
+    changed("editor");
+  }
 }
 
 }  // namespace pp
