@@ -76,9 +76,10 @@ void addChecks(Registry& r) {
                               rangeFields(true)));
   });
 
-  // The stored ranges a new range ending at the given value could overlap:
-  // every range that starts at or before that end. The screen tests each.
-  addOnce(r, kParamPla, "GetPesqFaixa", {arg(ArgType::Text)}, [](CallContext& c, V& a) {
+  // The stored ranges a new range ending at the given value (text, or a
+  // number) could overlap: every range that starts at or before that end.
+  // The screen tests each.
+  addOnce(r, kParamPla, "GetPesqFaixa", {arg(ArgType::Any)}, [](CallContext& c, V& a) {
     double end = 0;
     if (!readNumber(a[0], end)) throw Error("Fim da faixa deve ser um número.");
     return Variant(readPacket(c.db,

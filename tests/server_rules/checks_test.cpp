@@ -46,6 +46,7 @@ TEST_P(ChecksTest, RangesANewRangeEndingThereCouldOverlap) {
     ASSERT_EQ(p->fields.size(), 2u);
     EXPECT_EQ(p->fields[1].name, "VRLIMSUPSAFR");
   }
+  EXPECT_EQ(pla("GetPesqFaixa", {25}).asPacket()->rows.size(), 1u) << "a number is taken as well";
   EXPECT_FALSE(call("PLA01900.rdmParamPla.GetPesqFaixa", {"vinte"}).ok);
 }
 
