@@ -19,6 +19,7 @@
 #include "forms/edit.h"
 #include "forms/form.h"
 #include "forms/grid/dbgrid.h"
+#include "forms/image.h"
 #include "forms/input.h"
 #include "forms/label.h"
 #include "forms/pagecontrol.h"
@@ -85,6 +86,7 @@ class GuiViewTest : public QObject {
   void refusedFocusMoveDoesNotHappen();
   void refusedTabChangeDoesNotHappen();
   void gridEditReachesDataSet();
+  void checkColumnsShowTheirPictures();
   void dialogAnswerReachesModel();
   void searchWindowFiltersAndPicks();
 };
@@ -185,6 +187,55 @@ void GuiViewTest::gridEditReachesDataSet() {
   data.setRecNo(2);
   QCOMPARE(data.fieldByName("NMPRODUTO").asString(), std::string("Feijão preto"));
   QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("Feijão preto"));
+  grid.setDataSource(nullptr);
+}
+
+void GuiViewTest::checkColumnsShowTheirPictures() {
+  ShownForm s;
+  ClientDataSet data("cdsMarcados");
+  for (auto [name, size] : {std::pair{"IDMARCADO", 1}, std::pair{"NMFILIAL", 30}}) {
+    FieldDef def;
+    def.name = name;
+    def.size = size;
+    data.fieldDefs().push_back(def);
+  }
+  data.createDataSet();
+  data.appendRecord({Variant("S"), Variant("Escola Aurora")});
+  data.appendRecord({Variant("N"), Variant("Hospital São Lucas")});
+  DataSource source(&data);
+  auto& checked = add<Image>(s.form, s.form, "imgCheck", 0, 0, 16, 16);
+  auto& unchecked = add<Image>(s.form, s.form, "imgUncheck", 20, 0, 16, 16);
+  checked.setVisible(false);
+  unchecked.setVisible(false);
+  auto& grid = add<DBGrid>(s.form, s.form, "dbgMarcados", 8, 8, 380, 200);
+  grid.setDataSource(&source);
+  grid.column(0).title().font.name = "Monotype Sorts";
+  grid.column(0).setTitleCaption("4");
+  // The screen's drawing: the flag column shows a picture, the rest its text.
+  grid.onDrawColumnCell = [&](DBGrid& g, const Rect& rect, int, Column& column, GridDrawState state) {
+    if (column.fieldName() != "IDMARCADO") return g.defaultDrawColumnCell(rect, 0, column, state);
+    g.canvas().brushColor = colors::window;
+    g.canvas().fillRect(rect);
+    g.canvas().drawImage(rect, column.field()->asString() == "S" ? checked : unchecked, colors::white);
+  };
+  s.show();
+  auto* table = s.widget<QTableView>("dbgMarcados");
+  QVERIFY(table);
+  QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("\u2714"));
+  const QImage shot = table->grab().toImage();
+  auto greenPixels = [&](int row) {
+    QRect cell = table->visualRect(table->model()->index(row, 0));
+    cell.translate(table->viewport()->pos());
+    int n = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x) {
+        const QColor c = shot.pixelColor(x * shot.devicePixelRatio(), y * shot.devicePixelRatio());
+        n += c.green() > 90 && c.red() < 80 && c.blue() < 90;
+      }
+    return n;
+  };
+  QVERIFY(greenPixels(0) > 5);   // the tick of "S"
+  QCOMPARE(greenPixels(1), 0);   // the empty box of "N"
   grid.setDataSource(nullptr);
 }
 
