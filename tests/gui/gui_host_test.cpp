@@ -1,12 +1,24 @@
 // The host application: its command line, and the screenshot mode writing a
 // picture of the screen without any display.
+#include <QApplication>
+#include <QDialog>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/errors.h"
+#include "form_windows.h"
+#include "forms/application.h"
+#include "forms/buttons.h"
+#include "forms/form.h"
+#include "forms/label.h"
+#include "forms/scripted_services.h"
 #include "host_options.h"
+#include "view/form_view.h"
 
 class GuiHostTest : public QObject {
   Q_OBJECT
@@ -14,6 +26,7 @@ class GuiHostTest : public QObject {
   void commandLineFillsTheSession();
   void badOptionsAreRefusedWithAMessage();
   void screenshotWritesAPng();
+  void modalFormRunsAsADialogUntilItsResult();
 };
 
 void GuiHostTest::commandLineFillsTheSession() {
@@ -61,6 +74,50 @@ void GuiHostTest::screenshotWritesAPng() {
   const QImage image(file);
   QVERIFY(!image.isNull());
   QVERIFY(image.width() > 100 && image.height() > 100);
+}
+
+void GuiHostTest::modalFormRunsAsADialogUntilItsResult() {
+  pp::Application app;
+  pp::ScriptedServices services;
+  QWidget main;
+  QMdiArea mdi(&main);
+  pp::gui::FormWindows windows(app, mdi, main);
+
+  auto& screen = app.createForm<pp::Form>();
+  screen.setName("frmTela");
+  screen.setFormStyle(pp::FormStyle::MDIChild);
+  auto* result = new pp::Label(&screen);
+  result->setName("lblResultado");
+  result->setParent(&screen);
+  auto* open = new pp::Button(&screen);
+  open->setName("btnAbrir");
+  open->setParent(&screen);
+  open->setBounds(8, 8, 100, 25);
+  auto& dialog = app.createForm<pp::Form>();
+  dialog.setName("frmDialogo");
+  auto* ok = new pp::Button(&dialog);
+  ok->setName("btnOk");
+  ok->setParent(&dialog);
+  ok->setBounds(8, 8, 80, 25);
+  ok->setModalResult(pp::ModalResult::Ok);
+  open->onClick = [&](pp::Control&) { result->setCaption(pp::modalResultName(dialog.showModal())); };
+
+  screen.showForm();
+  windows.sync();
+  main.show();
+  pp::gui::FormView* view = windows.viewOf(&screen);
+  QVERIFY(view);
+  QVERIFY(qobject_cast<QMdiSubWindow*>(windows.windowOf(&screen)));
+  bool dialogSeen = false;
+  QTimer::singleShot(0, [&] {
+    pp::gui::FormView* modal = windows.viewOf(&dialog);
+    dialogSeen = modal && qobject_cast<QDialog*>(windows.windowOf(&dialog)) && windows.windowOf(&dialog)->isVisible();
+    if (modal) QTest::mouseClick(modal->widgetNamed("btnOk"), Qt::LeftButton);
+  });
+  QTest::mouseClick(view->widgetNamed("btnAbrir"), Qt::LeftButton);
+  QVERIFY(dialogSeen);
+  QCOMPARE(result->caption(), std::string("Ok"));
+  QVERIFY(!windows.windowOf(&dialog));
 }
 
 QTEST_MAIN(GuiHostTest)
