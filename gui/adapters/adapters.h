@@ -84,6 +84,7 @@ class LabelAdapter : public Adapter {
   LabelAdapter(FormView& view, Label& label, QWidget* area);
   void sync(std::string_view property) override;
   bool growToText() const override;
+  bool growsLeft() const override;
 
  protected:
   void syncColor() override;

@@ -14,6 +14,7 @@ LabelAdapter::LabelAdapter(FormView& view, Label& label, QWidget* area)
 }
 
 bool LabelAdapter::growToText() const { return !label_.wordWrap(); }
+bool LabelAdapter::growsLeft() const { return label_.alignment() == Alignment::RightJustify; }
 
 void LabelAdapter::sync(std::string_view property) {
   Adapter::sync(property);

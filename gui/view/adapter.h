@@ -55,6 +55,8 @@ class Adapter {
   // Whether the text of the control must never be clipped (labels, check
   // boxes): the widget grows to its text.
   virtual bool growToText() const { return false; }
+  // A right-aligned text grows to the left, keeping its right edge.
+  virtual bool growsLeft() const { return false; }
 
   void forgetControl() { alive_ = false; }
   bool alive() const { return alive_; }

@@ -177,7 +177,8 @@ void FormView::layoutChildren(const Control* container) {
         if (child->width() > 0 || child->height() > 0) {
           int width = wd;
           if (a->growToText()) width = std::max(width, natural.width());
-          w->setGeometry(child->left(), child->top(), width, std::max(h, a->growToText() ? natural.height() : 0));
+          const int left = a->growsLeft() ? child->left() + wd - width : child->left();
+          w->setGeometry(std::max(left, 0), child->top(), width, std::max(h, a->growToText() ? natural.height() : 0));
         } else {
           w->setGeometry(client.left() + 8, autoY, std::max(natural.width(), 40), natural.height());
           autoY += natural.height() + 4;

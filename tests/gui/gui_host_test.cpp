@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QImage>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
@@ -16,6 +18,9 @@
 #include "forms/buttons.h"
 #include "forms/form.h"
 #include "forms/label.h"
+#include "forms/menu.h"
+#include "menu_bridge.h"
+#include "services/qt_busy_indicator.h"
 #include "forms/scripted_services.h"
 #include "host_options.h"
 #include "view/form_view.h"
@@ -27,6 +32,8 @@ class GuiHostTest : public QObject {
   void badOptionsAreRefusedWithAMessage();
   void screenshotWritesAPng();
   void modalFormRunsAsADialogUntilItsResult();
+  void screenMenusFollowTheModel();
+  void busyIndicatorIsUpOnlyWhileTheModelSaysSo();
 };
 
 void GuiHostTest::commandLineFillsTheSession() {
@@ -118,6 +125,57 @@ void GuiHostTest::modalFormRunsAsADialogUntilItsResult() {
   QVERIFY(dialogSeen);
   QCOMPARE(result->caption(), std::string("Ok"));
   QVERIFY(!windows.windowOf(&dialog));
+}
+
+void GuiHostTest::screenMenusFollowTheModel() {
+  pp::Application app;
+  pp::ScriptedServices services;
+  auto& screen = app.createForm<pp::Form>();
+  auto* menu = new pp::MainMenu(&screen);
+  auto* geral = new pp::MenuItem(&screen);
+  geral->setParent(menu);
+  geral->setCaption("&Geral");
+  auto* cardapio = new pp::MenuItem(&screen);
+  cardapio->setParent(geral);
+  cardapio->setCaption("Cardápio");
+  cardapio->setShortCut("Ctrl+K");
+  int clicks = 0;
+  cardapio->onClick = [&](pp::MenuItem& item) {
+    ++clicks;
+    item.setChecked(true);
+  };
+  screen.setMenu(menu);
+
+  QMenuBar bar;
+  QAction* host = bar.addAction(QStringLiteral("Janela"));
+  pp::gui::MenuBridge bridge(bar, host);
+  bridge.showMenuOf(&screen);
+  QCOMPARE(bar.actions().size(), 2);
+  QCOMPARE(bar.actions().front()->text(), QStringLiteral("Geral"));
+  QAction* item = bar.actions().front()->menu()->actions().front();
+  QCOMPARE(item->text(), QStringLiteral("Cardápio"));
+  QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+  item->trigger();
+  QCOMPARE(clicks, 1);
+  QVERIFY(item->isChecked());
+  cardapio->setEnabled(false);
+  QVERIFY(!item->isEnabled());
+  item->trigger();  // a disabled item does nothing
+  QCOMPARE(clicks, 1);
+  bridge.showMenuOf(nullptr);
+  QCOMPARE(bar.actions().size(), 1);
+}
+
+void GuiHostTest::busyIndicatorIsUpOnlyWhileTheModelSaysSo() {
+  QWidget main;
+  main.show();
+  pp::gui::QtBusyIndicator busy;
+  busy.show(6, "Copiando parâmetros para filiais.");
+  QVERIFY(busy.shown());
+  QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+  busy.hide();
+  QVERIFY(!busy.shown());
+  QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(GuiHostTest)
