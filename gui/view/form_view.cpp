@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QTimer>
@@ -236,6 +237,16 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     case QEvent::KeyPress: handleKey(*static_cast<QKeyEvent*>(event)); return true;
+    case QEvent::InputMethod: {
+      // Accents composed by an input method (dead keys of the ABNT
+      // keyboard) arrive as committed text.
+      const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
+      if (formAlive_ && !text.isEmpty()) {
+        if (Application* app = form_.application(); !app || app->acceptsInput(&form_)) Input::typeText(text.toStdString());
+        afterAction();
+      }
+      return true;
+    }
     case QEvent::KeyRelease: return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

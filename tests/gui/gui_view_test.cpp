@@ -3,6 +3,7 @@
 // widgets as they were; grid edits and dialog answers reach the model.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTabBar>
@@ -108,6 +109,14 @@ void GuiViewTest::droppedKeyLeavesTextUnchanged() {
   QCOMPARE(line->text(), QStringLiteral("123"));
   QTest::keyClick(line, Qt::Key_Backspace);
   QCOMPARE(line->text(), QStringLiteral("12"));
+  // Text composed by an input method takes the same road.
+  for (const char* committed : {"ç", "5"}) {
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8(committed));
+    QApplication::sendEvent(line, &composed);
+  }
+  QCOMPARE(edit.text(), std::string("125"));
+  QCOMPARE(line->text(), QStringLiteral("125"));
 }
 
 void GuiViewTest::refusedFocusMoveDoesNotHappen() {
