@@ -1,6 +1,7 @@
 #include "shell/Cli_pla01900.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/errors.h"
 #include "data/display_conversions.h"
@@ -32,6 +33,7 @@ TfrmParamPla::TfrmParamPla(Component* owner) : TfrmPadraoGrid(owner) {
   stTipoServ = std::string(1, Geral::ModuloAtiv() == 27 ? 'N' : 'M');
   setUpData();
   wireLookups();
+  wireCodeEdits();
   FormCreate(*this);
 }
 
@@ -120,6 +122,50 @@ void TfrmParamPla::wireLookups() {
   sbtFilial->onBeforePesq = before(&TfrmParamPla::sbtFilialBeforePesq);
   sbtFilial->onAfterPesq = after(&TfrmParamPla::sbtFilialAfterPesq);
   btnPesqAgrupProd->onClick = [this](Control& sender) { btnPesqAgrupProdClick(sender); };
+}
+
+// What typing in a code edit and leaving it do, family by family.
+void TfrmParamPla::wireCodeEdits() {
+  struct Coded {
+    DBEdit* edit;
+    const char* field;
+    Edit* name;
+  };
+  const Coded general[] = {
+      {dbeCdCarboi, "CDCARBOHIDRA", edtCarboi},   {dbeCdProteinas, "CDPROTEINA", edtProteinas},
+      {dbeCdAlcool, "CDALCOOL", edtAlcool},       {dbeCdLipidios, "CDLIPIDIOS", edtLipidios},
+      {dbeCdProtVeg, "CDPROTVEGETA", edtProtVeg}, {dbeCdProtAni, "CDPROTANIMAL", edtProtAni},
+      {dbeAcidGraxo, "CDACIDGRAXOS", edtAcidGraxo}, {dbeAcucar, "CDACUCARES", edtAcucar},
+      {dbeCalorias, "CDCALORIAS", edtCalorias},   {dbeFibras, "CDFIBRAS", edtFibras},
+      {dbeGordSat, "CDGORDURASATURADA", edtGordSat}, {dbeSodio, "CDSODIO", edtSodio},
+  };
+  for (const Coded& c : general) {
+    c.edit->onChange = [this, name = c.name](Control&) { data::nutrientCodeChanged(*dtsPadrao, *name); };
+    c.edit->onExit = [this, c](Control&) {
+      data::nutrientCodeExited(*dtsPadrao, codeCheck(), *c.name, cdsParamGeral->fieldByName(c.field));
+    };
+  }
+  const Coded branch[] = {
+      {dbeCdNutriente1, "CDNUTRRELAT1", edtNmNutriente1}, {dbeCdNutriente2, "CDNUTRRELAT2", edtNmNutriente2},
+      {dbeCdNutriente3, "CDNUTRRELAT3", edtNmNutriente3}, {dbeCdNutriente4, "CDNUTRRELAT4", edtNmNutriente4},
+      {dbeServReti, "CDSERVRETPME", edtServReti},
+  };
+  for (const Coded& c : branch) {
+    c.edit->onChange = [this, name = c.name](Control&) { data::branchCodeChanged(*cdsParamPlaneja, *name); };
+    c.edit->onExit = [this, c](Control&) {
+      data::branchCodeExited(*dtsPadrao, *cdsParamPlaneja, *c.edit, codeCheck(), *c.name,
+                             cdsParamPlaneja->fieldByName(c.field));
+    };
+  }
+  const std::pair<DBEdit*, Edit*> groups[] = {
+      {dbeCdGrupOperServ, edtNmGrupOperServ}, {dbeCdGrupOperExtr, edtNmGrupOperExtr},
+      {dbeCdGrupOperRepa, edtNmGrupOperRepa}, {dbeAltRecLoc, edtAltRecLoc},
+      {dbeGrOpRefCus, edtNmGrOpRefCus},       {dbeGrOpRecCus, edtGrOpRecCus},
+      {dbeAltLibCard, edtAltLibCard},         {dbeCustoPadrao, edtCustoPadrao},
+      {dbeCardDescentr, edtCardDescentr},     {dbeSubsPrato, edtSubsPrato},
+  };
+  for (const auto& [edit, name] : groups)
+    edit->onChange = [this, edit, name](Control&) { data::groupCodeChanged(*qryGrupOperServ, *edit, *name); };
 }
 
 const TfrmParamPla::Lookup& TfrmParamPla::lookupOf(const TBtnPesquisa& button) const {

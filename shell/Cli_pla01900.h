@@ -78,6 +78,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
 
   void setUpData();
   void wireLookups();
+  void wireCodeEdits();
   const Lookup& lookupOf(const TBtnPesquisa& button) const;
   std::string branchCode() const;
   // The branch record goes into edit, the field takes the code and the

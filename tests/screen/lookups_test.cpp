@@ -102,11 +102,11 @@ TEST_F(MainFormLookups, CheckCodigoNormalisesAndLooksTheNutrientUp) {
       {"", "", "anterior", ""},
       {"1", "001", "Carboidrato", ""},
       {"010", "010", "Sódio", ""},
-      {"9", "009", "anterior", "Nutriente não cadastrado."},
+      {"9", "009", "", "Nutriente não cadastrado."},  // the normalised code cleared the name
   };
   for (const Case& c : cases) {
+    carboidrato().setAsString(c.typed);  // a typed code clears the name
     form_->edtCarboi->setText("anterior");
-    carboidrato().setAsString(c.typed);
     try {
       form_->CheckCodigo(*form_->edtCarboi, carboidrato());
       EXPECT_STREQ(c.error, "") << c.typed;
@@ -145,6 +145,29 @@ TEST_F(MainFormLookups, CheckCodigoFindsTheServiceAmongTheBranchServices) {
     EXPECT_EQ(std::string(e.what()), "Serviço não cadastrado.");
   }
   EXPECT_EQ(code.asString(), "00007");
+}
+
+TEST_F(MainFormLookups, LeavingANutrientCodeChecksItWhileEditing) {
+  form_->cdsParamGeral->edit();
+  ASSERT_TRUE(Input::focus(*form_->dbeCdCarboi));
+  Input::replaceText(*form_->dbeCdCarboi, "1");
+  ASSERT_TRUE(Input::focus(*form_->dbeCdProteinas));
+  EXPECT_EQ(carboidrato().asString(), "001");
+  EXPECT_EQ(form_->edtCarboi->text(), "Carboidrato");
+
+  Input::replaceText(*form_->dbeCdProteinas, "9");
+  EXPECT_FALSE(Input::focus(*form_->dbeCdAlcool));
+  ASSERT_FALSE(services_.errors().errors.empty());
+  EXPECT_EQ(services_.errors().errors.back(), "Nutriente não cadastrado.");
+  EXPECT_EQ(form_->cdsParamGeral->fieldByName("CDPROTEINA").asString(), "009");
+  EXPECT_EQ(form_->activeControl(), form_->dbeCdProteinas);
+}
+
+TEST_F(MainFormLookups, TypingAGroupCodeShowsItsDescriptionAtOnce) {
+  form_->dbeCdGrupOperServ->setText("02");
+  EXPECT_EQ(form_->edtNmGrupOperServ->text(), "Nutricionistas");
+  form_->dbeCdGrupOperServ->setText("0");
+  EXPECT_EQ(form_->edtNmGrupOperServ->text(), "");
 }
 
 TEST_F(MainFormLookups, FlagCheckBoxesShowSAsChecked) {
