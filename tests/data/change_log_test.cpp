@@ -131,10 +131,10 @@ TEST_F(ChangeLogFixture, MergeKeepsTheValuesAndCancelUpdatesRestoresTheRead) {
 }
 
 // The save pattern of the screens: the after-post handler sends the delta,
-// merges on success and, depending on the screen, cancels or keeps the
-// pending change on failure.
+// merges on success and, depending on the screen, cancels, merges anyway or
+// keeps the pending change on failure.
 TEST_F(ChangeLogFixture, SaveInAfterPost) {
-  enum class OnFailure { CancelUpdates, KeepPending };
+  enum class OnFailure { CancelUpdates, MergeAnyway, KeepPending };
   struct Case {
     bool serverAccepts;
     OnFailure onFailure;
@@ -142,7 +142,7 @@ TEST_F(ChangeLogFixture, SaveInAfterPost) {
     int pendingAfter;
   };
   for (const Case c : {Case{true, OnFailure::CancelUpdates, "12", 0}, Case{false, OnFailure::CancelUpdates, "10", 0},
-                       Case{false, OnFailure::KeepPending, "12", 1}}) {
+                       Case{false, OnFailure::MergeAnyway, "12", 0}, Case{false, OnFailure::KeepPending, "12", 1}}) {
     test::openMessages(ds);
     std::vector<DataPacket> sent;
     ds.afterPost = [&](ClientDataSet& d) {
@@ -153,6 +153,7 @@ TEST_F(ChangeLogFixture, SaveInAfterPost) {
         d.mergeChangeLog();
       } catch (...) {
         if (c.onFailure == OnFailure::CancelUpdates) d.cancelUpdates();
+        if (c.onFailure == OnFailure::MergeAnyway) d.mergeChangeLog();
         throw;
       }
     };

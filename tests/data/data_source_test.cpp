@@ -71,6 +71,29 @@ TEST(DataSource, FansEventsOutToItsLinks) {
   EXPECT_EQ(link.take(), (Heard{"inactive"}));
 }
 
+TEST(DataSource, DisabledControlsHearOnceWhenTheLastEnableComes) {
+  ClientDataSet ds;
+  test::openMessages(ds);
+  DataSource source(&ds);
+  RecordingLink link;
+  link.setDataSource(&source);
+  link.take();
+  ds.disableControls();
+  ds.disableControls();
+  ds.last();
+  ds.edit();
+  ds.fieldByName("DSMSG").setAsString("y");
+  ds.enableControls();
+  EXPECT_TRUE(link.take().empty());  // still disabled once
+  ds.enableControls();
+  EXPECT_EQ(link.take(), (Heard{"editing", "dataSet"}));  // the state it is in now, then everything
+  EXPECT_EQ(ds.recNo(), 3);
+  ds.enableControls();  // one too many changes nothing
+  ds.next();
+  EXPECT_TRUE(ds.state() == DataSetState::Browse);
+  EXPECT_EQ(link.take(), (Heard{"browsing", "dataSet"}));
+}
+
 TEST(DataSource, LinksAndSourcesOutliveEachOther) {
   auto ds = std::make_unique<ClientDataSet>();
   test::openMessages(*ds);

@@ -112,6 +112,9 @@ TEST_F(FieldFixture, RangeReadOnlyAndHandlers) {
     EXPECT_NE(std::string(e.what()).find("O intervalo permitido é de 0 a 99"), std::string::npos) << e.what();
   }
   EXPECT_EQ(number->asFloat(), 99);
+  number->setMinValue(1);
+  EXPECT_THROW(number->setAsFloat(0.5), Error);
+  EXPECT_NO_THROW(number->setAsFloat(1));
 
   integer->setReadOnly(true);
   EXPECT_THROW(integer->setAsInteger(1), Error);
