@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "core/errors.h"
@@ -29,6 +30,17 @@ struct Options {
   HttpServerOptions http;
   bool seed = false;
   DemoScale scale;
+};
+
+// Scale options given one by one, applied over the preset wherever they stand.
+struct ScaleOverrides {
+  std::optional<int> branches, centrals, products, dishes;
+  void applyTo(DemoScale& s) const {
+    if (branches) s.branches = *branches;
+    if (centrals) s.centrals = *centrals;
+    if (products) s.products = *products;
+    if (dishes) s.dishes = *dishes;
+  }
 };
 
 [[noreturn]] void usage(const std::string& why) {
@@ -60,6 +72,7 @@ std::string readToken(const std::string& path) {
 
 Options parse(int argc, char** argv) {
   Options o;
+  ScaleOverrides sizes;
   if (const char* env = std::getenv("PLAPARAM_SERVER_TOKEN")) o.http.token = env;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -85,20 +98,21 @@ Options parse(int argc, char** argv) {
     } else if (a == "--seed-demo") {
       const std::string v = value();
       o.seed = true;
-      if (v == "large") o.scale = DemoScale::large();
-      else if (v != "small") usage("--seed-demo espera small ou large");
+      if (v != "small" && v != "large") usage("--seed-demo espera small ou large");
+      o.scale = v == "large" ? DemoScale::large() : DemoScale::small();
     } else if (a == "--branches") {
-      o.scale.branches = number(value(), a);
+      sizes.branches = number(value(), a);
     } else if (a == "--centrals") {
-      o.scale.centrals = number(value(), a);
+      sizes.centrals = number(value(), a);
     } else if (a == "--products") {
-      o.scale.products = number(value(), a);
+      sizes.products = number(value(), a);
     } else if (a == "--dishes") {
-      o.scale.dishes = number(value(), a);
+      sizes.dishes = number(value(), a);
     } else {
       usage("opção desconhecida: " + a);
     }
   }
+  sizes.applyTo(o.scale);
   return o;
 }
 

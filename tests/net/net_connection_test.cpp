@@ -99,6 +99,26 @@ TEST_F(NetConnectionTest, TalksHttpToTheServerWithItsToken) {
   EXPECT_EQ(general.asPacket()->fields.size(), 38u);
 }
 
+TEST_F(NetConnectionTest, AServerThatGoesAwayGivesTheTextAndTheNextCallConnectsAgain) {
+  server::HttpServerOptions o;
+  o.port = 0;
+  auto http = std::make_unique<server::HttpServer>(server_->service(), o);
+  const int port = http->port();
+  auto c = planning("127.0.0.1");
+  c->setPort(port);
+  c->setThrowException(false);
+  ASSERT_TRUE(c->appServer().call("GetSinaSafra").isPacket());
+  http.reset();
+  const Variant answer = c->appServer().call("GetSinaSafra");
+  ASSERT_TRUE(answer.isText());
+  EXPECT_NE(answer.asText().find("PLA01900.rdmParamPla em 127.0.0.1:" + std::to_string(port)), std::string::npos)
+      << answer.asText();
+  EXPECT_FALSE(c->connected());
+  o.port = port;
+  server::HttpServer again(server_->service(), o);
+  EXPECT_TRUE(c->appServer().call("GetSinaSafra").isPacket());
+}
+
 TEST_F(NetConnectionTest, NamesServerAndAddressWhenUnreachableOrSilent) {
   int closedPort;
   {

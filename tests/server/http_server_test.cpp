@@ -3,46 +3,11 @@
 #include "core/errors.h"
 #include "net/transport.h"
 #include "server/http_server.h"
+#include "http_client.h"
 #include "server_fixture.h"
 
 namespace pp::server::test {
 namespace {
-
-struct Reply {
-  long status = 0;
-  std::string body;
-};
-
-std::size_t collect(char* data, std::size_t size, std::size_t n, void* user) {
-  static_cast<std::string*>(user)->append(data, size * n);
-  return size * n;
-}
-
-// A raw HTTP request, to send what a well-behaved client never would.
-Reply send(int port, const std::string& method, const std::string& path, const std::string& body,
-           std::vector<std::string> headers = {}) {
-  CURL* c = curl_easy_init();
-  Reply r;
-  const std::string url = "http://127.0.0.1:" + std::to_string(port) + path;
-  curl_slist* h = nullptr;
-  for (const std::string& x : headers) h = curl_slist_append(h, x.c_str());
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, method.c_str());
-  if (!body.empty()) {
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.data());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-  }
-  curl_easy_setopt(c, CURLOPT_HTTPHEADER, h);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &r.body);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, 5000L);
-  if (curl_easy_perform(c) == CURLE_OK) curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
-  curl_slist_free_all(h);
-  curl_easy_cleanup(c);
-  return r;
-}
-
-const std::string kPing = R"({"jsonrpc":"2.0","id":1,"method":"rpc.ping","params":["PLA01900.rdmParamPla"]})";
 
 class HttpServerTest : public ServerTest {
  protected:
@@ -77,9 +42,33 @@ TEST_P(HttpServerTest, RequiresTheTokenWhenOneIsSet) {
   o.token = "s3nha-de-teste";
   start(o);
   const int port = http_->port();
-  EXPECT_EQ(send(port, "POST", "/rpc", kPing).status, 401);
-  EXPECT_EQ(send(port, "POST", "/rpc", kPing, {"Authorization: Bearer errada"}).status, 401);
+  for (const std::vector<std::string>& headers :
+       {std::vector<std::string>{}, {"Authorization: Bearer errada"}, {"Authorization: Bearer s3nha-de-teste-"},
+        {"Authorization: s3nha-de-teste"}}) {
+    const Reply refused = send(port, "POST", "/rpc", kPing, headers);
+    EXPECT_EQ(refused.status, 401);
+    EXPECT_EQ(nlohmann::json::parse(refused.body)["error"]["code"], net::kUnauthorized);
+  }
   EXPECT_EQ(send(port, "POST", "/rpc", kPing, {"Authorization: Bearer s3nha-de-teste"}).status, 200);
+}
+
+// Two calls on one client handle share one connection.
+TEST_P(HttpServerTest, KeepsTheConnectionAlive) {
+  start({});
+  CURL* c = curl_easy_init();
+  const std::string url = "http://127.0.0.1:" + std::to_string(http_->port()) + "/rpc";
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_POSTFIELDS, kPing.c_str());
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t size, std::size_t n, void*) { return size * n; });
+  curl_easy_setopt(c, CURLOPT_PROXY, "");
+  long connects[2] = {-1, -1};
+  for (long& n : connects) {
+    ASSERT_EQ(curl_easy_perform(c), CURLE_OK);
+    curl_easy_getinfo(c, CURLINFO_NUM_CONNECTS, &n);
+  }
+  curl_easy_cleanup(c);
+  EXPECT_EQ(connects[0], 1);
+  EXPECT_EQ(connects[1], 0);
 }
 
 TEST_P(HttpServerTest, RefusesToListenBeyondLoopbackWithoutAToken) {

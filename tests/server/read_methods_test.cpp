@@ -12,7 +12,35 @@ struct ReadCase {
   std::size_t minRows;
 };
 
-class ReadMethodsTest : public ServerTest {};
+// Text columns carry their width and origins name a table and a column, so
+// that the client's declared fields match and grids size their columns.
+void expectDeclared(const Variant& answer, const std::string& method) {
+  std::vector<PacketPtr> packets;
+  if (answer.isPacket()) packets.push_back(answer.asPacket());
+  if (answer.isArray())
+    for (const Variant& v : answer.asArray())
+      if (v.isPacket()) packets.push_back(v.asPacket());
+  EXPECT_FALSE(packets.empty()) << method;
+  for (const PacketPtr& p : packets)
+    for (const FieldDef& f : p->fields) {
+      if (f.type == FieldType::Text || f.type == FieldType::FixedText) {
+        EXPECT_GT(f.size, 0) << method << "." << f.name;
+      }
+      if (!f.origin.empty()) {
+        EXPECT_NE(f.origin.find('.'), std::string::npos) << method << "." << f.name;
+        EXPECT_EQ(f.origin.substr(f.origin.rfind('.') + 1), f.name) << method << "." << f.name;
+      }
+    }
+}
+
+class ReadMethodsTest : public ServerTest {
+ protected:
+  Variant read(const std::string& method, VariantArray args = {}) {
+    Variant v = pla(method, std::move(args));
+    expectDeclared(v, method);
+    return v;
+  }
+};
 
 TEST_P(ReadMethodsTest, AnswerThePacketShapeTheScreenDeclares) {
   const ReadCase cases[] = {
@@ -33,13 +61,14 @@ TEST_P(ReadMethodsTest, AnswerThePacketShapeTheScreenDeclares) {
       {"GetPesqFilial", {"0001"}, {"IDMARCADO", "CDFILIAL", "NMFILIAL"}, 10},
       {"GetServPratEquiv", {"0004"}, {"IDUTPRATRELAC", "NMSERVICO", "CDFILIAL", "CDSERVFILI"}, 4},
       {"GetUnidMedFili", {"0004"}, {"SGUNIDADE", "DSUNIDADE", "QTAMOSTRAUN"}, 8},
+      {"GetServico", {"0004", "M"}, {"CDSERVFILI", "NMSERVICO", "CDFILIAL"}, 5},
       {"GetTipoOper", {"S", "T"}, {"IDENTRSAIDOP", "CDTIPOOPER", "NMTIPOOPER"}, 3},
       {"GetTipoOper", {"E", "20"}, {"IDENTRSAIDOP", "CDTIPOOPER", "NMTIPOOPER"}, 1},
       {"getTipoReti", {0}, {"CDTIPORETI", "NMTIPORETI"}, 3},
       {"GetCustoDefault", {"06", "PT"}, {"CDTIPOCUSTO", "NMTIPOCUSTO"}, 1},
   };
   for (const ReadCase& c : cases) {
-    const Variant v = pla(c.method, c.args);
+    const Variant v = read(c.method, c.args);
     ASSERT_TRUE(v.isPacket()) << c.method;
     EXPECT_EQ(fieldNames(*v.asPacket()), c.fields) << c.method;
     EXPECT_GE(v.asPacket()->rows.size(), c.minRows) << c.method;
@@ -47,7 +76,7 @@ TEST_P(ReadMethodsTest, AnswerThePacketShapeTheScreenDeclares) {
 }
 
 TEST_P(ReadMethodsTest, AnswerTheRecordsWithEveryFieldAndTheirOrigins) {
-  const auto general = pla("GetParamGeral").asPacket();
+  const auto general = read("GetParamGeral").asPacket();
   ASSERT_EQ(general->fields.size(), 38u);
   ASSERT_EQ(general->rows.size(), 1u);
   EXPECT_EQ(general->rows[0][static_cast<std::size_t>(general->fieldIndex("NMGRUPPROD"))],
@@ -58,6 +87,7 @@ TEST_P(ReadMethodsTest, AnswerTheRecordsWithEveryFieldAndTheirOrigins) {
   ASSERT_TRUE(r.ok) << r.message;
   const VariantArray& parts = r.value.asArray();
   ASSERT_EQ(parts.size(), 5u);
+  expectDeclared(r.value, "GetParamPlaneja");
   const auto record = parts[0].asPacket();
   ASSERT_EQ(record->fields.size(), 82u);
   ASSERT_EQ(record->rows.size(), 1u);
@@ -73,7 +103,7 @@ TEST_P(ReadMethodsTest, AnswerTheRecordsWithEveryFieldAndTheirOrigins) {
 }
 
 TEST_P(ReadMethodsTest, AnswerTheArraysInTheirOrder) {
-  const VariantArray risl = pla("GetMetaRISL", {"0004"}).asArray();
+  const VariantArray risl = read("GetMetaRISL", {"0004"}).asArray();
   ASSERT_EQ(risl.size(), 4u);
   EXPECT_EQ(fieldNames(*risl[0].asPacket()), (Names{"CDFILIAL", "DTREFMETRISL", "VRPEMETAREIN", "VRPEMETASOLI"}));
   EXPECT_EQ(risl[0].asPacket()->rows.size(), 3u);
@@ -81,32 +111,39 @@ TEST_P(ReadMethodsTest, AnswerTheArraysInTheirOrder) {
   EXPECT_EQ(fieldNames(*risl[1].asPacket()), (Names{"CDFILIAL", "IDCUSTOREINSOLI", "CDGRTIPOPR", "NMGRTIPOPR"}));
   EXPECT_EQ(risl[1].asPacket()->rows.size(), 4u);  // every dish-type group
   EXPECT_EQ(risl[1].asPacket()->rows[0][1], Variant("R"));
+  EXPECT_EQ(fieldNames(*risl[2].asPacket()), fieldNames(*risl[1].asPacket()));
   EXPECT_EQ(risl[2].asPacket()->rows[0][1], Variant("Y"));
+  EXPECT_EQ(fieldNames(*risl[3].asPacket()),
+            (Names{"CDFILIAL", "VRPESOPORCREIN", "VRMETAPESOREIN", "VRPESOPORCSOLI", "VRMETAPESOSOLI"}));
   EXPECT_EQ(risl[3].asPacket()->rows.size(), 1u);
 
-  const VariantArray util = pla("GetUtilRetiMere", {"0004"}).asArray();
+  const VariantArray util = read("GetUtilRetiMere", {"0004"}).asArray();
   ASSERT_EQ(util.size(), 2u);
   EXPECT_EQ(fieldNames(*util[0].asPacket()), (Names{"CDFILIAL", "CDFILCENTPME", "IDFILCENTPME", "IDUTRETBASEINVE"}));
+  EXPECT_EQ(fieldNames(*util[1].asPacket()), (Names{"IDUTRETBASEINVE"}));
   EXPECT_EQ(util[1].asPacket()->rows[0][0], Variant("S"));  // its central's setting
 
-  const VariantArray prod = pla("getProdNAlt", {"0004"}).asArray();
+  const VariantArray prod = read("getProdNAlt", {"0004"}).asArray();
   ASSERT_EQ(prod.size(), 2u);
   EXPECT_EQ(fieldNames(*prod[0].asPacket()), (Names{"CDFILIAL", "IDPRODNAREQPREV", "CDPRODUTO", "CDARVPROD", "NMPRODUTO"}));
   EXPECT_EQ(prod[0].asPacket()->rows.size(), 5u);
   EXPECT_EQ(fieldNames(*prod[1].asPacket()), (Names{"CDFILIAL", "VRPERCENTACRES"}));
 
-  const VariantArray cost = pla("GetCustoIndice", {"03", "PT"}).asArray();
+  const VariantArray cost = read("GetCustoIndice", {"03", "PT"}).asArray();
   ASSERT_EQ(cost.size(), 2u);
   EXPECT_EQ(fieldNames(*cost[0].asPacket()), (Names{"CDTIPOCUSTO", "NMTIPOCUSTO", "IDMOEDCUSTO"}));
+  EXPECT_EQ(fieldNames(*cost[1].asPacket()), (Names{"NMINDICE", "IDTIPOCUSTO"}));
   EXPECT_EQ(cost[1].asPacket()->rows.size(), 2u);
 
   const VariantArray kinds{"ARRV", "GRUP", "CARD", "RCUS"};
-  const VariantArray groups = pla("getGrupoOper", {kinds, "000"}).asArray();
+  const VariantArray groups = read("getGrupoOper", {kinds, "000"}).asArray();
   ASSERT_EQ(groups.size(), 4u);
   EXPECT_EQ(fieldNames(*groups[0].asPacket()), (Names{"CDGRUPOPER", "IDAUTGRUPOP", "NRAUTGRUPOP", "CDSETOR"}));
   EXPECT_EQ(groups[0].asPacket()->rows[0][1], Variant("ARRV"));
   EXPECT_EQ(fieldNames(*groups[1].asPacket()), (Names{"CDGRUPOPER", "DSGRUPOPER", "IDPERMCARD"}));
   EXPECT_EQ(groups[1].asPacket()->rows.size(), 2u);
+  EXPECT_EQ(fieldNames(*groups[2].asPacket()), fieldNames(*groups[0].asPacket()));
+  EXPECT_EQ(fieldNames(*groups[3].asPacket()), fieldNames(*groups[0].asPacket()));
   EXPECT_TRUE(groups[2].asPacket()->rows.empty());
   EXPECT_EQ(groups[3].asPacket()->rows[0][1], Variant("RCUS"));
 }
@@ -117,9 +154,15 @@ TEST_P(ReadMethodsTest, TreatAServiceKindAndSqlInACodeAsData) {
   EXPECT_EQ(all.value.asPacket()->rows.size(), 5u);
   EXPECT_EQ(all.byRef.at(1), Variant("M"));
   EXPECT_EQ(pla("GetServico", {"0004", "N"}).asPacket()->rows.size(), 4u);
-  for (const char* method : {"GetConsumo", "GetUnidMedFili", "GetDiretorio"})
+  for (const char* method : {"GetConsumo", "GetUnidMedFili", "GetDiretorio", "GetcardDesc", "GetServPratEquiv"})
     EXPECT_TRUE(pla(method, {"0001' OR '1'='1"}).asPacket()->rows.empty()) << method;
   EXPECT_TRUE(pla("getAgrupProd", {"X' OR 'T'='T"}).asPacket()->rows.empty());
+  EXPECT_TRUE(pla("GetServico", {"0001' OR '1'='1", "M"}).asPacket()->rows.empty());
+  const Variant risl = pla("GetMetaRISL", {"0001' OR '1'='1"});
+  for (const Variant& part : risl.asArray())
+    if (part.asPacket()->field("IDCUSTOREINSOLI") == nullptr) {
+      EXPECT_TRUE(part.asPacket()->rows.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReadMethodsTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres),
