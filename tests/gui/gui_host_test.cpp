@@ -20,6 +20,7 @@
 #include "forms/label.h"
 #include "forms/menu.h"
 #include "menu_bridge.h"
+#include "module_loader.h"
 #include "services/qt_busy_indicator.h"
 #include "forms/scripted_services.h"
 #include "host_options.h"
@@ -31,6 +32,7 @@ class GuiHostTest : public QObject {
   void commandLineFillsTheSession();
   void badOptionsAreRefusedWithAMessage();
   void screenshotWritesAPng();
+  void missingModuleOrEntryPointIsNamed();
   void modalFormRunsAsADialogUntilItsResult();
   void screenMenusFollowTheModel();
   void busyIndicatorIsUpOnlyWhileTheModelSaysSo();
@@ -81,6 +83,19 @@ void GuiHostTest::screenshotWritesAPng() {
   const QImage image(file);
   QVERIFY(!image.isNull());
   QVERIFY(image.width() > 100 && image.height() > 100);
+}
+
+void GuiHostTest::missingModuleOrEntryPointIsNamed() {
+  pp::gui::ModuleLoader absent;
+  QVERIFY(!absent.load(QStringLiteral("/nao/existe/libpla01900.so")));
+  QVERIFY(absent.error().contains(QStringLiteral("/nao/existe/libpla01900.so")));
+  QVERIFY(!absent.criaParamPla());
+
+  // A library that loads but is not the module.
+  pp::gui::ModuleLoader other;
+  QVERIFY(other.load(QStringLiteral("libz.so.1")));
+  QVERIFY(!other.criaExpParam());
+  QVERIFY(other.error().contains(QStringLiteral("CriaExpParam")));
 }
 
 void GuiHostTest::modalFormRunsAsADialogUntilItsResult() {
