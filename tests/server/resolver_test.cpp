@@ -113,6 +113,44 @@ TEST_P(ResolverTest, FillsTheColumnsAMethodFixes) {
   EXPECT_EQ(pla("GetUnidMedFili", {"0005"}).asPacket()->rows[1][2], Variant(0.0));
 }
 
+// Each plain save takes back a row of what its read answered, changed in one
+// field, and the next read shows the change.
+TEST_P(ResolverTest, EverySaveStoresAChangeToWhatItsReadAnswered) {
+  const auto flip = [](const Variant& v) { return Variant(v == Variant("S") ? "N" : "S"); };
+  const auto toText = [](const char* t) { return [t](const Variant&) { return Variant(t); }; };
+  const auto toNumber = [](double d) { return [d](const Variant&) { return Variant(d); }; };
+  const struct {
+    const char* save;
+    const char* read;
+    VariantArray args;
+    int part;  // element of an array answer, -1 for a packet
+    const char* field;
+    std::function<Variant(const Variant&)> change;
+  } cases[] = {
+      {"SetParamGeral", "GetParamGeral", {}, -1, "TXNMARQUREQU", toText("REQ_[FILIAL]_[DATA].txt")},
+      {"SetAutGrupOp", "getGrupoOper", {VariantArray{"ARRV"}, "000"}, 0, "CDSETOR", toText("0042")},
+      {"SetAvaliacaoVet", "GetAvaliacaoVet", {}, -1, "VRPERCENTCHO", toNumber(55.5)},
+      {"SetConsumo", "GetConsumo", {"0004"}, -1, "IDCONSSERVCA", flip},
+      {"SetUtilRetiMere", "GetUtilRetiMere", {"0004"}, 0, "IDUTRETBASEINVE", flip},
+      {"SetCardDescent", "GetcardDesc", {"0004"}, -1, "IDCARDDESCENTR", flip},
+      {"SetCustMaxMinCard", "GetParamPlaneja", {"0004", "PT"}, 3, "VRPEMAXDIFPLAPA", toNumber(12.5)},
+      {"SetServPratEquiv", "GetServPratEquiv", {"0004"}, -1, "IDUTPRATRELAC", flip},
+      {"SetDiretorio", "GetDiretorio", {"PLA05100"}, -1, "DSDIRETORIO", toText("D:\\Requisições\\")},
+      {"setParamFilial", "GetParamPlaneja", {"0004", "PT"}, 4, "IDCOMCUSPERC", flip},
+  };
+  for (const auto& c : cases) {
+    const auto packetOf = [&](const Variant& v) { return c.part < 0 ? v.asPacket() : v.asArray()[c.part].asPacket(); };
+    const PacketPtr before = packetOf(pla(c.read, c.args));
+    ASSERT_FALSE(before->rows.empty()) << c.read;
+    const auto column = static_cast<std::size_t>(before->fieldIndex(c.field));
+    Row changed = before->rows[0];
+    changed[column] = c.change(changed[column]);
+    ASSERT_NE(changed[column], before->rows[0][column]) << c.save;
+    EXPECT_EQ(save(c.save, delta(before, {modified(before->rows[0], changed)})), "") << c.save;
+    EXPECT_EQ(packetOf(pla(c.read, c.args))->rows[0][column], changed[column]) << c.save;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ResolverTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres),
                          [](const auto& info) { return info.param; });
 
