@@ -68,6 +68,20 @@ struct ShownForm {
   }
 };
 
+// A data set of text fields with its rows, on its first row.
+void fill(ClientDataSet& data, const std::vector<std::pair<std::string, int>>& fields,
+          const std::vector<std::vector<std::string>>& rows) {
+  for (const auto& [name, size] : fields) {
+    FieldDef def;
+    def.name = name;
+    def.size = size;
+    data.fieldDefs().push_back(def);
+  }
+  data.createDataSet();
+  for (const auto& row : rows) data.appendRecord(std::vector<Variant>(row.begin(), row.end()));
+  data.first();
+}
+
 // Types text key by key, accented letters included (the test library's
 // key clicks know ASCII only).
 void typeInto(QWidget* w, const QString& text) {
@@ -167,16 +181,7 @@ void GuiViewTest::refusedTabChangeDoesNotHappen() {
 void GuiViewTest::gridEditReachesDataSet() {
   ShownForm s;
   ClientDataSet data("cdsProdutos");
-  for (auto [name, size] : {std::pair{"CDPRODUTO", 8}, std::pair{"NMPRODUTO", 30}}) {
-    FieldDef def;
-    def.name = name;
-    def.size = size;
-    data.fieldDefs().push_back(def);
-  }
-  data.createDataSet();
-  data.appendRecord({Variant("0101"), Variant("Arroz")});
-  data.appendRecord({Variant("0102"), Variant("Feijão")});
-  data.first();
+  fill(data, {{"CDPRODUTO", 8}, {"NMPRODUTO", 30}}, {{"0101", "Arroz"}, {"0102", "Feijão"}});
   DataSource source(&data);
   auto& grid = add<DBGrid>(s.form, s.form, "dbgProdutos", 8, 8, 380, 200);
   grid.setDataSource(&source);
@@ -202,15 +207,7 @@ void GuiViewTest::gridEditReachesDataSet() {
 void GuiViewTest::checkColumnsShowTheirPictures() {
   ShownForm s;
   ClientDataSet data("cdsMarcados");
-  for (auto [name, size] : {std::pair{"IDMARCADO", 1}, std::pair{"NMFILIAL", 30}}) {
-    FieldDef def;
-    def.name = name;
-    def.size = size;
-    data.fieldDefs().push_back(def);
-  }
-  data.createDataSet();
-  data.appendRecord({Variant("S"), Variant("Escola Aurora")});
-  data.appendRecord({Variant("N"), Variant("Hospital São Lucas")});
+  fill(data, {{"IDMARCADO", 1}, {"NMFILIAL", 30}}, {{"S", "Escola Aurora"}, {"N", "Hospital São Lucas"}});
   DataSource source(&data);
   auto& checked = add<Image>(s.form, s.form, "imgCheck", 0, 0, 16, 16);
   auto& unchecked = add<Image>(s.form, s.form, "imgUncheck", 20, 0, 16, 16);
