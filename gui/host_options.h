@@ -13,11 +13,11 @@ struct HostOptions {
   int serverPort = 8211;
   std::string token;
   std::string operador = "ADMIN";
-  std::string branch = "0001";  // empty: no branch is being processed
+  std::string branch = "0004";  // empty: no branch is being processed
   int module = 43;
   bool branchLocked = false;
   std::string language = "PT";
-  std::string database;  // the suite database for the host's queries
+  std::string database;  // the suite database for the host's queries; empty: the demo database, if any
   std::string library;   // the module's shared library; empty: the usual places
 
   // Screenshot mode: render offscreen into this PNG and quit.

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "core/errors.h"
 #include "db/connection.h"
@@ -18,6 +19,16 @@
 #include "services/qt_dialogs.h"
 
 namespace {
+
+// The demo database scripts/run.sh keeps, when it exists.
+std::string demoDatabase() {
+  std::string dir;
+  if (const char* d = std::getenv("PLAPARAM_DATA_DIR")) dir = d;
+  else if (const char* x = std::getenv("XDG_DATA_HOME")) dir = std::string(x) + "/plaparam";
+  else if (const char* h = std::getenv("HOME")) dir = std::string(h) + "/.local/share/plaparam";
+  const std::string file = dir + "/demo.sqlite";
+  return !dir.empty() && std::filesystem::exists(file) ? file : std::string();
+}
 
 // The token may also come from the environment, which keeps it out of the
 // process list.
@@ -33,11 +44,12 @@ void applyContext(const pp::gui::HostOptions& o, std::string& databaseError) {
   ctx.moduFili = o.branchLocked;
   ctx.moduloAtiv = o.module;
   ctx.idioma = o.language;
-  if (!o.database.empty()) {
+  const std::string database = o.database.empty() ? demoDatabase() : o.database;
+  if (!database.empty()) {
     try {
-      ctx.database = pp::db::Connection::open(o.database);
+      ctx.database = pp::db::Connection::open(database);
     } catch (const std::exception& e) {
-      databaseError = std::string("Não foi possível abrir o banco de dados ") + o.database + ": " + e.what();
+      databaseError = std::string("Não foi possível abrir o banco de dados ") + database + ": " + e.what();
     }
   }
   pp::host::setContext(std::move(ctx));

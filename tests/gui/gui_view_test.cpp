@@ -26,6 +26,7 @@
 #include "forms/pagecontrol.h"
 #include "forms/scripted_services.h"
 #include "host/search_service.h"
+#include "services/directory_dialog.h"
 #include "services/qt_dialogs.h"
 #include "services/qt_search_window.h"
 #include "view/form_view.h"
@@ -104,6 +105,7 @@ class GuiViewTest : public QObject {
   void checkColumnsShowTheirPictures();
   void dialogAnswerReachesModel();
   void searchWindowFiltersAndPicks();
+  void directoryDialogTakesANewFolderName();
 };
 
 void GuiViewTest::droppedKeyLeavesTextUnchanged() {
@@ -285,6 +287,21 @@ void GuiViewTest::searchWindowFiltersAndPicks() {
   cancelled.show();
   QTest::keyClick(cancelled.filterBox(), Qt::Key_Escape);
   QVERIFY(!cancelled.answer().confirmed);
+}
+
+void GuiViewTest::directoryDialogTakesANewFolderName() {
+  QTemporaryDir base;
+  const QString wanted = base.filePath(QStringLiteral("requisições/2026"));
+  gui::DirectoryDialog dialog(QStringLiteral("Diretório"), base.path(), true);
+  dialog.show();
+  auto* path = dialog.findChild<QLineEdit*>(QStringLiteral("path"));
+  QVERIFY(path);
+  QCOMPARE(path->text(), base.path());
+  path->setText(wanted);
+  QTest::keyClick(path, Qt::Key_Return);
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QCOMPARE(dialog.directory(), wanted);
+  QVERIFY(!QFileInfo::exists(wanted));  // chosen, not created
 }
 
 QTEST_MAIN(GuiViewTest)
