@@ -107,8 +107,50 @@ TEST_P(ConnectionTest, SecondWriterWaitsForTheFirst) {
   EXPECT_EQ(c_->query("SELECT QTDIAS FROM FILIAL WHERE CDFILIAL = '0001'").rows[0][0].asInt(), 11);
 }
 
+TEST_P(ConnectionTest, EnforcesForeignKeys) {
+  c_->execute("CREATE TABLE SERVICO (CDFILIAL VARCHAR(4) NOT NULL REFERENCES FILIAL (CDFILIAL), CDSERVFILI VARCHAR(5))");
+  c_->execute("INSERT INTO SERVICO VALUES ('0001', '00001')");
+  for (const char* refused : {"INSERT INTO SERVICO VALUES ('0099', '00001')", "DELETE FROM FILIAL WHERE CDFILIAL = '0001'"}) {
+    try {
+      c_->execute(refused);
+      ADD_FAILURE() << "accepted: " << refused;
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.kind(), DbError::Kind::ForeignKeyViolation) << refused;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ConnectionTest, ::testing::Values(test::kSqlite, test::kPostgres),
                          [](const auto& info) { return info.param; });
+
+// A SQLite writer takes the write lock when its transaction begins: a second
+// one that reads before it writes waits for the first to commit and then
+// reads its result, instead of failing on a stale snapshot.
+TEST(SqliteConnection, WritesInWalModeAndASecondWriterReadsAfterTheFirst) {
+  const std::string target = test::freshDatabase(test::kSqlite);
+  auto first = Connection::open(target);
+  auto second = Connection::open(target);
+  EXPECT_EQ(first->query("PRAGMA journal_mode").rows[0][0], Variant("wal"));
+  first->execute("CREATE TABLE CONTADOR (N INTEGER)");
+  first->execute("INSERT INTO CONTADOR VALUES (0)");
+  std::thread other([&] {
+    Connection::Transaction tx(*first);
+    first->execute("UPDATE CONTADOR SET N = N + 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    tx.commit();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  try {
+    Connection::Transaction tx(*second);
+    const Variant n = second->query("SELECT N FROM CONTADOR").rows[0][0];
+    second->execute("UPDATE CONTADOR SET N = :N", {{"N", Variant(n.asInt() + 1)}});
+    tx.commit();
+  } catch (const DbError& e) {
+    ADD_FAILURE() << e.what();
+  }
+  other.join();
+  EXPECT_EQ(first->query("SELECT N FROM CONTADOR").rows[0][0].asInt(), 2);
+}
 
 }  // namespace
 }  // namespace pp::db
