@@ -47,6 +47,46 @@ TEST(ResourceLoader, InheritedBlocksChangeWhatTheBaseResourceCreated) {
   EXPECT_EQ(f.components().size(), 3u);
 }
 
+TEST(ResourceLoader, NamedIndexesOrderTheDataSet) {
+  Application app;
+  Form& f = app.createForm<Form>();
+  resource::loadResourceText(f, R"(object f: TForm
+  object cdsMsg: TClientDataSet
+    IndexDefs = <
+      item
+        Name = 'idxQt'
+        Fields = 'QTDIAMENS'
+        Options = [ixDescending]
+      end
+      item
+        Name = 'idxTexto'
+        Fields = 'DSMSG'
+        CaseInsFields = 'DSMSG'
+      end>
+    IndexName = 'idxQt'
+    StoreDefs = True
+    object cdsMsgQTDIAMENS: TFloatField
+      FieldName = 'QTDIAMENS'
+    end
+    object cdsMsgDSMSG: TStringField
+      FieldName = 'DSMSG'
+    end
+  end
+end
+)",
+                             "frmX.dfm", resource::platformClasses());
+  ClientDataSet& ds = resource::bind<ClientDataSet>(f, "cdsMsg");
+  ASSERT_EQ(ds.indexDefs().size(), 2u);
+  EXPECT_TRUE(ds.indexDefs()[0].descending);
+  EXPECT_TRUE(ds.indexDefs()[1].caseInsensitive);
+  EXPECT_EQ(ds.indexName(), "idxQt");
+  ds.createDataSet();
+  for (double days : {5.0, 30.0, 0.0}) ds.appendRecord({days, "m"});
+  std::vector<double> order;
+  for (ds.first(); !ds.eof(); ds.next()) order.push_back(ds.fieldByName("QTDIAMENS").asFloat());
+  EXPECT_EQ(order, (std::vector<double>{30, 5, 0}));  // largest number of days first
+}
+
 TEST(ResourceLoader, ErrorsNameTheFileAndLine) {
   struct Case {
     const char* text;
@@ -72,6 +112,14 @@ TEST(ResourceLoader, ErrorsNameTheFileAndLine) {
        5, "propriedade desconhecida 'Titulo' de coluna de 'g'"},
       {"object f: TForm\n  object g: TDBGrid\n    Options = [dgEditing, dgNada]\n  end\nend\n", 3,
        "propriedade 'Options' de 'g': elemento desconhecido 'dgNada'"},
+      {"object f: TForm\n  object c: TClientDataSet\n    IndexDefs = <\n      item\n        Fields = 'A'\n      end>\n"
+       "  end\nend\n",
+       4, "índice de 'c' sem Name"},
+      {"object f: TForm\n  object c: TClientDataSet\n    IndexDefs = <\n      item\n        Name = 'i'\n"
+       "        Options = [ixExpression]\n      end>\n  end\nend\n",
+       6, "propriedade 'Options' de índice de 'c': elemento desconhecido 'ixExpression'"},
+      {"object f: TForm\n  object c: TClientDataSet\n    IndexName = 'idxFalta'\n  end\nend\n", 3,
+       "Índice 'idxFalta' não encontrado"},
   };
   for (const Case& c : cases) {
     Application app;

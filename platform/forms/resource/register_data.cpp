@@ -63,6 +63,32 @@ void defineFields(ClassRegistry& r) {
   defineField<BooleanField>(r, "TBooleanField");
 }
 
+// IndexDefs = < item Name = 'idxQt' Fields = 'QTDIAMENS' Options = [ixDescending] end >
+IndexDef indexDefOf(const CollectionItem& item, const std::string& owner, LoadContext& ctx) {
+  IndexDef d;
+  for (const Property& p : item.properties) {
+    try {
+      if (sameName(p.name, "Name")) d.name = p.value.asString();
+      else if (sameName(p.name, "Fields")) d.fields = p.value.asString();
+      else if (sameName(p.name, "DescFields")) d.descFields = p.value.asString();
+      // Case is ignored for the whole index as soon as any field asks for it.
+      else if (sameName(p.name, "CaseInsFields")) d.caseInsensitive = d.caseInsensitive || !p.value.asString().empty();
+      else if (sameName(p.name, "Options")) {
+        const std::initializer_list<const char*> known = {"ixPrimary", "ixUnique", "ixDescending", "ixCaseInsensitive",
+                                                          "ixNonMaintained"};
+        d.descending = setHas(p.value, "ixDescending", known);
+        d.caseInsensitive = d.caseInsensitive || setHas(p.value, "ixCaseInsensitive", known);
+      } else if (sameName(p.name, "GroupingLevel")) p.value.asInt();  // no aggregates here
+      else ctx.fail(p.line, "propriedade desconhecida '" + p.name + "' de índice de '" + owner + "'");
+    } catch (const std::invalid_argument& e) {
+      ctx.fail(p.line, "propriedade '" + p.name + "' de índice de '" + owner + "': " + e.what());
+    }
+  }
+  if (d.name.empty()) ctx.fail(item.line, "índice de '" + owner + "' sem Name");
+  if (d.fields.empty()) ctx.fail(item.line, "índice '" + d.name + "' de '" + owner + "' sem Fields");
+  return d;
+}
+
 }  // namespace
 
 void registerDataClasses(ClassRegistry& r) {
@@ -73,6 +99,13 @@ void registerDataClasses(ClassRegistry& r) {
       .prop("Tag", [](DataSetComponent& c, const Value& v) { c.dataSet().setTag(static_cast<long>(v.asInt())); })
       .prop("IndexFieldNames",
             [](DataSetComponent& c, const Value& v) { c.dataSet().setIndexFieldNames(v.asString()); })
+      .prop("IndexDefs",
+            [](DataSetComponent& c, const Value& v, LoadContext& ctx) {
+              for (const CollectionItem& item : v.asCollection()) c.dataSet().addIndex(indexDefOf(item, c.name(), ctx));
+            })
+      // After the definitions, wherever the line stands; an unknown name is a load error.
+      .late("IndexName", [](DataSetComponent& c, const Value& v) { c.dataSet().setIndexName(v.asString()); })
+      .prop("StoreDefs", [](DataSetComponent&, const Value& v) { v.asBool(); })  // definitions live in the resource
       .prop("LogChanges", [](DataSetComponent& c, const Value& v) { c.dataSet().setLogChanges(v.asBool()); })
       // Opened once the fields declared inside it are in place.
       .late("Active", [](DataSetComponent& c, const Value& v) {
