@@ -33,6 +33,21 @@ Decimal toDecimal(double value) {
   return d;
 }
 
+// One unit more in the last kept digit. A carry out of the first digit
+// leaves zeros behind a new leading one, the number one digit longer.
+void roundUp(std::string& kept, int& point) {
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  if (kept.empty()) kept.push_back('1');
+  else kept.front() = '1';  // "999" -> "100" one place up: the zeros behind do not count
+  ++point;
+}
+
 }  // namespace
 
 double RoundDec(double value, int places) {
@@ -41,23 +56,16 @@ double RoundDec(double value, int places) {
   const int keep = d.point + places;  // digits kept
   if (keep >= static_cast<int>(d.digits.size())) return value;
   if (keep < 0) return 0.0;
-  const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
   std::string kept = d.digits.substr(0, static_cast<std::size_t>(keep));
-  if (kept.empty()) {  // every shown digit is dropped: 0 or one unit of the last place kept
-    if (!up) return 0.0;
-    kept = "1";
-    ++d.point;
-  } else if (up) {
-    int i = static_cast<int>(kept.size()) - 1;
-    while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
-    if (i < 0) {
-      kept.insert(kept.begin(), '1');
-      ++d.point;
-    } else {
-      ++kept[static_cast<std::size_t>(i)];
-    }
-  }
-  const std::string text = std::string(d.negative ? "-" : "") + "0." + kept + "e" + std::to_string(d.point);
+  if (d.digits[static_cast<std::size_t>(keep)] >= '5') roundUp(kept, d.point);
+  if (kept.empty()) return 0.0;  // every shown digit dropped, none rounded up
+  std::string text;
+  text.reserve(kept.size() + 16);
+  if (d.negative) text += '-';
+  text += "0.";
+  text += kept;
+  text += 'e';
+  text += std::to_string(d.point);
   return std::strtod(text.c_str(), nullptr);
 }
 
@@ -94,7 +102,7 @@ bool fitsNumber(const std::string& text, int intPlaces, int decPlaces) {
 void MaxNumber(const std::string& text, int intPlaces, int decPlaces, char32_t& key, int selStart, int selLength) {
   // Control keys, Backspace included, never make a number longer; other
   // characters beyond ASCII are left to the caller's key filter.
-  if (key < 32 || key > 127) return;
+  if (key < 32 || key >= 127) return;
   std::string result = text;
   const std::size_t from = byteOffset(text, selStart);
   const std::size_t to = byteOffset(text, selStart + std::max(selLength, 0));

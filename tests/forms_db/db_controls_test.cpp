@@ -137,6 +137,7 @@ TEST_F(DbFormats, GetTextShapesWhatTheControlShows) {
   form.cdsItemNMITEM->onGetText = [](Field& f, std::string& text, bool display) {
     text = (display ? "[" : "") + f.asString() + (display ? "]" : "");
   };
+  ASSERT_TRUE(Input::focus(*form.edtOutro));  // a shown form may focus its first control
   form.cdsItem->next();
   EXPECT_EQ(form.dbeNome->text(), "[Batata]");
   ASSERT_TRUE(Input::focus(*form.dbeNome));
