@@ -56,14 +56,14 @@ bool Control::isWithin(const Control* ancestor) const {
 void Control::setEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
-  if (!on) dropFocusIfInside();
+  if (!on) moveFocusOffIfInside();
   changed(prop::enabled);
 }
 
 void Control::setVisible(bool on) {
   if (on == visible_) return;
   visible_ = on;
-  if (!on) dropFocusIfInside();
+  if (!on) moveFocusOffIfInside();
   changed(prop::visible);
   if (parent_ && align_ != Align::None) parent_->alignControls();
 }
@@ -167,6 +167,12 @@ void Control::dropFocusIfInside() {
   Form* f = form();
   if (!f || f == this) return;
   f->forgetFocus(this);
+}
+
+void Control::moveFocusOffIfInside() {
+  Form* f = form();
+  if (!f || f == this) return;
+  f->moveFocusOff(this);
 }
 
 // ------------------------------------------------------------- WinControl

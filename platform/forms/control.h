@@ -155,8 +155,11 @@ class Control : public Component {
   // Fires onChange (edits call it for every text change).
   virtual void change();
   // The focus left this control or one it contains without events (it was
-  // hidden, disabled or freed).
+  // freed or taken off its parent).
   void dropFocusIfInside();
+  // This control was hidden or disabled: a focus inside it moves on to the
+  // next control in tab order (Form::moveFocusOff).
+  void moveFocusOffIfInside();
   // Called after the parent changed (page controls adopt their sheets).
   virtual void parentChanged(WinControl* /*oldParent*/) {}
 

@@ -3,9 +3,11 @@
 #include <stdexcept>
 
 #include "core/errors.h"
+#include "forms/application.h"
 #include "forms/buttons.h"
 #include "forms/form.h"
 #include "forms/mask.h"
+#include "forms/menu.h"
 
 namespace pp {
 namespace {
@@ -55,6 +57,21 @@ void Form::forgetFocus(const Control* c) {
   changed(prop::focus);
 }
 
+void Form::moveFocusOff(const Control* c) {
+  if (pendingActive_ && pendingActive_->isWithin(c)) pendingActive_ = nullptr;
+  if (!active_ || !active_->isWithin(c)) return;
+  // Nothing inside `c` can take the focus now; with no other control the
+  // focus goes to the form itself.
+  WinControl* next = findNextControl(active_, true, true, false);
+  try {
+    moveFocus(next);
+  } catch (...) {
+    // The focus cannot stay: it is cleared, and the error shown.
+    forgetFocus(c);
+    Application::showCurrentException();
+  }
+}
+
 void Form::moveFocus(WinControl* target) {
   const unsigned serial = ++focusSerial_;
   WinControl* const old = active_;
@@ -68,7 +85,7 @@ void Form::moveFocus(WinControl* target) {
   try {
     // Exits: the control that had the focus, then each container it
     // leaves, innermost first, up to the one that also holds the target.
-    while (x && x != this && !x->containsControl(target)) {
+    while (x && x != this && !(target && x->containsControl(target))) {
       WinControl* up = x->parent();
       if (!isExiting(x)) {
         chainPos_ = x;
@@ -98,7 +115,7 @@ void Form::moveFocus(WinControl* target) {
   }
   chainPos_ = target;
   if (old && old != target) old->changed(prop::focus);
-  target->changed(prop::focus);
+  if (target) target->changed(prop::focus);
   changed(prop::focus);
 }
 
@@ -132,6 +149,11 @@ bool Form::keyDown(Key key, ShiftState shift) {
   if ((keyPreview_ || !target) && onKeyDown) {
     onKeyDown(*this, key, shift);
     if (key == 0) return false;
+  }
+  // Menu shortcuts come before the focused control, as on the desktop.
+  if (MenuItem* item = findShortCutItem(menu_, *this, {key, shift})) {
+    item->click();
+    return false;
   }
   if (target && target->onKeyDown) {
     target->onKeyDown(*target, key, shift);

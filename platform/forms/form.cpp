@@ -68,16 +68,23 @@ void Form::setVisible(bool on) {
     if (!wasVisible) Control::setVisible(true);
     if (!wasVisible && onShow) onShow(*this);
     if (app) app->formShown(this);
-    if (WinControl* pending = pendingActive_) {
-      pendingActive_ = nullptr;
-      if (pending->canFocus()) moveFocus(pending);
-    }
+    focusOnShow();
     return;
   }
   if (!visible()) return;
   Control::setVisible(false);
   if (onHide) onHide(*this);
   if (app) app->formHidden(this);
+}
+
+void Form::focusOnShow() {
+  WinControl* target = pendingActive_;
+  pendingActive_ = nullptr;
+  if (!target || !target->canFocus()) {
+    if (active_) return;  // kept from before, or chosen by OnShow/OnActivate
+    target = findNextControl(nullptr, true, true, false);
+  }
+  if (target) moveFocus(target);
 }
 
 void Form::applyCloseAction(CloseAction action) {

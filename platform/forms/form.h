@@ -15,6 +15,13 @@
 // that produces a character continues with OnKeyPress (form first with
 // KeyPreview) and applyChar. Setting the key to 0, or raising Abort, drops
 // it. Tab moves the focus (Shift+Tab backwards) unless the control wants it.
+// A key stroke that is the shortcut of a usable menu item of the form (its
+// menu, or any item it owns) clicks the item right after the form's
+// OnKeyDown and goes no further.
+//
+// A shown form focuses the control set as ActiveControl before, else its
+// first control in tab order. Hiding or disabling the focused control (or
+// a container of it) moves the focus on to the next control in tab order.
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,8 +91,13 @@ class Form : public WinControl {
   // yet (a form resource naming its ActiveControl) the control is kept and
   // gets the focus, with its events, when the form is shown.
   void setActiveControl(WinControl* target);
-  // Focus leaves `c` (hidden, disabled or freed): cleared without events.
+  // Focus leaves `c` (freed, or taken off the form): cleared without events.
   void forgetFocus(const Control* c);
+  // `c` was hidden or disabled: a focus inside it moves to the next control
+  // in tab order that can take it, as a focus move with its events, or to
+  // the form itself (no focused control) when there is none. An error from
+  // those events goes to the error display; the focus is then cleared.
+  void moveFocusOff(const Control* c);
 
   // --- keys, delivered to the focused control (or the form itself).
   // keyDown returns false when the key was dropped or used up (Tab moving
@@ -132,7 +144,11 @@ class Form : public WinControl {
 
  private:
   friend class Application;
+  // Null moves the focus to the form itself: only the exits run.
   void moveFocus(WinControl* target);
+  // Gives the focus to the control named before the form was shown, else,
+  // when nothing has the focus, to its first control in tab order.
+  void focusOnShow();
   // Ends the modal session when a result is pending; false when OnClose
   // refused.
   bool finishModalIfRequested();

@@ -3,6 +3,7 @@
 // of the desktop's virtual key codes, so handlers compare with the usual
 // numbers ('A' for the A key, 0 for a dropped key).
 #include <cstdint>
+#include <string_view>
 
 namespace pp {
 
@@ -70,6 +71,20 @@ struct ShiftState {
   static constexpr ShiftState withCtrl() { return {false, true, false}; }
   static constexpr ShiftState withAlt() { return {false, false, true}; }
 };
+
+// A key with its modifiers; key none for no stroke.
+struct KeyStroke {
+  Key key = keys::none;
+  ShiftState shift;
+  friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
+};
+
+// Reads a shortcut as menu items write it: modifiers "Ctrl+", "Shift+",
+// "Alt+" in any order, then a letter or digit, "F1".."F12", "Enter", "Esc",
+// "Del", "Ins", "Space", "Tab", "Backspace", "Home", "End", "PgUp", "PgDn",
+// "Up", "Down", "Left" or "Right" (any case; the usual long names too). An
+// empty or unknown text gives no stroke.
+KeyStroke parseShortCut(std::string_view text);
 
 // The key that types `ch` ('a' -> 'A', '1' -> '1', ' ' -> space, Enter,
 // Backspace ...); keys::oem for characters without a key of their own.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "forms/form.h"
+
 namespace pp {
 namespace {
 
@@ -57,6 +59,7 @@ void MenuItem::setVisible(bool on) { update(visible_, on, prop::visible); }
 
 void MenuItem::setShortCut(const std::string& s) {
   shortCut_ = s;
+  stroke_ = parseShortCut(s);
   changed(prop::state);
 }
 
@@ -86,6 +89,38 @@ MenuItem* MainMenu::findItem(std::string_view name) const {
     for (auto it = m->items().rbegin(); it != m->items().rend(); ++it) pending.push_back(*it);
   }
   return nullptr;
+}
+
+namespace {
+
+bool firesOn(const MenuItem& item, KeyStroke stroke) {
+  return item.shortCutStroke() == stroke && !item.isSeparator() && item.usable();
+}
+
+MenuItem* inTree(const std::vector<MenuItem*>& items, KeyStroke stroke) {
+  for (MenuItem* item : items) {
+    if (firesOn(*item, stroke)) return item;
+    if (MenuItem* found = inTree(item->items(), stroke)) return found;
+  }
+  return nullptr;
+}
+
+MenuItem* amongOwned(const Component& owner, KeyStroke stroke) {
+  for (Component* c : owner.components()) {
+    if (auto* item = dynamic_cast<MenuItem*>(c); item && firesOn(*item, stroke)) return item;
+    if (dynamic_cast<Form*>(c)) continue;  // another form's items are its own
+    if (MenuItem* found = amongOwned(*c, stroke)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+MenuItem* findShortCutItem(const MainMenu* menu, const Component& owner, KeyStroke stroke) {
+  if (stroke.key == keys::none) return nullptr;
+  if (menu)
+    if (MenuItem* item = inTree(menu->items(), stroke)) return item;
+  return amongOwned(owner, stroke);
 }
 
 namespace {

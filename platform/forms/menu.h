@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/component.h"
+#include "forms/keys.h"
 
 namespace pp {
 
@@ -32,6 +33,8 @@ class MenuItem : public Component {
   void setGroupIndex(int g) { groupIndex_ = g; }
   const std::string& shortCut() const { return shortCut_; }  // "Ctrl+S" ...
   void setShortCut(const std::string& s);
+  // The key stroke the shortcut names (none when it names none).
+  KeyStroke shortCutStroke() const { return stroke_; }
   int imageIndex() const { return imageIndex_; }
   void setImageIndex(int i) { imageIndex_ = i; }
   // A separator item has the caption "-".
@@ -60,6 +63,7 @@ class MenuItem : public Component {
   bool radioItem_ = false;
   int groupIndex_ = 0;
   std::string shortCut_;
+  KeyStroke stroke_;
   int imageIndex_ = -1;
   Component* parent_ = nullptr;
   std::vector<MenuItem*> items_;
@@ -80,5 +84,11 @@ class MainMenu : public Component {
   friend class MenuItem;
   std::vector<MenuItem*> items_;
 };
+
+// The first usable item (enabled and visible, its parents too; no
+// separator) whose shortcut is `stroke`: in the tree of `menu` (may be
+// null), then among the items `owner` owns, at any depth of ownership.
+// Null when there is none.
+MenuItem* findShortCutItem(const MainMenu* menu, const Component& owner, KeyStroke stroke);
 
 }  // namespace pp

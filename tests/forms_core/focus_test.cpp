@@ -178,13 +178,48 @@ TEST(Focus, AnExitHandlerRedirectingTheFocusDoesNotRunItsOwnExitAgain) {
   EXPECT_TRUE(t.edit3.focused());
 }
 
-TEST(Focus, HidingOrFreeingTheFocusedControlDropsTheFocusWithoutEvents) {
+TEST(Focus, HidingOrDisablingTheFocusedControlMovesTheFocusOnInTabOrder) {
   FocusTree t;
-  ASSERT_TRUE(Input::focus(t.edit3));
+  ASSERT_TRUE(Input::focus(t.edit1));
   t.log.take();
-  t.pnlA.setVisible(false);
-  EXPECT_EQ(t.form.activeControl(), nullptr);
+  struct Case {
+    Control* changed;
+    bool hide;  // else disable
+    Control* focus;
+    const char* chain;
+  };
+  const Case cases[] = {
+      {&t.edit1, false, &t.edit3, "exit:edit1;enter:grbInner;enter:edit3"},
+      {&t.pnlA, true, &t.edit2, "exit:edit3;exit:grbInner;exit:pnlA;enter:pnlB;enter:edit2"},
+      {&t.edit2, false, nullptr, "exit:edit2;exit:pnlB"},  // nothing left: the form has no focus
+  };
+  for (const Case& c : cases) {
+    if (c.hide) c.changed->setVisible(false);
+    else c.changed->setEnabled(false);
+    EXPECT_EQ(t.log.take(), c.chain) << c.changed->name();
+    EXPECT_EQ(t.form.activeControl(), c.focus) << c.changed->name();
+  }
+  // The search wraps around to the start of the tab order.
   t.pnlA.setVisible(true);
+  t.edit2.setEnabled(true);
+  ASSERT_TRUE(Input::focus(t.edit2));
+  t.log.take();
+  t.pnlB.setEnabled(false);
+  EXPECT_EQ(t.log.take(), "exit:edit2;exit:pnlB;enter:pnlA;enter:grbInner;enter:edit3");  // edit1 is still disabled
+  EXPECT_TRUE(t.errors().empty());
+}
+
+TEST(Focus, AnErrorWhileTheFocusMovesOffAHiddenControlIsShownAndClearsTheFocus) {
+  FocusTree t;
+  ASSERT_TRUE(Input::focus(t.edit2));
+  t.edit2.onExit = [](Control&) { throw Error("Código inválido."); };
+  t.pnlB.setVisible(false);
+  EXPECT_EQ(t.form.activeControl(), nullptr);
+  EXPECT_EQ(t.errors(), std::vector<std::string>{"Código inválido."});
+}
+
+TEST(Focus, FreeingTheFocusedControlDropsTheFocusWithoutEvents) {
+  FocusTree t;
   ASSERT_TRUE(Input::focus(t.edit2));
   t.log.take();
   delete &t.edit2;

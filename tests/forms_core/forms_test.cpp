@@ -5,6 +5,7 @@
 #include "forms/edit.h"
 #include "forms/input.h"
 #include "forms/menu.h"
+#include "forms/panels.h"
 #include "recorder.h"
 
 namespace pp::test {
@@ -133,6 +134,43 @@ TEST(Forms, AnActiveControlSetBeforeShowingGetsTheFocusWhenShown) {
   f.show();
   EXPECT_EQ(f.activeControl(), &e);
   EXPECT_EQ(log.take(), "enter:edtPrimeiro");
+}
+
+TEST(Forms, AFormShownWithoutAnActiveControlFocusesItsFirstControlInTabOrder) {
+  ScriptedServices services;
+  Application app;
+  Form& f = app.createForm<Form>();
+  Edit& segundo = make<Edit>(f, f, "edtSegundo");
+  Edit& desabilitado = make<Edit>(f, f, "edtDesabilitado");
+  Panel& pnl = make<Panel>(f, f, "pnlDados");
+  Edit& semTab = make<Edit>(f, pnl, "edtSemTab");
+  Edit& primeiro = make<Edit>(f, pnl, "edtPrimeiro");
+  segundo.setTabOrder(2);
+  desabilitado.setTabOrder(0);
+  pnl.setTabOrder(1);
+  desabilitado.setEnabled(false);
+  semTab.setTabStop(false);
+  EventLog log;
+  for (Control* c : std::initializer_list<Control*>{&segundo, &pnl, &semTab, &primeiro}) log.watchFocus(*c);
+
+  f.show();
+  EXPECT_EQ(f.activeControl(), &primeiro);
+  EXPECT_EQ(log.take(), "enter:pnlDados;enter:edtPrimeiro");
+  f.hide();
+  f.show();  // the focus it had stays
+  EXPECT_EQ(log.take(), "");
+  EXPECT_EQ(f.activeControl(), &primeiro);
+
+  // A focus given by OnActivate wins.
+  Form& g = app.createForm<Form>();
+  Edit& a = make<Edit>(g, g, "edtA");
+  Edit& b = make<Edit>(g, g, "edtB");
+  log.watchFocus(a);
+  log.watchFocus(b);
+  g.onActivate = [&](Form&) { b.setFocus(); };
+  g.show();
+  EXPECT_EQ(g.activeControl(), &b);
+  EXPECT_EQ(log.take(), "enter:edtB");
 }
 
 TEST(Forms, ActivationEventsFollowTheActiveForm) {
