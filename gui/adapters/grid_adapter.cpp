@@ -151,7 +151,13 @@ GridAdapter::GridAdapter(FormView& view, DBGrid& grid, QWidget* area)
   addPart(table_->horizontalScrollBar());
   addPart(editor_);
   addPart(ellipsis_);
-  QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_, [this] { syncEditor(); });
+  // A column the user widens keeps its width in the model, so the next
+  // refresh does not undo it.
+  QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_,
+                   [this](int section, int, int size) {
+                     if (!syncingColumns_ && gridColumn(section) >= 0) grid_.column(gridColumn(section)).setWidth(size);
+                     syncEditor();
+                   });
   QObject::connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, table_, [this] { syncEditor(); });
   QObject::connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, table_, [this] { syncEditor(); });
 }
@@ -170,9 +176,13 @@ void GridAdapter::syncColumns() {
   shown_.clear();
   for (int c = 0; c < grid_.columnCount(); ++c)
     if (grid_.column(c).visible()) shown_.push_back(c);
+  syncingColumns_ = true;
   model_->refresh();
   for (std::size_t i = 0; i < shown_.size(); ++i)
     table_->setColumnWidth(int(i), std::max(grid_.column(shown_[i]).width(), 12));
+  syncingColumns_ = false;
+  table_->horizontalHeader()->setSectionResizeMode(grid_.options().columnResize ? QHeaderView::Interactive
+                                                                                : QHeaderView::Fixed);
   table_->horizontalHeader()->setVisible(grid_.options().titles);
   table_->setShowGrid(grid_.options().colLines || grid_.options().rowLines);
 }

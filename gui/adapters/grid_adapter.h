@@ -73,6 +73,7 @@ class GridAdapter : public Adapter {
   QLineEdit* editor_;
   QToolButton* ellipsis_;
   std::vector<int> shown_;
+  bool syncingColumns_ = false;
 };
 
 // The picture an image of the model stands for: our own check pictures for

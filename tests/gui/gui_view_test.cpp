@@ -3,6 +3,7 @@
 // widgets as they were; grid edits and dialog answers reach the model.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -203,6 +204,11 @@ void GuiViewTest::gridEditReachesDataSet() {
   data.setRecNo(2);
   QCOMPARE(data.fieldByName("NMPRODUTO").asString(), std::string("Feijão preto"));
   QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("Feijão preto"));
+  // A column the user widens keeps its width through later refreshes.
+  table->horizontalHeader()->resizeSection(1, 150);
+  QCOMPARE(grid.column(1).width(), 150);
+  data.first();
+  QCOMPARE(table->columnWidth(1), 150);
   grid.setDataSource(nullptr);
 }
 
