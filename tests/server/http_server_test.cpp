@@ -1,4 +1,12 @@
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "core/errors.h"
 #include "net/transport.h"
@@ -69,6 +77,34 @@ TEST_P(HttpServerTest, KeepsTheConnectionAlive) {
   curl_easy_cleanup(c);
   EXPECT_EQ(connects[0], 1);
   EXPECT_EQ(connects[1], 0);
+}
+
+// A client that sends its body a few bytes at a time must not hold a worker
+// for ever: past the time limit the server drops the connection unanswered.
+TEST_P(HttpServerTest, DropsARequestWhoseBodyKeepsTrickling) {
+  HttpServerOptions o;
+  o.requestSeconds = 1;
+  start(o);
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(http_->port()));
+  ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  const timeval wait{5, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  const std::string head = "POST /rpc HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: " +
+                           std::to_string(kPing.size()) + "\r\n\r\n";
+  const std::string start = head + kPing.substr(0, 10);
+  ASSERT_GT(::send(fd, start.data(), start.size(), MSG_NOSIGNAL), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+  ::send(fd, kPing.data() + 10, 5, MSG_NOSIGNAL);
+  char buf[512];
+  const ssize_t n = recv(fd, buf, sizeof buf, 0);
+  const int err = errno;
+  close(fd);
+  EXPECT_LE(n, 0) << std::string(buf, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+  EXPECT_TRUE(n == 0 || (err != EAGAIN && err != EWOULDBLOCK)) << "the server kept waiting for the body";
 }
 
 TEST_P(HttpServerTest, RefusesToListenBeyondLoopbackWithoutAToken) {

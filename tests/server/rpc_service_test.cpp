@@ -43,6 +43,13 @@ TEST_P(RpcServiceTest, AnswersAMethodFailureWithTheServersTextOnly) {
   EXPECT_EQ(r["error"]["message"], "Tipo de movimento inválido: informe \"S\" (saída) ou \"E\" (entrada).");
 }
 
+TEST_P(RpcServiceTest, KeepsTheDatabasesOwnTextForTheLog) {
+  server_->pool().acquire()->execute("DROP TABLE TIPORETI");
+  const nlohmann::json r = raw(R"({"jsonrpc":"2.0","id":4,"method":"PLA01900.rdmParamPla.getTipoReti","params":[0]})");
+  EXPECT_EQ(r["error"]["code"], net::kServerError);
+  EXPECT_EQ(r["error"]["message"], "Não foi possível consultar o banco de dados. Tente novamente.");
+}
+
 TEST_P(RpcServiceTest, AnswersBatchesAndStaysSilentForNotifications) {
   const nlohmann::json r = raw(R"([{"jsonrpc":"2.0","id":1,"method":"PLA01900.rdmParamPla.GetSinaSafra"},
                                    {"jsonrpc":"2.0","method":"PLA01900.rdmParamPla.GetSinaSafra"},
