@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <future>
 #include <thread>
 
 #include "db/connection.h"
@@ -89,21 +91,33 @@ TEST_P(ConnectionTest, NamesConstraintFailures) {
   EXPECT_THROW(c_->query("SELECT * FROM FILIAL WHERE CDFILIAL = :MISSING"), DbError);
 }
 
-TEST_P(ConnectionTest, SecondWriterWaitsForTheFirst) {
-  auto other = Connection::open(target_);
+// Runs `second` while `holder` keeps a write transaction open (it ran
+// `firstSql` and commits a moment later), then waits for both.
+void whileAnotherWriterHolds(Connection& holder, const std::string& firstSql, const std::function<void()>& second) {
+  std::promise<void> holding;
   std::thread first([&] {
-    Connection::Transaction tx(*c_);
-    c_->execute("UPDATE FILIAL SET QTDIAS = 10 WHERE CDFILIAL = '0001'");
+    Connection::Transaction tx(holder);
+    holder.execute(firstSql);
+    holding.set_value();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     tx.commit();
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  {
+  holding.get_future().wait();
+  try {
+    second();
+  } catch (const DbError& e) {
+    ADD_FAILURE() << e.what();
+  }
+  first.join();
+}
+
+TEST_P(ConnectionTest, SecondWriterWaitsForTheFirst) {
+  auto other = Connection::open(target_);
+  whileAnotherWriterHolds(*c_, "UPDATE FILIAL SET QTDIAS = 10 WHERE CDFILIAL = '0001'", [&] {
     Connection::Transaction tx(*other);
     other->execute("UPDATE FILIAL SET QTDIAS = QTDIAS + 1 WHERE CDFILIAL = '0001'");
     tx.commit();
-  }
-  first.join();
+  });
   EXPECT_EQ(c_->query("SELECT QTDIAS FROM FILIAL WHERE CDFILIAL = '0001'").rows[0][0].asInt(), 11);
 }
 
@@ -133,22 +147,12 @@ TEST(SqliteConnection, WritesInWalModeAndASecondWriterReadsAfterTheFirst) {
   EXPECT_EQ(first->query("PRAGMA journal_mode").rows[0][0], Variant("wal"));
   first->execute("CREATE TABLE CONTADOR (N INTEGER)");
   first->execute("INSERT INTO CONTADOR VALUES (0)");
-  std::thread other([&] {
-    Connection::Transaction tx(*first);
-    first->execute("UPDATE CONTADOR SET N = N + 1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    tx.commit();
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  try {
+  whileAnotherWriterHolds(*first, "UPDATE CONTADOR SET N = N + 1", [&] {
     Connection::Transaction tx(*second);
     const Variant n = second->query("SELECT N FROM CONTADOR").rows[0][0];
     second->execute("UPDATE CONTADOR SET N = :N", {{"N", Variant(n.asInt() + 1)}});
     tx.commit();
-  } catch (const DbError& e) {
-    ADD_FAILURE() << e.what();
-  }
-  other.join();
+  });
   EXPECT_EQ(first->query("SELECT N FROM CONTADOR").rows[0][0].asInt(), 2);
 }
 
