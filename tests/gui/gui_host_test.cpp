@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +33,7 @@ class GuiHostTest : public QObject {
   void commandLineFillsTheSession();
   void badOptionsAreRefusedWithAMessage();
   void screenshotWritesAPng();
+  void screenshotsOfTheRealScreens();
   void missingModuleOrEntryPointIsNamed();
   void modalFormRunsAsADialogUntilItsResult();
   void screenMenusFollowTheModel();
@@ -83,6 +85,51 @@ void GuiHostTest::screenshotWritesAPng() {
   const QImage image(file);
   QVERIFY(!image.isNull());
   QVERIFY(image.width() > 100 && image.height() > 100);
+}
+
+void GuiHostTest::screenshotsOfTheRealScreens() {
+#if defined(PLAPARAM_SERVER_EXE) && defined(PLAPARAM_MODULE_LIB)
+  QTemporaryDir dir;
+  QProcess server;
+  server.setProcessChannelMode(QProcess::MergedChannels);
+  server.start(QStringLiteral(PLAPARAM_SERVER_EXE),
+               {QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.sqlite")), QStringLiteral("--listen"),
+                QStringLiteral("127.0.0.1:0"), QStringLiteral("--seed-demo"), QStringLiteral("small")});
+  QVERIFY(server.waitForStarted());
+  QString port;
+  QString seen;
+  const QRegularExpression ready(QStringLiteral("127\\.0\\.0\\.1:(\\d+)/rpc"));
+  for (int i = 0; i < 300 && port.isEmpty(); ++i) {
+    server.waitForReadyRead(100);
+    seen += QString::fromUtf8(server.readAll());
+    if (auto m = ready.match(seen); m.hasMatch()) port = m.captured(1);
+  }
+  QVERIFY2(!port.isEmpty(), "plaparam-server did not start");
+  const std::vector<QStringList> cases = {
+      {QStringLiteral("--form"), QStringLiteral("PLA01900")},
+      {QStringLiteral("--page"), QStringLiteral("Filial"), QStringLiteral("--tab"), QStringLiteral("Safra e Cardápio")},
+      {QStringLiteral("--page"), QStringLiteral("Geral"), QStringLiteral("--tab"), QStringLiteral("tshNDPCAL")},
+      {QStringLiteral("--form"), QStringLiteral("PLA01901")},
+  };
+  for (const QStringList& extra : cases) {
+    const QString file = dir.filePath(QStringLiteral("tela.png"));
+    QFile::remove(file);
+    QProcess host;
+    host.start(QStringLiteral(PLAPARAM_HOST_EXE),
+               QStringList{QStringLiteral("--library"), QStringLiteral(PLAPARAM_MODULE_LIB), QStringLiteral("--server"),
+                           QStringLiteral("127.0.0.1:") + port, QStringLiteral("--db"),
+                           dir.filePath(QStringLiteral("demo.sqlite")), QStringLiteral("--screenshot"), file} +
+                   extra);
+    QVERIFY(host.waitForFinished(60000));
+    QVERIFY2(host.exitCode() == 0, qPrintable(extra.join(' ') + ": " + QString::fromUtf8(host.readAllStandardError())));
+    const QImage image(file);
+    QVERIFY2(image.width() >= 400 && image.height() >= 350, qPrintable(extra.join(' ')));
+  }
+  server.terminate();
+  server.waitForFinished(5000);
+#else
+  QSKIP("the screen module or the server is not part of this build");
+#endif
 }
 
 void GuiHostTest::missingModuleOrEntryPointIsNamed() {
