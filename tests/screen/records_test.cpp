@@ -7,6 +7,7 @@
 
 #include "data/encodings.h"
 #include "data/param_records.h"
+#include "server/records.h"
 
 namespace pp {
 namespace {
@@ -57,6 +58,28 @@ TEST(ParamRecords, GeneralRecordDeclaresItsFieldsInOrder) {
     if (std::string(s.editMask) == "999;0; ") masked.insert(s.fieldName);
   EXPECT_EQ(masked, (std::set<std::string>{"CDPROTEINA", "CDLIPIDIOS", "CDCARBOHIDRA", "CDALCOOL",
                                            "CDPROTANIMAL", "CDPROTVEGETA"}));
+}
+
+// The server's packets carry the records' fields; the persistent fields
+// must match them column for column or the packets do not load.
+void expectSameFields(const std::vector<FieldSpec>& screen, const std::vector<FieldDef>& server) {
+  ASSERT_EQ(screen.size(), server.size());
+  for (std::size_t i = 0; i < screen.size(); ++i) {
+    const FieldSpec& a = screen[i];
+    const FieldDef& b = server[i];
+    EXPECT_EQ(a.fieldName, b.name) << i;
+    EXPECT_EQ(a.type, b.type) << a.fieldName;
+    if (a.type == FieldType::Text || a.type == FieldType::FixedText) {
+      EXPECT_EQ(a.size, b.size) << a.fieldName;
+    }
+    EXPECT_EQ(a.hidden, b.hidden) << a.fieldName;
+    EXPECT_EQ(a.origin, b.origin) << a.fieldName;
+  }
+}
+
+TEST(ParamRecords, FieldsMatchTheServerPackets) {
+  expectSameFields(data::paramPlanejaFields(), server::paramPlanejaFields());
+  expectSameFields(data::paramGeralFields(), server::paramGeralFields());
 }
 
 TEST(Encodings, ComensaisComboFollowsTheCode) {
