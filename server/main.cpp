@@ -143,6 +143,11 @@ int main(int argc, char** argv) {
   } catch (const pp::Error& e) {
     std::cerr << "plaparam-server: " << e.what() << std::endl;
     return 1;
+  } catch (const db::DbError& e) {
+    // A PostgreSQL connection string may hold a password: only a file is named.
+    const std::string which = db::Connection::isPostgresTarget(o.db) ? "PostgreSQL" : o.db;
+    std::cerr << "plaparam-server: erro no banco de dados (" << which << "): " << e.what() << std::endl;
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "plaparam-server: " << e.what() << std::endl;
     return 1;

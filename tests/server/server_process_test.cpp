@@ -150,12 +150,16 @@ TEST(ServerProcess, RefusesUnsafeOrMistakenStartsWithAReason) {
       {{"--db", db, "--branches", "-3"}, 2, "valor inválido para --branches"},
       {{"--db", db, "--seed-demo", "small", "--branches", "1", "--listen", "127.0.0.1:0"}, 1, "Escala inválida"},
       {{"--porta", "1"}, 2, "opção desconhecida"},
+      {{"--db", "/nao/existe/plaparam.db", "--listen", "127.0.0.1:0"}, 1, "erro no banco de dados (/nao/existe/plaparam.db)"},
+      {{"--db", "host=/nao/existe port=1 dbname=x password=segredo", "--listen", "127.0.0.1:0"}, 1,
+       "erro no banco de dados (PostgreSQL)"},
   };
   for (const auto& c : cases) {
     ServerProcess server(c.args);
     EXPECT_EQ(server.wait(), c.exitCode) << c.reason;
     EXPECT_NE(server.err().find(c.reason), std::string::npos) << server.err();
     EXPECT_EQ(server.out(), "") << c.reason;  // never claims to be ready
+    EXPECT_EQ(server.err().find("segredo"), std::string::npos) << server.err();
   }
 }
 
