@@ -67,6 +67,7 @@ void Application::formDestroyed(Form* f) {
   if (mainForm_ == f) mainForm_ = nullptr;
   popModal(f);
   released_.erase(std::remove(released_.begin(), released_.end(), f), released_.end());
+  refocus_.erase(std::remove(refocus_.begin(), refocus_.end(), f), refocus_.end());
 }
 
 void Application::popModal(Form* f) {
@@ -75,6 +76,10 @@ void Application::popModal(Form* f) {
 
 void Application::releaseForm(Form* f) {
   if (std::find(released_.begin(), released_.end(), f) == released_.end()) released_.push_back(f);
+}
+
+void Application::refocusAfterAction(Form* f) {
+  if (std::find(refocus_.begin(), refocus_.end(), f) == refocus_.end()) refocus_.push_back(f);
 }
 
 void Application::processReleases() {
@@ -124,6 +129,16 @@ bool Application::runAction(const std::function<void()>& action) {
   if (Form* modal = modalForm()) {
     try {
       modal->finishModalIfRequested();
+    } catch (...) {
+      ok = false;
+      showCurrentException();
+    }
+  }
+  while (!refocus_.empty()) {
+    Form* f = refocus_.front();
+    refocus_.erase(refocus_.begin());
+    try {
+      f->refocus();
     } catch (...) {
       ok = false;
       showCurrentException();

@@ -61,6 +61,9 @@ class Application : public Component {
   // (nothing for Abort). Call inside a catch block.
   static void showCurrentException();
 
+  // Whether a user action (or a modal session) is running.
+  bool inAction() const { return actionDepth_ > 0; }
+
   // Frees forms released so far (runAction does this by itself once the
   // outermost action is over).
   void processReleases();
@@ -73,6 +76,8 @@ class Application : public Component {
   void pushModal(Form* f) { modalStack_.push_back(f); }
   void popModal(Form* f);
   void releaseForm(Form* f);
+  // Has `f` give its lost focus back once the current action is over.
+  void refocusAfterAction(Form* f);
   void runModalLoop(Form& f);
 
   std::string title_;
@@ -80,6 +85,7 @@ class Application : public Component {
   Form* activeForm_ = nullptr;
   std::vector<Form*> modalStack_;
   std::vector<Form*> released_;
+  std::vector<Form*> refocus_;
   ModalLoop modalLoop_;
   int actionDepth_ = 0;
   Application* previous_ = nullptr;

@@ -32,6 +32,7 @@ class ExitMark {
 void Form::setActiveControl(WinControl* target) {
   if (!target) {
     pendingActive_ = nullptr;
+    refocusFrom_ = nullptr;
     forgetFocus(active_);
     return;
   }
@@ -48,6 +49,7 @@ void Form::setActiveControl(WinControl* target) {
 void Form::forgetFocus(const Control* c) {
   if (!c) return;
   if (pendingActive_ && pendingActive_->isWithin(c)) pendingActive_ = nullptr;
+  if (refocusFrom_ && refocusFrom_->isWithin(c)) refocusFrom_ = nullptr;
   if (!active_ || !active_->isWithin(c)) return;
   WinControl* old = active_;
   active_ = nullptr;
@@ -60,16 +62,32 @@ void Form::forgetFocus(const Control* c) {
 void Form::moveFocusOff(const Control* c) {
   if (pendingActive_ && pendingActive_->isWithin(c)) pendingActive_ = nullptr;
   if (!active_ || !active_->isWithin(c)) return;
-  // Nothing inside `c` can take the focus now; with no other control the
-  // focus goes to the form itself.
-  WinControl* next = findNextControl(active_, true, true, false);
+  WinControl* const old = active_;
+  Application* app = application();
+  // During a user action the focus only leaves now; it comes back once the
+  // action is over, so that a handler disabling a run of controls does not
+  // walk the focus through each of them, and one that focuses a control
+  // itself has the last word.
+  const bool later = app && app->inAction();
   try {
-    moveFocus(next);
+    moveFocus(later ? nullptr : findNextControl(old, true, true, false));
   } catch (...) {
     // The focus cannot stay: it is cleared, and the error shown.
     forgetFocus(c);
     Application::showCurrentException();
   }
+  if (later && !active_) {
+    refocusFrom_ = old;
+    app->refocusAfterAction(this);
+  }
+}
+
+void Form::refocus() {
+  WinControl* from = refocusFrom_;
+  refocusFrom_ = nullptr;
+  if (!from || active_ || !visible()) return;
+  WinControl* next = from->canFocus() ? from : findNextControl(from, true, true, false);
+  if (next) moveFocus(next);
 }
 
 void Form::moveFocus(WinControl* target) {

@@ -95,8 +95,11 @@ class Form : public WinControl {
   void forgetFocus(const Control* c);
   // `c` was hidden or disabled: a focus inside it moves to the next control
   // in tab order that can take it, as a focus move with its events, or to
-  // the form itself (no focused control) when there is none. An error from
-  // those events goes to the error display; the focus is then cleared.
+  // the form itself (no focused control) when there is none. During a user
+  // action only the exits run now; when the action is over and nothing
+  // else took the focus, it goes back to the control if it can take it
+  // again, else to the next one. An error from those events goes to the
+  // error display; the focus is then cleared.
   void moveFocusOff(const Control* c);
 
   // --- keys, delivered to the focused control (or the form itself).
@@ -149,6 +152,9 @@ class Form : public WinControl {
   // Gives the focus to the control named before the form was shown, else,
   // when nothing has the focus, to its first control in tab order.
   void focusOnShow();
+  // The focus that left a hidden or disabled control during an action
+  // comes back (run by the application once the action is over).
+  void refocus();
   // Ends the modal session when a result is pending; false when OnClose
   // refused.
   bool finishModalIfRequested();
@@ -167,6 +173,7 @@ class Form : public WinControl {
 
   WinControl* active_ = nullptr;  // the focused control
   WinControl* pendingActive_ = nullptr;  // focused once the form shows
+  WinControl* refocusFrom_ = nullptr;  // lost the focus by being hidden or disabled
   WinControl* chainPos_ = nullptr;  // how far a running focus move got
   std::vector<const Control*> exiting_;  // controls whose OnExit runs
   unsigned focusSerial_ = 0;

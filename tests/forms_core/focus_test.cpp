@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
+#include "forms/buttons.h"
 #include "forms/edit.h"
 #include "forms/input.h"
 #include "forms/panels.h"
@@ -207,6 +208,50 @@ TEST(Focus, HidingOrDisablingTheFocusedControlMovesTheFocusOnInTabOrder) {
   t.pnlB.setEnabled(false);
   EXPECT_EQ(t.log.take(), "exit:edit2;exit:pnlB;enter:pnlA;enter:grbInner;enter:edit3");  // edit1 is still disabled
   EXPECT_TRUE(t.errors().empty());
+}
+
+TEST(Focus, DuringAUserActionTheFocusComesBackOnlyWhenTheActionIsOver) {
+  FocusTree t;
+  auto& sbt = make<SpeedButton>(t.form, t.form, "sbtAlterar");
+  struct Case {
+    const char* name;
+    std::function<void()> handler;
+    Control* focus;
+    const char* chain;
+  };
+  const Case cases[] = {
+      {"a run of controls disabled: the focus skips them all",
+       [&] {
+         t.edit1.setEnabled(false);
+         EXPECT_EQ(t.form.activeControl(), nullptr);  // left at once
+         t.edit3.setEnabled(false);
+       },
+       &t.edit2, "exit:edit1;exit:pnlA;enter:pnlB;enter:edit2"},
+      {"disabled and enabled again: the focus returns",
+       [&] {
+         t.edit1.setEnabled(false);
+         t.edit1.setEnabled(true);
+       },
+       &t.edit1, "exit:edit1;exit:pnlA;enter:pnlA;enter:edit1"},
+      {"the handler focuses a control itself",
+       [&] {
+         t.pnlA.setVisible(false);
+         t.edit2.setFocus();
+       },
+       &t.edit2, "exit:edit1;exit:pnlA;enter:pnlB;enter:edit2"},
+  };
+  for (const Case& c : cases) {
+    for (Control* x : std::initializer_list<Control*>{&t.pnlA, &t.edit1, &t.edit3}) {
+      x->setVisible(true);
+      x->setEnabled(true);
+    }
+    ASSERT_TRUE(Input::focus(t.edit1));
+    t.log.take();
+    sbt.onClick = [&](Control&) { c.handler(); };
+    EXPECT_TRUE(Input::click(sbt));
+    EXPECT_EQ(t.form.activeControl(), c.focus) << c.name;
+    EXPECT_EQ(t.log.take(), c.chain) << c.name;
+  }
 }
 
 TEST(Focus, AnErrorWhileTheFocusMovesOffAHiddenControlIsShownAndClearsTheFocus) {
