@@ -1,7 +1,5 @@
 #include "host/form_keys.h"
 
-#include <cctype>
-
 #include "forms/buttons.h"
 #include "forms/form.h"
 #include "forms/memo.h"
@@ -23,34 +21,6 @@ std::string keyName(Key key) {
   return {};
 }
 
-bool sameText(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
-// Searches the menu's items, and the items its components own (a resource
-// may attach an item to its menu by ownership only).
-MenuItem* itemWithShortCut(const std::vector<MenuItem*>& items, const std::string& text);
-
-MenuItem* ownedWithShortCut(const Component& owner, const std::string& text) {
-  for (Component* c : owner.components())
-    if (auto* item = dynamic_cast<MenuItem*>(c)) {
-      if (!item->shortCut().empty() && sameText(item->shortCut(), text)) return item;
-      if (MenuItem* sub = ownedWithShortCut(*item, text)) return sub;
-    }
-  return nullptr;
-}
-
-MenuItem* itemWithShortCut(const std::vector<MenuItem*>& items, const std::string& text) {
-  for (MenuItem* item : items) {
-    if (!item->shortCut().empty() && sameText(item->shortCut(), text)) return item;
-    if (MenuItem* sub = itemWithShortCut(item->items(), text)) return sub;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 std::string shortCutText(Key key, ShiftState shift) {
@@ -64,11 +34,8 @@ std::string shortCutText(Key key, ShiftState shift) {
 }
 
 bool dispatchShortCut(MainMenu& menu, Key& key, ShiftState shift) {
-  const std::string text = shortCutText(key, shift);
-  if (text.empty()) return false;
-  MenuItem* item = itemWithShortCut(menu.items(), text);
-  if (!item) item = ownedWithShortCut(menu, text);
-  if (!item || !item->usable()) return false;
+  MenuItem* item = findShortCutItem(&menu, menu, {key, shift});
+  if (!item) return false;
   key = keys::none;
   item->click();
   return true;

@@ -28,14 +28,6 @@ void confirmOrAbort(const TMessages& messages, const std::string& key) {
     throw Abort();
 }
 
-Component* findOwned(const Component& owner, std::string_view name) {
-  for (Component* c : owner.components()) {
-    if (sameName(c->name(), name)) return c;
-    if (Component* inner = findOwned(*c, name)) return inner;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 TfrmPadraoGrid::TfrmPadraoGrid(Component* owner) : Form(owner) {
@@ -68,10 +60,8 @@ void TfrmPadraoGrid::bindComponents() {
   PP_BIND(b, msgPadrao);
   PP_BIND(b, msgMensagensPadroes);
   b.check();
-  // A menu item may belong to the item above it rather than to the form.
   auto item = [this](const char* name) {
     MenuItem* found = mnuPadrao->findItem(name);
-    if (!found) found = dynamic_cast<MenuItem*>(findOwned(*mnuPadrao, name));
     if (!found) throw Error(std::string("frmPadraoGrid: item de menu '") + name + "' não encontrado");
     return found;
   };

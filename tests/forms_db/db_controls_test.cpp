@@ -70,6 +70,60 @@ TEST_F(DbControls, FollowScrollsAndRebinding) {
   EXPECT_EQ(form.dbeNome->text(), "");
 }
 
+TEST_F(DbControls, CancelShowsTheFieldAgainAndLeavingWritesNothing) {
+  ASSERT_TRUE(Input::replaceText(*form.dbeNome, "Xis"));
+  ASSERT_EQ(form.cdsItem->state(), DataSetState::Edit);
+  form.cdsItem->cancel();
+  EXPECT_EQ(form.dbeNome->text(), "Arroz");
+  ASSERT_TRUE(Input::focus(*form.edtOutro));  // the dropped text is not written back
+  EXPECT_EQ(form.cdsItem->state(), DataSetState::Browse);
+  EXPECT_EQ(form.cdsItemNMITEM->asString(), "Arroz");
+
+  form.cdsItem->close();  // a closed data set shows nothing and takes no typing
+  EXPECT_EQ(form.dbeNome->text(), "");
+  EXPECT_FALSE(form.dckAtivo->checked());
+  Input::replaceText(*form.dbeNome, "Yps");
+  EXPECT_EQ(form.dbeNome->text(), "");
+}
+
+// The screen points its common data source at the data set of each tab and
+// back: every control on the source follows, edits and grid alike.
+TEST_F(DbControls, ControlsFollowTheirSourceToAnotherDataSet) {
+  ClientDataSet other;
+  other.addField(std::make_unique<StringField>("CDITEM", 4));
+  other.addField(std::make_unique<StringField>("NMITEM", 20));
+  other.addField(std::make_unique<StringField>("IDATIVO", 1));
+  other.createDataSet();
+  other.appendRecord({"Z9", "Zimbro", "N"});
+  form.dtsItem->setDataSet(&other);
+  EXPECT_EQ(form.dbeNome->text(), "Zimbro");
+  EXPECT_FALSE(form.dckAtivo->checked());
+  EXPECT_EQ(form.dbgItem->rowCount(), 1);
+  ASSERT_TRUE(Input::replaceText(*form.dbeNome, "Zimbro seco"));
+  ASSERT_TRUE(Input::focus(*form.edtOutro));
+  EXPECT_EQ(other.fieldByName("NMITEM").asString(), "Zimbro seco");
+  EXPECT_EQ(form.cdsItem->state(), DataSetState::Browse);
+
+  other.post();
+  form.dtsItem->setDataSet(form.cdsItem);
+  EXPECT_EQ(form.dbeNome->text(), "Arroz");
+  EXPECT_EQ(form.dbgItem->rowCount(), 3);
+}
+
+TEST_F(DbControls, MemoWritesItsLinesBack) {
+  DBMemo memo(&form);
+  memo.setParent(form.pnlTopo);
+  memo.setBounds(140, 0, 200, 60);
+  memo.setDataSource(form.dtsItem);
+  memo.setDataField("NMITEM");
+  EXPECT_EQ(memo.text(), "Arroz");
+  ASSERT_TRUE(Input::focus(memo));
+  ASSERT_TRUE(Input::press(keys::enter, ShiftState::withCtrl()));
+  ASSERT_TRUE(Input::typeText("doce"));
+  ASSERT_TRUE(Input::focus(*form.edtOutro));
+  EXPECT_EQ(form.cdsItemNMITEM->asString(), "Arroz\r\ndoce");
+}
+
 TEST_F(DbControls, CheckBoxStoresItsCheckedAndUncheckedValues) {
   EXPECT_TRUE(form.dckAtivo->checked());  // "S"
   ASSERT_TRUE(Input::click(*form.dckAtivo));

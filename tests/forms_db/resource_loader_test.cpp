@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/label.h"
+#include "forms/menu.h"
 #include "forms/resource/loader.h"
 #include "test_form.h"
 
@@ -87,6 +88,30 @@ end
   EXPECT_EQ(order, (std::vector<double>{30, 5, 0}));  // largest number of days first
 }
 
+TEST(ResourceLoader, MenuItemsHangInTheirMenuAndBelongToTheForm) {
+  Application app;
+  Form& f = app.createForm<Form>();
+  resource::loadResourceText(f, R"(object f: TForm
+  object mnuPadrao: TMainMenu
+    object mnuRegistro: TMenuItem
+      Caption = 'Registro'
+      object mnuIncluir: TMenuItem
+        Caption = 'Incluir'
+        ShortCut = 'F2'
+      end
+    end
+  end
+end
+)",
+                             "frmX.dfm", resource::platformClasses());
+  auto& menu = resource::bind<MainMenu>(f, "mnuPadrao");
+  auto& incluir = resource::bind<MenuItem>(f, "mnuIncluir");
+  ASSERT_EQ(menu.items().size(), 1u);
+  EXPECT_EQ(menu.items()[0]->items(), std::vector<MenuItem*>{&incluir});
+  EXPECT_EQ(incluir.owner(), &f);
+  EXPECT_EQ(incluir.shortCutStroke(), (KeyStroke{keys::f2, {}}));
+}
+
 TEST(ResourceLoader, ErrorsNameTheFileAndLine) {
   struct Case {
     const char* text;
@@ -120,6 +145,8 @@ TEST(ResourceLoader, ErrorsNameTheFileAndLine) {
        6, "propriedade 'Options' de índice de 'c': elemento desconhecido 'ixExpression'"},
       {"object f: TForm\n  object c: TClientDataSet\n    IndexName = 'idxFalta'\n  end\nend\n", 3,
        "Índice 'idxFalta' não encontrado"},
+      {"object f: TForm\n  object m: TMainMenu\n    object i: TMenuItem\n      ShortCut = 'Ctlr+E'\n    end\n  end\nend\n",
+       4, "propriedade 'ShortCut' de 'i': atalho desconhecido 'Ctlr+E'"},
   };
   for (const Case& c : cases) {
     Application app;

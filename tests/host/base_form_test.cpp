@@ -17,10 +17,12 @@
 #include "forms/resource/loader.h"
 #include "forms/resource/typed_access.h"
 #include "forms/scripted_services.h"
+#include "host/adoibquery.h"
 #include "host/messages.h"
 #include "host/padrao_grid.h"
 #include "host/roti_geral.h"
 #include "host/search_service.h"
+#include "suite_fixture.h"
 
 namespace pp {
 namespace {
@@ -175,6 +177,60 @@ TEST_F(BaseForm, IncludeLocateAndEnterMovingToTheNextField) {
   ASSERT_TRUE(Input::press(keys::f10));
   EXPECT_EQ(form->cds->recordCount(), 4);
   EXPECT_TRUE(form->cds->locate("CDGRUPO", Variant("04")));
+}
+
+// A screen overrides the handlers: its button, menu item, shortcut and a
+// program's click all reach the override; its own menu items' shortcuts
+// work like the base's.
+class TfrmComandos : public TfrmTeste {
+ public:
+  explicit TfrmComandos(Component* owner) : TfrmTeste(owner) {
+    auto* mnuExportar = new MenuItem(this);
+    mnuExportar->setCaption("Exportar");
+    mnuExportar->setShortCut("Ctrl+E");
+    mnuExportar->setParent(mnuPadrao->items().front());
+    mnuExportar->onClick = [this](MenuItem&) { log += "exportar;"; };
+  }
+  void sbtAlterarClick(Component& sender) override {
+    log += "alterar;";
+    TfrmTeste::sbtAlterarClick(sender);
+    cds->cancel();
+  }
+  std::string log;
+};
+
+TEST(BaseFormOverrides, EveryWayToACommandReachesTheScreensHandler) {
+  ScriptedServices services;
+  Application app;
+  auto& f = app.createForm<TfrmComandos>();
+  f.showForm();
+  ASSERT_TRUE(Input::click(*f.sbtAlterar));
+  ASSERT_TRUE(Input::clickMenu(*f.mnuAlterar));
+  ASSERT_TRUE(Input::press(keys::f3));
+  f.sbtAlterar->click();
+  ASSERT_TRUE(Input::press('E', ShiftState::withCtrl()));
+  EXPECT_EQ(f.log, "alterar;alterar;alterar;alterar;exportar;");
+  EXPECT_TRUE(services.errors().errors.empty());
+}
+
+TEST(BaseFormVerify, RunsTheQueryBehindTheCommonSourceAgain) {
+  test::SuiteDb suite;
+  ScriptedServices services;
+  Application app;
+  auto& f = app.createForm<TfrmTeste>();
+  TADOIBQuery query("qryNutriente");
+  query.setSql("SELECT CDNUTRIENTE, NMNUTRIENTE FROM NUTRIENTE ORDER BY CDNUTRIENTE");
+  query.addField(std::make_unique<StringField>("CDNUTRIENTE", 3));
+  query.addField(std::make_unique<StringField>("NMNUTRIENTE", 40));
+  query.open();
+  f.dtsPadrao->setDataSet(&query);
+  f.showForm();
+  const int before = query.recordCount();
+  suite.db().execute("INSERT INTO NUTRIENTE VALUES ('020', 'Ferro')");
+  ASSERT_TRUE(Input::press(keys::f5));
+  EXPECT_EQ(query.recordCount(), before + 1);
+  EXPECT_FALSE(Input::click(*f.sbtAlterar));  // a query is read-only: alter is refused, not run
+  f.dtsPadrao->setDataSet(nullptr);
 }
 
 TEST_F(BaseForm, ClosingFreesTheForm) {

@@ -37,6 +37,7 @@ TEST(RoundDec, RoundsHalfAwayFromZeroOnTheShownDigits) {
       {2.675, 2, 2.68},  {1.005, 2, 1.01},   {-2.675, 2, -2.68}, {2.674, 2, 2.67}, {99.995, 2, 100.0},
       {33.3333, 2, 33.33}, {0.5, 0, 1.0},    {-0.5, 0, -1.0},    {12.0, 2, 12.0},  {0.004, 2, 0.0},
       {33.33 + 33.33 + 33.34, 2, 100.0},     {1234.5678, 1, 1234.6}, {0.0, 2, 0.0},
+      {0.096, 1, 0.1},   {0.0096, 1, 0.0},   {9.96, 1, 10.0},    {-9.96, 1, -10.0}, {1250.0, -2, 1300.0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Consiste::RoundDec(c.in, c.places), c.out) << c.in << " " << c.places;
 }
@@ -57,7 +58,7 @@ TEST(MaxNumber, StopsKeysBeyondTheSizes) {
       {"12", 6, 0, U',', 2, 0, false},       {"123456", 6, 2, U'9', 0, 6, true},   // replaces the selection
       {"123456", 6, 2, U'9', 2, 1, true},    {"123456,12", 6, 2, char32_t(8), 9, 0, true},
       {"1.234", 5, 2, U'5', 5, 0, true},     // thousands separators are not counted
-      {"", 6, 2, U'0', 0, 0, true},
+      {"", 6, 2, U'0', 0, 0, true},          {"123456", 6, 2, char32_t(127), 6, 0, true},  // DEL is a control key
   };
   for (const auto& c : cases) {
     char32_t key = c.key;
@@ -92,6 +93,10 @@ TEST(CheckResultServ, PassesEveryResultShapeAndFailsErrorTexts) {
   EXPECT_TRUE(Consiste::CheckResultServ(Variant(""), true));                              // T, success
   EXPECT_TRUE(Consiste::CheckResultServ(Variant(true), true));                            // B
   EXPECT_TRUE(Consiste::CheckResultServ(Variant(false), true));
+  EXPECT_TRUE(Consiste::CheckResultServ(Variant(0), true));                               // numbers
+  EXPECT_TRUE(Consiste::CheckResultServ(Variant(2.5), true));
+  EXPECT_TRUE(Consiste::CheckResultServ(Variant(DateTime::fromDate(2024, 7, 1)), true));  // date
+  EXPECT_TRUE(Consiste::CheckResultServ(Variant(VariantArray{}), true));                   // A[0]
 
   try {
     Consiste::CheckResultServ(Variant("Filial 0009 não cadastrada."), true, 0);

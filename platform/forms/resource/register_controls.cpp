@@ -280,7 +280,7 @@ void defineOthers(ClassRegistry& r) {
       .attach<Component>([](MenuItem& m, Component& container, LoadContext&) {
         if (!dynamic_cast<MainMenu*>(&container) && !dynamic_cast<MenuItem*>(&container))
           throw std::invalid_argument("um item de menu fica dentro de um menu ou de outro item");
-        m.setOwner(&container);
+        m.setParent(&container);  // the form keeps owning it; the menu shows it
       })
       .prop("Caption", [](MenuItem& m, const Value& v) { m.setCaption(v.asString()); })
       .prop("Checked", [](MenuItem& m, const Value& v) { m.setChecked(v.asBool()); })
@@ -288,7 +288,11 @@ void defineOthers(ClassRegistry& r) {
       .prop("Visible", [](MenuItem& m, const Value& v) { m.setVisible(v.asBool()); })
       .prop("RadioItem", [](MenuItem& m, const Value& v) { m.setRadioItem(v.asBool()); })
       .prop("GroupIndex", [](MenuItem& m, const Value& v) { m.setGroupIndex(v.asInt32()); })
-      .prop("ShortCut", [](MenuItem& m, const Value& v) { m.setShortCut(v.asString()); })
+      .prop("ShortCut", [](MenuItem& m, const Value& v) {
+        if (!v.asString().empty() && parseShortCut(v.asString()).key == keys::none)
+          throw std::invalid_argument("atalho desconhecido '" + v.asString() + "'");
+        m.setShortCut(v.asString());
+      })
       .prop("ImageIndex", [](MenuItem& m, const Value& v) { m.setImageIndex(v.asInt32()); });
 
   r.define<ColorDialog>("TColorDialog", "TComponent")
