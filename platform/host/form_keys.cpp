@@ -9,7 +9,11 @@ namespace pp::host {
 namespace {
 
 std::string keyName(Key key) {
-  if (key >= keys::f1 && key <= keys::f12) return "F" + std::to_string(key - keys::f1 + 1);
+  if (key >= keys::f1 && key <= keys::f12) {
+    std::string name(1, 'F');
+    name += std::to_string(key - keys::f1 + 1);
+    return name;
+  }
   if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
   switch (key) {
     case keys::enter: return "Enter";
@@ -30,7 +34,8 @@ std::string shortCutText(Key key, ShiftState shift) {
   if (shift.ctrl) text += "Ctrl+";
   if (shift.shift) text += "Shift+";
   if (shift.alt) text += "Alt+";
-  return text + name;
+  text += name;
+  return text;
 }
 
 bool dispatchShortCut(MainMenu& menu, Key& key, ShiftState shift) {

@@ -189,7 +189,7 @@ TEST_F(DbFormats, EditShowsTheDisplayFormatAndEditsInTheEditFormat) {
 
 TEST_F(DbFormats, GetTextShapesWhatTheControlShows) {
   form.cdsItemNMITEM->onGetText = [](Field& f, std::string& text, bool display) {
-    text = (display ? "[" : "") + f.asString() + (display ? "]" : "");
+    text = display ? std::string(1, '[').append(f.asString()).append(1, ']') : f.asString();
   };
   ASSERT_TRUE(Input::focus(*form.edtOutro));  // a shown form may focus its first control
   form.cdsItem->next();

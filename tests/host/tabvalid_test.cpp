@@ -43,7 +43,7 @@ TEST(ValidEx, UsesTheCallersMessageAndWritesBackOnlyWhenAsked) {
   std::string code = "01.02.003";
   Tabvalid::ValidEx(nullptr, Vindmar::pkProduto, code, Tabvalid::voNivel, "", false);
   EXPECT_EQ(code, "01.02.003");
-  code = "9";
+  code = std::string(1, '9');
   try {
     Tabvalid::ValidEx(nullptr, Vindmar::pkPrato, code, Tabvalid::voUltimoNivel, "Prato inválido.", true);
     FAIL();

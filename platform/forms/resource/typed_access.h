@@ -49,7 +49,7 @@ class Binder {
   Binder& operator()(T*& member, std::string_view name) {
     Component* c = findNamed(root_, name);
     member = heldObject<T>(c);
-    if (!member) problems_ += (problems_.empty() ? "" : "\n") + bindProblem(root_, c, name, typeid(T));
+    if (!member) note(bindProblem(root_, c, name, typeid(T)));
     return *this;
   }
 
@@ -59,6 +59,11 @@ class Binder {
   }
 
  private:
+  void note(const std::string& problem) {
+    if (!problems_.empty()) problems_ += '\n';
+    problems_ += problem;
+  }
+
   Component& root_;
   std::string problems_;
 };
