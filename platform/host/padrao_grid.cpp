@@ -121,7 +121,6 @@ void TfrmPadraoGrid::FormCreate(Component& /*sender*/) {
 void TfrmPadraoGrid::FormClose(Form& /*sender*/, CloseAction& action) { action = CloseAction::Free; }
 
 void TfrmPadraoGrid::FormKeyDown(Component& /*sender*/, Key& key, ShiftState shift) {
-  if (host::dispatchShortCut(*mnuPadrao, key, shift)) return;
   host::enterAsTab(*this, key, shift);
 }
 

@@ -50,7 +50,8 @@ class TfrmPadraoGrid : public Form {
   virtual void FormCreate(Component& sender);
   // Close action: free the form.
   virtual void FormClose(Form& sender, CloseAction& action);
-  // Command shortcuts, and Enter moving to the next field.
+  // Enter moving to the next field (the commands' shortcuts are those of
+  // their menu items, which the form's key pipeline fires).
   virtual void FormKeyDown(Component& sender, Key& key, ShiftState shift);
   // Commands from the state of dtsPadrao: while its data set is editing
   // only cancel and confirm; while browsing include and verify, plus alter,

@@ -101,6 +101,24 @@ TEST_F(Grid, DrawingHandlerSeesThePaintedRowAndIsRecorded) {
   EXPECT_EQ(ds().recNo(), 1);  // painting moves no cursor
 }
 
+TEST_F(Grid, HiddenColumnsAreSkippedAndAGridWithoutColumnsShowsTheVisibleFields) {
+  grid().addColumn().setFieldName("IDATIVO");
+  grid().column(1).setVisible(false);
+  ASSERT_TRUE(Input::moveToCell(grid(), 0, 0));
+  ASSERT_TRUE(Input::press(keys::tab));
+  EXPECT_EQ(grid().selectedField()->fieldName(), "IDATIVO");
+  EXPECT_FALSE(Input::moveToCell(grid(), 0, 1));
+
+  DBGrid plain(&form);
+  plain.setParent(&form);
+  plain.setDataSource(form.dtsItem);
+  ASSERT_EQ(plain.columnCount(), 3);
+  EXPECT_EQ(plain.column(1).titleCaption(), "Nome");
+  EXPECT_EQ(plain.cellText(1, 1), "Batata");
+  form.cdsItem->fieldByName("IDATIVO").setVisible(false);
+  EXPECT_EQ(plain.columnCount(), 2);
+}
+
 TEST_F(Grid, TitleClickAndEditButton) {
   std::vector<std::string> clicks;
   grid().onTitleClick = [&](Column& c) { clicks.push_back("title:" + c.fieldName()); };

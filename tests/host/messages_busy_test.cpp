@@ -1,9 +1,14 @@
 // Message tables and the busy animation.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
+#include "forms/application.h"
+#include "forms/buttons.h"
+#include "forms/input.h"
 #include "forms/scripted_services.h"
+#include "host/consiste.h"
 #include "host/messages.h"
 #include "host/showavi.h"
 
@@ -37,6 +42,42 @@ TEST(TMessages, AnUnknownKeyIsAProgrammingErrorNamingKeyAndTable) {
     EXPECT_STREQ(e.what(), "a chave \"NAO_EXISTE\" não existe na tabela de mensagens msgPadrao (msgPadrao_pla01900.msg)");
   }
   EXPECT_THROW(TMessages().msg("A"), std::logic_error);  // no table loaded
+}
+
+// What the host's failures look like when they end a user action: the
+// error display shows the text (the last one shown is what tests read), a
+// silent stop shows nothing.
+TEST(ErrorDisplay, ShowsWhatTheHostsFailuresSayWhenTheyEndAUserAction) {
+  ScriptedServices services;
+  Application app;
+  Form& form = app.createForm<Form>();
+  auto* button = new Button(&form);
+  button->setParent(&form);
+  TMessages msg(&form);
+  msg.setName("msgPadrao");
+  msg.loadText("A|a\n", "msgPadrao_pla01900.msg");
+  form.showForm();
+  struct Case {
+    std::function<void()> fails;
+    const char* shown;  // null: nothing
+  } cases[] = {
+      {[] { Consiste::MensErro("Nutriente não cadastrado."); }, "Nutriente não cadastrado."},
+      {[] { Consiste::MensErro(""); }, nullptr},
+      {[&] { msg.msg("NAO_EXISTE"); },
+       "a chave \"NAO_EXISTE\" não existe na tabela de mensagens msgPadrao (msgPadrao_pla01900.msg)"},
+      {[] { Consiste::CheckResultServ(Variant(), true); }, "O servidor de aplicação não retornou resposta."},
+  };
+  for (const Case& c : cases) {
+    services.errors().errors.clear();
+    button->onClick = [&](Control&) { c.fails(); };
+    EXPECT_FALSE(Input::click(*button));
+    if (c.shown) {
+      ASSERT_EQ(services.errors().errors.size(), 1u);
+      EXPECT_EQ(services.errors().errors.back(), c.shown);
+    } else {
+      EXPECT_TRUE(services.errors().errors.empty());
+    }
+  }
 }
 
 TEST(TMessages, LoadsTheHostsOwnEmbeddedTable) {
