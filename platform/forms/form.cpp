@@ -35,6 +35,8 @@ Form::~Form() {
   notifyDestroying();
   active_ = nullptr;
   chainPos_ = nullptr;
+  pendingActive_ = nullptr;
+  refocusFrom_ = nullptr;
   ++focusSerial_;
   // Free the controls while the form is still whole.
   destroyComponents();
