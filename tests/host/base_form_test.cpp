@@ -229,7 +229,8 @@ TEST(BaseFormVerify, RunsTheQueryBehindTheCommonSourceAgain) {
   suite.db().execute("INSERT INTO NUTRIENTE VALUES ('020', 'Ferro')");
   ASSERT_TRUE(Input::press(keys::f5));
   EXPECT_EQ(query.recordCount(), before + 1);
-  EXPECT_FALSE(Input::click(*f.sbtAlterar));  // a query is read-only: alter is refused, not run
+  EXPECT_FALSE(Input::click(*f.sbtAlterar));  // a query is read-only
+  EXPECT_EQ(services.errors().errors, std::vector<std::string>{"A consulta qryNutriente é somente leitura."});
   f.dtsPadrao->setDataSet(nullptr);
 }
 

@@ -26,7 +26,7 @@
 namespace pp::resource {
 
 // The component of that name: the root, one it owns, or one owned further
-// down (menu items belong to their menu); null when none.
+// down (a menu item made in code may belong to its menu); null when none.
 Component* findNamed(Component& root, std::string_view name);
 
 // Empty when `c` fits, else the reason it does not.
