@@ -33,6 +33,21 @@ TEST_F(DbControls, TypingStartsAnEditAndLeavingWritesBack) {
   EXPECT_TRUE(errors().empty());
 }
 
+TEST_F(DbControls, AFailedWriteBackKeepsTheFocusAndTheTypedText) {
+  form.cdsItemNMITEM->onSetText = [](Field& f, const std::string& text) {
+    if (text.find('#') != std::string::npos) throw Error("Nome inválido.");
+    f.setAsString(text);
+  };
+  ASSERT_TRUE(Input::replaceText(*form.dbeNome, "Arroz #1"));
+  EXPECT_FALSE(Input::focus(*form.edtOutro));
+  EXPECT_EQ(errors(), std::vector<std::string>{"Nome inválido."});
+  EXPECT_EQ(form.activeControl(), form.dbeNome);
+  EXPECT_EQ(form.dbeNome->text(), "Arroz #1");
+  ASSERT_TRUE(Input::replaceText(*form.dbeNome, "Arroz 1"));  // corrected: the next exit writes it
+  ASSERT_TRUE(Input::focus(*form.edtOutro));
+  EXPECT_EQ(form.cdsItemNMITEM->asString(), "Arroz 1");
+}
+
 TEST_F(DbControls, PostWritesThePendingTextOfTheFocusedControl) {
   ASSERT_TRUE(Input::replaceText(*form.dbeNome, "Feijão"));
   form.cdsItem->post();
