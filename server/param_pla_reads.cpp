@@ -281,9 +281,12 @@ void addBranchReads(Registry& r) {
                         {text("CDFILIAL", 4), text("IDCUSTOREINSOLI", 1), text("CDGRTIPOPR", 2),
                          text("NMGRTIPOPR", 20, "GRTIPOPR.NMGRTIPOPR")});
     };
+    // One weights row for a branch, stored or not, so that the screen edits
+    // it (carrying the branch code) instead of adding a row without one.
     PacketPtr weights = readPacket(c.db,
-                                   "SELECT CDFILIAL, VRPESOPORCREIN, VRMETAPESOREIN, VRPESOPORCSOLI, VRMETAPESOSOLI "
-                                   "FROM PESOMETARISL WHERE CDFILIAL = :B",
+                                   "SELECT F.CDFILIAL, W.VRPESOPORCREIN, W.VRMETAPESOREIN, W.VRPESOPORCSOLI, "
+                                   "W.VRMETAPESOSOLI FROM FILIAL F LEFT JOIN PESOMETARISL W ON W.CDFILIAL = F.CDFILIAL "
+                                   "WHERE F.CDFILIAL = :B",
                                    b,
                                    {text("CDFILIAL", 4), number("VRPESOPORCREIN"), number("VRMETAPESOREIN"),
                                     number("VRPESOPORCSOLI"), number("VRMETAPESOSOLI")});
@@ -301,7 +304,11 @@ void addBranchReads(Registry& r) {
                                      text("IDPRODNAREQPREV", 1, "PRODNALT.IDPRODNAREQPREV", true),
                                      text("CDPRODUTO", 10, "PRODNALT.CDPRODUTO", true),
                                      text("CDARVPROD", 20, "PRODUTO.CDARVPROD"), text("NMPRODUTO", 50, "PRODUTO.NMPRODUTO")});
-    PacketPtr increase = readPacket(c.db, "SELECT CDFILIAL, VRPERCENTACRES FROM PARAMFILIAL WHERE CDFILIAL = :B", b,
+    // One row, stored or not, as for the weights above.
+    PacketPtr increase = readPacket(c.db,
+                                    "SELECT F.CDFILIAL, P.VRPERCENTACRES FROM FILIAL F "
+                                    "LEFT JOIN PARAMFILIAL P ON P.CDFILIAL = F.CDFILIAL WHERE F.CDFILIAL = :B",
+                                    b,
                                     {text("CDFILIAL", 4, "PARAMFILIAL.CDFILIAL"),
                                      number("VRPERCENTACRES", "PARAMFILIAL.VRPERCENTACRES")});
     return Variant(V{products, increase});

@@ -69,7 +69,7 @@ class HttpTransport : public Transport {
     long status = 0;
     curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
     if (status == 401 || status == 403)
-      throw TransportError(TransportError::Kind::Refused, "o servidor recusou a credencial de acesso");
+      throw TransportError(TransportError::Kind::Refused, "credencial de acesso ausente ou inválida");
     // Other refusals carry a JSON-RPC error body, which the caller reads.
     if (sink.body.empty())
       throw TransportError(TransportError::Kind::BadAnswer, "resposta HTTP " + std::to_string(status) + " sem conteúdo");

@@ -1,9 +1,24 @@
 #include "net/net_connection.h"
 
+#include <mutex>
+
 #include "core/errors.h"
 #include "net/rpc_message.h"
 
 namespace pp {
+namespace {
+
+struct DefaultToken {
+  std::mutex mutex;
+  std::string token;
+};
+
+DefaultToken& defaults() {
+  static DefaultToken d;
+  return d;
+}
+
+}  // namespace
 
 TNetConnection::TNetConnection(Component* owner) : Component(owner) {}
 TNetConnection::~TNetConnection() = default;
@@ -23,6 +38,16 @@ void TNetConnection::setToken(const std::string& token) {
   token_ = token;
 }
 
+void TNetConnection::setDefaultToken(const std::string& token) {
+  std::lock_guard lock(defaults().mutex);
+  defaults().token = token;
+}
+
+std::string TNetConnection::defaultToken() {
+  std::lock_guard lock(defaults().mutex);
+  return defaults().token;
+}
+
 std::string TNetConnection::address() const {
   const std::string server = serverName_.empty() ? "(sem nome)" : serverName_;
   if (host_.rfind(net::kInProcessPrefix, 0) == 0) return server + " em " + host_;
@@ -35,7 +60,7 @@ std::unique_ptr<net::Transport> TNetConnection::makeTransport() const {
   net::HttpOptions o;
   o.host = host_;
   o.port = port_;
-  o.token = token_;
+  o.token = token_.empty() ? defaultToken() : token_;
   o.timeoutMs = timeoutMs_;
   o.connectTimeoutMs = connectTimeoutMs_;
   return net::makeHttpTransport(o);

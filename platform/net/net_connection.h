@@ -29,8 +29,13 @@ class TNetConnection : public Component {
   void setHost(const std::string& host);
   int port() const { return port_; }
   void setPort(int port);
+  // The access token sent with every request; empty: the process default.
   const std::string& token() const { return token_; }
   void setToken(const std::string& token);
+  // The token of every connection that has none of its own; the host sets it
+  // from the session it runs in. A connection reads it when it connects.
+  static void setDefaultToken(const std::string& token);
+  static std::string defaultToken();
   long timeoutMs() const { return timeoutMs_; }
   void setTimeoutMs(long ms) { timeoutMs_ = ms; }
   long connectTimeoutMs() const { return connectTimeoutMs_; }

@@ -62,13 +62,38 @@ TEST_P(GroupedSavesTest, AFailingFourthDeltaWritesNothing) {
 
 TEST_P(GroupedSavesTest, WeightsOfABranchWithoutThemAreInsertedForIt) {
   const VariantArray m = metas("0002");
-  ASSERT_TRUE(m[3].asPacket()->rows.empty());
+  ASSERT_EQ(count("PESOMETARISL", "0002"), "0");
   const PacketPtr w = inserted(m[3].asPacket()->fields, {{Variant(), Variant(1.0), Variant(2.0), Variant(3.0), Variant(4.0)}});
   const VariantArray deltas{Variant(),
                             modified(m[1].asPacket(), {{"IDCUSTOREINSOLI", "R"}}, rowOf(*m[1].asPacket(), "CDGRTIPOPR", "02")),
                             Variant(), w};
   EXPECT_EQ(saveMetas(deltas), "");
   EXPECT_EQ(scalar("SELECT VRMETAPESOSOLI FROM PESOMETARISL WHERE CDFILIAL = '0002'"), "4");
+}
+
+// A branch without weights or increase percentage reads one row of its own
+// (branch code, nothing else), and an edit of that row is stored for it.
+TEST_P(GroupedSavesTest, TheOneRowReadForABranchWithoutItIsStoredWhenEdited) {
+  const PacketPtr weights = metas("0002")[3].asPacket();
+  ASSERT_EQ(weights->rows.size(), 1u);
+  EXPECT_EQ(text(*weights, 0, "CDFILIAL"), "0002");
+  EXPECT_TRUE(weights->rows[0][1].isNull());
+  const VariantArray deltas{Variant(), Variant(), Variant(), modified(weights, {{"VRPESOPORCREIN", 0.4}, {"VRMETAPESOREIN", 90.0}})};
+  EXPECT_EQ(saveMetas(deltas, "_VRPESOPORCSOLI_VRMETAPESOSOLI"), "");
+  const PacketPtr weightsAfter = metas("0002")[3].asPacket();
+  ASSERT_EQ(weightsAfter->rows.size(), 1u);
+  EXPECT_EQ(text(*weightsAfter, 0, "VRMETAPESOREIN"), "90");
+  EXPECT_TRUE(weightsAfter->rows[0][3].isNull());
+
+  const PacketPtr increase = pla("getProdNAlt", {"0003"}).asArray()[1].asPacket();
+  ASSERT_EQ(increase->rows.size(), 1u);
+  EXPECT_EQ(text(*increase, 0, "CDFILIAL"), "0003");
+  EXPECT_TRUE(increase->rows[0][1].isNull());
+  VariantArray args{VariantArray{Variant(), modified(increase, {{"VRPERCENTACRES", 3.5}})}};
+  EXPECT_EQ(plaRef("setProdNAlt", args).asText(), "");
+  EXPECT_EQ(text(*pla("getProdNAlt", {"0003"}).asArray()[1].asPacket(), 0, "VRPERCENTACRES"), "3.5");
+
+  EXPECT_TRUE(pla("getProdNAlt", {"0099"}).asArray()[1].asPacket()->rows.empty()) << "an unknown branch has no row";
 }
 
 TEST_P(GroupedSavesTest, PlannedConsumptionInputsAreStoredTogether) {
