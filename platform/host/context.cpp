@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "net/net_connection.h"
+
 namespace pp::host {
 
 HostContext& context() {
@@ -9,7 +11,12 @@ HostContext& context() {
   return ctx;
 }
 
-void setContext(HostContext ctx) { context() = std::move(ctx); }
+// Every server connection of the session sends its token, unless it has one
+// of its own.
+void setContext(HostContext ctx) {
+  TNetConnection::setDefaultToken(ctx.token);
+  context() = std::move(ctx);
+}
 
 }  // namespace pp::host
 
