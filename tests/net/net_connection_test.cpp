@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "core/errors.h"
+#include "host/context.h"
 #include "net/net_connection.h"
 #include "server/demo_data.h"
 #include "server/embedded.h"
@@ -97,6 +98,44 @@ TEST_F(NetConnectionTest, TalksHttpToTheServerWithItsToken) {
   const Variant general = c->appServer().call("GetParamGeral");
   ASSERT_TRUE(general.isPacket());
   EXPECT_EQ(general.asPacket()->fields.size(), 38u);
+}
+
+// The host application's session token reaches every connection the screen
+// creates; a connection's own token wins over it.
+TEST_F(NetConnectionTest, SendsTheTokenOfTheHostSessionUnlessItHasItsOwn) {
+  server::HttpServerOptions o;
+  o.port = 0;
+  o.token = "token-da-sessao";
+  server::HttpServer http(server_->service(), o);
+  struct SessionGuard {
+    ~SessionGuard() { host::setContext({}); }
+  } guard;
+  // Empty when a call went through, else the refusal.
+  auto refusal = [&](const std::string& own) -> std::string {
+    auto c = planning("127.0.0.1");
+    c->setPort(http.port());
+    c->setToken(own);
+    try {
+      EXPECT_TRUE(c->appServer().call("GetSinaSafra").isPacket());
+      return {};
+    } catch (const Error& e) {
+      return e.what();
+    }
+  };
+  const std::string refused = "O servidor de aplicação PLA01900.rdmParamPla em 127.0.0.1:" +
+                              std::to_string(http.port()) +
+                              " recusou o acesso: credencial de acesso ausente ou inválida.";
+  host::HostContext session;
+  session.token = "token-da-sessao";
+  host::setContext(session);
+  EXPECT_EQ(refusal(""), "");
+  EXPECT_EQ(refusal("outro-token"), refused);
+
+  host::setContext({});
+  EXPECT_EQ(refusal(""), refused);
+  session.token = "outro-token";
+  host::setContext(session);
+  EXPECT_EQ(refusal("token-da-sessao"), "");
 }
 
 TEST_F(NetConnectionTest, AServerThatGoesAwayGivesTheTextAndTheNextCallConnectsAgain) {
