@@ -85,6 +85,7 @@ class LabelAdapter : public Adapter {
   void sync(std::string_view property) override;
   bool growToText() const override;
   bool growsLeft() const override;
+  int textOverhang() const override;
 
  protected:
   void syncColor() override;

@@ -3,6 +3,7 @@
 #include "adapters.h"
 #include "forms/label.h"
 #include "services/qt_color.h"
+#include "view/form_view.h"
 #include "view/widget_font.h"
 
 namespace pp::gui {
@@ -14,6 +15,8 @@ LabelAdapter::LabelAdapter(FormView& view, Label& label, QWidget* area)
 }
 
 bool LabelAdapter::growToText() const { return !label_.wordWrap(); }
+int LabelAdapter::textOverhang() const { return accentOverhang(qlabel_->font(), qlabel_->devicePixelRatioF()); }
+
 bool LabelAdapter::growsLeft() const { return label_.alignment() == Alignment::RightJustify; }
 
 void LabelAdapter::sync(std::string_view property) {
@@ -28,6 +31,9 @@ void LabelAdapter::sync(std::string_view property) {
                       : label_.layout() == TextLayout::Bottom ? Qt::AlignBottom
                                                               : Qt::AlignTop;
     qlabel_->setAlignment(h | v);
+    // The text keeps its place; the widget reaches up over its accents.
+    qlabel_->setContentsMargins(0, textOverhang(), 0, 0);
+    view().placeWidget(*this);
   }
 }
 

@@ -1,5 +1,4 @@
 #include <QMouseEvent>
-#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -41,8 +40,13 @@ void PageControlAdapter::syncTabs() {
     tabs_->setTabText(index, displayCaption(sheet->caption()));
     tabs_->setTabEnabled(index, sheet->enabled());
   }
+  QWidget* current = nullptr;
   if (TabSheet* active = pages_.activePage())
-    if (Adapter* a = view().adapterFor(active); a && a->widget()) tabs_->setCurrentWidget(a->widget());
+    if (Adapter* a = view().adapterFor(active); a && a->widget()) current = a->widget();
+  if (current) tabs_->setCurrentWidget(current);
+  // The model's active sheet is the one shown, whatever the tab widget's
+  // own page switching made of it.
+  for (int i = 0; i < tabs_->count(); ++i) tabs_->widget(i)->setVisible(tabs_->widget(i) == current);
 }
 
 void PageControlAdapter::sync(std::string_view property) {

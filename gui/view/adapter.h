@@ -57,6 +57,9 @@ class Adapter {
   virtual bool growToText() const { return false; }
   // A right-aligned text grows to the left, keeping its right edge.
   virtual bool growsLeft() const { return false; }
+  // Pixels the widget's text reaches above the control's top (accents on
+  // capitals): the widget starts that much higher, its text where it was.
+  virtual int textOverhang() const { return 0; }
 
   void forgetControl() { alive_ = false; }
   bool alive() const { return alive_; }

@@ -179,7 +179,9 @@ void FormView::layoutChildren(const Control* container) {
           int width = wd;
           if (a->growToText()) width = std::max(width, natural.width());
           const int left = a->growsLeft() ? child->left() + wd - width : child->left();
-          w->setGeometry(std::max(left, 0), child->top(), width, std::max(h, a->growToText() ? natural.height() : 0));
+          const int lift = a->textOverhang();
+          w->setGeometry(std::max(left, 0), child->top() - lift, width,
+                         std::max(h + lift, a->growToText() ? natural.height() : 0));
         } else {
           w->setGeometry(client.left() + 8, autoY, std::max(natural.width(), 40), natural.height());
           autoY += natural.height() + 4;

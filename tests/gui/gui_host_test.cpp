@@ -111,6 +111,7 @@ void GuiHostTest::screenshotsOfTheRealScreens() {
       {QStringLiteral("--page"), QStringLiteral("Geral"), QStringLiteral("--tab"), QStringLiteral("tshNDPCAL")},
       {QStringLiteral("--form"), QStringLiteral("PLA01901")},
   };
+  std::vector<QImage> pictures;
   for (const QStringList& extra : cases) {
     const QString file = dir.filePath(QStringLiteral("tela.png"));
     QFile::remove(file);
@@ -124,7 +125,12 @@ void GuiHostTest::screenshotsOfTheRealScreens() {
     QVERIFY2(host.exitCode() == 0, qPrintable(extra.join(' ') + ": " + QString::fromUtf8(host.readAllStandardError())));
     const QImage image(file);
     QVERIFY2(image.width() >= 400 && image.height() >= 350, qPrintable(extra.join(' ')));
+    pictures.push_back(image);
   }
+  // Each page and tab shows its own sheet, nested page controls included.
+  QVERIFY(pictures[0] != pictures[1]);
+  QVERIFY(pictures[0] != pictures[2]);
+  QVERIFY(pictures[1] != pictures[2]);
   server.terminate();
   server.waitForFinished(5000);
 #else

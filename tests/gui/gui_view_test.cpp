@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTabBar>
@@ -25,6 +27,7 @@
 #include "forms/input.h"
 #include "forms/label.h"
 #include "forms/pagecontrol.h"
+#include "forms/panels.h"
 #include "forms/scripted_services.h"
 #include "host/search_service.h"
 #include "services/directory_dialog.h"
@@ -102,6 +105,8 @@ class GuiViewTest : public QObject {
   void droppedKeyLeavesTextUnchanged();
   void refusedFocusMoveDoesNotHappen();
   void refusedTabChangeDoesNotHappen();
+  void nestedPagesShowTheActiveSheetsControls();
+  void accentedCaptionsAreNotClipped();
   void gridEditReachesDataSet();
   void checkColumnsShowTheirPictures();
   void dialogAnswerReachesModel();
@@ -179,6 +184,120 @@ void GuiViewTest::refusedTabChangeDoesNotHappen() {
   QCOMPARE(pages.activePage(), &filial);
   QCOMPARE(tabs->currentIndex(), 1);
   QCOMPARE(tabs->currentWidget(), s.view->widgetNamed("tshFilial"));
+}
+
+void GuiViewTest::nestedPagesShowTheActiveSheetsControls() {
+  // The main screen's shape: two pages, each with its own page control, the
+  // sheets holding scroll boxes and panels with their controls.
+  ShownForm s;
+  s.form.setClientWidth(500);
+  auto& outer = add<PageControl>(s.form, s.form, "pgcPadrao", 0, 0, 500, 300);
+  auto sheet = [&](PageControl& pc, const char* name) -> TabSheet& {
+    auto& t = add<TabSheet>(s.form, pc, name, 0, 0, 0, 0);
+    t.setCaption(name);
+    return t;
+  };
+  auto inner = [&](TabSheet& page, const char* name) -> PageControl& {
+    auto& pc = add<PageControl>(s.form, page, name, 0, 0, 0, 0);
+    pc.setAlign(Align::Client);
+    return pc;
+  };
+  auto holder = [&](TabSheet& t, bool scrolls, const char* name) -> WinControl& {
+    WinControl& box = scrolls ? static_cast<WinControl&>(add<ScrollBox>(s.form, t, name, 0, 0, 0, 0))
+                              : static_cast<WinControl&>(add<Panel>(s.form, t, name, 0, 0, 0, 0));
+    box.setAlign(Align::Client);
+    return box;
+  };
+  TabSheet& geral = sheet(outer, "tshGeral");
+  TabSheet& filial = sheet(outer, "tshFilial");
+  PageControl& pgcGeral = inner(geral, "pgcGeral");
+  PageControl& pgcFili = inner(filial, "pgcFili");
+  TabSheet& cardapio = sheet(pgcGeral, "tshCardapio");
+  TabSheet& safra = sheet(pgcGeral, "tshSafra");
+  TabSheet& planej = sheet(pgcFili, "tshPlanej");
+  TabSheet& requis = sheet(pgcFili, "tshRequis");
+  // One edit per sheet, each at its own place, so the pictures differ too.
+  const std::vector<std::pair<TabSheet*, const char*>> leaves = {
+      {&cardapio, "edtCardapio"}, {&safra, "edtSafra"}, {&planej, "edtPlanej"}, {&requis, "edtRequis"}};
+  int place = 0;
+  for (const auto& [t, name] : leaves) {
+    WinControl& box = holder(*t, place % 2 == 0, (std::string("box") + name).c_str());
+    add<Edit>(s.form, box, name, 10 + 90 * place, 10 + 40 * place, 80, 21);
+    ++place;
+  }
+  outer.setActivePage(&geral);
+  pgcGeral.setActivePage(&cardapio);
+  pgcFili.setActivePage(&planej);
+  s.show();
+  auto shown = [&](TabSheet* t) {
+    for (Control* c = t; c && c != &s.form; c = c->parent())
+      if (auto* ts = dynamic_cast<TabSheet*>(c); ts && ts->pageControl()->activePage() != ts) return false;
+    return true;
+  };
+  std::vector<QImage> pictures;
+  // By the user's tab clicks and by the program, outer page first or not.
+  const std::vector<std::pair<TabSheet*, bool>> steps = {
+      {&cardapio, true}, {&safra, true}, {&filial, true}, {&requis, true}, {&geral, false}, {&cardapio, false},
+      {&requis, false}, {&planej, true}};
+  for (const auto& [target, byUser] : steps) {
+    for (Control* c = target; c && c != &s.form; c = c->parent())
+      if (auto* ts = dynamic_cast<TabSheet*>(c)) {
+        if (byUser) Input::selectTab(*ts->pageControl(), *ts);
+        else ts->pageControl()->setActivePage(ts);
+      }
+    QApplication::processEvents();
+    for (const auto& [t, name] : leaves)
+      QVERIFY2(s.view->widgetNamed(name)->isVisibleTo(s.view.get()) == shown(t), name);
+    pictures.push_back(s.view->grab().toImage());
+  }
+  // Each sheet shows its own picture; the same sheet, reached another way, the same one.
+  QVERIFY(pictures[0] != pictures[1]);
+  QVERIFY(pictures[1] != pictures[3]);
+  QVERIFY(pictures[3] != pictures[7]);
+  QVERIFY(pictures[0] == pictures[5]);
+  QVERIFY(pictures[3] == pictures[6]);
+}
+
+void GuiViewTest::accentedCaptionsAreNotClipped() {
+  // Labels as tall as their text, accents on capitals (drawn above the
+  // font's ascent) included; run at 100% and, by a second test, at 150%.
+  ShownForm s;
+  const std::vector<const char*> captions = {"Álcool", "Ácidos Graxos", "Índice do Custo Padrão", "Ótimo"};
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    auto& label = add<Label>(s.form, s.form, ("lbl" + std::to_string(i)).c_str(), 8, 8 + 30 * int(i), 150, 13);
+    label.setCaption(captions[i]);
+  }
+  s.show();
+  const QImage shot = s.view->grab().toImage();
+  const qreal ratio = shot.devicePixelRatio();
+  // The ink of a text: how much darker than the background its pixels are.
+  auto dark = [](const QImage& image, const QRect& area) {
+    const int background = qGray(image.pixel(area.topLeft()));
+    int n = 0;
+    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), image.height() - 1); ++y)
+      for (int x = std::max(area.left(), 0); x <= std::min(area.right(), image.width() - 1); ++x)
+        n += std::max(0, background - qGray(image.pixel(x, y)));
+    return n;
+  };
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    auto* label = qobject_cast<QLabel*>(s.view->widgetNamed("lbl" + std::to_string(i)));
+    QVERIFY(label);
+    // The same text drawn with room to spare.
+    const QFontMetrics m(label->font());
+    const QString text = QString::fromUtf8(captions[i]);
+    QImage free(QSize(m.horizontalAdvance(text) + 8, 3 * m.height()) * ratio, QImage::Format_RGB32);
+    free.setDevicePixelRatio(ratio);
+    free.fill(label->palette().color(QPalette::Window));
+    QPainter p(&free);
+    p.setFont(label->font());
+    p.setPen(label->palette().color(QPalette::WindowText));
+    p.drawText(QPointF(4, m.height() + m.ascent()), text);
+    p.end();
+    // Everything the label shows, with a margin around the control.
+    const QRect around(QPoint(0, int((8 + 30 * int(i) - 7) * ratio)), QSize(int(170 * ratio), int(28 * ratio)));
+    const int shown = dark(shot, around), whole = dark(free, free.rect());
+    QVERIFY2(std::abs(shown - whole) <= 1, captions[i]);
+  }
 }
 
 void GuiViewTest::gridEditReachesDataSet() {
