@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/errors.h"
+#include "forms/form.h"
 
 namespace pp {
 
@@ -78,6 +79,8 @@ void Edit::selectAll() {
 
 std::string Edit::selText() const { return toUtf8(edit_.substr(selStart_, selLength_)); }
 
+int Edit::textEnd() const { return int(mask_.empty() ? edit_.size() : mask_.inputEnd(edit_)); }
+
 template <class F>
 bool Edit::userEdit(F apply) {
   const std::u32string before = edit_;
@@ -93,7 +96,14 @@ bool Edit::userEdit(F apply) {
 
 bool Edit::userInsert(const std::string& utf8) {
   const std::u32string s = toU32(utf8);
-  return userEdit([&] { return mask_.empty() ? insertPlain(s) : insertMasked(s); });
+  if (mask_.empty()) return userEdit([&] { return insertPlain(s); });
+  // Text the mask refuses starts no edit (a data-aware edit leaves its
+  // record alone); the form hears of the refused key.
+  if (!mask_.type(edit_, std::size_t(selStart_), std::size_t(selLength_), s).accepted) {
+    if (Form* f = form()) f->refuseKey();
+    return false;
+  }
+  return userEdit([&] { return insertMasked(s); });
 }
 
 bool Edit::userBackspace() {
@@ -126,42 +136,16 @@ bool Edit::insertPlain(const std::u32string& s) {
 }
 
 bool Edit::insertMasked(const std::u32string& s) {
-  std::u32string t = edit_;
-  const std::size_t len = mask_.length();
-  std::size_t caret = std::size_t(selStart_);
-  for (int p = selStart_; p < selStart_ + selLength_; ++p)
-    if (!mask_.isLiteral(std::size_t(p))) t[std::size_t(p)] = mask_.blank();
-  for (char32_t c : s) {
-    if (caret < len && mask_.isLiteral(caret) && mask_.literalAt(caret) == c) {
-      ++caret;
-      t = mask_.justify(t, caret);
-      continue;
-    }
-    const std::size_t pos = mask_.nextInput(caret);
-    if (pos >= len) break;
-    const char32_t accepted = mask_.accept(pos, c);
-    if (accepted == 0) {
-      // Typing the separator ahead jumps to the next run.
-      std::size_t lit = pos;
-      while (lit < len && mask_.literalAt(lit) != c) ++lit;
-      if (lit < len) {
-        caret = lit + 1;
-        t = mask_.justify(t, caret);
-      }
-      continue;
-    }
-    t[pos] = accepted;
-    caret = pos + 1;
-  }
-  if (caret < len) caret = mask_.nextInput(caret);
-  const bool changedText = t != edit_;
-  selStart_ = int(caret);
+  // Typed again: the edit start may have shown the text anew.
+  const EditMask::Typing typed = mask_.type(edit_, std::size_t(selStart_), std::size_t(selLength_), s);
+  if (!typed.accepted) return false;
+  selStart_ = int(typed.caret);
   selLength_ = 0;
-  if (!changedText) {
+  if (typed.text == edit_) {  // only the caret moved past a literal
     changed(prop::selection);
     return false;
   }
-  setEditTextRaw(std::move(t), true);
+  setEditTextRaw(typed.text, true);
   return true;
 }
 
@@ -217,6 +201,7 @@ void Edit::validateEdit() {
 void Edit::doEnter() {
   enterText_ = edit_;
   if (autoSelect_) selectAll();
+  else if (!mask_.empty() && selStart_ > textEnd()) setSelStart(textEnd());  // typing must reach a position
   Control::doEnter();
 }
 

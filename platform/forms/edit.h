@@ -46,10 +46,16 @@ class Edit : public WinControl {
   void setSelLength(int n);
   void selectAll();
   std::string selText() const;
+  // Where a click past the text puts the caret: after the last character;
+  // in a masked edit on the input position after the last one filled (the
+  // first input position of an empty one), never behind the placeholders.
+  int textEnd() const;
 
   // What the user's keys do (each asks beginUserEdit first and returns
   // false when nothing changed): type text at the caret replacing the
-  // selection, erase before or after the caret.
+  // selection, erase before or after the caret. Text a mask refuses
+  // entirely changes nothing, asks no hook and is reported to the form
+  // (Form::refuseKey).
   bool userInsert(const std::string& utf8);
   bool userBackspace();
   bool userDelete();

@@ -185,32 +185,38 @@ bool Form::keyDown(Key key, ShiftState shift) {
   return true;
 }
 
-void Form::keyPress(char32_t ch) {
+bool Form::keyPress(char32_t ch) {
   WinControl* target = active_;
   if ((keyPreview_ || !target) && onKeyPress) {
     onKeyPress(*this, ch);
-    if (ch == 0) return;
+    if (ch == 0) return true;
   }
   if (target && target->onKeyPress) {
     target->onKeyPress(*target, ch);
-    if (ch == 0) return;
+    if (ch == 0) return true;
   }
-  if (target && target == active_) target->applyChar(ch);
+  if (!target || target != active_) return true;
+  const unsigned refused = refusedKeys_;
+  target->applyChar(ch);
+  return refusedKeys_ == refused;
 }
 
-void Form::pressKey(Key key, ShiftState shift) {
+bool Form::pressKey(Key key, ShiftState shift) {
   const char32_t ch = charForKey(key, shift);
-  if (keyDown(key, shift) && ch != 0) keyPress(ch);
+  if (!keyDown(key, shift) || ch == 0) return true;
+  return keyPress(ch);
 }
 
-void Form::typeText(const std::string& utf8) {
+bool Form::typeText(const std::string& utf8) {
+  bool applied = true;
   for (char32_t c : toU32(utf8)) {
     if (c == U'\n') c = U'\r';
     Key key = keyForChar(c);
     ShiftState shift;
     shift.shift = c != toLower(c);
-    if (keyDown(key, shift)) keyPress(c);
+    if (keyDown(key, shift) && !keyPress(c)) applied = false;
   }
+  return applied;
 }
 
 }  // namespace pp

@@ -106,11 +106,18 @@ class Form : public WinControl {
   // keyDown returns false when the key was dropped or used up (Tab moving
   // the focus, Enter clicking the default button): no character follows.
   bool keyDown(Key key, ShiftState shift);
-  void keyPress(char32_t ch);
-  // One key stroke: keyDown, and keyPress with its character when it has one.
-  void pressKey(Key key, ShiftState shift = {});
-  // Types text, one key stroke per character.
-  void typeText(const std::string& utf8);
+  // False when the focused control refused the character (a handler
+  // dropping it is not a refusal).
+  bool keyPress(char32_t ch);
+  // One key stroke: keyDown, and keyPress with its character when it has
+  // one. False when the control refused the character.
+  bool pressKey(Key key, ShiftState shift = {});
+  // Types text, one key stroke per character. False when the control
+  // refused any of them.
+  bool typeText(const std::string& utf8);
+  // Called by the focused control that refuses the character it is given
+  // (where a desktop control beeps: a masked edit refusing a letter).
+  void refuseKey() { ++refusedKeys_; }
 
   // --- life cycle
   void setVisible(bool on) override;
@@ -177,6 +184,7 @@ class Form : public WinControl {
   WinControl* chainPos_ = nullptr;  // how far a running focus move got
   std::vector<const Control*> exiting_;  // controls whose OnExit runs
   unsigned focusSerial_ = 0;
+  unsigned refusedKeys_ = 0;  // counts refuseKey() calls
 
   bool modal_ = false;
   bool modalEnded_ = false;

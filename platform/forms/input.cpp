@@ -36,8 +36,8 @@ bool focusForClick(Control& c) {
   auto& w = dynamic_cast<WinControl&>(c);
   c.form()->setActiveControl(&w);
   if (!c.focused()) return false;
-  // A click puts the caret where the mouse is: at the end, here.
-  if (auto* e = dynamic_cast<Edit*>(&c)) e->setSelStart(int(e->editText().size()));
+  // A click puts the caret where the mouse is: past the text, here.
+  if (auto* e = dynamic_cast<Edit*>(&c)) e->setSelStart(e->textEnd());
   return true;
 }
 
@@ -104,32 +104,37 @@ bool Input::focus(Control& c) {
 }
 
 bool Input::type(Control& c, const std::string& text) {
-  return withFocus(c, [&] { c.form()->typeText(text); });
+  bool applied = false;
+  return withFocus(c, [&] { applied = c.form()->typeText(text); }) && applied;
 }
 
 bool Input::replaceText(Control& c, const std::string& text) {
+  bool applied = false;
   return withFocus(c, [&] {
     if (auto* e = dynamic_cast<Edit*>(&c)) e->selectAll();
     if (auto* cb = dynamic_cast<ComboBox*>(&c)) cb->selectAll();
-    if (text.empty()) c.form()->pressKey(keys::backspace);  // erases the selection
-    else c.form()->typeText(text);
-  });
+    if (text.empty()) applied = c.form()->pressKey(keys::backspace);  // erases the selection
+    else applied = c.form()->typeText(text);
+  }) && applied;
 }
 
 bool Input::key(Control& c, Key k, ShiftState shift) {
-  return withFocus(c, [&] { c.form()->pressKey(k, shift); });
+  bool applied = false;
+  return withFocus(c, [&] { applied = c.form()->pressKey(k, shift); }) && applied;
 }
 
 bool Input::press(Key k, ShiftState shift) {
   Form* f = inputForm();
   if (!f) return false;
-  return run(f, [&] { f->pressKey(k, shift); });
+  bool applied = false;
+  return run(f, [&] { applied = f->pressKey(k, shift); }) && applied;
 }
 
 bool Input::typeText(const std::string& text) {
   Form* f = inputForm();
   if (!f) return false;
-  return run(f, [&] { f->typeText(text); });
+  bool applied = false;
+  return run(f, [&] { applied = f->typeText(text); }) && applied;
 }
 
 bool Input::click(Control& c) { return mouseClick(c, false); }

@@ -6,7 +6,8 @@
 // handler goes to the host's error display, an Abort shows nothing. An
 // action returns true when it was carried out without an exception; false
 // when it raised or was refused (a disabled or invisible control, a form
-// behind a modal one, an item out of range), refusals showing nothing.
+// behind a modal one, an item out of range, a key the control refused such
+// as a letter in a masked edit's digit), refusals showing nothing.
 #include <string>
 
 #include "forms/color.h"
@@ -29,7 +30,8 @@ class Input {
   // Gives `c` the focus, as a click on it does.
   static bool focus(Control& c);
   // Focuses `c` (unless focused) and types `text` at the caret, one key
-  // stroke per character ('\n' is Enter, '\t' Tab, '\b' Backspace).
+  // stroke per character ('\n' is Enter, '\t' Tab, '\b' Backspace);
+  // false when the control refused any of them (the others are typed).
   static bool type(Control& c, const std::string& text);
   // Focuses `c`, selects all its text and types `text` over it.
   static bool replaceText(Control& c, const std::string& text);

@@ -1,5 +1,7 @@
 #include "forms/mask.h"
 
+#include <algorithm>
+
 #include "core/errors.h"
 
 namespace pp {
@@ -226,15 +228,69 @@ std::size_t EditMask::prevInput(std::size_t pos) const {
   return std::u32string::npos;
 }
 
+bool EditMask::filled(const std::u32string& editText, std::size_t pos) const {
+  return !isLiteral(pos) && pos < editText.size() && editText[pos] != blank_ && editText[pos] != U' ';
+}
+
 bool EditMask::complete(const std::u32string& editText) const {
   bool any = false, missing = false;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     if (isLiteral(i)) continue;
-    const bool filled = i < editText.size() && editText[i] != blank_ && editText[i] != U' ';
-    any = any || filled;
-    missing = missing || (slots_[i].required && !filled);
+    any = any || filled(editText, i);
+    missing = missing || (slots_[i].required && !filled(editText, i));
   }
   return !any || !missing;
+}
+
+std::size_t EditMask::inputEnd(const std::u32string& editText) const {
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    if (filled(editText, i)) end = i + 1;
+  return nextInput(end);
+}
+
+EditMask::Typing EditMask::type(const std::u32string& editText, std::size_t selStart, std::size_t selLength,
+                                std::u32string_view input) const {
+  const std::size_t len = std::min(slots_.size(), editText.size());
+  std::u32string t = editText;
+  for (std::size_t p = selStart; p < selStart + selLength && p < len; ++p)
+    if (!isLiteral(p)) t[p] = blank_;
+  std::size_t caret = selStart;
+  bool accepted = false;
+  // Moves past the literal at `lit`; with '!' the run just left aligns right.
+  auto jumpPast = [&](std::size_t lit) {
+    caret = lit + 1;
+    t = justify(t, caret);
+    accepted = true;
+  };
+  for (char32_t c : input) {
+    // The literal under the caret, or one of those the caret just skipped
+    // (typing "03/2025" or "(11) 2345" whole), is typed over.
+    if (caret < len && isLiteral(caret) && literalAt(caret) == c) {
+      jumpPast(caret);
+      continue;
+    }
+    std::size_t back = std::min(caret, len);
+    while (back > 0 && isLiteral(back - 1) && literalAt(back - 1) != c) --back;
+    if (back > 0 && isLiteral(back - 1)) {
+      jumpPast(caret - 1);
+      continue;
+    }
+    const std::size_t pos = nextInput(caret);
+    if (pos >= len) break;
+    if (const char32_t stored = accept(pos, c)) {
+      t[pos] = stored;
+      caret = pos + 1;
+      accepted = true;
+      continue;
+    }
+    // Typing the separator ahead jumps to the next run.
+    std::size_t lit = pos;
+    while (lit < len && literalAt(lit) != c) ++lit;
+    if (lit < len) jumpPast(lit);
+  }
+  if (!accepted) return {editText, selStart, false};
+  return {std::move(t), caret < len ? nextInput(caret) : caret, true};
 }
 
 char32_t EditMask::literalAt(std::size_t pos) const {

@@ -45,6 +45,21 @@ class EditMask {
   // Whether every required position holds a character; an edit text with
   // no input at all counts as complete (an empty value).
   bool complete(const std::u32string& editText) const;
+  // Typing `input` into `editText` over the selection: each character
+  // overwrites the next input position that takes it, typing the literal
+  // ahead jumps past it, the rest is refused. `accepted` is false when no
+  // character was taken; the text and selection then stay as they were.
+  struct Typing {
+    std::u32string text;
+    std::size_t caret;
+    bool accepted;
+  };
+  Typing type(const std::u32string& editText, std::size_t selStart, std::size_t selLength,
+              std::u32string_view input) const;
+  // Where typing goes on after what was entered: the input position after
+  // the last filled one, the first input position when none is filled,
+  // length() when the last position is filled.
+  std::size_t inputEnd(const std::u32string& editText) const;
   // With '!': the characters of each run ending at or before `upTo` moved
   // to its end (optional positions become leading blanks); unchanged
   // otherwise.
@@ -52,6 +67,7 @@ class EditMask {
                          std::size_t upTo = std::u32string::npos) const;
   // The literal at `pos`, 0 for an input position.
   char32_t literalAt(std::size_t pos) const;
+  bool filled(const std::u32string& editText, std::size_t pos) const;
   bool leadingBlanks() const { return leadingBlanks_; }
 
  private:
