@@ -4014,6 +4014,13 @@ inherited frmParamPla: TfrmParamPla
   object cdsVdCdGrupOper: TClientDataSet
   end
   object cdsMensAprovCard: TClientDataSet
+    IndexDefs = <
+      item
+        Name = 'idxQt'
+        Fields = 'QTDIAMENS'
+        Options = [ixDescending]
+      end>
+    IndexName = 'idxQt'
   end
   object cdsVdMensAprov: TClientDataSet
   end
@@ -4024,12 +4031,46 @@ inherited frmParamPla: TfrmParamPla
   object cdsGrupServ: TClientDataSet
   end
   object cdsAgrupProd: TClientDataSet
+    object cdsAgrupProdCDGRUPPROD: TStringField
+      DisplayLabel = 'Código'
+      DisplayWidth = 15
+      FieldName = 'CDGRUPPROD'
+      Size = 10
+    end
+    object cdsAgrupProdNMGRUPPROD: TStringField
+      DisplayLabel = 'Nome'
+      FieldName = 'NMGRUPPROD'
+      Size = 40
+    end
   end
   object cdsTipoCusto: TClientDataSet
   end
   object cdsNmIndice: TClientDataSet
   end
   object cdsServico: TClientDataSet
+    IndexDefs = <
+      item
+        Name = 'Index'
+        Fields = 'CDSERVFILI'
+      end>
+    IndexName = 'Index'
+    object cdsServicoCDSERVFILI: TStringField
+      DisplayLabel = 'Código'
+      DisplayWidth = 6
+      FieldName = 'CDSERVFILI'
+      Size = 5
+    end
+    object cdsServicoNMSERVICO: TStringField
+      DisplayLabel = 'Nome'
+      DisplayWidth = 50
+      FieldName = 'NMSERVICO'
+      Size = 40
+    end
+    object cdsServicoCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Visible = False
+      Size = 4
+    end
   end
   object cdsTipoOper: TClientDataSet
   end
@@ -4054,6 +4095,12 @@ inherited frmParamPla: TfrmParamPla
   object cdsMetaRISL: TClientDataSet
   end
   object cdsMetaRISLAux: TClientDataSet
+    IndexDefs = <
+      item
+        Name = 'cdsMetaRISLAuxIndex1'
+        Fields = 'CDFILIAL;DTREFMETRISL'
+      end>
+    IndexName = 'cdsMetaRISLAuxIndex1'
   end
   object cdsGrTipoPrRI: TClientDataSet
   end
