@@ -91,13 +91,15 @@ TEST_P(DefaultBranchTest, CopiedCodesOfTheSourceAreMappedOrLeftToTheDependent) {
 
 TEST_P(DefaultBranchTest, FailedCopyLeavesTheSaveStoredAndEveryDependentUntouched) {
   failWritesOf("PARAMPLANEJA", "0004");
-  const Variant result = pla("SetParamPlaneja", {modified(record("0001"), {{"TXMENSCARDIA", "Cardápio novo"}})});
+  const PacketPtr rec = record("0001");
+  const Snapshot before = snapshot();
+  const Variant result = pla("SetParamPlaneja", {modified(rec, {{"TXMENSCARDIA", "Cardápio novo"}})});
   ASSERT_TRUE(result.isArray());
   EXPECT_EQ(result.asArray()[0].asText(), "");
   EXPECT_NE(result.asArray()[1].asText(), "");
   EXPECT_EQ(message("0001"), "Cardápio novo");
-  EXPECT_EQ(message("0002"), "Mensagem 2");
-  EXPECT_EQ(message("0003"), "Mensagem 3");
+  EXPECT_EQ(changedCells(before, snapshot()), std::set<std::string>{"PARAMPLANEJA(0001).TXMENSCARDIA"})
+      << "0002 and 0003 could be written, 0004 not: none of them is";
 }
 
 TEST_P(DefaultBranchTest, RefusedSaveAnswersTheReasonAndCopiesNothing) {

@@ -2,8 +2,10 @@
 // ("T" or a list) and the refusals that leave every branch as it was.
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "rules_fixture.h"
+#include "server/schema.h"
 
 namespace pp::server::test {
 namespace {
@@ -30,86 +32,144 @@ class ExportTest : public RulesTest {
     return names;
   }
 
-  // Everything a branch holds: "TABLE.COLUMN" (and "#service" for service
-  // flags) -> value, and each per-branch list as one text.
-  std::map<std::string, std::string> state(const std::string& b) {
-    std::map<std::string, std::string> out;
-    auto c = db();
-    for (const char* t : {"PARAMPLANEJA", "PARAMFILIAL"}) {
-      const db::ResultSet rs = c->query(std::string("SELECT * FROM ") + t + " WHERE CDFILIAL = :B", {{"B", b}});
-      for (const Row& r : rs.rows)
-        for (std::size_t i = 0; i < rs.columns.size(); ++i) out[std::string(t) + "." + rs.columns[i]] = r[i].toString();
-    }
-    const db::ResultSet sv = c->query(
-        "SELECT CDSERVFILI, IDCONSSERVCA, IDCARDDESCENTR, IDUTPRATRELAC FROM SERVICO WHERE CDFILIAL = :B", {{"B", b}});
-    for (const Row& r : sv.rows)
-      for (std::size_t i = 1; i < sv.columns.size(); ++i) out["SERVICO." + sv.columns[i] + "#" + r[0].toString()] = r[i].toString();
-    for (const char* t : {"METARISL", "GRTIPOPRMETA", "PESOMETARISL", "UNIDMEDFILI", "PRODNALT"}) {
-      std::string rows;
-      const db::ResultSet rs = c->query(std::string("SELECT * FROM ") + t + " WHERE CDFILIAL = :B ORDER BY 2, 3", {{"B", b}});
-      for (const Row& r : rs.rows) {
-        for (std::size_t i = 1; i < r.size(); ++i) rows += r[i].toString() + "|";
-        rows += ";";
-      }
-      out[t] = rows;
-    }
-    return out;
+  // Every plain column of the source's record unlike the destination's, so
+  // that a column copied by mistake shows. The code columns keep the
+  // fixture's values: codes the destination 0005 lacks, a standard dish, and
+  // an empty per-capita menu type over a destination's own.
+  void differentSource() {
+    const std::set<std::string> codes = {"CDFILIAL",     "CDSERVRETPME", "CDPRACONSFIX", "CDFILCONSFIX",
+                                         "CDPRACONSPER", "CDFILCONSPER", "CDTCACONSFIX", "CDTCACONSPER"};
+    std::string set;
+    for (const ColumnDef& c : findTable("PARAMPLANEJA")->columns)
+      if (!codes.count(c.name)) set += (set.empty() ? "" : ", ") + c.name + (c.type == ColType::Text ? " = 'Z'" : " = 777");
+    exec("UPDATE PARAMPLANEJA SET " + set + " WHERE CDFILIAL = '0001'");
+    exec("UPDATE PARAMPLANEJA SET CDTCACONSPER = '0000000007' WHERE CDFILIAL = '0005'");
   }
-  static std::set<std::string> changed(const std::map<std::string, std::string>& before,
-                                       const std::map<std::string, std::string>& after) {
-    std::set<std::string> keys;
-    for (const auto& [k, v] : after)
-      if (!before.count(k) || before.at(k) != v) keys.insert(k);
-    for (const auto& [k, v] : before)
-      if (!after.count(k)) keys.insert(k);
-    return keys;
+  // A changed cell of `branch` read as "PARAMPLANEJA.COLUMN",
+  // "SERVICO.COLUMN#service" or the name of a per-branch list; a cell of
+  // another branch or table stays as it is.
+  static std::string what(const std::string& cell, const std::string& branch) {
+    const std::size_t open = cell.find('('), close = cell.find(").");
+    const std::string table = cell.substr(0, open), key = cell.substr(open + 1, close - open - 1);
+    const std::size_t comma = key.find(',');
+    if (key.substr(0, comma) != branch) return cell;
+    if (table == "PARAMPLANEJA" || table == "PARAMFILIAL") return table + "." + cell.substr(close + 2);
+    if (table == "SERVICO") return table + "." + cell.substr(close + 2) + "#" + key.substr(comma + 1);
+    return table;
+  }
+  static std::string ofBranch(const std::string& cell, const std::string& branch) {
+    const std::size_t open = cell.find('(');
+    return cell.substr(0, open + 1) + branch + cell.substr(open + 5);
   }
   void restart() {
     server_.reset();
     SetUp();
-    exec("UPDATE PARAMPLANEJA SET TXMENSCARMES = 'Mês da fruta' WHERE CDFILIAL = '0001'");
+    differentSource();
   }
 };
 
+// The whole database is compared before and after: the destination changes
+// in exactly the cells of the group, each to the source's value, and no
+// other branch or table changes.
 TEST_P(ExportTest, EachGroupCopiesExactlyItsContent) {
   const struct {
     const char* group;
     std::set<std::string> changes;
   } cases[] = {
       {"PLANEJAMENTO",
-       {"PARAMPLANEJA.CDNUTRRELAT1", "PARAMFILIAL.IDCOMCUSPERC", "PARAMFILIAL.IDUTRETBASEINVE",
-        "SERVICO.IDCONSSERVCA#00001", "SERVICO.IDCONSSERVCA#00002"}},
+       {// CDSERVRETPME stays: 0005 has no service 00009.
+        "PARAMPLANEJA.CDNUTRRELAT1", "PARAMPLANEJA.CDNUTRRELAT2", "PARAMPLANEJA.CDNUTRRELAT3", "PARAMPLANEJA.CDNUTRRELAT4",
+        "PARAMPLANEJA.IDBLPRCUSZER", "PARAMPLANEJA.IDCOMCUSPERC", "PARAMPLANEJA.IDCARDIAUTIL", "PARAMPLANEJA.IDCONSGRPRAT",
+        "PARAMPLANEJA.IDCUSPADCAR", "PARAMPLANEJA.IDRESTRCARD", "PARAMPLANEJA.IDSOMACOMEST", "PARAMPLANEJA.IDACOMPCUSTO",
+        "PARAMPLANEJA.IDCALPADCMP", "PARAMPLANEJA.CDTPCUSTCMP", "PARAMPLANEJA.VRINDCALCMP", "PARAMPLANEJA.IDCARDIFRETI",
+        "PARAMPLANEJA.CDTPRETIPADR", "PARAMPLANEJA.IDPRINVENRETI", "PARAMPLANEJA.IDSERVINCFILAGR",
+        "PARAMPLANEJA.IDBLOQNECCOMP", "PARAMPLANEJA.IDENVMAILCARD", "PARAMPLANEJA.IDRESTRAPROVCARD",
+        "PARAMFILIAL.IDCOMCUSPERC", "PARAMFILIAL.IDUTRETBASEINVE", "SERVICO.IDCONSSERVCA#00001",
+        "SERVICO.IDCONSSERVCA#00002"}},
       {"SAFRACARD",
-       {"PARAMPLANEJA.NRCORSAFRA", "PARAMPLANEJA.VRPEMAXDIFPLAPA", "SERVICO.IDCARDDESCENTR#00001",
+       {"PARAMPLANEJA.NRCORSAFRA", "PARAMPLANEJA.NRCORINICSAF", "PARAMPLANEJA.NRCORENTRSAF", "PARAMPLANEJA.NRCORNUTIL",
+        "PARAMPLANEJA.NRCORNALTE", "PARAMPLANEJA.NRCORCARDESP", "PARAMPLANEJA.NRCORCARDREV", "PARAMPLANEJA.IDCONSPROD",
+        "PARAMPLANEJA.IDALTCOMCARD", "PARAMPLANEJA.VRPEMAXDIFPLAPA", "PARAMPLANEJA.VRPEMINDIFPLAPA",
+        "PARAMPLANEJA.CDTIPOCUSTODESC", "PARAMPLANEJA.IDBLQFECHCARD", "SERVICO.IDCARDDESCENTR#00001",
         "SERVICO.IDCARDDESCENTR#00002"}},
       {"METARISL", {"METARISL", "GRTIPOPRMETA", "PESOMETARISL"}},
-      {"EFETIVOS", {"PARAMPLANEJA.TXLAYOUTCATR"}},
+      {"EFETIVOS",
+       {"PARAMPLANEJA.TXLAYOUTCATR", "PARAMPLANEJA.IDEFETCARDIA", "PARAMPLANEJA.IDPERLEFESRETPLA",
+        "PARAMPLANEJA.IDBLQEFEDIAFECH", "PARAMPLANEJA.NRDIAANTDTPROC", "PARAMPLANEJA.IDPEREFEPOSDTPR"}},
       {"MSGCARDADIA", {"PARAMPLANEJA.TXMENSCARDIA"}},
       {"MSGCARDASEM", {"PARAMPLANEJA.TXMENSCARSEM"}},
       {"MSGCARDAMES", {"PARAMPLANEJA.TXMENSCARMES"}},
-      // The source's own fixed-consumption dish, service and menu type do not
-      // exist for 0005; the standard per-capita dish does.
-      {"REQRETPRAT", {"PARAMPLANEJA.IDUTREQUPRAT", "PARAMPLANEJA.CDPRACONSPER", "PARAMPLANEJA.CDFILCONSPER"}},
-      {"CONFPRATO", {"PARAMPLANEJA.IDAPRERECE"}},
+      {"REQRETPRAT",
+       {// The source's own fixed-consumption dish and its menu type do not
+        // exist for 0005: they stay; the standard per-capita dish does.
+        "PARAMPLANEJA.IDUTREQUPRAT", "PARAMPLANEJA.CDTPRCONSFIX", "PARAMPLANEJA.CDTPRCONSPER",
+        "PARAMPLANEJA.CDPRACONSPER", "PARAMPLANEJA.CDFILCONSPER", "PARAMPLANEJA.CDTCACONSPER",
+        "PARAMPLANEJA.IDRATEIORETGER", "PARAMPLANEJA.IDEXIBESALDOESTRETI"}},
+      {"CONFPRATO",
+       {"PARAMPLANEJA.IDAPRERECE", "PARAMPLANEJA.IDGANHOCOCC", "PARAMPLANEJA.IDAPROVCOCC", "PARAMPLANEJA.IDPERDALIMP",
+        "PARAMPLANEJA.IDAPROVLIMP", "PARAMPLANEJA.IDTEMPPREP", "PARAMPLANEJA.IDQTLIQUBRUT", "PARAMPLANEJA.IDBLOALTRELO",
+        "PARAMPLANEJA.IDUTREQCOMPENTD", "PARAMPLANEJA.IDUTDIASLIMSEG", "PARAMPLANEJA.IDPERDADEGELO"}},
       {"DADOSTRANS", {"PARAMPLANEJA.VRPEMINCONT", "UNIDMEDFILI"}},
       {"CALCCONSPLAN", {"PARAMFILIAL.VRPERCENTACRES", "PRODNALT"}},
-      {"PRODUCAODISTRIBUICAO", {"PARAMPLANEJA.CDTPDISTRSAID"}},
+      {"PRODUCAODISTRIBUICAO",
+       {"PARAMPLANEJA.CDTPDISTRSAID", "PARAMPLANEJA.CDTPDISTRENTR", "PARAMPLANEJA.IDOPDISTRSAID",
+        "PARAMPLANEJA.IDOPDISTRENTR", "PARAMPLANEJA.QTDIAVALPRODA", "PARAMPLANEJA.QTVALIDPRODCONG",
+        "PARAMPLANEJA.QTVALIDPRODRESF"}},
       {"ELCARDAPIO",
-       {"PARAMPLANEJA.IDPERCCOME", "SERVICO.IDUTPRATRELAC#00001", "SERVICO.IDUTPRATRELAC#00002"}},
+       {"PARAMPLANEJA.IDPERCCOME", "PARAMPLANEJA.CDTIPOCUSTOPLA", "PARAMPLANEJA.CDTIPOCUSTOREA",
+        "PARAMPLANEJA.IDEXIBECUSTO", "SERVICO.IDUTPRATRELAC#00001", "SERVICO.IDUTPRATRELAC#00002"}},
   };
+  ASSERT_EQ(std::size(cases), allGroups().size());
   for (const auto& c : cases) {
     restart();
-    const auto before = state("0005");
-    const auto source = state("0001");
+    const Snapshot before = snapshot();
     std::string destination = "0005";
     EXPECT_EQ(exportTo({c.group}, destination), "") << c.group;
     EXPECT_EQ(destination, "0005") << c.group;
-    const auto after = state("0005");
-    EXPECT_EQ(changed(before, after), c.changes) << c.group;
-    for (const std::string& k : c.changes) {
-      if (k.rfind("SERVICO.", 0) == 0) continue;  // the source's services have other codes
-      EXPECT_EQ(after.at(k), source.at(k)) << c.group << " " << k;
+    const Snapshot after = snapshot();
+    std::set<std::string> changes;
+    for (const std::string& cell : changedCells(before, after)) {
+      changes.insert(what(cell, "0005"));
+      const std::string source = ofBranch(cell, "0001");
+      EXPECT_EQ(after.count(cell), before.count(source)) << c.group << " " << cell;
+      const bool key = std::string_view(cell).ends_with(").CDFILIAL");  // a new list row is the destination's
+      if (after.count(cell) && before.count(source) && !key) {
+        EXPECT_EQ(after.at(cell), before.at(source)) << c.group << " " << cell;
+      }
     }
+    EXPECT_EQ(changes, c.changes) << c.group;
+  }
+}
+
+TEST_P(ExportTest, CodesOfTheSourceReachADestinationOnlyWhereItHasThem) {
+  // Service 00001 exists at both destinations; the source's own dish
+  // 0101001002 only at 0002 (its own of that code); dish 0101001003 of the
+  // source also as a standard dish; menu type 0000000001 only at 0002 as
+  // central kitchen.
+  exec("INSERT INTO PRATO (CDPRATO, CDFILAUXPRAT, CDNVPRATO, NMPRATO, CDTIPOPRAT) VALUES "
+       "('0101001003', 'P', '4', 'Baião Padrão', '02')");
+  exec("UPDATE PARAMPLANEJA SET CDSERVRETPME = '00001', CDPRACONSPER = '0101001003', CDFILCONSPER = '0001' "
+       "WHERE CDFILIAL = '0001'");
+  std::string destination = "0002,0003";
+  ASSERT_EQ(exportTo({"PLANEJAMENTO", "REQRETPRAT"}, destination), "");
+  const struct {
+    const char* branch;
+    const char *service, *fixedDish, *fixedOwner, *perCapitaDish, *perCapitaOwner, *menuType;
+  } cases[] = {
+      {"0002", "00001", "0101001002", "0002", "0101001003", "P", "0000000001"},
+      {"0003", "00001", "", "", "0101001003", "P", ""},
+  };
+  for (const auto& c : cases) {
+    const db::ResultSet rs = db()->query(
+        "SELECT CDSERVRETPME, CDPRACONSFIX, CDFILCONSFIX, CDPRACONSPER, CDFILCONSPER, CDTCACONSFIX FROM PARAMPLANEJA "
+        "WHERE CDFILIAL = :B",
+        {{"B", std::string(c.branch)}});
+    ASSERT_EQ(rs.rows.size(), 1u) << c.branch;
+    const std::vector<std::string> expected = {c.service, c.fixedDish, c.fixedOwner, c.perCapitaDish, c.perCapitaOwner,
+                                               c.menuType};
+    std::vector<std::string> got;
+    for (const Variant& v : rs.rows[0]) got.push_back(v.toString());
+    EXPECT_EQ(got, expected) << c.branch;
   }
 }
 
@@ -148,16 +208,16 @@ TEST_P(ExportTest, RefusedDestinationsWriteNothing) {
     const char* destination;
     const char* named;
   } cases[] = {
-      {"0005,0099", "0099"}, {"0006", "rescindido"}, {"0005' OR '1'='1", "não está cadastrada"}, {"", "Filial de destino"},
+      {"0005,0099", "0099"}, {"0006", "rescindido"}, {"0005,0006", "0006 - Clínica Bela Vista"}, {"0005' OR '1'='1", "não está cadastrada"}, {"", "Filial de destino"},
       {"0001", "Filial de destino"},
   };
   for (const auto& c : cases) {
     std::string destination = c.destination;
+    const Snapshot before = snapshot();
     const std::string refused = exportTo(allGroups(), destination);
     EXPECT_NE(refused.find(c.named), std::string::npos) << c.destination << ": " << refused;
     EXPECT_EQ(destination, c.destination) << "the destination comes back as sent";
-    EXPECT_EQ(scalar("SELECT TXMENSCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = '0005'"), "Mensagem 5") << c.destination;
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM METARISL WHERE CDFILIAL = '0005'"), "1") << c.destination;
+    EXPECT_EQ(changedCells(before, snapshot()), std::set<std::string>()) << c.destination;
   }
 }
 

@@ -54,10 +54,12 @@ TEST_P(GroupedSavesTest, AFailingFourthDeltaWritesNothing) {
       inserted(m[0].asPacket()->fields, {{Variant("0005"), Variant(DateTime::fromDate(2026, 6, 1)), Variant(1.0), Variant(1.0)}}),
       modified(m[1].asPacket(), {{"IDCUSTOREINSOLI", "R"}}, rowOf(*m[1].asPacket(), "CDGRTIPOPR", "03")), Variant(),
       modified(weights, {{"VRPESOPORCSOLI", 0.9}})};
+  const Snapshot before = snapshot();
   EXPECT_NE(saveMetas(deltas), "");
   EXPECT_EQ(count("METARISL", "0005"), "1");
   EXPECT_EQ(count("GRTIPOPRMETA", "0005"), "1");
   EXPECT_EQ(scalar("SELECT VRPESOPORCSOLI FROM PESOMETARISL WHERE CDFILIAL = '0005'"), "0.5");
+  EXPECT_EQ(changedCells(before, snapshot()), std::set<std::string>());
 }
 
 TEST_P(GroupedSavesTest, WeightsOfABranchWithoutThemAreInsertedForIt) {
@@ -115,6 +117,26 @@ TEST_P(GroupedSavesTest, PlannedConsumptionInputsAreStoredTogether) {
 
   VariantArray onlyIncrease{VariantArray{Variant(), modified(increase, {{"VRPERCENTACRES", 1.0}})}};
   EXPECT_NE(plaRef("setProdNAlt", onlyIncrease).asText(), "") << "read before the first change: a conflict";
+}
+
+TEST_P(GroupedSavesTest, EitherPlannedConsumptionDeltaMayBeNull) {
+  const VariantArray p = pla("getProdNAlt", {"0001"}).asArray();
+  const PacketPtr products = p[0].asPacket(), increase = p[1].asPacket();
+  const struct {
+    Variant products, increase;
+    std::set<std::string> changes;
+  } cases[] = {
+      {modified(products, {{"IDPRODNAREQPREV", "S"}}, rowOf(*products, "CDARVPROD", "0101002")), Variant(),
+       {"PRODNALT(0001,0000000012).IDPRODNAREQPREV"}},
+      {Variant(), modified(increase, {{"VRPERCENTACRES", 7.25}}), {"PARAMFILIAL(0001).VRPERCENTACRES"}},
+      {Variant(), Variant(), {}},
+  };
+  for (const auto& c : cases) {
+    const Snapshot before = snapshot();
+    VariantArray args{VariantArray{c.products, c.increase}};
+    EXPECT_EQ(plaRef("setProdNAlt", args).asText(), "");
+    EXPECT_EQ(changedCells(before, snapshot()), c.changes);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GroupedSavesTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres));

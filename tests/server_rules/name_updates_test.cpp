@@ -38,6 +38,33 @@ TEST_P(NameUpdatesTest, EmptyCodesChangeNothingAndLongNamesAreRefused) {
   EXPECT_EQ(pla("UpdTpPrato", {"01", "Guarnição Única"}).asText(), "") << "15 characters, accents counted once";
 }
 
+TEST_P(NameUpdatesTest, EachRenameRefusesANameLongerThanItsColumn) {
+  const struct {
+    const char* method;
+    VariantArray (*args)(const std::string& name);
+    int width;
+    const char* stored;
+  } cases[] = {
+      {"UpdNmPrato", [](const std::string& n) { return VariantArray{n, "0101001002", "0002"}; }, 40,
+       "SELECT NMPRATO FROM PRATO WHERE CDPRATO = '0101001002' AND CDFILAUXPRAT = '0002'"},
+      {"UpdTpPrato", [](const std::string& n) { return VariantArray{"02", n}; }, 15,
+       "SELECT NMTIPOPRAT FROM TIPOPRAT WHERE CDTIPOPRAT = '02'"},
+      {"UpdTipoCard", [](const std::string& n) { return VariantArray{"0000000001", n, "0002"}; }, 100,
+       "SELECT NMTIPOCARD FROM TIPOCARD WHERE CDFILCENTPME = '0002'"},
+  };
+  for (const auto& c : cases) {
+    // Accents count as one character each.
+    std::string fits = "Ç";
+    while (utf8Length(fits) < static_cast<std::size_t>(c.width)) fits += "ã";
+    const Snapshot before = snapshot();
+    const std::string refused = pla(c.method, c.args(fits + "o")).asText();
+    EXPECT_NE(refused.find(std::to_string(c.width)), std::string::npos) << c.method << ": " << refused;
+    EXPECT_EQ(changedCells(before, snapshot()), std::set<std::string>()) << c.method;
+    EXPECT_EQ(pla(c.method, c.args(fits)).asText(), "") << c.method;
+    EXPECT_EQ(scalar(c.stored), fits) << c.method;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, NameUpdatesTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres));
 
 }  // namespace

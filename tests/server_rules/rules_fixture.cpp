@@ -1,5 +1,7 @@
 #include "rules_fixture.h"
 
+#include "server/schema.h"
+
 namespace pp::server::test {
 namespace {
 
@@ -98,6 +100,30 @@ std::string RulesTest::scalar(const std::string& sql, const db::Params& params) 
 }
 
 void RulesTest::exec(const std::string& sql, const db::Params& params) { db()->execute(sql, params); }
+
+RulesTest::Snapshot RulesTest::snapshot() {
+  Snapshot out;
+  auto c = db();
+  for (const TableDef& t : schemaTables()) {
+    const db::ResultSet rs = c->query("SELECT * FROM " + t.name);
+    for (const Row& r : rs.rows) {
+      std::string key;
+      for (const std::string& k : t.key)
+        key += (key.empty() ? "" : ",") + r.at(static_cast<std::size_t>(rs.columnIndex(k))).toString();
+      for (std::size_t i = 0; i < rs.columns.size(); ++i) out[t.name + "(" + key + ")." + rs.columns[i]] = r[i].toString();
+    }
+  }
+  return out;
+}
+
+std::set<std::string> RulesTest::changedCells(const Snapshot& before, const Snapshot& after) {
+  std::set<std::string> cells;
+  for (const auto& [k, v] : after)
+    if (!before.count(k) || before.at(k) != v) cells.insert(k);
+  for (const auto& [k, v] : before)
+    if (!after.count(k)) cells.insert(k);
+  return cells;
+}
 
 PacketPtr RulesTest::record(const std::string& branch) {
   const Variant v = pla("GetParamPlaneja", {branch, std::string("POR")});

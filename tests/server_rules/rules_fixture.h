@@ -9,7 +9,9 @@
 // default branch and takes nothing from it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,12 @@ class RulesTest : public ::testing::TestWithParam<std::string> {
   // The first column of the first row, as text ("" when there is no row).
   std::string scalar(const std::string& sql, const db::Params& params = {});
   void exec(const std::string& sql, const db::Params& params = {});
+
+  // Every value of every table: "TABLE(key values).COLUMN" -> value.
+  using Snapshot = std::map<std::string, std::string>;
+  Snapshot snapshot();
+  // The cells written, added or removed between two snapshots.
+  static std::set<std::string> changedCells(const Snapshot& before, const Snapshot& after);
 
   // The branch record as GetParamPlaneja answers it.
   PacketPtr record(const std::string& branch);
