@@ -118,4 +118,37 @@ void groupCodeChanged(TADOIBQuery& q, const Edit& codeEdit, Edit& nameEdit) {
   nameEdit.setText(groupName(q, codeEdit.text()).value_or(""));
 }
 
+namespace {
+[[noreturn]] void unknownGroup(const TMessages& msgPadrao, Edit& codeEdit) {
+  codeEdit.setFocus();
+  Consiste::MensErro(msgPadrao.msg("GRUPO_NAO_CAD"));
+}
+}  // namespace
+
+void groupRecordCodeExited(const ClientDataSet& record, TADOIBQuery& q, const TMessages& msgPadrao, Edit& codeEdit,
+                           Field& code, Edit& nameEdit) {
+  if (!editingOrInserting(record.state()) || Consiste::EmptyString(codeEdit.text())) return;
+  const std::string typed = Consiste::Ajusta(codeEdit.text(), 2);
+  codeEdit.setText(typed);
+  code.setAsString(typed);
+  const auto name = groupName(q, typed, true);
+  code.setAsString(name ? q.fieldByName("CDGRUPOPER").asString() : "");
+  nameEdit.setText(name.value_or(""));
+  if (!name) unknownGroup(msgPadrao, codeEdit);
+}
+
+void groupKindCodeExited(ClientDataSet& kindSet, const std::string& kind, TADOIBQuery& q, const TMessages& msgPadrao,
+                         Edit& codeEdit, Edit& nameEdit) {
+  if (!editingOrInserting(kindSet.state()) || Consiste::EmptyString(codeEdit.text())) return;
+  Field& code = kindSet.fieldByName("CDGRUPOPER");
+  code.setAsString(Consiste::Ajusta(codeEdit.text(), 2));
+  const auto name = groupName(q, code.asString());
+  nameEdit.setText(name.value_or(""));
+  kindSet.fieldByName("IDAUTGRUPOP").setAsString(kind);
+  if (!name) {
+    codeEdit.setText("");
+    unknownGroup(msgPadrao, codeEdit);
+  }
+}
+
 }  // namespace pp::data

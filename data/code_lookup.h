@@ -85,4 +85,17 @@ void branchCodeExited(const DataSource& current, const ClientDataSet& branchReco
 // the typed text at once (blank when no group has that code).
 void groupCodeChanged(TADOIBQuery& qryGrupOperServ, const Edit& codeEdit, Edit& nameEdit);
 
+// Group family, leaving a code edit; a blank edit passes unchecked, and so
+// does any edit while its data set is neither editing nor inserting.
+// Codes of the general record: the text is normalised to 2 characters in the
+// edit and the field, looked up, and the field keeps the code found (blank
+// when none). An unknown code focuses the edit and raises "GRUPO_NAO_CAD".
+void groupRecordCodeExited(const ClientDataSet& record, TADOIBQuery& qryGrupOperServ, const TMessages& msgPadrao,
+                           Edit& codeEdit, Field& code, Edit& nameEdit);
+// One kind of authorisation (a row of its own data set): CDGRUPOPER takes the
+// normalised text and IDAUTGRUPOP the kind; an unknown code focuses the edit,
+// blanks it and raises "GRUPO_NAO_CAD".
+void groupKindCodeExited(ClientDataSet& kindSet, const std::string& kind, TADOIBQuery& qryGrupOperServ,
+                         const TMessages& msgPadrao, Edit& codeEdit, Edit& nameEdit);
+
 }  // namespace pp::data

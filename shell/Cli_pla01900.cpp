@@ -77,16 +77,16 @@ void TfrmParamPla::wireLookups() {
       {sbtFilial, medCdFilial, edtNmFilial},
   };
   groups_ = {
-      {btpGrupOperServ, cdsParamGeral, "CDGROPERRESE", edtNmGrupOperServ},
-      {btpGrupOperExtr, cdsParamGeral, "CDGROPERREEX", edtNmGrupOperExtr},
-      {btpCdGrupOperRepa, cdsParamGeral, "CDGROPERREPA", edtNmGrupOperRepa},
-      {btpAltRecLoc, cdsAltRecLoc, "CDGRUPOPER", edtAltRecLoc},
-      {btpGrOpRefCus, cdsAutGrupOp, "CDGRUPOPER", edtNmGrOpRefCus},
-      {btpGrOpRecCus, cdsAutRecCus, "CDGRUPOPER", edtGrOpRecCus},
-      {btnLibCard, cdsAltLibCard, "CDGRUPOPER", edtAltLibCard},
-      {btnCustoPadrao, cdsCustoPadrao, "CDGRUPOPER", edtCustoPadrao},
-      {btpCardDescentr, cdsCardDescentr, "CDGRUPOPER", edtCardDescentr},
-      {btpSubsPrato, cdsSubsPrato, "CDGRUPOPER", edtSubsPrato},
+      {btpGrupOperServ, cdsParamGeral, "CDGROPERRESE", edtNmGrupOperServ, dbeCdGrupOperServ, ""},
+      {btpGrupOperExtr, cdsParamGeral, "CDGROPERREEX", edtNmGrupOperExtr, dbeCdGrupOperExtr, ""},
+      {btpCdGrupOperRepa, cdsParamGeral, "CDGROPERREPA", edtNmGrupOperRepa, dbeCdGrupOperRepa, ""},
+      {btpAltRecLoc, cdsAltRecLoc, "CDGRUPOPER", edtAltRecLoc, dbeAltRecLoc, "ARRV"},
+      {btpGrOpRefCus, cdsAutGrupOp, "CDGRUPOPER", edtNmGrOpRefCus, dbeGrOpRefCus, "RCUS"},
+      {btpGrOpRecCus, cdsAutRecCus, "CDGRUPOPER", edtGrOpRecCus, dbeGrOpRecCus, "RECC"},
+      {btnLibCard, cdsAltLibCard, "CDGRUPOPER", edtAltLibCard, dbeAltLibCard, "LCMR"},
+      {btnCustoPadrao, cdsCustoPadrao, "CDGRUPOPER", edtCustoPadrao, dbeCustoPadrao, "ACPS"},
+      {btpCardDescentr, cdsCardDescentr, "CDGRUPOPER", edtCardDescentr, dbeCardDescentr, "LRCD"},
+      {btpSubsPrato, cdsSubsPrato, "CDGRUPOPER", edtSubsPrato, dbeSubsPrato, "SBTP"},
   };
   auto before = [this](void (TfrmParamPla::*fn)(TBtnPesquisa&, bool&)) {
     return [this, fn](TBtnPesquisa& b, bool& proceed) { (this->*fn)(b, proceed); };
@@ -157,15 +157,18 @@ void TfrmParamPla::wireCodeEdits() {
                              cdsParamPlaneja->fieldByName(c.field));
     };
   }
-  const std::pair<DBEdit*, Edit*> groups[] = {
-      {dbeCdGrupOperServ, edtNmGrupOperServ}, {dbeCdGrupOperExtr, edtNmGrupOperExtr},
-      {dbeCdGrupOperRepa, edtNmGrupOperRepa}, {dbeAltRecLoc, edtAltRecLoc},
-      {dbeGrOpRefCus, edtNmGrOpRefCus},       {dbeGrOpRecCus, edtGrOpRecCus},
-      {dbeAltLibCard, edtAltLibCard},         {dbeCustoPadrao, edtCustoPadrao},
-      {dbeCardDescentr, edtCardDescentr},     {dbeSubsPrato, edtSubsPrato},
-  };
-  for (const auto& [edit, name] : groups)
-    edit->onChange = [this, edit, name](Control&) { data::groupCodeChanged(*qryGrupOperServ, *edit, *name); };
+  for (const GroupLookup& g : groups_) {
+    g.codeEdit->onChange = [this, g](Control&) { data::groupCodeChanged(*qryGrupOperServ, *g.codeEdit, *g.nameEdit); };
+    if (*g.kind)
+      g.codeEdit->onExit = [this, g](Control&) {
+        data::groupKindCodeExited(*g.dataSet, g.kind, *qryGrupOperServ, *msgPadrao, *g.codeEdit, *g.nameEdit);
+      };
+    else
+      g.codeEdit->onExit = [this, g](Control&) {
+        data::groupRecordCodeExited(*g.dataSet, *qryGrupOperServ, *msgPadrao, *g.codeEdit,
+                                    g.dataSet->fieldByName(g.field), *g.nameEdit);
+      };
+  }
 }
 
 const TfrmParamPla::Lookup& TfrmParamPla::lookupOf(const TBtnPesquisa& button) const {

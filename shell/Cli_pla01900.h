@@ -68,12 +68,16 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
     Edit* codeEdit;
     Edit* nameEdit;
   };
-  // An operator-group box: its button, the data set and field it writes.
+  // An operator-group box: its button, the data set and field it writes,
+  // its code edit and the kind of authorisation (empty for the three codes
+  // of the general record).
   struct GroupLookup {
     TBtnPesquisa* button;
     ClientDataSet* dataSet;
     const char* field;
     Edit* nameEdit;
+    DBEdit* codeEdit;
+    const char* kind;
   };
 
   void setUpData();

@@ -119,16 +119,10 @@ TEST_F(MainFormLookups, CheckCodigoNormalisesAndLooksTheNutrientUp) {
 }
 
 TEST_F(MainFormLookups, CheckCodigoFindsTheServiceAmongTheBranchServices) {
-  ClientDataSet& servico = *form_->cdsServico;
-  for (auto [name, size] : {std::pair{"CDSERVFILI", 5}, std::pair{"NMSERVICO", 40}, std::pair{"CDFILIAL", 4}}) {
-    FieldDef def;
-    def.name = name;
-    def.size = size;
-    servico.fieldDefs().push_back(def);
-  }
+  ClientDataSet& servico = *form_->cdsServico;  // its declared fields
   servico.createDataSet();
-  servico.appendRecord({"00001", "Almoço", "0002"});
   servico.appendRecord({"00002", "Jantar", "0002"});
+  servico.appendRecord({"00001", "Almoço", "0002"});
   ClientDataSet& branch = *form_->cdsParamPlaneja;
   branch.createDataSet();
   branch.insert();
@@ -168,6 +162,59 @@ TEST_F(MainFormLookups, TypingAGroupCodeShowsItsDescriptionAtOnce) {
   EXPECT_EQ(form_->edtNmGrupOperServ->text(), "Nutricionistas");
   form_->dbeCdGrupOperServ->setText("0");
   EXPECT_EQ(form_->edtNmGrupOperServ->text(), "");
+}
+
+// Leaving a group code: the general record's codes keep the group found
+// (blank when none); a kind's row takes the code and its kind, and an
+// unknown code blanks the edit. Either way a refused code keeps the focus.
+TEST_F(MainFormLookups, LeavingAGroupCodeNormalisesItAndRefusesAnUnknownGroup) {
+  ClientDataSet& kinds = *form_->cdsAltRecLoc;
+  for (const char* name : {"CDGRUPOPER", "IDAUTGRUPOP", "NRAUTGRUPOP", "CDSETOR"}) {
+    FieldDef def;
+    def.name = name;
+    def.size = 4;
+    kinds.fieldDefs().push_back(def);
+  }
+  kinds.createDataSet();
+  kinds.append();
+  form_->cdsParamGeral->edit();
+  ASSERT_TRUE(Input::selectTab(*form_->pgcPlanejGeral, *form_->tshGrupoOperador));
+  DBEdit& elsewhere = *form_->dbeGrOpRefCus;  // its kind's data set is closed: leaving it checks nothing
+  struct Case {
+    DBEdit* edit;
+    ClientDataSet* dataSet;
+    const char* field;
+    const char* typed;
+    const char* stored;  // in the field afterwards
+    const char* shown;   // in the code edit afterwards
+    const char* name;
+    const char* kind;  // IDAUTGRUPOP afterwards
+    bool refused;
+  };
+  const Case cases[] = {
+      {form_->dbeCdGrupOperServ, form_->cdsParamGeral, "CDGROPERRESE", "2", "02", "02", "Nutricionistas", "", false},
+      {form_->dbeCdGrupOperServ, form_->cdsParamGeral, "CDGROPERRESE", "9", "", "", "", "", true},
+      {form_->dbeCdGrupOperExtr, form_->cdsParamGeral, "CDGROPERREEX", "", "", "", "", "", false},
+      {form_->dbeAltRecLoc, &kinds, "CDGRUPOPER", "1", "01", "01", "Gerentes", "ARRV", false},
+      {form_->dbeAltRecLoc, &kinds, "CDGRUPOPER", "9", "09", "", "", "ARRV", true},
+  };
+  for (const Case& c : cases) {
+    services_.errors().errors.clear();
+    ASSERT_TRUE(Input::focus(*c.edit)) << c.typed;
+    Input::replaceText(*c.edit, c.typed);
+    const bool left = Input::focus(elsewhere);
+    EXPECT_EQ(left, !c.refused) << c.typed;
+    if (c.refused) {
+      ASSERT_FALSE(services_.errors().errors.empty()) << c.typed;
+      EXPECT_EQ(services_.errors().errors.back(), "Grupo de operadores não cadastrado.");
+      EXPECT_EQ(form_->activeControl(), c.edit) << c.typed;
+    }
+    EXPECT_EQ(c.dataSet->fieldByName(c.field).asString(), c.stored) << c.typed;
+    EXPECT_EQ(c.edit->text(), c.shown) << c.typed;
+    if (c.dataSet == &kinds) {
+      EXPECT_EQ(kinds.fieldByName("IDAUTGRUPOP").asString(), c.kind) << c.typed;
+    }
+  }
 }
 
 TEST_F(MainFormLookups, FlagCheckBoxesShowSAsChecked) {

@@ -3,15 +3,27 @@
 // its text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "data/client_dataset.h"
+#include "data/data_source.h"
 #include "export/Cli_pla01901.h"
 #include "forms/application.h"
+#include "forms/checklistbox.h"
+#include "forms/db/db_controls.h"
+#include "forms/label.h"
+#include "forms/menu.h"
+#include "forms/pagecontrol.h"
+#include "forms/panels.h"
 #include "forms/resource/embedded.h"
 #include "forms/resource/message_table.h"
 #include "forms/resource/typed_access.h"
 #include "forms/scripted_services.h"
+#include "host/btn_pesquisa.h"
 #include "resources/resource_files.h"
 #include "shell/Cli_pla01900.h"
 
@@ -618,6 +630,224 @@ TEST(ScreenResources, EveryQuotedMessageKeyResolvesToItsText) {
     ASSERT_NE(text, nullptr) << m.table << ": " << m.key;
     EXPECT_EQ(*text, m.text) << m.table << ": " << m.key;
   }
+}
+
+template <class T>
+T& named(Component& form, const char* name) {
+  T* c = dynamic_cast<T*>(resource::findNamed(form, name));
+  if (!c) throw std::runtime_error(std::string("falta ") + name);
+  return *c;
+}
+
+TEST(ScreenResources, ScreenCodesTabsAndMenuItemsInOrder) {
+  Application app;
+  ScriptedServices services;
+  TfrmParamPla& main = app.createForm<TfrmParamPla>();
+  EXPECT_EQ(main.lblCodTela->caption(), "PLA01900");
+  TfrmExpParam& exp = app.createForm<TfrmExpParam>();
+  EXPECT_EQ(named<Label>(exp, "lblCodTela").caption(), "PLA01901");
+
+  struct Page {
+    const char* pageControl;
+    const char* menu;
+    std::vector<std::string> tabs;  // captions, tab order
+    std::vector<std::string> items;  // menu items, in order
+  };
+  const Page pages[] = {
+      {"pgcPlanejGeral", "mnuGeral",
+       {"Cardápio", "Cálculo do NDPCAL", "Safra", "Grupo de Operadores", "Avisos para Aprovação de Cardápio",
+        "Avaliação VET"},
+       {"mnuCardapio", "mnuCalNDPCAL", "mnuSafra", "mnuGrupoOperador", "mnuAvisos", "mnuAvaliacaoVet"}},
+      {"pgcPlanejFili", "mnuFilial",
+       {"Planejamento", "Safra e Cardápio", "Metas Resto Ingesta e Sobra Limpa", "Mens. Cardápio Diário",
+        "Mens. Cardápio Semanal", "Mens. Cardápio Mensal", "Efetivos", "Requisição em TXT",
+        "Requisição/Retirada por Prato", "Configuração do Prato", "Dados para Transporte", "Elaboração do Cardápio",
+        "Cálculo do Consumo Planejado", "Produção e Distribuição"},
+       {"mnuPlaneja", "mnuSafCard", "mnuMetas", "mnuMsgDiario", "mnuMsgSemanal", "mnuMsgMensal", "mnuImpoEfet",
+        "mnuRequisicao", "mnuReqPrat", "mnuConfigPrato", "mnuDadosTransp", "mnuElaboraCard", "mnuCalcConsPlan"}},
+  };
+  for (const Page& p : pages) {
+    PageControl& pgc = named<PageControl>(main, p.pageControl);
+    std::vector<std::string> tabs;
+    for (TabSheet* t : pgc.pages()) tabs.push_back(t->caption());
+    EXPECT_EQ(tabs, p.tabs) << p.pageControl;
+    std::vector<std::string> items;
+    for (MenuItem* i : named<MenuItem>(main, p.menu).items()) items.push_back(i->name());
+    EXPECT_EQ(items, p.items) << p.menu;
+    // each menu item carries the caption of its tab ("Produção e Distribuição" has none)
+    for (std::size_t i = 0; i < p.items.size(); ++i)
+      EXPECT_EQ(named<MenuItem>(main, p.items[i].c_str()).caption(), p.tabs[i]) << p.items[i];
+  }
+  EXPECT_EQ(named<MenuItem>(main, "mnuExpParam").caption(), "Exportar Parâmetros de Planejamento");
+  EXPECT_EQ(main.sbtExpParam->hint(), "Exportar Parâmetros de Planejamento");
+}
+
+TEST(ScreenResources, LookupButtonsCarryTheirSettings) {
+  Application app;
+  ScriptedServices services;
+  TfrmParamPla& main = app.createForm<TfrmParamPla>();
+  struct Button {
+    const char* name;
+    const char* associate;
+    const char* title;
+    const char* dataSource;
+    const char* emptyError;
+    bool dishPicture;  // PictType ptPrato
+    bool completeLevels;
+    bool enabled;
+  };
+  const char* const noGroup = "Não há grupo de operadores cadastrado.";
+  const Button buttons[] = {
+      {"sbtCarboi", "dbeCdCarboi", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"sbtProteinas", "dbeCdProteinas", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"sbtPesqAlcool", "dbeCdAlcool", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"sbtPesqLipid", "dbeCdLipidios", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"sbtProtVeg", "dbeCdProtVeg", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"sbtProtAni", "dbeCdProtAni", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"btnAcucar", "dbeAcucar", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"btnAcidGraxo", "dbeAcidGraxo", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"btnCalorias", "dbeCalorias", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"btnSodio", "dbeSodio", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"btnFibras", "dbeFibras", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"BtnGordSat", "dbeGordSat", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"sbtPesqNutri1", "dbeCdNutriente1", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"sbyPesqNutri2", "dbeCdNutriente2", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"BtnPesqNutri3", "dbeCdNutriente3", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"BtnPesqNutri4", "dbeCdNutriente4", "Nutriente", "dtsNutriente", "", false, false, true},
+      {"btnServReti", "dbeServReti", "Serviço", "dtsServico", "Não há serviço cadastrado.", false, false, true},
+      {"btpGrupOperServ", "dbeCdGrupOperServ", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
+      {"btpGrupOperExtr", "dbeCdGrupOperExtr", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
+      {"btpCdGrupOperRepa", "dbeCdGrupOperRepa", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false,
+       true},
+      {"btpGrOpRefCus", "dbeGrOpRefCus", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
+      {"btpAltRecLoc", "dbeAltRecLoc", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
+      {"btnLibCard", "dbeAltLibCard", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
+      {"btpCardDescentr", "dbeCardDescentr", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
+      {"btpGrOpRecCus", "dbeGrOpRecCus", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
+      {"btnCustoPadrao", "dbeCustoPadrao", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
+      {"btpSubsPrato", "dbeSubsPrato", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
+      {"btpTPConsFix", "dbeTPConsFix", "Tipo de Prato", "dtsTipoPrat", "Não há tipo de prato cadastrado.", false,
+       false, false},
+      {"btpTPConsPerc", "dbeTPConsPerc", "Tipo de Prato", "dtsTipoPrat", "Não há tipo de prato cadastrado.", false,
+       false, false},
+      {"btpPratConsFix", "dbePratConsFix", "Prato", "dtsPrato", "Não há prato cadastrado.", true, true, false},
+      {"btpPratConsPerc", "dbePratConsPerc", "Prato", "dtsPrato", "Não há prato cadastrado.", true, true, false},
+      {"btpTipoCardFix", "dbeTipoCardFix", "Tipo de Cardápio", "dtsTipoCard", "Não há tipo de cardápio cadastrado.",
+       true, true, false},
+      {"btpTipoCardPer", "dbeTipoCardPer", "Tipo de Cardápio", "dtsTipoCard", "Não há tipo de cardápio cadastrado.",
+       true, true, false},
+      {"btnPesqSaiTipoOper", "dbeCdSaiTipoOper", "Tipo de Operação", "dtsTipoOper",
+       "Não há tipo de operação cadastrado.", false, false, true},
+      {"btnPesqEntTipoOper", "dbeCdEntTipoOper", "Tipo de Operação", "dtsTipoOper",
+       "Não há tipo de operação cadastrado.", false, false, true},
+      {"sbtFilial", "medCdFilial", "Filial", "dtsFilial", "", true, false, true},
+  };
+  for (const Button& b : buttons) {
+    const TBtnPesquisa& btn = named<TBtnPesquisa>(main, b.name);
+    ASSERT_NE(btn.associate(), nullptr) << b.name;
+    EXPECT_EQ(btn.associate()->name(), b.associate) << b.name;
+    EXPECT_EQ(btn.title(), b.title) << b.name;
+    ASSERT_NE(btn.dataSource(), nullptr) << b.name;
+    EXPECT_EQ(btn.dataSource()->name(), b.dataSource) << b.name;
+    EXPECT_EQ(btn.emptyError(), b.emptyError) << b.name;
+    EXPECT_EQ(btn.pictType() == PictType::ptPrato, b.dishPicture) << b.name;
+    EXPECT_EQ(btn.pesqNivCompleto(), b.completeLevels) << b.name;
+    EXPECT_EQ(btn.enabled(), b.enabled) << b.name;
+    EXPECT_EQ(btn.hint(), "Pesquisar") << b.name;
+  }
+}
+
+TEST(ScreenResources, ListsIndexesAndExportCheckBoxesAsDeclared) {
+  Application app;
+  ScriptedServices services;
+  TfrmParamPla& main = app.createForm<TfrmParamPla>();
+  const std::vector<std::string> operations = {
+      "Incluir Prato", "Alterar Prato", "Excluir Prato", "Alterar Comensais Estimados do Dia",
+      "Alterar Comensais Estimados do Prato", "Revisar Receita", "Análise de Custos com Revisão de Receitas",
+      "Excluir Cardápio no Período", "Importação Cardápio do Dia", "Copiar Pratos e Comensais", "Configurar Cardápio",
+      "Importar Tipo de Prato", "Atualizar Data de Referência", "Ranking de Pratos",
+      "Atualizar Data de Referência para Recálculo", "Inverter Prato"};
+  EXPECT_EQ(named<CheckListBox>(main, "clbAutAlter").items(), operations);
+
+  struct Index {
+    const ClientDataSet* dataSet;
+    const char* name;
+    const char* fields;
+    bool descending;
+  };
+  for (const Index& i : {Index{main.cdsMensAprovCard, "idxQt", "QTDIAMENS", true},
+                         Index{main.cdsServico, "Index", "CDSERVFILI", false},
+                         Index{main.cdsMetaRISLAux, "cdsMetaRISLAuxIndex1", "CDFILIAL;DTREFMETRISL", false}}) {
+    ASSERT_EQ(i.dataSet->indexDefs().size(), 1u) << i.name;
+    EXPECT_EQ(i.dataSet->indexDefs()[0].fields, i.fields) << i.name;
+    EXPECT_EQ(i.dataSet->indexDefs()[0].descending, i.descending) << i.name;
+    EXPECT_EQ(i.dataSet->indexName(), i.name);
+  }
+  // the searches over the server lists show labelled columns
+  struct Column {
+    const ClientDataSet* dataSet;
+    const char* field;
+    const char* label;  // "" when hidden
+    int width;
+    int size;
+  };
+  for (const Column& c : {Column{main.cdsServico, "CDSERVFILI", "Código", 6, 5},
+                          Column{main.cdsServico, "NMSERVICO", "Nome", 50, 40},
+                          Column{main.cdsServico, "CDFILIAL", "", 0, 4},
+                          Column{main.cdsAgrupProd, "CDGRUPPROD", "Código", 15, 10},
+                          Column{main.cdsAgrupProd, "NMGRUPPROD", "Nome", 0, 40}}) {
+    const Field* f = c.dataSet->findField(c.field);
+    ASSERT_NE(f, nullptr) << c.field;
+    EXPECT_EQ(f->visible(), *c.label != 0) << c.field;
+    if (*c.label) {
+      EXPECT_EQ(f->displayLabel(), c.label) << c.field;
+    }
+    if (c.width) {
+      EXPECT_EQ(f->displayWidth(), c.width) << c.field;
+    }
+    EXPECT_EQ(f->size(), c.size) << c.field;
+  }
+
+  // the thirteen groups stand top to bottom in the order of their check
+  TfrmExpParam& exp = app.createForm<TfrmExpParam>();
+  const std::pair<const char*, const char*> groups[] = {
+      {"PLANEJAMENTO", "Planejamento"},
+      {"SAFRACARD", "Safra e Cardápio"},
+      {"METARISL", "Metas Resto Ingesta e Sobra Limpa"},
+      {"EFETIVOS", "Efetivos"},
+      {"MSGCARDADIA", "Mens. Cardápio Diário"},
+      {"MSGCARDASEM", "Mesn. Cardápio Semanal"},
+      {"MSGCARDAMES", "Mens. Cardápio Mensal"},
+      {"REQRETPRAT", "Requisição/Retirada por Prato"},
+      {"CONFPRATO", "Configuração do Prato"},
+      {"DADOSTRANS", "Dados para Transporte"},
+      {"CALCCONSPLAN", "Cálculo do Consumo Planejado"},
+      {"ELCARDAPIO", "Elaboração do Cardápio"},
+      {"PRODUCAODISTRIBUICAO", "Produção e Distribuição"},
+  };
+  std::vector<const DBCheckBox*> boxes;
+  for (Control* c : named<WinControl>(exp, "grbParametros").controls())
+    if (auto* b = dynamic_cast<const DBCheckBox*>(c)) boxes.push_back(b);
+  std::sort(boxes.begin(), boxes.end(), [](const DBCheckBox* a, const DBCheckBox* b) { return a->top() < b->top(); });
+  ASSERT_EQ(boxes.size(), std::size(groups));
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_EQ(boxes[i]->dataField(), groups[i].first) << i;
+    EXPECT_EQ(boxes[i]->caption(), groups[i].second) << i;
+    EXPECT_EQ(boxes[i]->valueChecked(), "S") << i;
+    EXPECT_EQ(boxes[i]->valueUnchecked(), "N") << i;
+    EXPECT_EQ(boxes[i]->dataSource(), exp.dtsParametros) << i;
+  }
+  for (const char* group : {"grbOrigem", "grbDestino"}) EXPECT_NE(resource::findNamed(exp, group), nullptr);
+  EXPECT_EQ(named<GroupBox>(exp, "grbOrigem").caption(), "Origem");
+  EXPECT_EQ(named<GroupBox>(exp, "grbDestino").caption(), "Destino");
+  EXPECT_EQ(named<GroupBox>(exp, "grbParametros").caption(), "Parâmetros");
+  EXPECT_TRUE(exp.rbtTodosFili->checked());
+  EXPECT_FALSE(exp.rbtListaFili->checked());
+  EXPECT_FALSE(exp.btnFiliDest->enabled());
+  EXPECT_EQ(exp.btnFiliDest->dataSource(), exp.dtsFilial);
+  for (Control* c : {static_cast<Control*>(exp.medCdFilial), static_cast<Control*>(exp.edtNmFilial),
+                     static_cast<Control*>(exp.btnFiliOrigem)})
+    EXPECT_FALSE(c->enabled()) << c->name();
 }
 
 }  // namespace
