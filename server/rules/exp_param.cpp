@@ -71,7 +71,9 @@ std::vector<Statement> exportStatements(const std::vector<const ExportGroup*>& g
   std::vector<Statement> out;
   // A destination without a record gets one with the record's usual constant.
   if (!record.empty()) out.push_back(copyRecordColumns("PARAMPLANEJA", copiedColumns(record), source, {{"CDPARPLANEJA", "1"}}));
-  if (!branch.empty()) out.push_back(copyRecordColumns("PARAMFILIAL", copiedColumns(branch), source));
+  // A source without its row shows these settings empty: so they arrive.
+  if (!branch.empty())
+    out.push_back(copyRecordColumns("PARAMFILIAL", copiedColumns(branch), source, {}, WithoutSourceRow::Empties));
   if (!services.empty()) out.push_back(copyServiceFlags(services, source));
   for (const std::string& t : lists)
     for (Statement& s : replaceBranchRows(t, source)) out.push_back(std::move(s));

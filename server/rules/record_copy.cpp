@@ -75,7 +75,7 @@ std::vector<std::string> nonKeyColumns(const std::string& name) {
 }
 
 Statement copyRecordColumns(const std::string& name, const std::vector<CopiedColumn>& columns, const std::string& source,
-                            const db::Params& defaults) {
+                            const db::Params& defaults, WithoutSourceRow without) {
   const TableDef& t = table(name);
   std::string cols = "CDFILIAL", values = "D.CDFILIAL", set;
   for (const CopiedColumn& c : columns) {
@@ -91,9 +91,12 @@ Statement copyRecordColumns(const std::string& name, const std::vector<CopiedCol
     s.params.emplace_back("DEF_" + column, value);
   }
   // The WHERE clause also keeps SQLite from reading ON CONFLICT as a join's ON.
-  s.sql = "INSERT INTO " + t.name + " (" + cols + ") SELECT " + values + " FROM " + kDestinations + " D JOIN " + t.name +
-          " SRC ON SRC.CDFILIAL = :S LEFT JOIN " + t.name + " OLD ON OLD.CDFILIAL = D.CDFILIAL WHERE D.CDFILIAL <> :S" +
-          " ON CONFLICT (CDFILIAL) DO " + (set.empty() ? "NOTHING" : "UPDATE SET " + set);
+  const bool empties = without == WithoutSourceRow::Empties;
+  s.sql = "INSERT INTO " + t.name + " (" + cols + ") SELECT " + values + " FROM " + kDestinations + " D " +
+          (empties ? "LEFT JOIN " : "JOIN ") + t.name + " SRC ON SRC.CDFILIAL = :S LEFT JOIN " + t.name +
+          " OLD ON OLD.CDFILIAL = D.CDFILIAL WHERE D.CDFILIAL <> :S" +
+          (empties ? " AND (SRC.CDFILIAL IS NOT NULL OR OLD.CDFILIAL IS NOT NULL)" : "") + " ON CONFLICT (CDFILIAL) DO " +
+          (set.empty() ? "NOTHING" : "UPDATE SET " + set);
   return s;
 }
 

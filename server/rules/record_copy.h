@@ -32,12 +32,16 @@ std::vector<CopiedColumn> copiedColumns(const std::vector<std::string>& names);
 // Every column of a branch table but the branch key.
 std::vector<std::string> nonKeyColumns(const std::string& table);
 
+// What a copy does when the source has no row of the table: writes nothing,
+// or empties the columns of the destinations that have a row.
+enum class WithoutSourceRow { WritesNothing, Empties };
+
 // Writes `columns` of `table` (one row per branch, keyed by CDFILIAL) from
 // the source's row into every destination; a destination without a row gets
-// one, with `defaults` for the columns a new row needs besides. Nothing is
-// written when the source has no row.
+// one, with `defaults` for the columns a new row needs besides.
 Statement copyRecordColumns(const std::string& table, const std::vector<CopiedColumn>& columns,
-                            const std::string& source, const db::Params& defaults = {});
+                            const std::string& source, const db::Params& defaults = {},
+                            WithoutSourceRow without = WithoutSourceRow::WritesNothing);
 
 // Sets per-service flag columns of SERVICO on every destination service that
 // has the code of a source service; other services keep theirs.

@@ -173,6 +173,18 @@ TEST_P(ExportTest, CodesOfTheSourceReachADestinationOnlyWhereItHasThem) {
   }
 }
 
+TEST_P(ExportTest, SettingsASourceDoesNotHoldArriveEmpty) {
+  // 0003 has no row of PARAMFILIAL: its increase percentage reads empty.
+  std::string destination = "0005,0007";
+  const Snapshot before = snapshot();
+  ASSERT_EQ(exportTo({"CALCCONSPLAN"}, destination, "0003"), "");
+  EXPECT_EQ(changedCells(before, snapshot()),
+            (std::set<std::string>{"PARAMFILIAL(0005).VRPERCENTACRES", "PRODNALT(0005,0000000013).CDFILIAL",
+                                   "PRODNALT(0005,0000000013).CDPRODUTO", "PRODNALT(0005,0000000013).IDPRODNAREQPREV"}))
+      << "0007 without a row gets none";
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM PARAMFILIAL WHERE CDFILIAL = '0005' AND VRPERCENTACRES IS NULL"), "1");
+}
+
 TEST_P(ExportTest, AllGroupsToEveryBranchAnswerTheBranchesUpdated) {
   std::string destination = "T";
   ASSERT_EQ(exportTo(allGroups(), destination), "");
