@@ -12,7 +12,11 @@ namespace pp::gui {
 
 RadioGroupAdapter::RadioGroupAdapter(FormView& view, RadioGroup& group, QWidget* area)
     : Adapter(view, group), group_(group), box_(new QGroupBox(area)) {
-  new QGridLayout(box_);
+  // The items share the box evenly, as tight as the resources' heights
+  // were drawn for (a style's roomy margins would clip them).
+  auto* grid = new QGridLayout(box_);
+  grid->setContentsMargins(6, 0, 6, 2);
+  grid->setSpacing(0);
   setWidget(box_);
 }
 

@@ -137,11 +137,11 @@ void FormView::layoutChildren(const Control* container) {
   // its children reach.
   auto* scroll = area->parentWidget() ? qobject_cast<QScrollArea*>(area->parentWidget()->parentWidget()) : nullptr;
   if (scroll) {
-    QRect reach(QPoint(0, 0), scroll->viewport()->size());
+    QSize reach = scroll->viewport()->size();
     for (Control* child : win->controls())
       if (child->visible() && child->align() == Align::None)
-        reach |= QRect(child->left(), child->top(), child->width() + 4, child->height() + 4);
-    area->resize(reach.size());
+        reach = reach.expandedTo(QSize(child->left() + child->width() + 4, child->top() + child->height() + 4));
+    area->resize(reach);
   }
   QRect client = area->contentsRect();
   if (auto* box = qobject_cast<QGroupBox*>(area)) client.setTop(client.top() + box->fontMetrics().height());
@@ -270,7 +270,11 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
       if (!applyingFocus_) QTimer::singleShot(0, this, &FormView::applyFocus);
       return false;
     case QEvent::Resize:
-      if (Adapter* a = parts_.value(watched); a && a->alive() && a->childArea() == w) layoutChildren(&a->control());
+      // A container's inside, or the part that holds it (a scroll box's
+      // visible part), changed size.
+      if (Adapter* a = parts_.value(watched);
+          a && a->alive() && a->childArea() && (a->childArea() == w || a->childArea()->parentWidget() == w))
+        layoutChildren(&a->control());
       return false;
     default: return false;
   }

@@ -3,10 +3,12 @@
 // widgets as they were; grid edits and dialog answers reach the model.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTabBar>
@@ -27,6 +29,7 @@
 #include "forms/input.h"
 #include "forms/label.h"
 #include "forms/pagecontrol.h"
+#include "forms/radiogroup.h"
 #include "forms/panels.h"
 #include "forms/scripted_services.h"
 #include "host/search_service.h"
@@ -107,6 +110,7 @@ class GuiViewTest : public QObject {
   void refusedTabChangeDoesNotHappen();
   void nestedPagesShowTheActiveSheetsControls();
   void accentedCaptionsAreNotClipped();
+  void containersShowTheirWholeControls();
   void gridEditReachesDataSet();
   void checkColumnsShowTheirPictures();
   void dialogAnswerReachesModel();
@@ -297,6 +301,51 @@ void GuiViewTest::accentedCaptionsAreNotClipped() {
     const QRect around(QPoint(0, int((8 + 30 * int(i) - 7) * ratio)), QSize(int(170 * ratio), int(28 * ratio)));
     const int shown = dark(shot, around), whole = dark(free, free.rect());
     QVERIFY2(std::abs(shown - whole) <= 1, captions[i]);
+  }
+}
+
+void GuiViewTest::containersShowTheirWholeControls() {
+  // A scroll box on a sheet shown later, holding a group box almost as wide
+  // as itself and radio groups as low as the resources draw them.
+  ShownForm s;
+  s.form.setClientWidth(500);
+  auto& pages = add<PageControl>(s.form, s.form, "pgcPaginas", 0, 0, 500, 300);
+  auto& first = add<TabSheet>(s.form, pages, "tshPrimeira", 0, 0, 0, 0);
+  auto& second = add<TabSheet>(s.form, pages, "tshSegunda", 0, 0, 0, 0);
+  auto& scroll = add<ScrollBox>(s.form, second, "scbSegunda", 0, 0, 0, 0);
+  scroll.setAlign(Align::Client);
+  auto& box = add<GroupBox>(s.form, scroll, "grbLargo", 8, 8, 460, 60);
+  box.setCaption("Efetivos");
+  auto& side = add<RadioGroup>(s.form, scroll, "rgpLado", 8, 80, 360, 44);
+  side.setCaption("Atualizar Quantidade na Receita");
+  side.setColumns(2);
+  side.setItems({"Quantidade Líquida", "Quantidade Bruta"});
+  auto& rows = add<RadioGroup>(s.form, scroll, "rgpLinhas", 8, 130, 460, 62);
+  rows.setCaption("Rateio da Retirada Geral");
+  rows.setItems({"Realizar o Rateio Automático para Qualquer Quantidade Consumida.",
+                 "Realizar o Rateio Automático Apenas para Quantidades Acima da Quantidade Consumida Planejada."});
+  pages.setActivePage(&second);
+  s.show();
+  // The form's window takes its size once shown, as the host's windows do.
+  s.view->resize(500, 320);
+  QApplication::processEvents();
+  Input::selectTab(pages, first);
+  Input::selectTab(pages, second);
+  QApplication::processEvents();
+  QWidget* group = s.view->widgetNamed("grbLargo");
+  // The scroll box's inside reaches its children and covers its visible part.
+  QWidget* inside = group->parentWidget();
+  QVERIFY(inside->rect().contains(group->geometry()));
+  QVERIFY(inside->width() >= inside->parentWidget()->width() && inside->height() >= inside->parentWidget()->height());
+  for (const char* name : {"rgpLado", "rgpLinhas"}) {
+    auto* radios = qobject_cast<QGroupBox*>(s.view->widgetNamed(name));
+    QVERIFY(radios);
+    const QList<QRadioButton*> items = radios->findChildren<QRadioButton*>();
+    QCOMPARE(items.size(), 2);
+    for (QRadioButton* item : items) {
+      QVERIFY2(item->height() >= item->sizeHint().height(), name);
+      QVERIFY2(radios->contentsRect().contains(item->geometry()), name);
+    }
   }
 }
 
