@@ -1,0 +1,89 @@
+// The branch record as its controls show it on the running form: the
+// menu-building combo through its display conversion, a flag that arrives
+// empty, and the 1000-character menu messages.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/client_dataset.h"
+#include "data/data_source.h"
+#include "forms/application.h"
+#include "forms/combobox.h"
+#include "forms/db/db_controls.h"
+#include "forms/input.h"
+#include "forms/memo.h"
+#include "forms/pagecontrol.h"
+#include "forms/scripted_services.h"
+#include "shell/Cli_pla01900.h"
+
+namespace pp {
+namespace {
+
+class BranchRecordControls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form_ = &app_.createForm<TfrmParamPla>();
+    form_->showForm();
+    ClientDataSet& branch = *form_->cdsParamPlaneja;
+    branch.createDataSet();
+    branch.insert();
+    branch.fieldByName("CDFILIAL").setAsString("0002");
+    branch.post();
+    branch.edit();
+    form_->dtsPadrao->setDataSet(&branch);
+    ASSERT_TRUE(Input::selectTab(*form_->pgcPadrao, *form_->tshFilial));
+  }
+  Field& field(const char* name) { return form_->cdsParamPlaneja->fieldByName(name); }
+  void show(TabSheet& tab) { ASSERT_TRUE(Input::selectTab(*form_->pgcPlanejFili, tab)); }
+
+  Application app_;
+  ScriptedServices services_;
+  TfrmParamPla* form_ = nullptr;
+};
+
+TEST_F(BranchRecordControls, MenuBuildingComboShowsAndStoresItsCode) {
+  show(*form_->tshElCardapio);
+  DBComboBox& combo = *form_->cbbmontCard;
+  struct Case {
+    const char* stored;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"C", "Comensais"}, Case{"P", "Consumo (%)"}, Case{"X", ""}}) {
+    field("IDPERCCOME").setAsString(c.stored);
+    EXPECT_EQ(combo.text(), c.shown) << c.stored;
+  }
+  ASSERT_TRUE(Input::pickItem(combo, "Consumo (%)"));
+  ASSERT_TRUE(Input::focus(*form_->chkCusto));
+  EXPECT_EQ(field("IDPERCCOME").asString(), "P");
+  ASSERT_TRUE(Input::focus(combo));
+  ASSERT_TRUE(Input::pickItem(combo, "Comensais"));
+  ASSERT_TRUE(Input::focus(*form_->chkCusto));
+  EXPECT_EQ(field("IDPERCCOME").asString(), "C");
+}
+
+TEST_F(BranchRecordControls, FlagArrivingEmptyShowsUnchecked) {
+  show(*form_->tshPlanejamento);
+  for (const char* v : {"S", "", "N"}) {
+    field("IDBLPRCUSZER").setAsString(v);
+    EXPECT_EQ(form_->dckZeroCusto->checked(), std::string(v) == "S") << "'" << v << "'";
+  }
+}
+
+TEST_F(BranchRecordControls, MenuMessagesTakeExactlyAThousandCharacters) {
+  struct Case {
+    TabSheet* tab;
+    DBMemo* memo;
+    const char* field;
+  };
+  for (const Case& c : {Case{form_->tshDia, form_->dbmCardaDia, "TXMENSCARDIA"},
+                        Case{form_->tshSemana, form_->dbmCardaSem, "TXMENSCARSEM"},
+                        Case{form_->tshMes, form_->dbmCardaMes, "TXMENSCARMES"}}) {
+    show(*c.tab);
+    Input::replaceText(*c.memo, std::string(1001, 'a'));
+    ASSERT_TRUE(Input::focus(*form_->pgcPlanejFili)) << c.field;
+    EXPECT_EQ(field(c.field).asString(), std::string(1000, 'a')) << c.field;
+  }
+}
+
+}  // namespace
+}  // namespace pp
