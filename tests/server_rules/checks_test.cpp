@@ -20,7 +20,8 @@ TEST_P(ChecksTest, HarvestRangesInConflictWithTheGivenBounds) {
     std::vector<double> starts;
   } cases[] = {
       {15, 999, {10}},       {20, 999, {10}},     {21, 999, {}},     {999, 45, {40}},  {999, 61, {}},
-      {15, 45, {10, 40}},    {0, 5, {}},          {999, 999, {}},    {Variant(12.0), Variant("50"), {10, 40}},
+      {15, 45, {10, 40}},    {15, 30, {10}},      {5, 45, {40}},     {0, 5, {}},       {999, 999, {}},
+      {Variant(12.0), Variant("50"), {10, 40}},
   };
   for (const auto& c : cases) {
     const PacketPtr p = pla("GetSinaSafraAux", {c.start, c.end}).asPacket();

@@ -187,8 +187,15 @@ TEST_P(ExportTest, SettingsASourceDoesNotHoldArriveEmpty) {
 
 TEST_P(ExportTest, AllGroupsToEveryBranchAnswerTheBranchesUpdated) {
   std::string destination = "T";
+  const Snapshot before = snapshot();
   ASSERT_EQ(exportTo(allGroups(), destination), "");
   EXPECT_EQ(destination, "0002,0003,0004,0005,0007") << "neither the source nor the rescinded 0006";
+  const std::set<std::string> written = {"PARAMPLANEJA", "PARAMFILIAL", "SERVICO",     "METARISL",
+                                         "GRTIPOPRMETA", "PESOMETARISL", "UNIDMEDFILI", "PRODNALT"};
+  for (const std::string& cell : changedCells(before, snapshot())) {
+    const std::string table = cell.substr(0, cell.find('('));
+    EXPECT_TRUE(written.count(table) && destination.find(cell.substr(table.size() + 1, 4)) != std::string::npos) << cell;
+  }
   EXPECT_EQ(scalar("SELECT TXMENSCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = '0007'"), "Bom apetite!");
   EXPECT_EQ(scalar("SELECT CDPARPLANEJA FROM PARAMPLANEJA WHERE CDFILIAL = '0007'"), "1");
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM METARISL WHERE CDFILIAL = '0004'"), "2");
