@@ -2350,13 +2350,13 @@ inherited frmParamPla: TfrmParamPla
               object chbBlqFechCard: TCheckBox
                 Left = 12
                 Top = 75
-                Width = 182
+                Width = 150
                 Height = 19
                 Caption = 'Bloquear fechamento do'
               end
               object lblBloqFechCard: TLabel
-                Left = 194
-                Top = 76
+                Left = 163
+                Top = 78
                 Width = 167
                 Height = 17
                 Caption = 'cardápio fora do padrão'
@@ -4029,6 +4029,21 @@ inherited frmParamPla: TfrmParamPla
   object cdsAvaliacaoVet: TClientDataSet
   end
   object cdsGrupServ: TClientDataSet
+    object cdsGrupServCDGRUPSERV: TStringField
+      DisplayLabel = 'Código'
+      FieldName = 'CDGRUPSERV'
+      Size = 3
+    end
+    object cdsGrupServNMGRUPSERV: TStringField
+      DisplayLabel = 'Nome'
+      FieldName = 'NMGRUPSERV'
+      Size = 30
+    end
+    object cdsGrupServEXISTE_AVAL: TStringField
+      FieldName = 'EXISTE_AVAL'
+      Visible = False
+      Size = 3
+    end
   end
   object cdsAgrupProd: TClientDataSet
     object cdsAgrupProdCDGRUPPROD: TStringField
@@ -4073,6 +4088,21 @@ inherited frmParamPla: TfrmParamPla
     end
   end
   object cdsTipoOper: TClientDataSet
+    object cdsTipoOperIDENTRSAIDOP: TStringField
+      FieldName = 'IDENTRSAIDOP'
+      Visible = False
+      Size = 1
+    end
+    object cdsTipoOperCDTIPOOPER: TStringField
+      DisplayLabel = 'Código'
+      FieldName = 'CDTIPOOPER'
+      Size = 2
+    end
+    object cdsTipoOperNMTIPOOPER: TStringField
+      DisplayLabel = 'Nome'
+      FieldName = 'NMTIPOOPER'
+      Size = 30
+    end
   end
   object cdsConsumo: TClientDataSet
   end

@@ -795,7 +795,13 @@ TEST(ScreenResources, ListsIndexesAndExportCheckBoxesAsDeclared) {
                           Column{main.cdsServico, "NMSERVICO", "Nome", 50, 40},
                           Column{main.cdsServico, "CDFILIAL", "", 0, 4},
                           Column{main.cdsAgrupProd, "CDGRUPPROD", "Código", 15, 10},
-                          Column{main.cdsAgrupProd, "NMGRUPPROD", "Nome", 0, 40}}) {
+                          Column{main.cdsAgrupProd, "NMGRUPPROD", "Nome", 0, 40},
+                          Column{main.cdsTipoOper, "IDENTRSAIDOP", "", 0, 1},
+                          Column{main.cdsTipoOper, "CDTIPOOPER", "Código", 0, 2},
+                          Column{main.cdsTipoOper, "NMTIPOOPER", "Nome", 0, 30},
+                          Column{main.cdsGrupServ, "CDGRUPSERV", "Código", 0, 3},
+                          Column{main.cdsGrupServ, "NMGRUPSERV", "Nome", 0, 30},
+                          Column{main.cdsGrupServ, "EXISTE_AVAL", "", 0, 3}}) {
     const Field* f = c.dataSet->findField(c.field);
     ASSERT_NE(f, nullptr) << c.field;
     EXPECT_EQ(f->visible(), *c.label != 0) << c.field;
