@@ -2356,7 +2356,7 @@ inherited frmParamPla: TfrmParamPla
               end
               object lblBloqFechCard: TLabel
                 Left = 163
-                Top = 78
+                Top = 79
                 Width = 167
                 Height = 17
                 Caption = 'cardápio fora do padrão'

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "adapters.h"
+#include "frame_box.h"
 #include "forms/panels.h"
 #include "services/qt_color.h"
 #include "view/form_view.h"
@@ -70,7 +71,7 @@ PanelAdapter::PanelAdapter(FormView& view, Panel& panel, QWidget* area) : Contai
 void PanelAdapter::sync(std::string_view property) { ContainerAdapter::sync(property); }
 
 GroupBoxAdapter::GroupBoxAdapter(FormView& view, WinControl& box, QWidget* area) : Adapter(view, box) {
-  setWidget(new QGroupBox(area));
+  setWidget(new FrameBox(area));
 }
 
 void GroupBoxAdapter::sync(std::string_view property) {

@@ -5,13 +5,14 @@
 #include <QSignalBlocker>
 
 #include "adapters.h"
+#include "frame_box.h"
 #include "forms/input.h"
 #include "forms/radiogroup.h"
 
 namespace pp::gui {
 
 RadioGroupAdapter::RadioGroupAdapter(FormView& view, RadioGroup& group, QWidget* area)
-    : Adapter(view, group), group_(group), box_(new QGroupBox(area)) {
+    : Adapter(view, group), group_(group), box_(new FrameBox(area)) {
   // The items share the box evenly, as tight as the resources' heights
   // were drawn for (a style's roomy margins would clip them).
   auto* grid = new QGridLayout(box_);
