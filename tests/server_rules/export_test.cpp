@@ -240,6 +240,15 @@ TEST_P(ExportTest, RefusedDestinationsWriteNothing) {
   }
 }
 
+TEST_P(ExportTest, AWriteFailingAtTheLastDestinationLeavesEveryBranchAsItWas) {
+  failWritesOf("PRODNALT", "0007");
+  const Snapshot before = snapshot();
+  std::string destination = "T";
+  EXPECT_NE(exportTo(allGroups(), destination), "");
+  EXPECT_EQ(destination, "T");
+  EXPECT_EQ(changedCells(before, snapshot()), std::set<std::string>());
+}
+
 TEST_P(ExportTest, RefusesAnExportWithoutGroupsOrWithAnUnknownSource) {
   std::string destination = "T";
   EXPECT_EQ(exportTo({}, destination), "Parâmetros devem ser informados.");
