@@ -217,6 +217,79 @@ TEST_F(MainFormLookups, LeavingAGroupCodeNormalisesItAndRefusesAnUnknownGroup) {
   }
 }
 
+// A group button lists every group; a pick while browsing puts the box's
+// data set into edit and makes it the current one; an empty list says so
+// and changes nothing.
+TEST_F(MainFormLookups, GroupButtonPicksIntoItsBoxOrReportsAnEmptyList) {
+  ASSERT_TRUE(Input::selectTab(*form_->pgcPlanejGeral, *form_->tshGrupoOperador));
+  form_->dtsPadrao->setDataSet(nullptr);
+  search_->pickKey("01");
+  ASSERT_TRUE(Input::click(*form_->btpGrupOperExtr));
+  ASSERT_EQ(search_->shown().size(), 1u);
+  EXPECT_EQ(search_->last().title, "Grupo de Operadores");
+  EXPECT_EQ(search_->last().rows.size(), 2u);
+  EXPECT_EQ(form_->cdsParamGeral->state(), DataSetState::Edit);
+  EXPECT_EQ(form_->dtsPadrao->dataSet(), form_->cdsParamGeral);
+  EXPECT_EQ(form_->cdsParamGeral->fieldByName("CDGROPERREEX").asString(), "01");
+  EXPECT_EQ(form_->edtNmGrupOperExtr->text(), "Gerentes");
+  form_->cdsParamGeral->cancel();
+
+  fixture_.open()->execute("DELETE FROM GRUPOPER");
+  services_.messages().asked.clear();
+  Input::click(*form_->btpGrupOperServ);
+  EXPECT_EQ(search_->shown().size(), 1u);  // no second search window
+  ASSERT_EQ(services_.messages().asked.size(), 1u);
+  EXPECT_EQ(services_.messages().asked[0].text, "Não há grupo de operadores cadastrado.");
+  EXPECT_EQ(form_->cdsParamGeral->state(), DataSetState::Browse);
+  EXPECT_TRUE(form_->cdsParamGeral->fieldByName("CDGROPERRESE").isNull());
+}
+
+// The consumption defaults: dish types, the branch's own and the standard
+// dishes of the last level of the dish picture, and the menu types of the
+// branch in the filter. A pick edits the branch record and writes its fields.
+TEST_F(MainFormLookups, ConsumptionDefaultButtonsWriteTheBranchRecord) {
+  host::context().dishPicture = host::CodePicture({2, 2, 3});  // the fixture's dishes are of level 3
+  ClientDataSet& branch = *form_->cdsParamPlaneja;
+  branch.createDataSet();
+  branch.insert();
+  branch.fieldByName("CDFILIAL").setAsString("0001");
+  branch.post();
+  ASSERT_TRUE(Input::selectTab(*form_->pgcPadrao, *form_->tshFilial));
+  ASSERT_TRUE(Input::selectTab(*form_->pgcPlanejFili, *form_->tshReqPrat));
+  form_->medCdFilial->setText("0001");
+  struct Case {
+    TBtnPesquisa* button;
+    const char* field;
+    const char* code;
+    const char* ownerField;  // the branch owning the dish, "" for the others
+    Edit* nameEdit;
+    const char* name;
+    std::size_t listed;
+  };
+  const Case cases[] = {
+      {form_->btpTPConsFix, "CDTPRCONSFIX", "02", "", form_->edtTPConsFix, "Guarnição", 2},
+      {form_->btpTPConsPerc, "CDTPRCONSPER", "02", "", form_->edtTPConsPerc, "Guarnição", 2},
+      {form_->btpPratConsFix, "CDPRACONSFIX", "1003", "CDFILCONSFIX", form_->edtPratConsFix, "Salada", 2},
+      {form_->btpPratConsPerc, "CDPRACONSPER", "1003", "CDFILCONSPER", form_->edtPratConsPerc, "Salada", 2},
+      {form_->btpTipoCardFix, "CDTCACONSFIX", "NORMAL", "", form_->edtTipoCardFix, "Cardápio Normal", 2},
+      {form_->btpTipoCardPer, "CDTCACONSPER", "NORMAL", "", form_->edtTipoCardPer, "Cardápio Normal", 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(Input::click(*c.button)) << c.field << ": starts disabled";
+    c.button->setEnabled(true);  // the tab enables them
+    c.button->parent()->show();  // the menu-type rows show in some host modules only
+    search_->pickRow(1);
+    ASSERT_TRUE(Input::click(*c.button)) << c.field;
+    EXPECT_EQ(search_->last().rows.size(), c.listed) << c.field;
+    EXPECT_EQ(branch.state(), DataSetState::Edit) << c.field;
+    EXPECT_EQ(branch.fieldByName(c.field).asString(), c.code) << c.field;
+    if (*c.ownerField) {
+      EXPECT_EQ(branch.fieldByName(c.ownerField).asString(), "P") << c.field;
+    }
+    EXPECT_EQ(c.nameEdit->text(), c.name) << c.field;
+  }
+}
+
 TEST_F(MainFormLookups, FlagCheckBoxesShowSAsChecked) {
   ClientDataSet& geral = *form_->cdsParamGeral;
   struct Case {
