@@ -250,11 +250,80 @@ inherited frmExpParam: TfrmExpParam
     ThrowException = False
   end
   object cdsParametros: TClientDataSet
+    object cdsParametrosPLANEJAMENTO: TStringField
+      FieldName = 'PLANEJAMENTO'
+      Size = 1
+    end
+    object cdsParametrosSAFRACARD: TStringField
+      FieldName = 'SAFRACARD'
+      Size = 1
+    end
+    object cdsParametrosMETARISL: TStringField
+      FieldName = 'METARISL'
+      Size = 1
+    end
+    object cdsParametrosEFETIVOS: TStringField
+      FieldName = 'EFETIVOS'
+      Size = 1
+    end
+    object cdsParametrosMSGCARDADIA: TStringField
+      FieldName = 'MSGCARDADIA'
+      Size = 1
+    end
+    object cdsParametrosMSGCARDASEM: TStringField
+      FieldName = 'MSGCARDASEM'
+      Size = 1
+    end
+    object cdsParametrosMSGCARDAMES: TStringField
+      FieldName = 'MSGCARDAMES'
+      Size = 1
+    end
+    object cdsParametrosREQRETPRAT: TStringField
+      FieldName = 'REQRETPRAT'
+      Size = 1
+    end
+    object cdsParametrosCONFPRATO: TStringField
+      FieldName = 'CONFPRATO'
+      Size = 1
+    end
+    object cdsParametrosDADOSTRANS: TStringField
+      FieldName = 'DADOSTRANS'
+      Size = 1
+    end
+    object cdsParametrosCALCCONSPLAN: TStringField
+      FieldName = 'CALCCONSPLAN'
+      Size = 1
+    end
+    object cdsParametrosPRODUCAODISTRIBUICAO: TStringField
+      FieldName = 'PRODUCAODISTRIBUICAO'
+      FixedChar = True
+      Size = 1
+    end
+    object cdsParametrosELCARDAPIO: TStringField
+      FieldName = 'ELCARDAPIO'
+      FixedChar = True
+      Size = 1
+    end
   end
   object dtsParametros: TDataSource
     DataSet = cdsParametros
   end
   object cdsPesqFilial: TClientDataSet
+    object cdsPesqFilialIDMARCADO: TStringField
+      FieldName = 'IDMARCADO'
+      FixedChar = True
+      Size = 1
+    end
+    object cdsPesqFilialCDFILIAL: TStringField
+      DisplayLabel = 'Código'
+      FieldName = 'CDFILIAL'
+      Size = 4
+    end
+    object cdsPesqFilialNMFILIAL: TStringField
+      DisplayLabel = 'Nome'
+      FieldName = 'NMFILIAL'
+      Size = 30
+    end
   end
   object dtsFilial: TDataSource
     DataSet = cdsPesqFilial

@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/client_dataset.h"
@@ -831,6 +832,23 @@ TEST(ScreenResources, ListsIndexesAndExportCheckBoxesAsDeclared) {
       {"ELCARDAPIO", "Elaboração do Cardápio"},
       {"PRODUCAODISTRIBUICAO", "Produção e Distribuição"},
   };
+  // the dialog's data sets declare their fields in order
+  std::vector<std::string> parameterFields, expected;
+  for (int i = 0; i < exp.cdsParametros->fieldCount(); ++i) {
+    const Field& f = exp.cdsParametros->field(i);
+    parameterFields.push_back(f.fieldName());
+    EXPECT_EQ(f.size(), 1) << f.fieldName();
+    EXPECT_EQ(f.fixedChar(), f.fieldName() == "PRODUCAODISTRIBUICAO" || f.fieldName() == "ELCARDAPIO");
+  }
+  for (const auto& g : groups) expected.push_back(g.first);
+  std::swap(expected[11], expected[12]);  // the last two fields stand in the other order
+  EXPECT_EQ(parameterFields, expected);
+  ASSERT_EQ(exp.cdsPesqFilial->fieldCount(), 3);
+  EXPECT_TRUE(exp.cdsPesqFilial->fieldByName("IDMARCADO").fixedChar());
+  EXPECT_EQ(exp.cdsPesqFilial->field(1).displayLabel(), "Código");
+  EXPECT_EQ(exp.cdsPesqFilial->field(2).displayLabel(), "Nome");
+  EXPECT_EQ(exp.cdsPesqFilial->field(2).size(), 30);
+
   std::vector<const DBCheckBox*> boxes;
   for (Control* c : named<WinControl>(exp, "grbParametros").controls())
     if (auto* b = dynamic_cast<const DBCheckBox*>(c)) boxes.push_back(b);
