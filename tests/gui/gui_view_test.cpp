@@ -111,6 +111,7 @@ class GuiViewTest : public QObject {
   void nestedPagesShowTheActiveSheetsControls();
   void accentedCaptionsAreNotClipped();
   void containersShowTheirWholeControls();
+  void groupFramesRunThroughTheirTitles();
   void gridEditReachesDataSet();
   void checkColumnsShowTheirPictures();
   void dialogAnswerReachesModel();
@@ -347,6 +348,28 @@ void GuiViewTest::containersShowTheirWholeControls() {
       QVERIFY2(radios->contentsRect().contains(item->geometry()), name);
     }
   }
+}
+
+void GuiViewTest::groupFramesRunThroughTheirTitles() {
+  // The resources place a group's first controls a little below its top:
+  // the frame must start above them, through the middle of the title.
+  ShownForm s;
+  auto& box = add<GroupBox>(s.form, s.form, "grbOrigem", 8, 8, 200, 60);
+  box.setCaption("Origem");
+  s.show();
+  QWidget* frame = s.view->widgetNamed("grbOrigem");
+  const QImage shot = frame->grab().toImage();
+  // Right of the title, the frame's top line runs at the title's middle.
+  const qreal ratio = shot.devicePixelRatio();
+  const int background = qGray(shot.pixel(shot.width() / 2, shot.height() / 2));
+  int lined = 0, across = 0;
+  for (int x = shot.width() / 2; x < shot.width() - int(4 * ratio); ++x, ++across) {
+    bool dark = false;
+    for (int y = 0; y <= int((frame->fontMetrics().height() / 2 + 2) * ratio); ++y)
+      dark = dark || qGray(shot.pixel(x, y)) < background - 30;
+    lined += dark;
+  }
+  QVERIFY(lined > across * 9 / 10);
 }
 
 void GuiViewTest::gridEditReachesDataSet() {
