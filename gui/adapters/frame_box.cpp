@@ -21,7 +21,8 @@ void FrameBox::paintEvent(QPaintEvent*) {
   const QRect text(8, lift, m.horizontalAdvance(title()) + 4, m.height());
   p.fillRect(text, palette().color(QPalette::Window));
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-  p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, title());
+  // Drawn from its baseline: a text rectangle would clip the accents.
+  p.drawText(QPointF(text.left() + 2, lift + m.ascent()), title());
 }
 
 }  // namespace pp::gui

@@ -264,14 +264,17 @@ void GuiViewTest::nestedPagesShowTheActiveSheetsControls() {
 }
 
 void GuiViewTest::accentedCaptionsAreNotClipped() {
-  // Labels as tall as their text, accents on capitals (drawn above the
-  // font's ascent) included; run at 100% and, by a second test, at 150%.
+  // Labels as tall as their text and group titles, accents on capitals
+  // (drawn above the font's ascent) included; run at 100% and, by a second
+  // test, at 150%.
   ShownForm s;
   const std::vector<const char*> captions = {"Álcool", "Ácidos Graxos", "Índice do Custo Padrão", "Ótimo"};
   for (std::size_t i = 0; i < captions.size(); ++i) {
     auto& label = add<Label>(s.form, s.form, ("lbl" + std::to_string(i)).c_str(), 8, 8 + 30 * int(i), 150, 13);
     label.setCaption(captions[i]);
   }
+  auto& group = add<GroupBox>(s.form, s.form, "grbArvore", 200, 8, 190, 40);
+  group.setCaption("Inclusão de Pratos na Árvore");
   s.show();
   const QImage shot = s.view->grab().toImage();
   const qreal ratio = shot.devicePixelRatio();
@@ -284,25 +287,32 @@ void GuiViewTest::accentedCaptionsAreNotClipped() {
         n += std::max(0, background - qGray(image.pixel(x, y)));
     return n;
   };
+  // The ink of the same text drawn with room to spare.
+  auto whole = [&](const QWidget& w, const QString& text) {
+    const QFontMetrics m(w.font());
+    QImage free(QSize(m.horizontalAdvance(text) + 8, 3 * m.height()) * ratio, QImage::Format_RGB32);
+    free.setDevicePixelRatio(ratio);
+    free.fill(w.palette().color(QPalette::Window));
+    QPainter p(&free);
+    p.setFont(w.font());
+    p.setPen(w.palette().color(QPalette::WindowText));
+    p.drawText(QPointF(4, m.height() + m.ascent()), text);
+    p.end();
+    return dark(free, free.rect());
+  };
   for (std::size_t i = 0; i < captions.size(); ++i) {
     auto* label = qobject_cast<QLabel*>(s.view->widgetNamed("lbl" + std::to_string(i)));
     QVERIFY(label);
-    // The same text drawn with room to spare.
-    const QFontMetrics m(label->font());
-    const QString text = QString::fromUtf8(captions[i]);
-    QImage free(QSize(m.horizontalAdvance(text) + 8, 3 * m.height()) * ratio, QImage::Format_RGB32);
-    free.setDevicePixelRatio(ratio);
-    free.fill(label->palette().color(QPalette::Window));
-    QPainter p(&free);
-    p.setFont(label->font());
-    p.setPen(label->palette().color(QPalette::WindowText));
-    p.drawText(QPointF(4, m.height() + m.ascent()), text);
-    p.end();
     // Everything the label shows, with a margin around the control.
     const QRect around(QPoint(0, int((8 + 30 * int(i) - 7) * ratio)), QSize(int(170 * ratio), int(28 * ratio)));
-    const int shown = dark(shot, around), whole = dark(free, free.rect());
-    QVERIFY2(std::abs(shown - whole) <= 1, captions[i]);
+    QVERIFY2(std::abs(dark(shot, around) - whole(*label, QString::fromUtf8(captions[i]))) <= 1, captions[i]);
   }
+  // A group's title, between the ends of its frame line.
+  QWidget* frame = s.view->widgetNamed("grbArvore");
+  const QString title = QString::fromStdString(group.caption());
+  const QRect titleArea(QPoint(int((200 + 8) * ratio), int(8 * ratio)),
+                        QSize(int((frame->fontMetrics().horizontalAdvance(title) + 4) * ratio), int(16 * ratio)));
+  QVERIFY(std::abs(dark(shot, titleArea) - whole(*frame, title)) <= 1);
 }
 
 void GuiViewTest::containersShowTheirWholeControls() {
