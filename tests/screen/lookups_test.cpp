@@ -290,6 +290,16 @@ TEST_F(MainFormLookups, ConsumptionDefaultButtonsWriteTheBranchRecord) {
   }
 }
 
+TEST_F(MainFormLookups, BranchButtonWritesTheFilterOnly) {
+  ASSERT_TRUE(Input::selectTab(*form_->pgcPadrao, *form_->tshFilial));
+  search_->pickRow(1);
+  ASSERT_TRUE(Input::click(*form_->sbtFilial));
+  EXPECT_EQ(search_->last().title, "Filial");
+  EXPECT_EQ(search_->last().rows.size(), 3u);
+  EXPECT_EQ(form_->medCdFilial->text(), "0002");
+  EXPECT_EQ(form_->cdsParamGeral->state(), DataSetState::Browse);
+}
+
 TEST_F(MainFormLookups, FlagCheckBoxesShowSAsChecked) {
   ClientDataSet& geral = *form_->cdsParamGeral;
   struct Case {

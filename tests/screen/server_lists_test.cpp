@@ -104,9 +104,9 @@ TEST_F(ServerLists, PacketsLoadIntoTheDeclaredFields) {
   }
 }
 
-// The operation-type and product-grouping searches run over the server's
-// lists; a pick edits the current record and fills code and name.
-TEST_F(ServerLists, OperationTypeAndGroupingPicksFillCodeAndName) {
+// The operation-type, service and product-grouping searches run over the
+// server's lists; a pick edits the current record and fills code and name.
+TEST_F(ServerLists, OperationTypeServiceAndGroupingPicksFillCodeAndName) {
   ClientDataSet& branch = *form_->cdsParamPlaneja;
   branch.setData(*call(*form_->netParamPla, "GetParamPlaneja", {Variant("0001"), Variant("PT")}).asArray()[0].asPacket());
   ASSERT_FALSE(branch.isEmpty());
@@ -122,6 +122,18 @@ TEST_F(ServerLists, OperationTypeAndGroupingPicksFillCodeAndName) {
   EXPECT_EQ(branch.fieldByName("CDTPDISTRSAID").asString(), form_->cdsTipoOper->fieldByName("CDTIPOOPER").asString());
   EXPECT_EQ(form_->edtNmSaiTipoOper->text(), form_->cdsTipoOper->fieldByName("NMTIPOOPER").asString());
   EXPECT_EQ(form_->cdsTipoOper->fieldByName("IDENTRSAIDOP").asString(), "S");
+  branch.cancel();
+
+  // the automatic-withdrawal service among the services of the branch in the filter
+  form_->medCdFilial->setText("0001");
+  ASSERT_TRUE(Input::selectTab(*form_->pgcPlanejFili, *form_->tshPlanejamento));
+  search_->pickRow(1);
+  ASSERT_TRUE(Input::click(*form_->btnServReti));
+  EXPECT_EQ(search_->last().title, "Serviço");
+  EXPECT_EQ(branch.state(), DataSetState::Edit);
+  EXPECT_EQ(form_->cdsServico->fieldByName("CDFILIAL").asString(), "0001");
+  EXPECT_EQ(branch.fieldByName("CDSERVRETPME").asString(), form_->cdsServico->fieldByName("CDSERVFILI").asString());
+  EXPECT_EQ(form_->edtServReti->text(), form_->cdsServico->fieldByName("NMSERVICO").asString());
   branch.cancel();
 
   ClientDataSet& geral = *form_->cdsParamGeral;
