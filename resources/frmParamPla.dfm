@@ -257,9 +257,9 @@ inherited frmParamPla: TfrmParamPla
                 TabStop = False
               end
               object lblProteinas: TLabel
-                Left = 370
+                Left = 380
                 Top = 22
-                Width = 124
+                Width = 116
                 Height = 17
                 Caption = 'Proteínas'
               end
@@ -293,9 +293,9 @@ inherited frmParamPla: TfrmParamPla
                 TabStop = False
               end
               object lblProtVeg: TLabel
-                Left = 370
+                Left = 380
                 Top = 49
-                Width = 124
+                Width = 116
                 Height = 17
                 Caption = 'Proteína Vegetal'
               end
@@ -329,9 +329,9 @@ inherited frmParamPla: TfrmParamPla
                 TabStop = False
               end
               object lblProtAni: TLabel
-                Left = 370
+                Left = 380
                 Top = 76
-                Width = 124
+                Width = 116
                 Height = 17
                 Caption = 'Proteína Animal'
               end
@@ -365,9 +365,9 @@ inherited frmParamPla: TfrmParamPla
                 TabStop = False
               end
               object lblAcucar: TLabel
-                Left = 370
+                Left = 380
                 Top = 103
-                Width = 124
+                Width = 116
                 Height = 17
                 Caption = 'Açúcares'
               end
@@ -401,9 +401,9 @@ inherited frmParamPla: TfrmParamPla
                 TabStop = False
               end
               object lblFibras: TLabel
-                Left = 370
+                Left = 380
                 Top = 130
-                Width = 124
+                Width = 116
                 Height = 17
                 Caption = 'Fibras'
               end
@@ -437,9 +437,9 @@ inherited frmParamPla: TfrmParamPla
                 TabStop = False
               end
               object lblGordSat: TLabel
-                Left = 370
+                Left = 380
                 Top = 157
-                Width = 124
+                Width = 116
                 Height = 17
                 Caption = 'Gorduras Saturadas'
               end

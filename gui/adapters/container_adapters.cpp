@@ -35,7 +35,7 @@ class PanelWidget : public QWidget {
     }
     const QString caption = displayCaption(panel->caption());
     if (caption.isEmpty()) return;
-    int flags = Qt::AlignVCenter | Qt::TextWordWrap;
+    int flags = Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip;  // accents above the first line stay whole
     switch (panel->alignment()) {
       case Alignment::LeftJustify: flags |= Qt::AlignLeft; break;
       case Alignment::RightJustify: flags |= Qt::AlignRight; break;
