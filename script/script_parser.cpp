@@ -1,6 +1,8 @@
 #include "script_parser.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -22,8 +24,10 @@ const std::map<std::string, Arity>& verbs() {
       {"open", {1, 3}},         // PLA01900 | PLA01901 [code [name]]
       {"close", {0, 1}},        // [form]
       {"focus", {1, 1}},        // control
-      {"type", {2, 2}},         // control "text"
+      {"type", {1, 2}},         // [control] "text"
+      {"replace", {2, 2}},      // control "text"
       {"key", {2, 3}},          // control key [modifiers]
+      {"press", {1, 2}},        // key [modifiers], on the focused control
       {"click", {1, 1}},        // control
       {"dblclick", {1, 1}},     // control
       {"pick", {2, 2}},         // combo item-text | #index
@@ -31,13 +35,20 @@ const std::map<std::string, Arity>& verbs() {
       {"tab", {2, 2}},          // page-control sheet
       {"cell", {3, 3}},         // grid row column
       {"title", {2, 2}},        // grid column
+      {"edit", {2, 2}},         // grid "text"
       {"editbutton", {1, 1}},   // grid
       {"menu", {1, 1}},         // menu item
       {"answer", {1, 2}},       // button | value text | color n | directory path | cancel
       {"search", {1, 16}},      // key K | row N | cancel | mark K...
       {"expect", {1, 16}},      // see the runner
+      {"clear", {1, 1}},        // calls
   };
   return table;
+}
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
+  return s;
 }
 
 [[noreturn]] void fail(const std::string& file, int line, const std::string& text) {
@@ -45,6 +56,13 @@ const std::map<std::string, Arity>& verbs() {
 }
 
 }  // namespace
+
+bool isAction(const std::string& verb) {
+  static const char* const actions[] = {"open",  "close", "focus", "type",  "replace",    "key",
+                                        "press", "click", "dblclick", "pick", "toggle",    "tab",
+                                        "cell",  "title", "edit",  "editbutton", "menu"};
+  return std::any_of(std::begin(actions), std::end(actions), [&](const char* a) { return verb == a; });
+}
 
 std::vector<std::string> splitWords(const std::string& line, std::vector<bool>* quoted) {
   std::vector<std::string> words;
@@ -55,7 +73,8 @@ std::vector<std::string> splitWords(const std::string& line, std::vector<bool>* 
       ++i;
       continue;
     }
-    if (c == '#') break;
+    // "#2" is an item index; any other '#' starts a comment.
+    if (c == '#' && !(i + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1])))) break;
     std::string word;
     if (c == '"') {
       ++i;
@@ -104,13 +123,19 @@ std::vector<Step> parseScript(const std::string& text, const std::string& fileNa
       fail(fileName, lineNo, e.what());
     }
     if (words.empty()) continue;
-    step.verb = words.front();
-    std::transform(step.verb.begin(), step.verb.end(), step.verb.begin(),
-                   [](unsigned char ch) { return char(std::tolower(ch)); });
+    step.expectRefused = lower(words.front()) == "refused" && !step.quoted.front();
+    if (step.expectRefused) {
+      words.erase(words.begin());
+      step.quoted.erase(step.quoted.begin());
+      if (words.empty()) fail(fileName, lineNo, "'refused' precisa de uma ação");
+    }
+    step.verb = lower(words.front());
     step.args.assign(words.begin() + 1, words.end());
     step.quoted.erase(step.quoted.begin());
     auto it = verbs().find(step.verb);
     if (it == verbs().end()) fail(fileName, lineNo, "comando desconhecido '" + words.front() + "'");
+    if (step.expectRefused && !isAction(step.verb))
+      fail(fileName, lineNo, "'refused' vale só para ações do usuário, não para '" + step.verb + "'");
     if (step.args.size() < it->second.min || step.args.size() > it->second.max)
       fail(fileName, lineNo, "número de argumentos errado para '" + step.verb + "'");
     steps.push_back(std::move(step));

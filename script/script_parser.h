@@ -1,8 +1,9 @@
 #pragma once
 // The scenario language of plaparam-script: one step per line, words
 // separated by blanks, "double quoted" texts with \" \\ \n escapes, '#'
-// comments. The parser only splits and checks the shape of each step; the
-// runner gives the words their meaning.
+// comments ("#2", a '#' and a digit, is an item index instead). The parser
+// only splits and checks the shape of each step; the runner gives the words
+// their meaning.
 #include <string>
 #include <vector>
 
@@ -13,7 +14,12 @@ struct Step {
   std::string verb;               // lower case
   std::vector<std::string> args;  // as written, quotes removed
   std::vector<bool> quoted;       // per argument: it was a quoted text
+  bool expectRefused = false;     // written "refused VERB ...": the action must be refused
 };
+
+// Whether `verb` is a user action (its input API call answers accepted or
+// refused).
+bool isAction(const std::string& verb);
 
 // Splits `text` into steps. Throws pp::Error("<file>:<line>: ...") for an
 // unterminated text or an unknown verb or a wrong number of words.

@@ -135,6 +135,13 @@ void collectConnections(const Component& root, std::vector<TNetConnection*>& out
   }
 }
 
+// The step as written, for messages.
+std::string describe(const Step& s) {
+  std::string text = s.verb;
+  for (std::size_t i = 0; i < s.args.size(); ++i) text += s.quoted[i] ? " \"" + s.args[i] + "\"" : " " + s.args[i];
+  return text;
+}
+
 std::string freshFolder() {
   std::random_device rd;
   for (int i = 0; i < 100; ++i) {
@@ -211,10 +218,11 @@ std::vector<Failure> ScriptRunner::run(const std::vector<Step>& steps, const std
 
 void ScriptRunner::runUntil(Form* modal) {
   while (pc_ < steps_->size()) {
-    if (modal && modal->modalEnded()) return;
+    if (modal && modal->modalEnded()) break;
     const Step& step = (*steps_)[pc_++];
     runStep(step);
   }
+  harvestCalls();
 }
 
 void ScriptRunner::fail(const Step& step, const std::string& text) {
@@ -239,67 +247,117 @@ Component& ScriptRunner::find(const Step&, const std::string& name) {
 
 void ScriptRunner::runStep(const Step& s) {
   try {
-    const auto& a = s.args;
-    const std::string& v = s.verb;
-    if (v == "context") doContext(s);
-    else if (v == "sql") database_->execute(a[0]);
-    else if (v == "open") doOpen(s);
-    else if (v == "close") Input::closeForm(a.empty() ? *inputForm() : as<Form>(find(s, a[0]), "um formulário"));
-    else if (v == "focus") Input::focus(as<Control>(find(s, a[0]), "um controle"));
-    else if (v == "type") Input::type(as<Control>(find(s, a[0]), "um controle"), a[1]);
-    else if (v == "key") Input::key(as<Control>(find(s, a[0]), "um controle"), keyByName(a[1]), a.size() > 2 ? modifiers(a[2]) : ShiftState{});
-    else if (v == "click" || v == "dblclick" || v == "menu") {
-      Component& c = find(s, a[0]);
-      if (auto* item = dynamic_cast<MenuItem*>(&c)) Input::clickMenu(*item);
-      else if (v == "dblclick") Input::doubleClick(as<Control>(c, "um controle"));
-      else Input::click(as<Control>(c, "um controle"));
-    } else if (v == "pick") {
-      Component& c = find(s, a[0]);
-      if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
-        Input::pickItem(*combo, itemIndex(combo->items(), a[1], s.quoted[1]));
-      } else {
-        auto& group = as<RadioGroup>(c, "uma caixa de combinação nem um grupo de opções");
-        Input::pickItem(group, itemIndex(group.items(), a[1], s.quoted[1]));
-      }
-    } else if (v == "toggle") {
-      auto& list = as<CheckListBox>(find(s, a[0]), "uma lista de marcação");
-      Input::toggleCheck(list, itemIndex(list.items(), a[1], s.quoted[1]));
-    } else if (v == "tab") {
-      auto& pc = as<PageControl>(find(s, a[0]), "um controle de páginas");
-      TabSheet* sheet = nullptr;
-      for (TabSheet* t : pc.pages())
-        if (sameName(t->name(), a[1]) || t->caption() == a[1]) sheet = t;
-      if (!sheet) stepFailed("aba não encontrada: " + a[1]);
-      Input::selectTab(pc, *sheet);
-    } else if (v == "cell") {
-      auto& grid = as<DBGrid>(find(s, a[0]), "uma grade");
-      const int row = toInt(a[1]);
-      if (!a[2].empty() && std::isdigit(static_cast<unsigned char>(a[2][0]))) Input::moveToCell(grid, row, toInt(a[2]));
-      else Input::moveToCell(grid, row, a[2]);
-    } else if (v == "title") {
-      auto& grid = as<DBGrid>(find(s, a[0]), "uma grade");
-      int column = std::isdigit(static_cast<unsigned char>(a[1][0])) ? toInt(a[1]) : grid.columnOf(a[1]);
-      if (column < 0) stepFailed("coluna não encontrada: " + a[1]);
-      Input::clickTitle(grid, column);
-    } else if (v == "editbutton") {
-      Input::clickEditButton(as<DBGrid>(find(s, a[0]), "uma grade"));
-    } else if (v == "answer") {
+    const std::size_t errorsBefore = services_->errors().errors.size();
+    if (isAction(s.verb)) {
+      const bool accepted = doAction(s);
+      // A false answer with an error shown is the screen's answer to the
+      // action, checked with "expect error"; without one the action was
+      // refused (a dropped key, a focus move refused, a disabled control,
+      // a handler that stopped silently).
+      const bool refused = !accepted && services_->errors().errors.size() == errorsBefore;
+      if (refused && !s.expectRefused) stepFailed("a ação foi recusada: " + describe(s));
+      if (!refused && s.expectRefused) stepFailed("esperada a recusa, a ação foi aceita: " + describe(s));
+    } else if (s.verb == "context") {
+      doContext(s);
+    } else if (s.verb == "sql") {
+      database_->execute(s.args[0]);
+    } else if (s.verb == "answer") {
       doAnswer(s);
-    } else if (v == "search") {
+    } else if (s.verb == "search") {
       doSearch(s);
-    } else if (v == "expect") {
+    } else if (s.verb == "expect") {
       doExpect(s);
+    } else if (s.verb == "clear") {
+      if (lower(s.args[0]) != "calls") stepFailed("use: clear calls");
+      harvestCalls();
+      calls_.clear();
     }
-    app_->processReleases();
   } catch (const StepFailed& e) {
     fail(s, e.text);
   } catch (const std::exception& e) {
     fail(s, std::string("o passo falhou: ") + e.what());
   }
+  harvestCalls();
+  app_->processReleases();
+}
+
+bool ScriptRunner::doAction(const Step& s) {
+  const auto& a = s.args;
+  const std::string& v = s.verb;
+  if (v == "open") return doOpen(s);
+  if (v == "close") return Input::closeForm(a.empty() ? inputFormOrFail() : as<Form>(find(s, a[0]), "um formulário"));
+  if (v == "focus") return Input::focus(control(s, a[0]));
+  if (v == "type" && a.size() == 1) return Input::typeText(a[0]);
+  if (v == "type") return Input::type(control(s, a[0]), a[1]);
+  if (v == "replace") return Input::replaceText(control(s, a[0]), a[1]);
+  if (v == "key") return Input::key(control(s, a[0]), keyByName(a[1]), a.size() > 2 ? modifiers(a[2]) : ShiftState{});
+  if (v == "press") return Input::press(keyByName(a[0]), a.size() > 1 ? modifiers(a[1]) : ShiftState{});
+  if (v == "click" || v == "dblclick" || v == "menu") {
+    Component& c = find(s, a[0]);
+    if (auto* item = dynamic_cast<MenuItem*>(&c)) return Input::clickMenu(*item);
+    if (v == "dblclick") return Input::doubleClick(as<Control>(c, "um controle"));
+    return Input::click(as<Control>(c, "um controle"));
+  }
+  if (v == "pick") {
+    Component& c = find(s, a[0]);
+    if (auto* combo = dynamic_cast<ComboBox*>(&c)) return Input::pickItem(*combo, itemIndex(combo->items(), a[1], s.quoted[1]));
+    if (auto* list = dynamic_cast<CheckListBox*>(&c)) return Input::pickItem(*list, itemIndex(list->items(), a[1], s.quoted[1]));
+    auto& group = as<RadioGroup>(c, "uma caixa de combinação, lista ou grupo de opções");
+    return Input::pickItem(group, itemIndex(group.items(), a[1], s.quoted[1]));
+  }
+  if (v == "toggle") {
+    auto& list = as<CheckListBox>(find(s, a[0]), "uma lista de marcação");
+    return Input::toggleCheck(list, itemIndex(list.items(), a[1], s.quoted[1]));
+  }
+  if (v == "tab") {
+    auto& pc = as<PageControl>(find(s, a[0]), "um controle de páginas");
+    for (TabSheet* t : pc.pages())
+      if (sameName(t->name(), a[1]) || t->caption() == a[1]) return Input::selectTab(pc, *t);
+    stepFailed("aba não encontrada: " + a[1]);
+  }
+  if (v == "cell") {
+    auto& grid = as<DBGrid>(find(s, a[0]), "uma grade");
+    const int row = toInt(a[1]);
+    if (std::isdigit(static_cast<unsigned char>(a[2][0]))) return Input::moveToCell(grid, row, toInt(a[2]));
+    return Input::moveToCell(grid, row, a[2]);
+  }
+  if (v == "title") {
+    auto& grid = as<DBGrid>(find(s, a[0]), "uma grade");
+    const int column = std::isdigit(static_cast<unsigned char>(a[1][0])) ? toInt(a[1]) : grid.columnOf(a[1]);
+    if (column < 0) stepFailed("coluna não encontrada: " + a[1]);
+    return Input::clickTitle(grid, column);
+  }
+  if (v == "edit") return Input::editCell(as<DBGrid>(find(s, a[0]), "uma grade"), a[1]);
+  if (v == "editbutton") return Input::clickEditButton(as<DBGrid>(find(s, a[0]), "uma grade"));
+  stepFailed("ação desconhecida: " + v);
+}
+
+Control& ScriptRunner::control(const Step& s, const std::string& name) {
+  return as<Control>(find(s, name), "um controle");
+}
+
+Form& ScriptRunner::inputFormOrFail() const {
+  Form* f = inputForm();
+  if (!f) stepFailed("nenhum formulário aberto");
+  return *f;
+}
+
+// Moves the connections' call logs into the run's own, so that calls made
+// by a form stay known after it is freed.
+void ScriptRunner::harvestCalls() {
+  if (!app_) return;
+  std::vector<TNetConnection*> nets;
+  for (Form* f : app_->forms()) collectConnections(*f, nets);
+  for (TNetConnection* n : nets) {
+    calls_.insert(calls_.end(), n->callLog().begin(), n->callLog().end());
+    n->clearCallLog();
+  }
 }
 
 void ScriptRunner::doContext(const Step& s) {
-  host::HostContext& ctx = host::context();
+  // A copy set back whole: setting the context is also what hands the
+  // session to the server connections.
+  host::HostContext ctx = host::context();
   for (const std::string& pair : s.args) {
     const auto eq = pair.find('=');
     if (eq == std::string::npos) stepFailed("esperado chave=valor: " + pair);
@@ -310,16 +368,17 @@ void ScriptRunner::doContext(const Step& s) {
     else if (key == "module" || key == "modulo") ctx.moduloAtiv = toInt(value);
     else if (key == "locked" || key == "modufili") ctx.moduFili = truthy(value);
     else if (key == "language" || key == "idioma") ctx.idioma = value;
+    else if (key == "token") ctx.token = value;
     else stepFailed("chave de contexto desconhecida: " + key);
   }
+  host::setContext(std::move(ctx));
 }
 
-void ScriptRunner::doOpen(const Step& s) {
+bool ScriptRunner::doOpen(const Step& s) {
   const std::string what = lower(s.args[0]);
-  if (what == "demo") {
-    app_->runAction([this] { showDemoForm(*app_); });
-    return;
-  }
+  if (what == "demo") return app_->runAction([this] { showDemoForm(*app_); });
+  if (auto it = options_.forms.find(what); it != options_.forms.end())
+    return app_->runAction([this, &it] { it->second(*app_); });
   if (what != "pla01900" && what != "pla01901") stepFailed("tela desconhecida: " + s.args[0]);
   if (!module_) {
     const std::string path = options_.module.empty() ? std::string(PLAPARAM_SCRIPT_MODULE) : options_.module;
@@ -330,13 +389,14 @@ void ScriptRunner::doOpen(const Step& s) {
   if (what == "pla01900") {
     auto entry = reinterpret_cast<void (*)()>(dlsym(module_, "CriaParamPla"));
     if (!entry) stepFailed("o módulo não exporta CriaParamPla");
-    app_->runAction([entry] { entry(); });
-  } else {
+    return app_->runAction([entry] { entry(); });
+  }
+  {
     auto entry = reinterpret_cast<void (*)(const char*, const char*)>(dlsym(module_, "CriaExpParam"));
     if (!entry) stepFailed("o módulo não exporta CriaExpParam");
     const std::string code = s.args.size() > 1 ? s.args[1] : host::context().filiProc;
     const std::string name = s.args.size() > 2 ? s.args[2] : std::string();
-    app_->runAction([&] { entry(code.c_str(), name.c_str()); });
+    return app_->runAction([&] { entry(code.c_str(), name.c_str()); });
   }
 }
 
@@ -386,12 +446,13 @@ void ScriptRunner::doExpect(const Step& s) {
     if (errors.size() > seen) stepFailed("nenhum erro esperado, mostrado \"" + errors.back() + "\"");
   } else if ((kind == "called" && a.size() == 2) || (kind == "not" && a.size() == 3 && lower(a[1]) == "called")) {
     const std::string& method = a.back();
-    std::vector<TNetConnection*> nets;
-    for (Form* f : app_->forms()) collectConnections(*f, nets);
-    bool found = false;
-    for (TNetConnection* n : nets)
-      for (const std::string& m : n->callLog()) found = found || sameName(m, method);
-    if (kind == "called" && !found) stepFailed("o servidor não foi chamado com " + method);
+    harvestCalls();
+    const bool found = std::any_of(calls_.begin(), calls_.end(), [&](const std::string& m) { return sameName(m, method); });
+    if (kind == "called" && !found) {
+      std::string made;
+      for (const std::string& m : calls_) made += (made.empty() ? "" : ", ") + m;
+      stepFailed("o servidor não foi chamado com " + method + " (chamadas: " + (made.empty() ? "nenhuma" : made) + ")");
+    }
     if (kind == "not" && found) stepFailed("o servidor foi chamado com " + method);
   } else if ((kind == "row" && a.size() == 2) || (kind == "no" && a.size() == 3 && lower(a[1]) == "row")) {
     const db::ResultSet rs = database_->query(a.back());
@@ -457,7 +518,9 @@ void ScriptRunner::expectProperty(const Step& s) {
   }
   if (!known) stepFailed("propriedade desconhecida: " + target);
   // Colours compare by value, whatever way each side names them.
-  if (p == "color") {
+  if (p == "state") {
+    if (lower(actual) == lower(wanted)) return;
+  } else if (p == "color") {
     auto want = colorFromName(wanted);
     auto have = colorFromName(actual);
     if (want && have && *want == *have) return;

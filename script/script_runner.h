@@ -5,6 +5,7 @@
 // reported with its line; a failed action (an unknown component, a step
 // that cannot run) counts as a failure too.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace pp {
 class Application;
 class Component;
+class Control;
 class Form;
 class ScriptedServices;
 namespace db {
@@ -33,6 +35,9 @@ struct RunnerOptions {
   std::string fixture;  // SQLite file copied for the run; empty: fresh demo data
   std::string module;   // the screen module's shared library; empty: the usual places
   std::string workDir;  // where the copy goes; empty: a new temporary folder
+  // More forms "open NAME" shows (lower-case names), for tests that drive a
+  // small form of their own.
+  std::map<std::string, std::function<void(Application&)>> forms;
 };
 
 struct Failure {
@@ -58,14 +63,18 @@ class ScriptRunner {
   void fail(const Step& step, const std::string& text);
 
   void doContext(const Step& s);
-  void doOpen(const Step& s);
+  bool doAction(const Step& s);
+  bool doOpen(const Step& s);
   void doAnswer(const Step& s);
   void doSearch(const Step& s);
   void doExpect(const Step& s);
   void expectProperty(const Step& s);
 
   Component& find(const Step& s, const std::string& name);
+  Control& control(const Step& s, const std::string& name);
   Form* inputForm() const;
+  Form& inputFormOrFail() const;
+  void harvestCalls();
 
   RunnerOptions options_;
   std::string fileName_;
@@ -80,6 +89,7 @@ class ScriptRunner {
   std::size_t pc_ = 0;
   std::size_t errorsSeen_ = 0;
   std::vector<Failure> failures_;
+  std::vector<std::string> calls_;  // the methods the server was called with, oldest first
 };
 
 }  // namespace pp::script

@@ -2,6 +2,10 @@
 // passes only when all hold.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -35,11 +39,36 @@ TEST(ScriptRunner, FailingScriptReportsEachFailedLine) {
   EXPECT_NE(failures[1].text.find("nenhum erro mostrado"), std::string::npos);
 }
 
+// The examples the language's documentation presents as passing (its
+// ```pps blocks) pass, run by the program as a reader would run them (it
+// loads the screen module the way the host does).
+TEST(ScriptRunner, DocumentedExamplesPass) {
+  std::ifstream in(std::string(PLAPARAM_DOCS_DIR) + "/scenarios.md");
+  std::stringstream doc;
+  doc << in.rdbuf();
+  const std::string text = doc.str();
+  const auto file = std::filesystem::temp_directory_path() / ("scenarios-example-" + std::to_string(getpid()) + ".pps");
+  int examples = 0;
+  for (std::size_t at = text.find("```pps\n"); at != std::string::npos; at = text.find("```pps\n", at)) {
+    at += 7;
+    const std::size_t end = text.find("```", at);
+    ASSERT_NE(end, std::string::npos);
+    std::ofstream(file) << text.substr(at, end - at);
+    ++examples;
+    const std::string command = std::string(PLAPARAM_SCRIPT_EXE) + " " + file.string() + " >/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "example " << examples << " of docs/scenarios.md fails";
+    at = end + 3;
+  }
+  std::filesystem::remove(file);
+  EXPECT_GE(examples, 2);
+}
+
 TEST(ScriptParser, MalformedLinesNameTheirLine) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"open demo\nfly away\n", "t.pps:2:"},
       {"type edt \"sem fim\n", "t.pps:1:"},
       {"# ok\n\nclick\n", "t.pps:3:"},
+      {"open demo\nrefused expect no error\n", "t.pps:2:"},
   };
   for (const auto& [text, where] : cases) {
     try {
