@@ -47,7 +47,7 @@ trap stop_server EXIT
 
 port=""
 for _ in $(seq 1 600); do
-  port=$(sed -n 's|.*pronto em http://127\.0\.0\.1:\([0-9][0-9]*\)/rpc.*|\1|p' "${log}" | head -n 1)
+  port=$(sed -n 's|.*pronto em http://127\.0\.0\.1:\([0-9][0-9]*\)/rpc.*|\1|p;T;q' "${log}")
   [ -n "${port}" ] && break
   if ! kill -0 "${server_pid}" 2>/dev/null; then
     echo "run: plaparam-server stopped:" >&2

@@ -2,8 +2,10 @@
 // passes only when all hold.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +39,22 @@ TEST(ScriptRunner, FailingScriptReportsEachFailedLine) {
   EXPECT_NE(failures[0].text.find("9999"), std::string::npos);
   EXPECT_EQ(failures[1].line, 8);
   EXPECT_NE(failures[1].text.find("nenhum erro mostrado"), std::string::npos);
+}
+
+// The program prints each failed expectation with its file and line and
+// exits with 1.
+TEST(ScriptRunner, ProgramPrintsEachFailedLineAndFails) {
+  const std::string path = std::string(PLAPARAM_SCRIPT_DIR) + "/failing.pps";
+  FILE* out = popen((std::string(PLAPARAM_SCRIPT_EXE) + " " + path).c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  std::string printed;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, out)) printed += buffer;
+  const int status = pclose(out);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_NE(printed.find(path + ":6: medCdFilial.Text: esperado \"9999\", obtido \"0001\"\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find(path + ":8: esperado o erro"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find(":7:"), std::string::npos) << printed;
 }
 
 // The examples the language's documentation presents as passing (its
