@@ -205,6 +205,8 @@ class PageControlAdapter : public Adapter {
   void syncTabs();
 
  private:
+  TabSheet* sheetOf(const QWidget* page) const;
+
   PageControl& pages_;
   QTabWidget* tabs_;
 };

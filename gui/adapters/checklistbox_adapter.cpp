@@ -47,8 +47,8 @@ bool CheckListBoxAdapter::mousePress(QMouseEvent& event, QWidget*) {
   const int box = qlist_->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6;
   if (pos.x() - rect.left() <= box) {
     Input::toggleCheck(list_, index);
-  } else if (Input::focus(list_)) {
-    list_.setItemIndex(index);
+  } else {
+    Input::pickItem(list_, index);
   }
   return true;
 }

@@ -15,6 +15,13 @@ PageControlAdapter::PageControlAdapter(FormView& view, PageControl& pages, QWidg
   addPart(tabs_->tabBar());
 }
 
+TabSheet* PageControlAdapter::sheetOf(const QWidget* page) const {
+  for (TabSheet* sheet : pages_.pages())
+    if (Adapter* a = view().adapterFor(sheet); a && a->widget() == page) return sheet;
+  return nullptr;
+}
+
+
 QWidget* PageControlAdapter::childArea() const { return nullptr; }
 
 void PageControlAdapter::syncTabs() {
@@ -62,12 +69,7 @@ bool PageControlAdapter::mousePress(QMouseEvent& event, QWidget* part) {
   }
   const int index = tabs_->tabBar()->tabAt(event.position().toPoint());
   if (index < 0) return true;
-  QWidget* page = tabs_->widget(index);
-  for (TabSheet* sheet : pages_.pages())
-    if (Adapter* a = view().adapterFor(sheet); a && a->widget() == page) {
-      Input::selectTab(pages_, *sheet);
-      break;
-    }
+  if (TabSheet* sheet = sheetOf(tabs_->widget(index))) Input::selectTab(pages_, *sheet);
   syncTabs();  // a refused change leaves the tab where the model keeps it
   return true;
 }

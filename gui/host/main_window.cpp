@@ -51,6 +51,9 @@ MainWindow::MainWindow(Application& app, const HostOptions& options, ModuleLoade
     windows_->sync();
     followActiveForm();
   };
+  menus_->onShortcutKey = [this](const QKeyEvent& key) {
+    if (FormView* view = windows_->viewOf(menus_->form())) view->takeKey(key);
+  };
 
   auto* server = new QLabel(QStringLiteral("Servidor: %1:%2").arg(QString::fromStdString(options.serverHost)).arg(options.serverPort));
   auto* op = new QLabel(QStringLiteral("Operador: %1").arg(QString::fromStdString(options.operador)));
@@ -81,8 +84,6 @@ void MainWindow::followActiveForm() {
   Form* active = app_.activeForm();
   if (active && active->formStyle() != FormStyle::MDIChild) return;  // dialogs keep the host menus
   menus_->showMenuOf(active && active->visible() ? active : nullptr);
-  if (FormView* view = windows_->viewOf(active))
-    view->isHostShortcut = [this](const QKeyEvent& e) { return menus_->isShortcut(e); };
 }
 
 bool MainWindow::reportMissingModule(const QString& reason) {

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcutEvent>
 
 #include "forms/form.h"
 #include "forms/input.h"
@@ -30,7 +31,6 @@ void MenuBridge::dropMenus() {
     m->deleteLater();
   }
   menus_.clear();
-  shortcuts_.clear();
   form_ = nullptr;
   menu_ = nullptr;
 }
@@ -86,7 +86,7 @@ QAction* MenuBridge::makeAction(MenuItem& item, QMenu* owner) {
     const QKeySequence seq = QKeySequence::fromString(QString::fromStdString(item.shortCut()));
     action->setShortcut(seq);
     action->setShortcutContext(Qt::WindowShortcut);
-    shortcuts_ << seq;
+    action->installEventFilter(this);
   }
   syncAction(*action, item);
   connect(action, &QAction::triggered, this, [this, action, &item] {
@@ -107,11 +107,15 @@ void MenuBridge::syncAction(QAction& action, MenuItem& item) {
   action.setVisible(item.visible());
 }
 
-bool MenuBridge::isShortcut(const QKeyEvent& event) const {
-  const QKeySequence pressed(event.keyCombination());
-  for (const QKeySequence& s : shortcuts_)
-    if (s.matches(pressed) == QKeySequence::ExactMatch) return true;
-  return false;
+bool MenuBridge::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Shortcut || !qobject_cast<QAction*>(watched)) return false;
+  // Not a click of the item: the stroke goes through the form's keys.
+  const QKeySequence stroke = static_cast<QShortcutEvent*>(event)->key();
+  if (stroke.isEmpty() || !form_) return true;
+  const QKeyCombination key = stroke[0];
+  const QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+  if (onShortcutKey) onShortcutKey(press);
+  return true;
 }
 
 }  // namespace pp::gui

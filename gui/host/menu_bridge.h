@@ -2,9 +2,10 @@
 // The active screen's main menu in the host's menu bar: one Qt menu per
 // top item, one action per item, following the items' caption, check mark,
 // enabled and visible state; choosing an action clicks the item through the
-// input API. Item shortcuts become the actions' shortcuts.
-#include <QKeySequence>
-#include <QList>
+// input API. Item shortcuts are shown on the actions; a shortcut Qt fires
+// (the focus outside the screen's view) is handed to the screen's key
+// pipeline, as the view hands its keys, so the form's key handler runs
+// first either way.
 #include <QObject>
 #include <functional>
 #include <vector>
@@ -32,10 +33,13 @@ class MenuBridge : public QObject {
   // Shows the menu of `form` (null: none).
   void showMenuOf(Form* form);
   Form* form() const { return form_; }
-  // Whether a key press is the shortcut of one of the shown items.
-  bool isShortcut(const QKeyEvent& event) const;
 
   std::function<void()> onActionDone;
+  // Takes a shortcut key stroke to the key pipeline of the shown form.
+  std::function<void(const QKeyEvent&)> onShortcutKey;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void clear();
@@ -55,7 +59,6 @@ class MenuBridge : public QObject {
     int observer;
   };
   std::vector<Watch> watches_;
-  QList<QKeySequence> shortcuts_;
   int formObserver_ = 0;
 };
 

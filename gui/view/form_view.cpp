@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTimer>
 
 #include "adapter.h"
@@ -219,7 +220,7 @@ void FormView::afterAction() {
   if (self && onActionDone) onActionDone();
 }
 
-void FormView::handleKey(const QKeyEvent& event) {
+void FormView::takeKey(const QKeyEvent& event) {
   if (!formAlive_) return;
   const TranslatedKey t = translateKey(event);
   if (t.key == keys::shift || t.key == keys::control || t.key == keys::alt) return;
@@ -232,13 +233,27 @@ void FormView::handleKey(const QKeyEvent& event) {
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
   switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-      auto* k = static_cast<QKeyEvent*>(event);
-      if (isHostShortcut && isHostShortcut(*k)) return false;
-      k->accept();
+    case QEvent::ShortcutOverride:
+      // Every key goes to the model, the screen's menu shortcuts included:
+      // its pipeline runs the form's key handler before them.
+      event->accept();
       return true;
-    }
-    case QEvent::KeyPress: handleKey(*static_cast<QKeyEvent*>(event)); return true;
+    case QEvent::KeyPress: takeKey(*static_cast<QKeyEvent*>(event)); return true;
+    case QEvent::ContextMenu:
+      // A line edit's own menu (paste, delete) would change its text
+      // behind the model's back.
+      return parts_.contains(watched);
+    case QEvent::Wheel:
+      // Qt's tab bars switch tabs on the wheel, past the screen's
+      // OnChanging: tabs change by a click, as the model decides.
+      return qobject_cast<QTabBar*>(watched) && parts_.contains(watched);
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      // So would a text dropped on it: the drop is refused.
+      if (!parts_.contains(watched)) return false;
+      event->ignore();
+      return true;
     case QEvent::InputMethod: {
       // Accents composed by an input method (dead keys of the ABNT
       // keyboard) arrive as committed text.

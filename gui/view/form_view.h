@@ -54,12 +54,13 @@ class FormView : public QWidget {
   void applyFocus();
   // Runs after every user action the view handed to the model.
   void afterAction();
+  // Hands a key press to the model's key pipeline of the form taking input
+  // (form key handler, menu shortcuts, control), as the widgets' own keys go.
+  void takeKey(const QKeyEvent& event);
 
   // The host's hook after every action (shows forms the action opened,
   // ends a modal session).
   std::function<void()> onActionDone;
-  // Keys the host window handles as shortcuts of its menus.
-  std::function<bool(const QKeyEvent&)> isHostShortcut;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,7 +68,6 @@ class FormView : public QWidget {
 
  private:
   void build(Control& c);
-  void handleKey(const QKeyEvent& event);
   QWidget* areaOf(const Control* container) const;
 
   Form& form_;

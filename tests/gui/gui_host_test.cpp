@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,9 +16,14 @@
 
 #include "core/errors.h"
 #include "form_windows.h"
+#include "forms/edit.h"
+#include "forms/keys.h"
+#include "host/context.h"
+#include "main_window.h"
 #include "forms/application.h"
 #include "forms/buttons.h"
 #include "forms/form.h"
+#include "forms/input.h"
 #include "forms/label.h"
 #include "forms/menu.h"
 #include "menu_bridge.h"
@@ -37,6 +43,7 @@ class GuiHostTest : public QObject {
   void missingModuleOrEntryPointIsNamed();
   void modalFormRunsAsADialogUntilItsResult();
   void screenMenusFollowTheModel();
+  void menuShortcutsTakeTheFormsKeyPipeline();
   void busyIndicatorIsUpOnlyWhileTheModelSaysSo();
 };
 
@@ -232,6 +239,92 @@ void GuiHostTest::screenMenusFollowTheModel() {
   QCOMPARE(clicks, 1);
   bridge.showMenuOf(nullptr);
   QCOMPARE(bar.actions().size(), 1);
+}
+
+void GuiHostTest::menuShortcutsTakeTheFormsKeyPipeline() {
+  // The screen's shape: a form key handler that may drop F2 before the
+  // menu item whose shortcut it is; the menu item in the host's menu bar.
+  pp::Application app;
+  pp::ScriptedServices services;
+  pp::host::HostContext ctx;
+  ctx.operador = "MARIA";
+  ctx.filiProc = "0007";
+  pp::host::setContext(ctx);
+  pp::gui::HostOptions options;
+  options.serverHost = "10.1.2.3";
+  options.serverPort = 9100;
+  options.operador = "MARIA";
+  options.module = 56;
+  pp::gui::ModuleLoader module;
+  pp::gui::MainWindow window(app, options, module);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  for (const auto& [name, text] : std::vector<std::pair<const char*, QString>>{
+           {"statusServer", QStringLiteral("10.1.2.3:9100")}, {"statusOperator", QStringLiteral("MARIA")},
+           {"statusBranch", QStringLiteral("0007")}, {"statusModule", QStringLiteral("56")}}) {
+    auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+    QVERIFY2(label && label->text().contains(text), name);
+  }
+
+  auto& screen = app.createForm<pp::Form>();
+  screen.setName("frmTela");
+  screen.setCaption("Tela");
+  screen.setFormStyle(pp::FormStyle::MDIChild);
+  screen.setKeyPreview(true);
+  auto* edit = new pp::Edit(&screen);
+  edit->setName("edtCodigo");
+  edit->setParent(&screen);
+  edit->setBounds(8, 8, 100, 21);
+  auto* menu = new pp::MainMenu(&screen);
+  auto* top = new pp::MenuItem(&screen);
+  top->setParent(menu);
+  top->setCaption("&Filial");
+  auto* save = new pp::MenuItem(&screen);
+  save->setParent(top);
+  save->setCaption("Gravar");
+  save->setShortCut("F2");
+  screen.setMenu(menu);
+  int clicks = 0;
+  save->onClick = [&](pp::MenuItem&) { ++clicks; };
+  bool drop = false;
+  screen.onKeyDown = [&](pp::Control&, pp::Key& key, pp::ShiftState) {
+    if (drop && key == pp::keys::f2) key = 0;
+  };
+  app.runAction([&] { screen.showForm(); });
+  window.windows().sync();
+  QApplication::processEvents();
+  pp::gui::FormView* view = window.windows().viewOf(&screen);
+  QVERIFY(view);
+  // The screen's menu is in the host's menu bar while the screen is up.
+  auto menuTitles = [&] {
+    QStringList titles;
+    for (QAction* a : window.menuBar()->actions()) titles << a->text();
+    return titles;
+  };
+  QVERIFY(menuTitles().contains(QStringLiteral("Filial")));
+  pp::Input::focus(*edit);
+  view->applyFocus();
+  // The key in the screen's view, or with the focus outside it (the
+  // shortcut Qt fires): either way the form's key handler comes first.
+  struct Case {
+    bool drop;
+    bool inView;
+    int clicks;
+  };
+  for (const Case& c : {Case{false, true, 1}, Case{true, true, 0}, Case{false, false, 1}, Case{true, false, 0}}) {
+    drop = c.drop;
+    clicks = 0;
+    QWidget* target = c.inView ? view->widgetNamed("edtCodigo") : static_cast<QWidget*>(&window.mdi());
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_F2);
+    QVERIFY2(clicks == c.clicks, qPrintable(QStringLiteral("drop %1, in view %2").arg(c.drop).arg(c.inView)));
+  }
+  QCOMPARE(edit->text(), std::string());
+  screen.onClose = [](pp::Form&, pp::CloseAction& action) { action = pp::CloseAction::Free; };
+  app.runAction([&] { screen.close(); });
+  window.windows().sync();
+  QApplication::processEvents();
+  QTRY_VERIFY(!menuTitles().contains(QStringLiteral("Filial")));
 }
 
 void GuiHostTest::busyIndicatorIsUpOnlyWhileTheModelSaysSo() {

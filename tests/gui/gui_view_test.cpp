@@ -2,6 +2,10 @@
 // decided: dropped keys, refused focus moves and tab changes leave the
 // widgets as they were; grid edits and dialog answers reach the model.
 #include <QAbstractButton>
+#include <QColorDialog>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -22,6 +26,7 @@
 #include "data/data_source.h"
 #include "forms/application.h"
 #include "forms/buttons.h"
+#include "forms/color.h"
 #include "forms/edit.h"
 #include "forms/form.h"
 #include "forms/grid/dbgrid.h"
@@ -117,6 +122,11 @@ class GuiViewTest : public QObject {
   void dialogAnswerReachesModel();
   void searchWindowFiltersAndPicks();
   void directoryDialogTakesANewFolderName();
+  void widgetsOwnMenusAndDropsAreRefused();
+  void messageDialogsShowTheirIconAndButtons();
+  void colorDialogAnswersInTheModelsColours();
+  void multiSelectionListMarksRows();
+  void errorsOfAnActionAreShownInAnErrorDialog();
 };
 
 void GuiViewTest::droppedKeyLeavesTextUnchanged() {
@@ -184,6 +194,13 @@ void GuiViewTest::refusedTabChangeDoesNotHappen() {
   QCOMPARE(pages.activePage(), &geral);
   QCOMPARE(tabs->currentIndex(), 0);
   QCOMPARE(tabs->currentWidget(), s.view->widgetNamed("tshGeral"));
+  // The mouse wheel over the tabs switches by itself in Qt: the model decides.
+  QWheelEvent wheel(QPointF(second), tabs->tabBar()->mapToGlobal(QPointF(second)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(tabs->tabBar(), &wheel);
+  QCOMPARE(pages.activePage(), &geral);
+  QCOMPARE(tabs->currentIndex(), 0);
+  QVERIFY(s.view->widgetNamed("tshGeral")->isVisible());
   allow = true;
   QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, second);
   QCOMPARE(pages.activePage(), &filial);
@@ -509,6 +526,146 @@ void GuiViewTest::directoryDialogTakesANewFolderName() {
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QCOMPARE(dialog.directory(), wanted);
   QVERIFY(!QFileInfo::exists(wanted));  // chosen, not created
+}
+
+void GuiViewTest::widgetsOwnMenusAndDropsAreRefused() {
+  // A line edit's context menu (paste, delete) and a dropped text would
+  // change its text without the model.
+  ShownForm s;
+  auto& edit = add<Edit>(s.form, s.form, "edtNome", 8, 8, 120, 21);
+  edit.setText("Arroz");
+  s.show();
+  auto* line = s.widget<QLineEdit>("edtNome");
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(4, 4), line->mapToGlobal(QPoint(4, 4)));
+  QApplication::sendEvent(line, &menu);
+  QVERIFY(!QApplication::activePopupWidget());
+  QMimeData text;
+  text.setText(QStringLiteral("Feijão"));
+  QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(line, &enter);
+  QVERIFY(!enter.isAccepted());
+  QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(line, &drop);
+  QCOMPARE(line->text(), QStringLiteral("Arroz"));
+  QCOMPARE(edit.text(), std::string("Arroz"));
+}
+
+void GuiViewTest::messageDialogsShowTheirIconAndButtons() {
+  struct Case {
+    DialogType type;
+    DialogButtons buttons;
+    QMessageBox::Icon icon;
+    QStringList captions;
+    ModalResult escape;  // the answer of Escape
+  };
+  const std::vector<Case> cases = {
+      {DialogType::Warning, DialogButton::Ok, QMessageBox::Warning, {"OK"}, ModalResult::Ok},
+      {DialogType::Error, DialogButton::Ok, QMessageBox::Critical, {"OK"}, ModalResult::Ok},
+      {DialogType::Information, DialogButton::Ok, QMessageBox::Information, {"OK"}, ModalResult::Ok},
+      {DialogType::Confirmation, DialogButton::Yes | DialogButton::No, QMessageBox::Question, {"&Sim", "&Não"},
+       ModalResult::No},
+      {DialogType::Confirmation, DialogButton::Yes | DialogButton::No | DialogButton::Cancel, QMessageBox::Question,
+       {"&Sim", "&Não", "Cancelar"}, ModalResult::Cancel},
+  };
+  gui::QtMessageDialog dialog;
+  for (const Case& c : cases) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      icon = box->icon();
+      for (QAbstractButton* b : box->buttons()) captions << b->text();
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const ModalResult answer = dialog.show("Confirma?", c.type, c.buttons, 0);
+    captions.sort();
+    QStringList wanted = c.captions;
+    wanted.sort();
+    QCOMPARE(icon, c.icon);
+    QCOMPARE(captions, wanted);
+    QCOMPARE(answer, c.escape);
+  }
+}
+
+void GuiViewTest::colorDialogAnswersInTheModelsColours() {
+  gui::QtColorPicker picker;
+  for (const bool accept : {true, false}) {
+    QTimer::singleShot(0, [accept] {
+      auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+      accept ? dialog->accept() : dialog->reject();
+    });
+    Color chosen = colors::white;
+    QCOMPARE(picker.pick(colors::black, chosen), accept);
+    QCOMPARE(chosen, accept ? Color(0x00563412) : colors::white);  // $00BBGGRR
+  }
+}
+
+void GuiViewTest::multiSelectionListMarksRows() {
+  host::SearchRequest request;
+  request.title = "Filial|Não há filial cadastrada.";
+  request.columns = {{"NMFILIAL", "Nome", 30}};
+  request.rows = {{"Cozinha Central Norte"}, {"Hospital São Lucas"}, {"Escola Aurora"}};
+  request.multiSelect = true;
+  request.marked = {true, false, false};
+  gui::SearchWindow window(request);
+  window.show();
+  QCOMPARE(window.windowTitle(), QStringLiteral("Filial"));
+  // Space marks the current row; Enter confirms.
+  window.table()->setCurrentCell(2, 0);
+  QTest::keyClick(window.table(), Qt::Key_Space);
+  QTest::keyClick(window.table(), Qt::Key_Return);
+  host::SearchAnswer a = window.answer();
+  QVERIFY(a.confirmed);
+  QCOMPARE(a.marked, (std::vector<bool>{true, false, true}));
+  // "Desmarcar todos" clears them all.
+  gui::SearchWindow cleared(request);
+  cleared.show();
+  for (QPushButton* b : cleared.findChildren<QPushButton*>())
+    if (b->text() == QStringLiteral("Desmarcar todos")) b->click();
+  QTest::keyClick(cleared.table(), Qt::Key_Return);
+  QCOMPARE(cleared.answer().marked, std::vector<bool>(3, false));
+  // An empty list says so.
+  request.rows.clear();
+  request.marked.clear();
+  gui::SearchWindow empty(request);
+  empty.show();
+  bool said = false;
+  for (QLabel* l : empty.findChildren<QLabel*>()) said = said || (l->isVisible() && l->text() == QStringLiteral("Não há filial cadastrada."));
+  QVERIFY(said);
+}
+
+void GuiViewTest::errorsOfAnActionAreShownInAnErrorDialog() {
+  // A validation error and a failure of the server's layer alike: an error
+  // dialog with the text, and the program goes on.
+  ShownForm s;
+  auto& button = add<Button>(s.form, s.form, "btnGravar", 8, 8, 100, 25);
+  std::function<void()> fail;
+  button.onClick = [&fail](Control&) { fail(); };
+  s.show();
+  services().setErrorDisplay(std::make_shared<gui::QtErrorDisplay>());
+  const std::vector<std::pair<std::function<void()>, QString>> cases = {
+      {[] { throw Error("Código deve ser informado."); }, QStringLiteral("Código deve ser informado.")},
+      {[] { throw std::runtime_error("Servidor indisponível: conexão recusada"); },
+       QStringLiteral("Servidor indisponível: conexão recusada")},
+  };
+  for (const auto& [thrower, text] : cases) {
+    fail = thrower;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      icon = box->icon();
+      shown = box->text();
+      box->accept();
+    });
+    QTest::mouseClick(s.view->widgetNamed("btnGravar"), Qt::LeftButton);
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(shown, text);
+  }
 }
 
 QTEST_MAIN(GuiViewTest)
