@@ -497,7 +497,13 @@ void ScriptRunner::expectProperty(const Step& s) {
     else if (p == "visible") actual = ctl->visible() ? "True" : "False";
     else if (p == "focused") actual = ctl->focused() ? "True" : "False";
     else if (p == "color") actual = colorName(ctl->color());
-    else if (p == "checked") {
+    else if (p.rfind("checked[", 0) == 0 && p.back() == ']') {
+      auto* list = dynamic_cast<CheckListBox*>(ctl);
+      const int index = toInt(p.substr(8, p.size() - 9));
+      if (list && (index < 0 || index >= list->count())) stepFailed("item fora da lista: " + target);
+      if (list) actual = list->checked(index) ? "True" : "False";
+      else known = false;
+    } else if (p == "checked") {
       if (auto* cb = dynamic_cast<CheckBox*>(ctl)) actual = cb->checked() ? "True" : "False";
       else if (auto* rb = dynamic_cast<RadioButton*>(ctl)) actual = rb->checked() ? "True" : "False";
       else known = false;

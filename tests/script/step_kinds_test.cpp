@@ -223,7 +223,8 @@ TEST(ScriptSteps, EachKindReachesItsAction) {
       {"pick combo", "pick cbbCusto \"Último custo\"\nexpect cbbCusto.ItemIndex = 1"},
       {"pick radio", "pick rdgRefeicao #1\nexpect rdgRefeicao.ItemIndex = 1"},
       {"pick list", "pick cklDias \"Terça\"\nexpect cklDias.ItemIndex = 1"},
-      {"toggle", "toggle cklDias #0\nexpect edtNome.Text = \"marcado\""},
+      {"toggle", "toggle cklDias #0\nexpect edtNome.Text = \"marcado\"\nexpect cklDias.Checked[0] = True\n"
+                 "expect cklDias.Checked[1] = False"},
       {"tab", "tab pgcAbas Dois\nexpect pgcAbas.ActivePage = tshDois"},
       {"cell", "cell dbgItem 1 NMITEM\nexpect cdsItem.CDITEM = \"B2\"\nexpect cdsItem.RecordCount = 2"},
       {"edit", "cell dbgItem 0 1\nedit dbgItem \"Aveia\"\nexpect cdsItem.State = Edit"},
