@@ -4,6 +4,9 @@
 // says it expects the refusal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/errors.h"
 #include "forms/application.h"
 #include "forms/checklistbox.h"
@@ -193,6 +196,8 @@ void openStepsForm(Application& app) {
   auto& grid = child<DBGrid>(f, "dbgItem");
   grid.onTitleClick = [&nome](Column& c) { nome.setText("título " + c.fieldName()); };
   grid.onEditButtonClick = [&nome](Control&) { nome.setText("reticências"); };
+  // Closing frees it: its server calls must stay known to the script.
+  f.onClose = [](Form&, CloseAction& action) { action = CloseAction::Free; };
   f.showForm();
 }
 
@@ -241,7 +246,7 @@ TEST(ScriptSteps, EachKindReachesItsAction) {
                          "expect edtNome.Visible = True\nexpect mniLimpar.Caption = \"Limpar\""},
       {"refused focus", "refused focus edtBloqueado"},
       {"refused handler", "type edtCodigo \"parar\"\nrefused click btnAcao\nexpect no error"},
-      {"close", "close frmPassos\nexpect not called GetPesqFaixa"},
+      {"close", "type edtCodigo \"servidor\"\nclick btnAcao\nclose frmPassos\nexpect called GetPesqFaixa"},
   };
   for (const auto& [name, text] : cases) {
     for (const auto& f : run(text)) ADD_FAILURE() << name << ": line " << f.line - 1 << ": " << f.text;
@@ -265,11 +270,12 @@ TEST(ScriptSteps, RefusalsAndTheirExpectationsAreReportedWithTheirLine) {
       {"refused focus edtNome", "esperada a recusa, a ação foi aceita: focus edtNome"},
       {"pick cbbCusto \"Nenhum\"", "item não encontrado: Nenhum"},
       {"click btnNenhum", "componente não encontrado: btnNenhum"},
+      {"close frmPassos\nclick btnAcao", "componente não encontrado: btnAcao"},
   };
   for (const auto& [text, message] : cases) {
     const auto failures = run(text);
     ASSERT_EQ(failures.size(), 1u) << text;
-    EXPECT_EQ(failures[0].line, 2) << text;
+    EXPECT_EQ(failures[0].line, 1 + int(std::count(text, text + std::strlen(text), '\n')) + 1) << text;
     EXPECT_EQ(failures[0].text, message);
   }
 }
