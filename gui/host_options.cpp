@@ -1,6 +1,7 @@
 #include "host_options.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "core/errors.h"
 
@@ -94,6 +95,21 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
   if (o.screenshot.empty() && (!o.page.empty() || !o.tab.empty()))
     throw Error("--page e --tab só valem com --screenshot.");
   return parsed;
+}
+
+host::HostContext sessionContext(const HostOptions& o) {
+  host::HostContext ctx;
+  ctx.webUrl = o.serverHost;
+  ctx.webPort = o.serverPort;
+  ctx.token = o.token;
+  if (ctx.token.empty())
+    if (const char* env = std::getenv("PLAPARAM_TOKEN")) ctx.token = env;
+  ctx.operador = o.operador;
+  ctx.filiProc = o.branch;
+  ctx.moduFili = o.branchLocked;
+  ctx.moduloAtiv = o.module;
+  ctx.idioma = o.language;
+  return ctx;
 }
 
 }  // namespace pp::gui

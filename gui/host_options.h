@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/context.h"
+
 namespace pp::gui {
 
 struct HostOptions {
@@ -37,5 +39,10 @@ struct ParsedOptions {
 ParsedOptions parseHostOptions(const std::vector<std::string>& args);
 
 std::string hostUsage();
+
+// The session of the options (without the database, which the host opens):
+// the token from PLAPARAM_TOKEN when the command line gives none, which
+// keeps it out of the process list.
+host::HostContext sessionContext(const HostOptions& o);
 
 }  // namespace pp::gui

@@ -30,20 +30,9 @@ std::string demoDatabase() {
   return !dir.empty() && std::filesystem::exists(file) ? file : std::string();
 }
 
-// The token may also come from the environment, which keeps it out of the
-// process list.
+// The session of the command line, with the suite database opened.
 void applyContext(const pp::gui::HostOptions& o, std::string& databaseError) {
-  pp::host::HostContext ctx;
-  ctx.webUrl = o.serverHost;
-  ctx.webPort = o.serverPort;
-  ctx.token = o.token;
-  if (ctx.token.empty())
-    if (const char* env = std::getenv("PLAPARAM_TOKEN")) ctx.token = env;
-  ctx.operador = o.operador;
-  ctx.filiProc = o.branch;
-  ctx.moduFili = o.branchLocked;
-  ctx.moduloAtiv = o.module;
-  ctx.idioma = o.language;
+  pp::host::HostContext ctx = pp::gui::sessionContext(o);
   const std::string database = o.database.empty() ? demoDatabase() : o.database;
   if (!database.empty()) {
     try {

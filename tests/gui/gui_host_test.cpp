@@ -19,6 +19,7 @@
 #include "forms/edit.h"
 #include "forms/keys.h"
 #include "host/context.h"
+#include "host/showavi.h"
 #include "main_window.h"
 #include "forms/application.h"
 #include "forms/buttons.h"
@@ -38,6 +39,7 @@ class GuiHostTest : public QObject {
  private slots:
   void commandLineFillsTheSession();
   void badOptionsAreRefusedWithAMessage();
+  void everyOptionReachesTheSession();
   void screenshotWritesAPng();
   void screenshotsOfTheRealScreens();
   void missingModuleOrEntryPointIsNamed();
@@ -60,6 +62,39 @@ void GuiHostTest::commandLineFillsTheSession() {
   QVERIFY(o.branchLocked);
   QCOMPARE(o.form, std::string("PLA01901"));
   QCOMPARE(o.tab, std::string("Safra"));
+}
+
+void GuiHostTest::everyOptionReachesTheSession() {
+  using Ctx = pp::host::HostContext;
+  struct Case {
+    std::vector<std::string> args;
+    std::function<bool(const Ctx&, const pp::gui::HostOptions&)> holds;
+  };
+  const std::vector<Case> cases = {
+      // The demo data's defaults.
+      {{}, [](const Ctx& c, const auto&) {
+         return c.webUrl == "127.0.0.1" && c.webPort == 8211 && c.operador == "ADMIN" && c.filiProc == "0004" &&
+                c.moduloAtiv == 43 && !c.moduFili && c.idioma == "PT";
+       }},
+      {{"--server=servidor.local:9443"}, [](const Ctx& c, const auto&) { return c.webUrl == "servidor.local" && c.webPort == 9443; }},
+      {{"--server", "servidor.local"}, [](const Ctx& c, const auto&) { return c.webUrl == "servidor.local" && c.webPort == 8211; }},
+      {{"--token", "s3gr3d0"}, [](const Ctx& c, const auto&) { return c.token == "s3gr3d0"; }},
+      {{"--operator", "JOANA", "--branch", "0012"}, [](const Ctx& c, const auto&) { return c.operador == "JOANA" && c.filiProc == "0012"; }},
+      {{"--branch", ""}, [](const Ctx& c, const auto&) { return c.filiProc.empty(); }},
+      {{"--module", "76", "--branch-locked"}, [](const Ctx& c, const auto&) { return c.moduloAtiv == 76 && c.moduFili; }},
+      {{"--language", "ES"}, [](const Ctx& c, const auto&) { return c.idioma == "ES"; }},
+      {{"--db", "/dados/suite.sqlite", "--library", "/opt/libpla01900.so"},
+       [](const Ctx&, const pp::gui::HostOptions& o) { return o.database == "/dados/suite.sqlite" && o.library == "/opt/libpla01900.so"; }},
+  };
+  for (const Case& c : cases) {
+    const pp::gui::HostOptions o = pp::gui::parseHostOptions(c.args).options;
+    QVERIFY2(c.holds(pp::gui::sessionContext(o), o), c.args.empty() ? "(none)" : c.args.front().c_str());
+  }
+  // Without --token the session takes it from the environment.
+  qputenv("PLAPARAM_TOKEN", "do-ambiente");
+  QCOMPARE(pp::gui::sessionContext(pp::gui::parseHostOptions({}).options).token, std::string("do-ambiente"));
+  QCOMPARE(pp::gui::sessionContext(pp::gui::parseHostOptions({"--token", "x"}).options).token, std::string("x"));
+  qunsetenv("PLAPARAM_TOKEN");
 }
 
 void GuiHostTest::badOptionsAreRefusedWithAMessage() {
@@ -140,6 +175,18 @@ void GuiHostTest::screenshotsOfTheRealScreens() {
   QVERIFY(pictures[1] != pictures[2]);
   server.terminate();
   server.waitForFinished(5000);
+  // With the server down the host still opens the screen, shows what
+  // failed and ends normally.
+  const QString file = dir.filePath(QStringLiteral("sem-servidor.png"));
+  QProcess host;
+  host.start(QStringLiteral(PLAPARAM_HOST_EXE),
+             {QStringLiteral("--library"), QStringLiteral(PLAPARAM_MODULE_LIB), QStringLiteral("--server"),
+              QStringLiteral("127.0.0.1:") + port, QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.sqlite")),
+              QStringLiteral("--screenshot"), file});
+  QVERIFY(host.waitForFinished(60000));
+  QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(host.exitCode(), 0);
+  QVERIFY(!QImage(file).isNull());
 #else
   QSKIP("the screen module or the server is not part of this build");
 #endif
@@ -337,6 +384,26 @@ void GuiHostTest::busyIndicatorIsUpOnlyWhileTheModelSaysSo() {
   busy.hide();
   QVERIFY(!busy.shown());
   QVERIFY(!QApplication::overrideCursor());
+
+  // Driven by the model's busy calls, nested ones and an extra end included.
+  pp::ScriptedServices services;
+  auto qtBusy = std::make_shared<pp::gui::QtBusyIndicator>();
+  pp::services().setBusyIndicator(qtBusy);
+  auto windowUp = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("busyIndicator") && w->isVisible()) return true;
+    return false;
+  };
+  pp::Showavi::ActiveShowAvi(nullptr, 6);
+  QVERIFY(qtBusy->shown() && windowUp());
+  pp::Showavi::ActiveShowAvi(nullptr, 1);
+  pp::Showavi::DeactiveShowAvi();
+  QVERIFY(qtBusy->shown() && windowUp());  // the outer one is up again
+  pp::Showavi::DeactiveShowAvi();
+  QVERIFY(!qtBusy->shown() && !windowUp());
+  QVERIFY(!QApplication::overrideCursor());
+  pp::Showavi::DeactiveShowAvi();
+  QVERIFY(!qtBusy->shown() && !windowUp());
 }
 
 QTEST_MAIN(GuiHostTest)

@@ -38,6 +38,7 @@
 #include "forms/panels.h"
 #include "forms/scripted_services.h"
 #include "host/search_service.h"
+#include "net/net_connection.h"
 #include "services/directory_dialog.h"
 #include "services/qt_dialogs.h"
 #include "services/qt_search_window.h"
@@ -650,6 +651,14 @@ void GuiViewTest::errorsOfAnActionAreShownInAnErrorDialog() {
       {[] { throw Error("Código deve ser informado."); }, QStringLiteral("Código deve ser informado.")},
       {[] { throw std::runtime_error("Servidor indisponível: conexão recusada"); },
        QStringLiteral("Servidor indisponível: conexão recusada")},
+      // A server that is down (nothing listens on the port): its own text.
+      {[] {
+         TNetConnection connection;
+         connection.setHost("127.0.0.1");
+         connection.setPort(1);
+         connection.appServer().call("ListaFiliais");
+       },
+       QString()},
   };
   for (const auto& [thrower, text] : cases) {
     fail = thrower;
@@ -664,8 +673,11 @@ void GuiViewTest::errorsOfAnActionAreShownInAnErrorDialog() {
     });
     QTest::mouseClick(s.view->widgetNamed("btnGravar"), Qt::LeftButton);
     QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(shown, text);
+    if (text.isEmpty()) QVERIFY(shown.size() > 5);
+    else QCOMPARE(shown, text);
   }
+  // The screen goes on taking input.
+  QVERIFY(s.app.acceptsInput(&s.form));
 }
 
 QTEST_MAIN(GuiViewTest)
