@@ -1,6 +1,7 @@
 #include "form_view.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include "adapter.h"
 #include "adapter_factory.h"
 #include "forms/application.h"
+#include "forms/control.h"
 #include "forms/form.h"
 #include "forms/input.h"
 #include "key_translate.h"
@@ -243,10 +245,18 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
       // A line edit's own menu (paste, delete) would change its text
       // behind the model's back.
       return parts_.contains(watched);
-    case QEvent::Wheel:
+    case QEvent::Wheel: {
       // Qt's tab bars switch tabs on the wheel, past the screen's
-      // OnChanging: tabs change by a click, as the model decides.
-      return qobject_cast<QTabBar*>(watched) && parts_.contains(watched);
+      // OnChanging: tabs change by a click, as the model decides. A combo
+      // box steps its items on the wheel only once it has the focus; else
+      // the wheel scrolls what holds it.
+      Adapter* a = parts_.value(watched);
+      if (!a || !a->alive()) return false;
+      if (qobject_cast<QTabBar*>(watched)) return true;
+      if (!qobject_cast<QComboBox*>(watched) || a->control().focused()) return false;
+      event->ignore();
+      return true;
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:

@@ -3,6 +3,7 @@
 // widgets as they were; grid edits and dialog answers reach the model.
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
@@ -27,6 +28,7 @@
 #include "forms/application.h"
 #include "forms/buttons.h"
 #include "forms/color.h"
+#include "forms/combobox.h"
 #include "forms/edit.h"
 #include "forms/form.h"
 #include "forms/grid/dbgrid.h"
@@ -123,7 +125,7 @@ class GuiViewTest : public QObject {
   void dialogAnswerReachesModel();
   void searchWindowFiltersAndPicks();
   void directoryDialogTakesANewFolderName();
-  void widgetsOwnMenusAndDropsAreRefused();
+  void widgetsOwnMenusDropsAndWheelAreRefused();
   void messageDialogsShowTheirIconAndButtons();
   void colorDialogAnswersInTheModelsColours();
   void multiSelectionListMarksRows();
@@ -529,7 +531,7 @@ void GuiViewTest::directoryDialogTakesANewFolderName() {
   QVERIFY(!QFileInfo::exists(wanted));  // chosen, not created
 }
 
-void GuiViewTest::widgetsOwnMenusAndDropsAreRefused() {
+void GuiViewTest::widgetsOwnMenusDropsAndWheelAreRefused() {
   // A line edit's context menu (paste, delete) and a dropped text would
   // change its text without the model.
   ShownForm s;
@@ -549,6 +551,19 @@ void GuiViewTest::widgetsOwnMenusAndDropsAreRefused() {
   QApplication::sendEvent(line, &drop);
   QCOMPARE(line->text(), QStringLiteral("Arroz"));
   QCOMPARE(edit.text(), std::string("Arroz"));
+  // The wheel over a combo box that has not the focus picks nothing.
+  auto& combo = add<ComboBox>(s.form, s.form, "cbxTipo", 8, 40, 120, 21);
+  combo.setItems({"Almoço", "Jantar", "Ceia"});
+  combo.setItemIndex(0);
+  QApplication::processEvents();
+  auto* box = s.widget<QComboBox>("cbxTipo");
+  QVERIFY(box);
+  QWheelEvent wheel(QPointF(4, 4), box->mapToGlobal(QPointF(4, 4)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(box, &wheel);
+  QCOMPARE(combo.itemIndex(), 0);
+  QCOMPARE(box->currentIndex(), 0);
+  QVERIFY(edit.focused() || !combo.focused());
 }
 
 void GuiViewTest::messageDialogsShowTheirIconAndButtons() {
