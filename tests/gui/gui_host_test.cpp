@@ -34,6 +34,19 @@
 #include "host_options.h"
 #include "view/form_view.h"
 
+namespace {
+
+// An item of a screen's menu, under `parent` (the menu or an item).
+pp::MenuItem* addMenuItem(pp::Form& screen, pp::Component* parent, const char* caption, const char* shortCut = "") {
+  auto* item = new pp::MenuItem(&screen);
+  item->setParent(parent);
+  item->setCaption(caption);
+  if (*shortCut) item->setShortCut(shortCut);
+  return item;
+}
+
+}  // namespace
+
 class GuiHostTest : public QObject {
   Q_OBJECT
  private slots:
@@ -254,13 +267,8 @@ void GuiHostTest::screenMenusFollowTheModel() {
   pp::ScriptedServices services;
   auto& screen = app.createForm<pp::Form>();
   auto* menu = new pp::MainMenu(&screen);
-  auto* geral = new pp::MenuItem(&screen);
-  geral->setParent(menu);
-  geral->setCaption("&Geral");
-  auto* cardapio = new pp::MenuItem(&screen);
-  cardapio->setParent(geral);
-  cardapio->setCaption("Cardápio");
-  cardapio->setShortCut("Ctrl+K");
+  auto* geral = addMenuItem(screen, menu, "&Geral");
+  auto* cardapio = addMenuItem(screen, geral, "Cardápio", "Ctrl+K");
   int clicks = 0;
   cardapio->onClick = [&](pp::MenuItem& item) {
     ++clicks;
@@ -323,13 +331,7 @@ void GuiHostTest::menuShortcutsTakeTheFormsKeyPipeline() {
   edit->setParent(&screen);
   edit->setBounds(8, 8, 100, 21);
   auto* menu = new pp::MainMenu(&screen);
-  auto* top = new pp::MenuItem(&screen);
-  top->setParent(menu);
-  top->setCaption("&Filial");
-  auto* save = new pp::MenuItem(&screen);
-  save->setParent(top);
-  save->setCaption("Gravar");
-  save->setShortCut("F2");
+  auto* save = addMenuItem(screen, addMenuItem(screen, menu, "&Filial"), "Gravar", "F2");
   screen.setMenu(menu);
   int clicks = 0;
   save->onClick = [&](pp::MenuItem&) { ++clicks; };

@@ -108,6 +108,13 @@ void typeInto(QWidget* w, const QString& text) {
   }
 }
 
+// Acts on the message box the next action puts up.
+void whenMessageBoxUp(std::function<void(QMessageBox&)> act) {
+  QTimer::singleShot(0, [act] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) act(*box);
+  });
+}
+
 }  // namespace
 
 class GuiViewTest : public QObject {
@@ -587,12 +594,10 @@ void GuiViewTest::messageDialogsShowTheirIconAndButtons() {
   for (const Case& c : cases) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList captions;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      icon = box->icon();
-      for (QAbstractButton* b : box->buttons()) captions << b->text();
-      QTest::keyClick(box, Qt::Key_Escape);
+    whenMessageBoxUp([&](QMessageBox& box) {
+      icon = box.icon();
+      for (QAbstractButton* b : box.buttons()) captions << b->text();
+      QTest::keyClick(&box, Qt::Key_Escape);
     });
     const ModalResult answer = dialog.show("Confirma?", c.type, c.buttons, 0);
     captions.sort();
@@ -679,12 +684,10 @@ void GuiViewTest::errorsOfAnActionAreShownInAnErrorDialog() {
     fail = thrower;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString shown;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      icon = box->icon();
-      shown = box->text();
-      box->accept();
+    whenMessageBoxUp([&](QMessageBox& box) {
+      icon = box.icon();
+      shown = box.text();
+      box.accept();
     });
     QTest::mouseClick(s.view->widgetNamed("btnGravar"), Qt::LeftButton);
     QCOMPARE(icon, QMessageBox::Critical);
