@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "core/errors.h"
@@ -129,6 +130,7 @@ class GuiViewTest : public QObject {
   void groupFramesRunThroughTheirTitles();
   void gridEditReachesDataSet();
   void checkColumnsShowTheirPictures();
+  void gridTitlesAndEllipsisReachTheModel();
   void dialogAnswerReachesModel();
   void searchWindowFiltersAndPicks();
   void directoryDialogTakesANewFolderName();
@@ -437,6 +439,36 @@ void GuiViewTest::gridEditReachesDataSet() {
   QCOMPARE(grid.column(1).width(), 150);
   data.first();
   QCOMPARE(table->columnWidth(1), 150);
+  grid.setDataSource(nullptr);
+}
+
+void GuiViewTest::gridTitlesAndEllipsisReachTheModel() {
+  ShownForm s;
+  ClientDataSet data("cdsPratos");
+  fill(data, {{"CDPRATO", 8}, {"NMPRATO", 30}}, {{"0101", "Arroz"}, {"0102", "Feijão"}});
+  DataSource source(&data);
+  auto& grid = add<DBGrid>(s.form, s.form, "dbgPratos", 8, 8, 380, 200);
+  grid.setDataSource(&source);
+  grid.column(1).setButtonStyle(ColumnButtonStyle::Ellipsis);
+  std::vector<std::string> titles;
+  int searches = 0;
+  grid.onTitleClick = [&](Column& c) { titles.push_back(c.fieldName()); };
+  grid.onEditButtonClick = [&](Control&) { ++searches; };
+  s.show();
+  auto* table = s.widget<QTableView>("dbgPratos");
+  QVERIFY(table);
+  QHeaderView* header = table->horizontalHeader();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 5, 5));
+  QCOMPARE(titles, std::vector<std::string>{"NMPRATO"});
+  // On the name cell the ellipsis button shows; a click on it reaches the grid's handler.
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 1)).center());
+  QVERIFY(grid.showsEditButton());
+  QToolButton* ellipsis = nullptr;
+  for (QToolButton* b : table->viewport()->findChildren<QToolButton*>())
+    if (b->isVisible()) ellipsis = b;
+  QVERIFY(ellipsis);
+  QTest::mouseClick(ellipsis, Qt::LeftButton);
+  QCOMPARE(searches, 1);
   grid.setDataSource(nullptr);
 }
 
