@@ -51,9 +51,13 @@ FormWindows::FormWindows(Application& app, QMdiArea& mdi, QWidget& mainWindow)
   });
   app.setModalLoop([this](Form& form) { runModal(form); });
   connect(&mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    Form* chosen = nullptr;
     for (auto& [form, entry] : windows_)
       if (entry.window == sub && exists(form) && app_.activeForm() != form && app_.acceptsInput(form))
-        app_.activate(const_cast<Form*>(form));
+        chosen = const_cast<Form*>(form);
+    // The screens' OnActivate and OnDeactivate run here: their errors go
+    // to the error display like those of any other action.
+    if (chosen) app_.runAction([&] { app_.activate(chosen); });
     if (onActionDone) onActionDone();
   });
 }

@@ -58,6 +58,7 @@ class GuiHostTest : public QObject {
   void missingModuleOrEntryPointIsNamed();
   void modalFormRunsAsADialogUntilItsResult();
   void screenMenusFollowTheModel();
+  void errorsOfAScreensActivationAreShown();
   void menuShortcutsTakeTheFormsKeyPipeline();
   void busyIndicatorIsUpOnlyWhileTheModelSaysSo();
 };
@@ -260,6 +261,41 @@ void GuiHostTest::modalFormRunsAsADialogUntilItsResult() {
   QVERIFY(dialogSeen);
   QCOMPARE(result->caption(), std::string("Ok"));
   QVERIFY(!windows.windowOf(&dialog));
+}
+
+void GuiHostTest::errorsOfAScreensActivationAreShown() {
+  // Switching between the host's windows runs the screens' OnActivate and
+  // OnDeactivate: a failure there (a server that is down) is shown, and
+  // the host goes on.
+  pp::Application app;
+  pp::ScriptedServices services;
+  QWidget main;
+  QMdiArea mdi(&main);
+  pp::gui::FormWindows windows(app, mdi, main);
+  std::vector<pp::Form*> screens;
+  for (const char* name : {"frmPrimeira", "frmSegunda"}) {
+    auto& f = app.createForm<pp::Form>();
+    f.setName(name);
+    f.setFormStyle(pp::FormStyle::MDIChild);
+    screens.push_back(&f);
+  }
+  bool failing = false;
+  screens[0]->onActivate = [&](pp::Form&) {
+    if (failing) throw pp::Error("Servidor de aplicação indisponível.");
+  };
+  screens[1]->onDeactivate = [&](pp::Form&) {
+    if (failing) throw std::runtime_error("conexão recusada");
+  };
+  main.show();
+  for (pp::Form* f : screens) app.runAction([f] { f->showForm(); });
+  windows.sync();
+  QCOMPARE(app.activeForm(), screens[1]);
+  failing = true;
+  mdi.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(windows.windowOf(screens[0])));
+  QCOMPARE(services.errors().errors.size(), std::size_t(1));
+  QCOMPARE(services.errors().errors.back(), std::string("conexão recusada"));
+  failing = false;
+  QVERIFY(windows.viewOf(screens[0]) && windows.viewOf(screens[1]));
 }
 
 void GuiHostTest::screenMenusFollowTheModel() {
