@@ -6,17 +6,17 @@ namespace pp::data {
 
 namespace {
 
-FieldSpec code(const char* name, const char* label, int width, int size) {
-  return FieldSpec{.fieldName = name, .size = size, .label = label, .displayWidth = width, .required = true};
+FieldDecl code(const char* name, const char* label, int width, int size) {
+  return FieldDecl{.fieldName = name, .size = size, .label = label, .displayWidth = width, .required = true};
 }
-FieldSpec shown(const char* name, const char* label, int size, int width = 0) {
-  return FieldSpec{.fieldName = name, .size = size, .label = label, .displayWidth = width};
+FieldDecl shown(const char* name, const char* label, int size, int width = 0) {
+  return FieldDecl{.fieldName = name, .size = size, .label = label, .displayWidth = width};
 }
-FieldSpec hidden(const char* name, int size, bool required = false) {
-  return FieldSpec{.fieldName = name, .size = size, .hidden = true, .required = required};
+FieldDecl hidden(const char* name, int size, bool required = false) {
+  return FieldDecl{.fieldName = name, .size = size, .hidden = true, .required = required};
 }
-FieldSpec plain(const char* name, int size, bool required = false) {
-  return FieldSpec{.fieldName = name, .size = size, .required = required};
+FieldDecl plain(const char* name, int size, bool required = false) {
+  return FieldDecl{.fieldName = name, .size = size, .required = required};
 }
 
 // SELECT columns FROM table, the filter lines joined by line breaks, ORDER BY.
@@ -54,8 +54,8 @@ db::DialectTexts filialTexts() {
   return t;
 }
 
-std::vector<QuerySpec> build() {
-  std::vector<QuerySpec> q;
+std::vector<QueryDecl> build() {
+  std::vector<QueryDecl> q;
   q.push_back({"qryNutriente",
                same(select("CDNUTRIENTE, NMNUTRIENTE", "NUTRIENTE",
                            {"(CDNUTRIENTE = :P_CDNUTRIENTE OR :P_TCDNUTRIENTE = 'T')"}, "CDNUTRIENTE"),
@@ -124,13 +124,13 @@ std::vector<QuerySpec> build() {
 
 }  // namespace
 
-const std::vector<QuerySpec>& lookupQueries() {
-  static const std::vector<QuerySpec> queries = build();
+const std::vector<QueryDecl>& lookupQueries() {
+  static const std::vector<QueryDecl> queries = build();
   return queries;
 }
 
-const QuerySpec& lookupQuery(std::string_view name) {
-  for (const QuerySpec& q : lookupQueries())
+const QueryDecl& lookupQuery(std::string_view name) {
+  for (const QueryDecl& q : lookupQueries())
     if (name == q.name) return q;
   throw std::out_of_range("consulta desconhecida: " + std::string(name));
 }

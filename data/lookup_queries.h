@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/field_spec.h"
+#include "data/field_decl.h"
 #include "db/dialect.h"
 
 namespace pp {
@@ -18,20 +18,20 @@ class TADOIBQuery;
 
 namespace pp::data {
 
-struct QuerySpec {
+struct QueryDecl {
   const char* name;                  // component name, "qryNutriente"
   db::DialectTexts sql;
   std::vector<const char*> params;   // in the order the screen sets them
-  std::vector<FieldSpec> fields;     // result fields; hidden ones are not listed by a search
+  std::vector<FieldDecl> fields;     // result fields; hidden ones are not listed by a search
 };
 
 // qryNutriente, qryGrupOperServ, qryFilial, qryProduto, qryValidProd,
 // qryTipoPrat, qryPrato, qryVdPrato, qryAuxPrat, qryTipoCard, qryCentral.
-const std::vector<QuerySpec>& lookupQueries();
+const std::vector<QueryDecl>& lookupQueries();
 // Throws std::out_of_range for a name that is not one of them.
-const QuerySpec& lookupQuery(std::string_view name);
+const QueryDecl& lookupQuery(std::string_view name);
 
 // Gives a closed query its SQL texts and persistent result fields.
-void configureLookupQuery(TADOIBQuery& query, const QuerySpec& spec);
+void configureLookupQuery(TADOIBQuery& query, const QueryDecl& decl);
 
 }  // namespace pp::data

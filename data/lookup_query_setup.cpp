@@ -3,15 +3,15 @@
 
 namespace pp::data {
 
-void configureLookupQuery(TADOIBQuery& query, const QuerySpec& spec) {
-  query.setSql(spec.sql.generic);
+void configureLookupQuery(TADOIBQuery& query, const QueryDecl& decl) {
+  query.setSql(decl.sql.generic);
   const std::pair<db::Dialect, const std::string*> own[] = {
-      {db::Dialect::Oracle, &spec.sql.oracle},       {db::Dialect::MSSQL, &spec.sql.mssql},
-      {db::Dialect::InterBase, &spec.sql.interbase}, {db::Dialect::SQLite, &spec.sql.sqlite},
-      {db::Dialect::PostgreSQL, &spec.sql.postgresql}};
+      {db::Dialect::Oracle, &decl.sql.oracle},       {db::Dialect::MSSQL, &decl.sql.mssql},
+      {db::Dialect::InterBase, &decl.sql.interbase}, {db::Dialect::SQLite, &decl.sql.sqlite},
+      {db::Dialect::PostgreSQL, &decl.sql.postgresql}};
   for (const auto& [dialect, text] : own)
     if (!text->empty()) query.setSqlFor(dialect, *text);
-  declareFields(query, spec.fields);
+  declareFields(query, decl.fields);
 }
 
 }  // namespace pp::data

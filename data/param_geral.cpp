@@ -7,18 +7,18 @@ namespace pp::data {
 namespace {
 
 // Nutrient codes typed as three digits; the mask's literals are not stored.
-FieldSpec nutrientCode(const char* name) {
-  return FieldSpec{.fieldName = name, .type = FieldType::Text, .size = 3, .editMask = "999;0; "};
+FieldDecl nutrientCode(const char* name) {
+  return FieldDecl{.fieldName = name, .type = FieldType::Text, .size = 3, .editMask = "999;0; "};
 }
 
-std::vector<FieldSpec> build() {
-  std::vector<FieldSpec> f = {
+std::vector<FieldDecl> build() {
+  std::vector<FieldDecl> f = {
       textField("IDBLOQPRADUP", 1),
       textField("CDPARGERAL", 4),
       textField("IDUTRPADCA", 1),
       textField("CDNDPCAL", 3),
       nutrientCode("CDPROTEINA"),
-      FieldSpec{.fieldName = "QTDIABLOQCAR", .type = FieldType::Float,
+      FieldDecl{.fieldName = "QTDIABLOQCAR", .type = FieldType::Float,
                 .label = "Dia(s) Bloqueado(s) a partir da Data de Processamento (inclusive)"},
       textField("IDCONSMINEFE", 1),
       nutrientCode("CDLIPIDIOS"),
@@ -36,7 +36,7 @@ std::vector<FieldSpec> build() {
       textField("IDBLOQEFET", 1),
       textField("IDPERCOMENSPRAT", 1),
       textField("IDUTCARDPADR", 1),
-      FieldSpec{.fieldName = "NRMESHISTCARD", .type = FieldType::Float,
+      FieldDecl{.fieldName = "NRMESHISTCARD", .type = FieldType::Float,
                 .label = "Considerar Histórico Ajuste de Cardápio no(s) último(s) "},
       textField("IDPESQPRATNOME", 1),
       textField("IDPESQCOMPPROD", 1),
@@ -49,7 +49,7 @@ std::vector<FieldSpec> build() {
       textField("CDSODIO", 3),
       textField("CDGRUPPROD", 10, true),
       textField("NMGRUPPROD", 40),
-      FieldSpec{.fieldName = "IDJUSTALTCOMENS", .type = FieldType::FixedText, .size = 1, .hidden = true},
+      FieldDecl{.fieldName = "IDJUSTALTCOMENS", .type = FieldType::FixedText, .size = 1, .hidden = true},
       textField("CDGORDURASATURADA", 3),
       textField("IDOCULTRECINATOPFI", 1),
       textField("IDPERMSELCENTRALPLA", 1),
@@ -64,8 +64,8 @@ std::vector<FieldSpec> build() {
 
 }  // namespace
 
-const std::vector<FieldSpec>& paramGeralFields() {
-  static const std::vector<FieldSpec> fields = build();
+const std::vector<FieldDecl>& paramGeralFields() {
+  static const std::vector<FieldDecl> fields = build();
   return fields;
 }
 

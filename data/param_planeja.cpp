@@ -6,8 +6,8 @@ namespace pp::data {
 
 namespace {
 
-std::vector<FieldSpec> build() {
-  std::vector<FieldSpec> f = {
+std::vector<FieldDecl> build() {
+  std::vector<FieldDecl> f = {
       textField("CDFILIAL", 4),
       floatField("NRCORSAFRA"),
       floatField("NRCORINICSAF"),
@@ -46,7 +46,7 @@ std::vector<FieldSpec> build() {
       textField("IDACOMPCUSTO", 1),
       textField("IDCALPADCMP", 1, true),
       textField("CDTPCUSTCMP", 2, true),
-      FieldSpec{.fieldName = "VRINDCALCMP", .type = FieldType::Float, .label = "Índice do Custo Padrão",
+      FieldDecl{.fieldName = "VRINDCALCMP", .type = FieldType::Float, .label = "Índice do Custo Padrão",
                 .displayFormat = "#,##0.00", .editFormat = "#,##0.00"},
       textField("IDCARDIFRETI", 1, true),
       textField("CDTPRETIPADR", 2),
@@ -107,8 +107,8 @@ std::vector<FieldSpec> build() {
 
 }  // namespace
 
-const std::vector<FieldSpec>& paramPlanejaFields() {
-  static const std::vector<FieldSpec> fields = build();
+const std::vector<FieldDecl>& paramPlanejaFields() {
+  static const std::vector<FieldDecl> fields = build();
   return fields;
 }
 

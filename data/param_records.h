@@ -5,7 +5,7 @@
 // declared order and the defaults of a new branch record.
 #include <vector>
 
-#include "data/field_spec.h"
+#include "data/field_decl.h"
 
 namespace pp {
 class ClientDataSet;
@@ -13,8 +13,8 @@ class ClientDataSet;
 
 namespace pp::data {
 
-const std::vector<FieldSpec>& paramPlanejaFields();  // 82 fields
-const std::vector<FieldSpec>& paramGeralFields();    // 38 fields
+const std::vector<FieldDecl>& paramPlanejaFields();  // 82 fields
+const std::vector<FieldDecl>& paramGeralFields();    // 38 fields
 
 void declareParamPlaneja(ClientDataSet& cdsParamPlaneja);
 void declareParamGeral(ClientDataSet& cdsParamGeral);

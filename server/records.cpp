@@ -5,7 +5,7 @@
 namespace pp::server {
 namespace {
 
-struct Spec {
+struct ColumnDecl {
   const char* name;
   int size;  // 0: float
   bool hidden;
@@ -13,9 +13,9 @@ struct Spec {
   bool fixed = false;
 };
 
-std::vector<FieldDef> build(const char* table, std::initializer_list<Spec> specs) {
+std::vector<FieldDef> build(const char* table, std::initializer_list<ColumnDecl> decls) {
   std::vector<FieldDef> out;
-  for (const Spec& s : specs) {
+  for (const ColumnDecl& s : decls) {
     std::string origin;
     if (s.origin == 1) origin = std::string(table) + "." + s.name;
     if (s.origin == 2) origin = std::string("ROZUDAROZ.") + table + "." + s.name;

@@ -31,9 +31,9 @@ const char* typeName(ArgType t) {
   return "valor";
 }
 
-bool normalise(const ArgSpec& spec, Variant& v) {
+bool normalise(const ArgDecl& decl, Variant& v) {
   using K = Variant::Kind;
-  switch (spec.type) {
+  switch (decl.type) {
     case ArgType::Any: return true;
     case ArgType::Text:
       if (v.isNull()) v = Variant(std::string());
@@ -53,21 +53,21 @@ bool normalise(const ArgSpec& spec, Variant& v) {
       if (v.isText() && DateTime::parseIso(v.asText(), d)) v = Variant(d);
       return v.kind() == K::DateTime;
     }
-    case ArgType::Packet: return v.isPacket() ? v.asPacket() != nullptr : (spec.nullable && v.isNull());
-    case ArgType::Array: return v.isArray() || (spec.nullable && v.isNull());
+    case ArgType::Packet: return v.isPacket() ? v.asPacket() != nullptr : (decl.nullable && v.isNull());
+    case ArgType::Array: return v.isArray() || (decl.nullable && v.isNull());
   }
   return false;
 }
 
 }  // namespace
 
-ArgSpec arg(ArgType t) { return {t, false, false}; }
-ArgSpec refArg(ArgType t) { return {t, true, false}; }
-ArgSpec nullableArg(ArgType t, bool byRef) { return {t, byRef, true}; }
+ArgDecl arg(ArgType t) { return {t, false, false}; }
+ArgDecl refArg(ArgType t) { return {t, true, false}; }
+ArgDecl nullableArg(ArgType t, bool byRef) { return {t, byRef, true}; }
 
 void Registry::addObject(const std::string& object) { objects_.insert(lower(object)); }
 
-void Registry::add(const std::string& object, const std::string& name, std::vector<ArgSpec> args, Handler run) {
+void Registry::add(const std::string& object, const std::string& name, std::vector<ArgDecl> args, Handler run) {
   addObject(object);
   methods_[lower(object + "." + name)] = Method{object, name, std::move(args), std::move(run)};
 }

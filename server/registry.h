@@ -17,15 +17,15 @@ namespace pp::server {
 
 enum class ArgType { Text, Integer, Number, Date, Packet, Array, Any };
 
-struct ArgSpec {
+struct ArgDecl {
   ArgType type = ArgType::Any;
   bool byRef = false;
   bool nullable = false;  // a packet argument that may be null
 };
 
-ArgSpec arg(ArgType t);
-ArgSpec refArg(ArgType t);
-ArgSpec nullableArg(ArgType t, bool byRef = false);
+ArgDecl arg(ArgType t);
+ArgDecl refArg(ArgType t);
+ArgDecl nullableArg(ArgType t, bool byRef = false);
 
 // What a method runs against: one database connection for the whole call.
 struct CallContext {
@@ -37,7 +37,7 @@ using Handler = std::function<Variant(CallContext&, VariantArray& args)>;
 struct Method {
   std::string object;
   std::string name;
-  std::vector<ArgSpec> args;
+  std::vector<ArgDecl> args;
   Handler run;
 };
 
@@ -50,7 +50,7 @@ class InvalidArguments : public std::runtime_error {
 class Registry {
  public:
   void addObject(const std::string& object);
-  void add(const std::string& object, const std::string& name, std::vector<ArgSpec> args, Handler run);
+  void add(const std::string& object, const std::string& name, std::vector<ArgDecl> args, Handler run);
 
   const Method* find(const std::string& fullName) const;  // "PLA01900.rdmParamPla.GetParamGeral"
   bool hasObject(const std::string& object) const;

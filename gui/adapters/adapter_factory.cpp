@@ -20,7 +20,7 @@
 namespace pp::gui {
 
 std::unique_ptr<Adapter> createAdapter(FormView& view, Control& c, QWidget* area) {
-  // Most specific kinds first: data-aware controls derive from the plain ones.
+  // Most derived kinds first: data-aware controls derive from the plain ones.
   if (auto* x = dynamic_cast<DBGrid*>(&c)) return std::make_unique<GridAdapter>(view, *x, area);
   if (auto* x = dynamic_cast<PageControl*>(&c)) return std::make_unique<PageControlAdapter>(view, *x, area);
   if (auto* x = dynamic_cast<TabSheet*>(&c)) return std::make_unique<TabSheetAdapter>(view, *x, area);

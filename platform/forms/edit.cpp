@@ -27,10 +27,10 @@ void Edit::setCharCase(CharCase c) {
 
 void Edit::setReadOnly(bool on) { update(readOnly_, on, prop::readOnly); }
 
-void Edit::setEditMask(const std::string& spec) {
-  if (spec == mask_.spec()) return;
+void Edit::setEditMask(const std::string& maskText) {
+  if (maskText == mask_.maskText()) return;
   const std::string value = text();
-  mask_ = spec.empty() ? EditMask() : EditMask(spec);
+  mask_ = maskText.empty() ? EditMask() : EditMask(maskText);
   setEditTextRaw(mask_.empty() ? toU32(value) : mask_.format(value), false);
 }
 

@@ -34,7 +34,7 @@ class Edit : public WinControl {
   void setAutoSelect(bool on) { autoSelect_ = on; }
   const EditMask& editMask() const { return mask_; }
   // Raises Error for a malformed mask. Keeps the current value.
-  void setEditMask(const std::string& spec);
+  void setEditMask(const std::string& maskText);
   // Set by user input, cleared by setText.
   bool modified() const { return modified_; }
   void setModified(bool on) { modified_ = on; }

@@ -75,17 +75,17 @@ std::string toUtf8(std::u32string_view text) {
 
 // ------------------------------------------------------------------ mask
 
-EditMask::EditMask(std::string_view spec) : spec_(spec) {
-  std::string_view mask = spec;
+EditMask::EditMask(std::string_view maskText) : maskText_(maskText) {
+  std::string_view mask = maskText;
   // Trailing ";save;blank" or ";save".
-  const std::size_t n = spec.size();
-  if (n >= 4 && spec[n - 2] == ';' && spec[n - 4] == ';') {
-    mask = spec.substr(0, n - 4);
-    saveLiterals_ = spec[n - 3] != '0';
-    blank_ = static_cast<unsigned char>(spec[n - 1]);
-  } else if (n >= 2 && spec[n - 2] == ';') {
-    mask = spec.substr(0, n - 2);
-    saveLiterals_ = spec[n - 1] != '0';
+  const std::size_t n = maskText.size();
+  if (n >= 4 && maskText[n - 2] == ';' && maskText[n - 4] == ';') {
+    mask = maskText.substr(0, n - 4);
+    saveLiterals_ = maskText[n - 3] != '0';
+    blank_ = static_cast<unsigned char>(maskText[n - 1]);
+  } else if (n >= 2 && maskText[n - 2] == ';') {
+    mask = maskText.substr(0, n - 2);
+    saveLiterals_ = maskText[n - 1] != '0';
   }
   Case caseConv = Case::Keep;
   const std::u32string m = toU32(mask);
@@ -106,7 +106,7 @@ EditMask::EditMask(std::string_view spec) : spec_(spec) {
         }
         break;
       case U'\\':
-        if (i + 1 >= m.size()) throw Error("Máscara inválida: \"" + std::string(spec) + "\".");
+        if (i + 1 >= m.size()) throw Error("Máscara inválida: \"" + std::string(maskText) + "\".");
         slots_.push_back({Kind::Literal, false, Case::Keep, m[++i]});
         break;
       case U'L': add(Kind::Letter, true); break;

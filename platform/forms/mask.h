@@ -16,10 +16,10 @@ class EditMask {
  public:
   EditMask() = default;  // no mask
   // Raises Error for a malformed mask text.
-  explicit EditMask(std::string_view spec);
+  explicit EditMask(std::string_view maskText);
 
   bool empty() const { return slots_.empty(); }
-  const std::string& spec() const { return spec_; }
+  const std::string& maskText() const { return maskText_; }
   bool saveLiterals() const { return saveLiterals_; }
   char32_t blank() const { return blank_; }
   // Positions of the edit text.
@@ -79,7 +79,7 @@ class EditMask {
     Case caseConv;
     char32_t literal;
   };
-  std::string spec_;
+  std::string maskText_;
   std::vector<Slot> slots_;
   bool saveLiterals_ = true;
   bool leadingBlanks_ = false;

@@ -6,7 +6,7 @@
 
 namespace pp::server::rules {
 
-void addOnce(Registry& r, const char* object, const char* name, std::vector<ArgSpec> args, Handler run) {
+void addOnce(Registry& r, const char* object, const char* name, std::vector<ArgDecl> args, Handler run) {
   if (r.find(std::string(object) + "." + name)) return;
   r.add(object, name, std::move(args), std::move(run));
 }

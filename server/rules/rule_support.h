@@ -13,7 +13,7 @@ using V = VariantArray;
 
 // Adds the method unless the registry already serves one of that name: the
 // plain server objects win over the rules.
-void addOnce(Registry& r, const char* object, const char* name, std::vector<ArgSpec> args, Handler run);
+void addOnce(Registry& r, const char* object, const char* name, std::vector<ArgDecl> args, Handler run);
 
 // Surrounding blanks removed; and ASCII letters in upper case.
 std::string trim(const std::string& text);

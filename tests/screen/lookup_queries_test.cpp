@@ -24,8 +24,8 @@ class LookupQueries : public ::testing::TestWithParam<const char*> {
   }
 
   db::ResultSet run(const char* query, const db::Params& params) {
-    const data::QuerySpec& spec = data::lookupQuery(query);
-    return conn_->query(spec.sql.textFor(conn_->dialect()), params);
+    const data::QueryDecl& decl = data::lookupQuery(query);
+    return conn_->query(decl.sql.textFor(conn_->dialect()), params);
   }
 
   test::LookupFixture fixture_{GetParam()};
@@ -82,9 +82,9 @@ TEST_P(LookupQueries, AllRowsAndOneCode) {
     EXPECT_EQ(column(rs, c.column), c.expected) << c.query << " " << c.column;
     if (rs.empty()) continue;
     // the columns answered are the query's declared result fields
-    const data::QuerySpec& spec = data::lookupQuery(c.query);
-    EXPECT_EQ(rs.columns.size(), spec.fields.size()) << c.query;
-    for (const data::FieldSpec& f : spec.fields) EXPECT_GE(rs.columnIndex(f.fieldName), 0) << c.query << " " << f.fieldName;
+    const data::QueryDecl& decl = data::lookupQuery(c.query);
+    EXPECT_EQ(rs.columns.size(), decl.fields.size()) << c.query;
+    for (const data::FieldDecl& f : decl.fields) EXPECT_GE(rs.columnIndex(f.fieldName), 0) << c.query << " " << f.fieldName;
   }
 }
 
@@ -92,17 +92,17 @@ INSTANTIATE_TEST_SUITE_P(Backends, LookupQueries, ::testing::Values(test::kSqlit
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(LookupQueryTexts, DialectsDifferOnlyInTheBranchNullReplacement) {
-  const data::QuerySpec& filial = data::lookupQuery("qryFilial");
+  const data::QueryDecl& filial = data::lookupQuery("qryFilial");
   EXPECT_NE(filial.sql.textFor(db::Dialect::Oracle).find("NVL(CDFILCENTPME, CDFILIAL) CDFILCENTPME"),
             std::string::npos);
   EXPECT_NE(filial.sql.textFor(db::Dialect::MSSQL).find("ISNULL(CDFILCENTPME, CDFILIAL) CDFILCENTPME"),
             std::string::npos);
   EXPECT_NE(filial.sql.textFor(db::Dialect::InterBase).find("NVLSTR(CDFILCENTPME, CDFILIAL) CDFILCENTPME"),
             std::string::npos);
-  for (const data::QuerySpec& spec : data::lookupQueries()) {
-    if (std::string(spec.name) == "qryFilial") continue;
+  for (const data::QueryDecl& decl : data::lookupQueries()) {
+    if (std::string(decl.name) == "qryFilial") continue;
     for (db::Dialect d : {db::Dialect::Oracle, db::Dialect::MSSQL, db::Dialect::InterBase})
-      EXPECT_EQ(spec.sql.textFor(d), spec.sql.generic) << spec.name;
+      EXPECT_EQ(decl.sql.textFor(d), decl.sql.generic) << decl.name;
   }
   EXPECT_TRUE(data::lookupQuery("qryTipoCard").sql.oracle.empty());
   EXPECT_TRUE(data::lookupQuery("qryPrato").sql.interbase.empty());

@@ -12,18 +12,18 @@
 namespace pp {
 namespace {
 
-using data::FieldSpec;
+using data::FieldDecl;
 
-std::set<std::string> hiddenOf(const std::vector<FieldSpec>& specs) {
+std::set<std::string> hiddenOf(const std::vector<FieldDecl>& decls) {
   std::set<std::string> out;
-  for (const FieldSpec& s : specs)
+  for (const FieldDecl& s : decls)
     if (s.hidden) out.insert(s.fieldName);
   return out;
 }
 
-int originsWithPrefix(const std::vector<FieldSpec>& specs, const std::string& prefix) {
+int originsWithPrefix(const std::vector<FieldDecl>& decls, const std::string& prefix) {
   int n = 0;
-  for (const FieldSpec& s : specs)
+  for (const FieldDecl& s : decls)
     if (s.origin == prefix + s.fieldName) ++n;
   return n;
 }
@@ -54,7 +54,7 @@ TEST(ParamRecords, GeneralRecordDeclaresItsFieldsInOrder) {
   EXPECT_EQ(originsWithPrefix(f, "PARAMGERAL."), 14);
   EXPECT_EQ(originsWithPrefix(f, "ROZUDAROZ.PARAMGERAL."), 1);
   std::set<std::string> masked;
-  for (const FieldSpec& s : f)
+  for (const FieldDecl& s : f)
     if (std::string(s.editMask) == "999;0; ") masked.insert(s.fieldName);
   EXPECT_EQ(masked, (std::set<std::string>{"CDPROTEINA", "CDLIPIDIOS", "CDCARBOHIDRA", "CDALCOOL",
                                            "CDPROTANIMAL", "CDPROTVEGETA"}));
@@ -62,10 +62,10 @@ TEST(ParamRecords, GeneralRecordDeclaresItsFieldsInOrder) {
 
 // The server's packets carry the records' fields; the persistent fields
 // must match them column for column or the packets do not load.
-void expectSameFields(const std::vector<FieldSpec>& screen, const std::vector<FieldDef>& server) {
+void expectSameFields(const std::vector<FieldDecl>& screen, const std::vector<FieldDef>& server) {
   ASSERT_EQ(screen.size(), server.size());
   for (std::size_t i = 0; i < screen.size(); ++i) {
-    const FieldSpec& a = screen[i];
+    const FieldDecl& a = screen[i];
     const FieldDef& b = server[i];
     EXPECT_EQ(a.fieldName, b.name) << i;
     EXPECT_EQ(a.type, b.type) << a.fieldName;

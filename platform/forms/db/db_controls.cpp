@@ -57,7 +57,7 @@ void DBEdit::showField() {
     Edit::setText("");
     return;
   }
-  if (editMask().spec() != f->editMask()) setEditMask(f->editMask());
+  if (editMask().maskText() != f->editMask()) setEditMask(f->editMask());
   // A text field limits what can be typed, unless the control sets its own limit.
   if (maxLength() == 0 || maxLengthFromField_) {
     const bool text = f->dataType() == FieldType::Text || f->dataType() == FieldType::FixedText;

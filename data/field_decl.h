@@ -13,7 +13,7 @@ class ClientDataSet;
 
 namespace pp::data {
 
-struct FieldSpec {
+struct FieldDecl {
   const char* fieldName;
   FieldType type = FieldType::Text;
   int size = 0;                     // characters of a text field
@@ -27,19 +27,19 @@ struct FieldSpec {
   bool required = false;
 };
 
-inline FieldSpec textField(const char* name, int size, bool hidden = false) {
-  return FieldSpec{.fieldName = name, .type = FieldType::Text, .size = size, .hidden = hidden};
+inline FieldDecl textField(const char* name, int size, bool hidden = false) {
+  return FieldDecl{.fieldName = name, .type = FieldType::Text, .size = size, .hidden = hidden};
 }
-inline FieldSpec floatField(const char* name) { return FieldSpec{.fieldName = name, .type = FieldType::Float}; }
+inline FieldDecl floatField(const char* name) { return FieldDecl{.fieldName = name, .type = FieldType::Float}; }
 
 // Gives the named fields the origin `prefix` followed by the field name
 // ("PARAMGERAL." or "ROZUDAROZ.PARAMGERAL.").
-void setOrigins(std::vector<FieldSpec>& specs, std::initializer_list<const char*> fieldNames,
+void setOrigins(std::vector<FieldDecl>& decls, std::initializer_list<const char*> fieldNames,
                 const std::string& prefix);
 
 // Adds the fields to a closed data set, in order. Each field's component
 // name is the data set's name followed by the field name
 // ("cdsParamPlanejaCDFILIAL").
-void declareFields(ClientDataSet& dataSet, const std::vector<FieldSpec>& specs);
+void declareFields(ClientDataSet& dataSet, const std::vector<FieldDecl>& decls);
 
 }  // namespace pp::data

@@ -1,4 +1,4 @@
-#include "data/field_spec.h"
+#include "data/field_decl.h"
 
 #include <memory>
 #include <string_view>
@@ -8,7 +8,7 @@
 namespace pp::data {
 
 namespace {
-std::unique_ptr<Field> makeField(const FieldSpec& s) {
+std::unique_ptr<Field> makeField(const FieldDecl& s) {
   switch (s.type) {
     case FieldType::Text:
       return std::make_unique<StringField>(s.fieldName, s.size);
@@ -27,15 +27,15 @@ std::unique_ptr<Field> makeField(const FieldSpec& s) {
 }
 }  // namespace
 
-void setOrigins(std::vector<FieldSpec>& specs, std::initializer_list<const char*> fieldNames,
+void setOrigins(std::vector<FieldDecl>& decls, std::initializer_list<const char*> fieldNames,
                 const std::string& prefix) {
-  for (FieldSpec& s : specs)
+  for (FieldDecl& s : decls)
     for (const char* name : fieldNames)
       if (std::string_view(name) == s.fieldName) s.origin = prefix + s.fieldName;
 }
 
-void declareFields(ClientDataSet& dataSet, const std::vector<FieldSpec>& specs) {
-  for (const FieldSpec& s : specs) {
+void declareFields(ClientDataSet& dataSet, const std::vector<FieldDecl>& decls) {
+  for (const FieldDecl& s : decls) {
     Field& f = dataSet.addField(makeField(s));
     f.setName(dataSet.name() + s.fieldName);
     if (*s.label) f.setDisplayLabel(s.label);
