@@ -38,6 +38,7 @@ TfrmParamPla::TfrmParamPla(Component* owner) : TfrmPadraoGrid(owner) {
   setUpData();
   wireLookups();
   wireCodeEdits();
+  wireExportCommand();
   registraAbasGeral(*this);
   registraAbasFilial(*this);
   FormCreate(*this);

@@ -53,6 +53,9 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void sbtFilialAfterPesq(TBtnPesquisa& sender);
   void btnPesqAgrupProdClick(Control& sender);
 
+  // --- the export command (export_command.cpp): sbtExpParam and mnuExpParam
+  void sbtExpParamClick(Component& sender);
+
   // --- the tabs (general/ and branch/ register theirs when the form is made)
   void registraAba(std::unique_ptr<AbaParamPla> aba);
   const std::vector<std::unique_ptr<AbaParamPla>>& abas() const { return abas_; }
@@ -106,6 +109,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void setUpData();
   void wireLookups();
   void wireCodeEdits();
+  void wireExportCommand();
   const Lookup& lookupOf(const TBtnPesquisa& button) const;
   std::string branchCode() const;
   // The branch record goes into edit, the field takes the code and the
