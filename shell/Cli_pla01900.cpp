@@ -34,6 +34,7 @@ TfrmParamPla::TfrmParamPla(Component* owner) : TfrmPadraoGrid(owner) {
   setUpData();
   wireLookups();
   wireCodeEdits();
+  wireExportCommand();
   FormCreate(*this);
 }
 

@@ -49,6 +49,9 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void sbtFilialAfterPesq(TBtnPesquisa& sender);
   void btnPesqAgrupProdClick(Control& sender);
 
+  // --- the export command (export_command.cpp): sbtExpParam and mnuExpParam
+  void sbtExpParamClick(Component& sender);
+
   // --- form state shared by the tabs
   bool boPrimeiraAtivacao = true;
   bool boMarcaTodos = false;
@@ -83,6 +86,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void setUpData();
   void wireLookups();
   void wireCodeEdits();
+  void wireExportCommand();
   const Lookup& lookupOf(const TBtnPesquisa& button) const;
   std::string branchCode() const;
   // The branch record goes into edit, the field takes the code and the
