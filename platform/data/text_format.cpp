@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "data/rounding.h"
+
 namespace pp {
 namespace {
 
@@ -122,7 +124,7 @@ std::string formatFloat(std::string_view format, double value) {
   if (!pic.hasDigits) return pic.prefix;
 
   char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", pic.maxDecimals, std::fabs(value));
+  std::snprintf(buf, sizeof buf, "%.*f", pic.maxDecimals, roundHalfAway(std::fabs(value), pic.maxDecimals));
   std::string digits = buf;
   if (sections.size() > 2 && std::strtod(buf, nullptr) == 0 && !sections[2].empty()) {
     pic = readPicture(sections[2]);
@@ -152,8 +154,13 @@ std::string formatFloat(std::string_view format, double value) {
 std::string formatNumber(double value, int precision) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  const int digits = precision < 1 ? 15 : precision;
+  if (value != 0) {  // rounded by the one rule before printf rounds its own way
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    value = roundHalfAway(value, digits - 1 - magnitude);
+  }
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*g", precision < 1 ? 15 : precision, value);
+  std::snprintf(buf, sizeof buf, "%.*g", digits, value);
   std::string out = buf;
   for (char& c : out)
     if (c == '.') c = ',';

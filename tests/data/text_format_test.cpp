@@ -25,6 +25,15 @@ TEST(TextFormat, NumbersByPicture) {
       {"#,##0.000", 1234567, "1.234.567,000"},
       {"##0", 99, "99"},
       {"##0", 5.5, "6"},
+      {"##0", 2.5, "3"},  // exact halves round away from zero
+      {"##0", -2.5, "-3"},
+      {"#,##0.00", 33.125, "33,13"},
+      {"#,##0.00", -33.125, "-33,13"},
+      {"0.00", 2.675, "2,68"},  // decided on the digits shown, not the binary expansion
+      {"#,##0.00", 1.005, "1,01"},
+      {"##0\" %\"", 12.5, "13 %"},
+      {"#,##0.000", 0.0005, "0,001"},
+      {"#,##0.00", 999.995, "1.000,00"},
       {"0.##", 2.5, "2,5"},
       {"0.##", 2, "2"},
       {"#.##", 0.5, ",5"},
@@ -43,6 +52,12 @@ TEST(TextFormat, NumbersWithoutPicture) {
   EXPECT_EQ(formatNumber(1234.5), "1234,5");
   EXPECT_EQ(formatNumber(-0.0), "0");
   EXPECT_EQ(formatNumber(1.0 / 3, 5), "0,33333");
+  EXPECT_EQ(formatNumber(2.5, 1), "3");  // the halves of the formats' rule
+  EXPECT_EQ(formatNumber(-2.5, 1), "-3");
+  EXPECT_EQ(formatNumber(1.23455, 5), "1,2346");
+  EXPECT_EQ(formatNumber(99.95, 3), "100");
+  EXPECT_EQ(formatNumber(1e300), "1e+300");
+  EXPECT_EQ(formatNumber(-4.9e-324), "-4,94065645841247e-324");
 }
 
 TEST(TextFormat, ReadsNumbersAsABrazilianUserWritesThem) {
