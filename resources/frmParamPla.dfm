@@ -3988,30 +3988,257 @@ inherited frmParamPla: TfrmParamPla
   object cdsParamGeral: TClientDataSet
   end
   object cdsNDPCal: TClientDataSet
+    object cdsNDPCalCDARVPROD: TStringField
+      DisplayLabel = 'Produto'
+      FieldName = 'CDARVPROD'
+      Origin = 'ROZUDAROZ.PRODUTO.CDARVPROD'
+      Size = 20
+    end
+    object cdsNDPCalCDPRODUTO: TStringField
+      DisplayLabel = 'Produto'
+      FieldName = 'CDPRODUTO'
+      Origin = 'NDPCAL.CDPRODUTO'
+      Visible = False
+      Size = 10
+    end
+    object cdsNDPCalNMPRODUTO: TStringField
+      DisplayLabel = 'Nome do Produto'
+      FieldName = 'NMPRODUTO'
+      Origin = 'PRODUTO.NMPRODUTO'
+      Size = 50
+    end
+    object cdsNDPCalVRFATCALNDPC: TFloatField
+      DisplayLabel = 'Fator de Cálculo'
+      FieldName = 'VRFATCALNDPC'
+      Origin = 'NDPCAL.VRFATCALNDPC'
+      Visible = False
+    end
   end
   object cdsSinaSafra: TClientDataSet
+    object cdsSinaSafraVRLIMINFSAFR: TFloatField
+      DisplayLabel = 'Início da Faixa'
+      FieldName = 'VRLIMINFSAFR'
+      DisplayFormat = '##0" %"'
+      EditFormat = '##0'
+    end
+    object cdsSinaSafraVRLIMSUPSAFR: TFloatField
+      DisplayLabel = 'Fim da Faixa'
+      FieldName = 'VRLIMSUPSAFR'
+      DisplayFormat = '##0" %"'
+      EditFormat = '##0'
+    end
+    object cdsSinaSafraNMSINASAFRA: TStringField
+      DisplayLabel = 'Descrição'
+      FieldName = 'NMSINASAFRA'
+      Size = 20
+    end
+    object cdsSinaSafraNRCORSINSAFR: TFloatField
+      DisplayLabel = 'Cor'
+      FieldName = 'NRCORSINSAFR'
+    end
   end
   object cdsSinaSafraAux: TClientDataSet
+    object cdsSinaSafraAuxVRLIMINFSAFR: TFloatField
+      FieldName = 'VRLIMINFSAFR'
+    end
+    object cdsSinaSafraAuxVRLIMSUPSAFR: TFloatField
+      FieldName = 'VRLIMSUPSAFR'
+    end
+    object cdsSinaSafraAuxNRCORSINSAFR: TFloatField
+      FieldName = 'NRCORSINSAFR'
+    end
+    object cdsSinaSafraAuxNMSINASAFRA: TStringField
+      FieldName = 'NMSINASAFRA'
+      Size = 20
+    end
   end
   object cdsPesqFaixaSS: TClientDataSet
+    object cdsPesqFaixaSSVRLIMINFSAFR: TFloatField
+      FieldName = 'VRLIMINFSAFR'
+    end
+    object cdsPesqFaixaSSVRLIMSUPSAFR: TFloatField
+      FieldName = 'VRLIMSUPSAFR'
+    end
   end
   object cdsAltRecLoc: TClientDataSet
+    object cdsAltRecLocCDGRUPOPER: TStringField
+      FieldName = 'CDGRUPOPER'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.CDGRUPOPER'
+      Size = 2
+    end
+    object cdsAltRecLocIDAUTGRUPOP: TStringField
+      FieldName = 'IDAUTGRUPOP'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.IDAUTGRUPOP'
+      Size = 4
+    end
+    object cdsAltRecLocNRAUTGRUPOP: TStringField
+      FieldName = 'NRAUTGRUPOP'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.NRAUTGRUPOP'
+      Size = 3
+    end
+    object cdsAltRecLocCDSETOR: TStringField
+      FieldName = 'CDSETOR'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.CDSETOR'
+      Size = 4
+    end
   end
   object cdsAutGrupOp: TClientDataSet
+    object cdsAutGrupOpCDGRUPOPER: TStringField
+      FieldName = 'CDGRUPOPER'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.CDGRUPOPER'
+      Size = 2
+    end
+    object cdsAutGrupOpIDAUTGRUPOP: TStringField
+      FieldName = 'IDAUTGRUPOP'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.IDAUTGRUPOP'
+      Size = 4
+    end
+    object cdsAutGrupOpNRAUTGRUPOP: TStringField
+      FieldName = 'NRAUTGRUPOP'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.NRAUTGRUPOP'
+      Size = 3
+    end
+    object cdsAutGrupOpCDSETOR: TStringField
+      FieldName = 'CDSETOR'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.CDSETOR'
+      Size = 4
+    end
   end
   object cdsAutRecCus: TClientDataSet
+    object cdsAutRecCusCDGRUPOPER: TStringField
+      FieldName = 'CDGRUPOPER'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.CDGRUPOPER'
+      Size = 2
+    end
+    object cdsAutRecCusIDAUTGRUPOP: TStringField
+      FieldName = 'IDAUTGRUPOP'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.IDAUTGRUPOP'
+      Size = 4
+    end
+    object cdsAutRecCusNRAUTGRUPOP: TStringField
+      FieldName = 'NRAUTGRUPOP'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.NRAUTGRUPOP'
+      Size = 3
+    end
+    object cdsAutRecCusCDSETOR: TStringField
+      FieldName = 'CDSETOR'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.CDSETOR'
+      Size = 4
+    end
   end
   object cdsAltLibCard: TClientDataSet
+    object cdsAltLibCardCDGRUPOPER: TStringField
+      FieldName = 'CDGRUPOPER'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.CDGRUPOPER'
+      Size = 2
+    end
+    object cdsAltLibCardIDAUTGRUPOP: TStringField
+      FieldName = 'IDAUTGRUPOP'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.IDAUTGRUPOP'
+      Size = 4
+    end
+    object cdsAltLibCardNRAUTGRUPOP: TStringField
+      FieldName = 'NRAUTGRUPOP'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.NRAUTGRUPOP'
+      Size = 3
+    end
+    object cdsAltLibCardCDSETOR: TStringField
+      FieldName = 'CDSETOR'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.CDSETOR'
+      Size = 4
+    end
   end
   object cdsCustoPadrao: TClientDataSet
+    object cdsCustoPadraoCDGRUPOPER: TStringField
+      FieldName = 'CDGRUPOPER'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.CDGRUPOPER'
+      Size = 2
+    end
+    object cdsCustoPadraoIDAUTGRUPOP: TStringField
+      FieldName = 'IDAUTGRUPOP'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.IDAUTGRUPOP'
+      Size = 4
+    end
+    object cdsCustoPadraoNRAUTGRUPOP: TStringField
+      FieldName = 'NRAUTGRUPOP'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.NRAUTGRUPOP'
+      Size = 3
+    end
+    object cdsCustoPadraoCDSETOR: TStringField
+      FieldName = 'CDSETOR'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.CDSETOR'
+      Size = 4
+    end
   end
   object cdsCardDescentr: TClientDataSet
+    object cdsCardDescentrCDGRUPOPER: TStringField
+      FieldName = 'CDGRUPOPER'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.CDGRUPOPER'
+      Size = 2
+    end
+    object cdsCardDescentrIDAUTGRUPOP: TStringField
+      FieldName = 'IDAUTGRUPOP'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.IDAUTGRUPOP'
+      Size = 4
+    end
+    object cdsCardDescentrNRAUTGRUPOP: TStringField
+      FieldName = 'NRAUTGRUPOP'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.NRAUTGRUPOP'
+      Size = 3
+    end
+    object cdsCardDescentrCDSETOR: TStringField
+      FieldName = 'CDSETOR'
+      Origin = 'ROZUDAROZ.AUTGRUPOP.CDSETOR'
+      Size = 4
+    end
   end
   object cdsSubsPrato: TClientDataSet
+    object cdsSubsPratoCDGRUPOPER: TStringField
+      FieldName = 'CDGRUPOPER'
+    end
+    object cdsSubsPratoIDAUTGRUPOP: TStringField
+      FieldName = 'IDAUTGRUPOP'
+    end
+    object cdsSubsPratoNRAUTGRUPOP: TStringField
+      FieldName = 'NRAUTGRUPOP'
+    end
+    object cdsSubsPratoCDSETOR: TStringField
+      FieldName = 'CDSETOR'
+    end
   end
   object cdsAutAlterCard: TClientDataSet
+    object cdsAutAlterCardCDGRUPOPER: TStringField
+      DisplayLabel = 'Código'
+      FieldName = 'CDGRUPOPER'
+      Size = 2
+    end
+    object cdsAutAlterCardDSGRUPOPER: TStringField
+      DisplayLabel = 'Descrição'
+      FieldName = 'DSGRUPOPER'
+      Size = 30
+    end
+    object cdsAutAlterCardIDPERMCARD: TStringField
+      FieldName = 'IDPERMCARD'
+      Visible = False
+      Size = 30
+    end
   end
   object cdsVdCdGrupOper: TClientDataSet
+    object cdsVdCdGrupOperCDGRUPOPER: TStringField
+      DisplayLabel = 'Código'
+      FieldName = 'CDGRUPOPER'
+      Size = 2
+    end
+    object cdsVdCdGrupOperDSGRUPOPER: TStringField
+      DisplayLabel = 'Descrição'
+      FieldName = 'DSGRUPOPER'
+      Size = 30
+    end
+    object cdsVdCdGrupOperIDPERMCARD: TStringField
+      FieldName = 'IDPERMCARD'
+      Visible = False
+      Size = 30
+    end
   end
   object cdsMensAprovCard: TClientDataSet
     IndexDefs = <
@@ -4021,12 +4248,79 @@ inherited frmParamPla: TfrmParamPla
         Options = [ixDescending]
       end>
     IndexName = 'idxQt'
+    object cdsMensAprovCardQTDIAMENS: TFloatField
+      DisplayLabel = 'Dias'
+      DisplayWidth = 2
+      FieldName = 'QTDIAMENS'
+    end
+    object cdsMensAprovCardDSMENSAPROVCARD: TStringField
+      DisplayLabel = 'Mensagem'
+      FieldName = 'DSMENSAPROVCARD'
+      Size = 1000
+    end
   end
   object cdsVdMensAprov: TClientDataSet
+    object cdsVdMensAprovQTDIAMENS: TFloatField
+      Tag = 2
+      DisplayLabel = 'Dias'
+      DisplayWidth = 2
+      FieldName = 'QTDIAMENS'
+      DisplayFormat = '##0'
+      EditFormat = '##0'
+      MaxValue = 99
+      Precision = 5
+    end
+    object cdsVdMensAprovDSMENSAPROVCARD: TStringField
+      DisplayLabel = 'Mensagem'
+      FieldName = 'DSMENSAPROVCARD'
+      Size = 1000
+    end
   end
   object cdsMsgCardBloq: TClientDataSet
+    object cdsMsgCardBloqQTDIAMENS: TFloatField
+      Tag = 2
+      DisplayWidth = 2
+      FieldName = 'QTDIAMENS'
+    end
+    object cdsMsgCardBloqDSMENSAPROVCARD: TStringField
+      FieldName = 'DSMENSAPROVCARD'
+      Size = 1000
+    end
   end
   object cdsAvaliacaoVet: TClientDataSet
+    object cdsAvaliacaoVetCDGRUPSERV: TStringField
+      DisplayLabel = 'Código'
+      FieldName = 'CDGRUPSERV'
+      Size = 3
+    end
+    object cdsAvaliacaoVetNMGRUPSERV: TStringField
+      DisplayLabel = 'Nome'
+      FieldName = 'NMGRUPSERV'
+      Size = 30
+    end
+    object cdsAvaliacaoVetDSCAL: TStringField
+      DisplayLabel = 'Descrição (CAL)'
+      FieldName = 'DSCAL'
+      Size = 100
+    end
+    object cdsAvaliacaoVetVRPERCENTCHO: TFloatField
+      DisplayLabel = 'CHO(%)'
+      FieldName = 'VRPERCENTCHO'
+      DisplayFormat = '#,##0.00'
+      EditFormat = '#,##0.00'
+    end
+    object cdsAvaliacaoVetVRPERCENTPTN: TFloatField
+      DisplayLabel = 'PTN(%)'
+      FieldName = 'VRPERCENTPTN'
+      DisplayFormat = '#,##0.00'
+      EditFormat = '#,##0.00'
+    end
+    object cdsAvaliacaoVetVRPERCENTLIP: TFloatField
+      DisplayLabel = 'LIP(%)'
+      FieldName = 'VRPERCENTLIP'
+      DisplayFormat = '#,##0.00'
+      EditFormat = '#,##0.00'
+    end
   end
   object cdsGrupServ: TClientDataSet
     object cdsGrupServCDGRUPSERV: TStringField
@@ -4059,8 +4353,31 @@ inherited frmParamPla: TfrmParamPla
     end
   end
   object cdsTipoCusto: TClientDataSet
+    object cdsTipoCustoCDTIPOCUSTO: TStringField
+      FieldName = 'CDTIPOCUSTO'
+      Origin = 'ROZUDAROZ.TIPOCUSTO.CDTIPOCUSTO'
+      Size = 2
+    end
+    object cdsTipoCustoNMTIPOCUSTO: TStringField
+      FieldName = 'NMTIPOCUSTO'
+      Origin = 'ROZUDAROZ.TIPOCUSTO.NMTIPOCUSTO'
+      Size = 50
+    end
+    object cdsTipoCustoIDMOEDCUSTO: TStringField
+      FieldName = 'IDMOEDCUSTO'
+      Origin = 'ROZUDAROZ.TIPOCUSTO.IDMOEDCUSTO'
+      Size = 1
+    end
   end
   object cdsNmIndice: TClientDataSet
+    object cdsNmIndiceNMINDICE: TStringField
+      FieldName = 'NMINDICE'
+      Size = 30
+    end
+    object cdsNmIndiceIDTIPOCUSTO: TStringField
+      FieldName = 'IDTIPOCUSTO'
+      Size = 1
+    end
   end
   object cdsServico: TClientDataSet
     IndexDefs = <
@@ -4105,24 +4422,200 @@ inherited frmParamPla: TfrmParamPla
     end
   end
   object cdsConsumo: TClientDataSet
+    object cdsConsumoIDCONSSERVCA: TStringField
+      FieldName = 'IDCONSSERVCA'
+      Origin = 'ROZUDAROZ.SERVICO.IDCONSSERVCA'
+      ProviderFlags = []
+      Size = 1
+    end
+    object cdsConsumoNMSERVICO: TStringField
+      DisplayLabel = 'Serviço'
+      DisplayWidth = 35
+      FieldName = 'NMSERVICO'
+      Origin = 'ROZUDAROZ.SERVICO.NMSERVICO'
+      ProviderFlags = []
+      Size = 40
+    end
+    object cdsConsumoCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Origin = 'ROZUDAROZ.SERVICO.CDFILIAL'
+      ProviderFlags = []
+      Size = 4
+    end
+    object cdsConsumoCDSERVFILI: TStringField
+      FieldName = 'CDSERVFILI'
+      Origin = 'ROZUDAROZ.SERVICO.CDSERVFILI'
+      ProviderFlags = []
+      Size = 5
+    end
   end
   object cdsAuxConsumo: TClientDataSet
+    object cdsAuxConsumoIDCONSSERVCA: TStringField
+      FieldName = 'IDCONSSERVCA'
+      Origin = 'ROZUDAROZ.SERVICO.IDCONSSERVCA'
+      ProviderFlags = []
+      Size = 1
+    end
+    object cdsAuxConsumoNMSERVICO: TStringField
+      DisplayLabel = 'Serviço'
+      DisplayWidth = 35
+      FieldName = 'NMSERVICO'
+      Origin = 'ROZUDAROZ.SERVICO.NMSERVICO'
+      ProviderFlags = []
+      Size = 40
+    end
+    object cdsAuxConsumoCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Origin = 'ROZUDAROZ.SERVICO.CDFILIAL'
+      ProviderFlags = []
+      Size = 4
+    end
+    object cdsAuxConsumoCDSERVFILI: TStringField
+      FieldName = 'CDSERVFILI'
+      Origin = 'ROZUDAROZ.SERVICO.CDSERVFILI'
+      ProviderFlags = []
+      Size = 5
+    end
   end
   object cdsLibCard: TClientDataSet
+    object cdsLibCardCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Size = 4
+    end
+    object cdsLibCardIDCARDDESCENTR: TStringField
+      DisplayLabel = '4'
+      FieldName = 'IDCARDDESCENTR'
+      Size = 1
+    end
+    object cdsLibCardCDSERVFILI: TStringField
+      DisplayLabel = 'Código'
+      FieldName = 'CDSERVFILI'
+      Size = 5
+    end
+    object cdsLibCardNMSERVICO: TStringField
+      DisplayLabel = 'Nome'
+      FieldName = 'NMSERVICO'
+      Size = 40
+    end
   end
   object cdsAuxLibCard: TClientDataSet
+    object cdsAuxLibCardCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Size = 4
+    end
+    object cdsAuxLibCardIDCARDDESCENTR: TStringField
+      DisplayLabel = '4'
+      FieldName = 'IDCARDDESCENTR'
+      Size = 1
+    end
+    object cdsAuxLibCardCDSERVFILI: TStringField
+      DisplayLabel = 'Código'
+      FieldName = 'CDSERVFILI'
+      Size = 5
+    end
+    object cdsAuxLibCardNMSERVICO: TStringField
+      DisplayLabel = 'Nome'
+      FieldName = 'NMSERVICO'
+      Size = 40
+    end
   end
   object cdsUtilRetiMere: TClientDataSet
+    object cdsUtilRetiMereCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Size = 4
+    end
+    object cdsUtilRetiMereCDFILCENTPME: TStringField
+      FieldName = 'CDFILCENTPME'
+      Size = 4
+    end
+    object cdsUtilRetiMereIDFILCENTPME: TStringField
+      FieldName = 'IDFILCENTPME'
+      Size = 1
+    end
+    object cdsUtilRetiMereIDUTRETBASEINVE: TStringField
+      FieldName = 'IDUTRETBASEINVE'
+      Size = 1
+    end
   end
   object cdsCentRetiMere: TClientDataSet
+    object cdsCentRetiMereIDUTRETBASEINVE: TStringField
+      FieldName = 'IDUTRETBASEINVE'
+      Size = 1
+    end
   end
   object cdsTipoReti: TClientDataSet
+    object cdsTipoRetiCDTIPORETI: TStringField
+      FieldName = 'CDTIPORETI'
+      Size = 2
+    end
+    object cdsTipoRetiNMTIPORETI: TStringField
+      FieldName = 'NMTIPORETI'
+      Size = 40
+    end
   end
   object cdsCustMaxMinCard: TClientDataSet
+    object cdsCustMaxMinCardCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Size = 4
+    end
+    object cdsCustMaxMinCardVRPEMAXDIFPLAPA: TFloatField
+      DisplayLabel = 'Máximo'
+      FieldName = 'VRPEMAXDIFPLAPA'
+      DisplayFormat = '###0.00'
+      MaxValue = 100
+    end
+    object cdsCustMaxMinCardVRPEMINDIFPLAPA: TFloatField
+      DisplayLabel = 'Mínimo'
+      FieldName = 'VRPEMINDIFPLAPA'
+      DisplayFormat = '###0.00'
+      MaxValue = 100
+    end
+    object cdsCustMaxMinCardNMTIPOCUSTO: TStringField
+      FieldName = 'NMTIPOCUSTO'
+      Size = 50
+    end
+    object cdsCustMaxMinCardCDTIPOCUSTODESC: TStringField
+      FieldName = 'CDTIPOCUSTODESC'
+      Size = 2
+    end
+    object cdsCustMaxMinCardIDBLQFECHCARD: TStringField
+      FieldName = 'IDBLQFECHCARD'
+      Size = 1
+    end
   end
   object cdsTipoCustoDef: TClientDataSet
+    object cdsTipoCustoDefCDTIPOCUSTO: TStringField
+      FieldName = 'CDTIPOCUSTO'
+      Size = 2
+    end
+    object cdsTipoCustoDefNMTIPOCUSTO: TStringField
+      FieldName = 'NMTIPOCUSTO'
+      Size = 50
+    end
   end
   object cdsMetaRISL: TClientDataSet
+    object cdsMetaRISLCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Visible = False
+      Size = 4
+    end
+    object cdsMetaRISLDTREFMETRISL: TDateTimeField
+      DisplayLabel = 'Mês'
+      FieldName = 'DTREFMETRISL'
+      EditMask = '!99/9900;1; '
+    end
+    object cdsMetaRISLVRPEMETAREIN: TFloatField
+      DisplayLabel = 'Resto Ingesta'
+      FieldName = 'VRPEMETAREIN'
+      DisplayFormat = '##0.00" %"'
+      EditFormat = '##0.00'
+    end
+    object cdsMetaRISLVRPEMETASOLI: TFloatField
+      DisplayLabel = 'Sobra Limpa'
+      FieldName = 'VRPEMETASOLI'
+      DisplayFormat = '##0.00" %"'
+      EditFormat = '##0.00'
+    end
   end
   object cdsMetaRISLAux: TClientDataSet
     IndexDefs = <
@@ -4131,26 +4624,200 @@ inherited frmParamPla: TfrmParamPla
         Fields = 'CDFILIAL;DTREFMETRISL'
       end>
     IndexName = 'cdsMetaRISLAuxIndex1'
+    object cdsMetaRISLAuxCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Visible = False
+      Size = 4
+    end
+    object cdsMetaRISLAuxDTREFMETRISL: TDateTimeField
+      DisplayLabel = 'Mês'
+      FieldName = 'DTREFMETRISL'
+      EditMask = '!99/9900;1; '
+    end
+    object cdsMetaRISLAuxVRPEMETAREIN: TFloatField
+      DisplayLabel = 'Resto Ingesta'
+      FieldName = 'VRPEMETAREIN'
+      DisplayFormat = '##0.00" %"'
+      EditFormat = '##0.00'
+    end
+    object cdsMetaRISLAuxVRPEMETASOLI: TFloatField
+      DisplayLabel = 'Sobra Limpa'
+      FieldName = 'VRPEMETASOLI'
+      DisplayFormat = '##0.00" %"'
+      EditFormat = '##0.00'
+    end
   end
   object cdsGrTipoPrRI: TClientDataSet
+    object cdsGrTipoPrRICDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Size = 4
+    end
+    object cdsGrTipoPrRIIDCUSTOREINSOLI: TStringField
+      FieldName = 'IDCUSTOREINSOLI'
+      Size = 1
+    end
+    object cdsGrTipoPrRICDGRTIPOPR: TStringField
+      FieldName = 'CDGRTIPOPR'
+      Size = 2
+    end
+    object cdsGrTipoPrRINMGRTIPOPR: TStringField
+      FieldName = 'NMGRTIPOPR'
+      Size = 20
+    end
   end
   object cdsGrTipoPrSL: TClientDataSet
+    object cdsGrTipoPrSLCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Size = 4
+    end
+    object cdsGrTipoPrSLIDCUSTOREINSOLI: TStringField
+      FieldName = 'IDCUSTOREINSOLI'
+      Size = 1
+    end
+    object cdsGrTipoPrSLCDGRTIPOPR: TStringField
+      FieldName = 'CDGRTIPOPR'
+      Size = 2
+    end
+    object cdsGrTipoPrSLNMGRTIPOPR: TStringField
+      FieldName = 'NMGRTIPOPR'
+      Size = 20
+    end
   end
   object cdsPesoMetaRISL: TClientDataSet
+    object cdsPesoMetaRISLCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Size = 4
+    end
+    object cdsPesoMetaRISLVRPESOPORCREIN: TFloatField
+      DisplayLabel = 'Peso Porção'
+      FieldName = 'VRPESOPORCREIN'
+    end
+    object cdsPesoMetaRISLVRMETAPESOREIN: TFloatField
+      DisplayLabel = 'Meta KG'
+      FieldName = 'VRMETAPESOREIN'
+    end
+    object cdsPesoMetaRISLVRPESOPORCSOLI: TFloatField
+      DisplayLabel = 'Peso Porção'
+      FieldName = 'VRPESOPORCSOLI'
+    end
+    object cdsPesoMetaRISLVRMETAPESOSOLI: TFloatField
+      DisplayLabel = 'Meta'
+      FieldName = 'VRMETAPESOSOLI'
+    end
   end
   object cdsDiretorio: TClientDataSet
+    object cdsDiretorioCDPROGRAMA: TStringField
+      FieldName = 'CDPROGRAMA'
+      Size = 8
+    end
+    object cdsDiretorioDSDIRETORIO: TStringField
+      FieldName = 'DSDIRETORIO'
+      Size = 100
+    end
   end
   object cdsServPratEquiv: TClientDataSet
+    object cdsServPratEquivIDUTPRATRELAC: TStringField
+      FieldName = 'IDUTPRATRELAC'
+      Origin = 'ROZUDAROZ.SERVICO.IDUTPRATRELAC'
+      ProviderFlags = []
+      Size = 1
+    end
+    object cdsServPratEquivNMSERVICO: TStringField
+      DisplayLabel = 'Serviço'
+      DisplayWidth = 35
+      FieldName = 'NMSERVICO'
+      Origin = 'ROZUDAROZ.SERVICO.NMSERVICO'
+      ProviderFlags = []
+      Size = 40
+    end
+    object cdsServPratEquivCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Origin = 'ROZUDAROZ.SERVICO.CDFILIAL'
+      ProviderFlags = []
+      Visible = False
+      Size = 4
+    end
+    object cdsServPratEquivCDSERVFILI: TStringField
+      DisplayLabel = 'Código'
+      FieldName = 'CDSERVFILI'
+      Origin = 'ROZUDAROZ.SERVICO.CDSERVFILI'
+      ProviderFlags = []
+      Size = 5
+    end
   end
   object cdsIdComCusPerc: TClientDataSet
+    object cdsIdComCusPercCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Size = 4
+    end
+    object cdsIdComCusPercIDCOMCUSPERC: TStringField
+      FieldName = 'IDCOMCUSPERC'
+      Size = 1
+    end
   end
   object cdsProdNAlt: TClientDataSet
+    object cdsProdNAltCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Visible = False
+      Size = 4
+    end
+    object cdsProdNAltIDPRODNAREQPREV: TStringField
+      FieldName = 'IDPRODNAREQPREV'
+      Visible = False
+      Size = 1
+    end
+    object cdsProdNAltCDPRODUTO: TStringField
+      FieldName = 'CDPRODUTO'
+      Visible = False
+      Size = 10
+    end
+    object cdsProdNAltCDARVPROD: TStringField
+      DisplayLabel = 'Código'
+      FieldName = 'CDARVPROD'
+      Size = 20
+    end
+    object cdsProdNAltNMPRODUTO: TStringField
+      DisplayLabel = 'Nome'
+      FieldName = 'NMPRODUTO'
+      Size = 50
+    end
   end
   object cdsPercAcres: TClientDataSet
+    object cdsPercAcresCDFILIAL: TStringField
+      FieldName = 'CDFILIAL'
+      Size = 4
+    end
+    object cdsPercAcresVRPERCENTACRES: TFloatField
+      DisplayLabel = 'Porcentagem de Acréscimo'
+      FieldName = 'VRPERCENTACRES'
+      DisplayFormat = '#,##0.00'
+      EditFormat = '#,##0.00'
+      MaxValue = 1000000
+      MinValue = -1000000
+    end
   end
   object cdsUnidMedidaFili: TClientDataSet
+    object cdsUnidMedidaFiliSGUNIDADE: TStringField
+      DisplayLabel = 'Código'
+      FieldName = 'SGUNIDADE'
+      Size = 10
+    end
+    object cdsUnidMedidaFiliDSUNIDADE: TStringField
+      DisplayLabel = 'Descrição'
+      FieldName = 'DSUNIDADE'
+      Size = 30
+    end
+    object cdsUnidMedidaFiliQTAMOSTRAUN: TFloatField
+      DisplayLabel = 'Quantidade'
+      FieldName = 'QTAMOSTRAUN'
+      DisplayFormat = '#,##0.000'
+    end
   end
   object cdsParamTabelas: TClientDataSet
+    object cdsParamTabelasNMTABPARAMFILI: TStringField
+      FieldName = 'NMTABPARAMFILI'
+      Size = 30
+    end
   end
   object qryNutriente: TADOIBQuery
   end

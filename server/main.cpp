@@ -9,6 +9,7 @@
 // the environment keeps it out of the process list.
 #include <signal.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -67,7 +68,8 @@ std::string readToken(const std::string& path) {
   if (!in) usage("não foi possível ler " + path);
   std::string token;
   std::getline(in, token);
-  while (!token.empty() && (token.back() == '\r' || token.back() == ' ')) token.pop_back();
+  // Editors leave trailing blanks, tabs or a CR; none is part of the token.
+  while (!token.empty() && std::isspace(static_cast<unsigned char>(token.back()))) token.pop_back();
   return token;
 }
 

@@ -38,10 +38,11 @@ void addPlainRead(Registry& r, const char* name, std::string sql, std::vector<Fi
   });
 }
 
-std::vector<FieldDef> serviceFlagFields(const char* flag) {
+// The consumption list shows the branch column; the equivalent-dish list hides it.
+std::vector<FieldDef> serviceFlagFields(const char* flag, bool branchHidden) {
   const std::string o = "ROZUDAROZ.SERVICO.";
   return {textField(flag, 1, o + flag), textField("NMSERVICO", 35, o + "NMSERVICO"),
-          textField("CDFILIAL", 4, o + "CDFILIAL", true), textField("CDSERVFILI", 5, o + "CDSERVFILI")};
+          textField("CDFILIAL", 4, o + "CDFILIAL", branchHidden), textField("CDSERVFILI", 5, o + "CDSERVFILI")};
 }
 
 std::string serviceFlagSql(const char* flag) {
@@ -114,6 +115,9 @@ void addGeneralReads(Registry& r) {
                                               text("IDAUTGRUPOP", 4, (o + "IDAUTGRUPOP").c_str()),
                                               text("NRAUTGRUPOP", 3, (o + "NRAUTGRUPOP").c_str()),
                                               text("CDSETOR", 4, (o + "CDSETOR").c_str())};
+    // The substitution kind's list declares its columns at the default text width, without origins.
+    const std::vector<FieldDef> substitutionFields = {text("CDGRUPOPER", 20), text("IDAUTGRUPOP", 20),
+                                                      text("NRAUTGRUPOP", 20), text("CDSETOR", 20)};
     const std::vector<FieldDef> permissionFields = {text("CDGRUPOPER", 2), text("DSGRUPOPER", 30),
                                                     text("IDPERMCARD", 30, "", true)};
     V out;
@@ -130,7 +134,7 @@ void addGeneralReads(Registry& r) {
         out.push_back(readPacket(c.db,
                                  "SELECT CDGRUPOPER, IDAUTGRUPOP, NRAUTGRUPOP, CDSETOR FROM AUTGRUPOP "
                                  "WHERE IDAUTGRUPOP = :K AND NRAUTGRUPOP = :N ORDER BY CDGRUPOPER",
-                                 p, kindFields));
+                                 p, kind.asText() == "SBTP" ? substitutionFields : kindFields));
       }
     }
     return Variant(std::move(out));
@@ -182,8 +186,8 @@ void addBranchReads(Registry& r) {
                 "SELECT CDFILIAL, IDCARDDESCENTR, CDSERVFILI, NMSERVICO FROM SERVICO WHERE CDFILIAL = :B "
                 "ORDER BY CDSERVFILI",
                 {text("CDFILIAL", 4), text("IDCARDDESCENTR", 1), text("CDSERVFILI", 5), text("NMSERVICO", 40)});
-  addBranchRead(r, "GetConsumo", serviceFlagSql("IDCONSSERVCA"), serviceFlagFields("IDCONSSERVCA"));
-  addBranchRead(r, "GetServPratEquiv", serviceFlagSql("IDUTPRATRELAC"), serviceFlagFields("IDUTPRATRELAC"));
+  addBranchRead(r, "GetConsumo", serviceFlagSql("IDCONSSERVCA"), serviceFlagFields("IDCONSSERVCA", false));
+  addBranchRead(r, "GetServPratEquiv", serviceFlagSql("IDUTPRATRELAC"), serviceFlagFields("IDUTPRATRELAC", true));
   addBranchRead(r, "GetUnidMedFili",
                 "SELECT U.SGUNIDADE, U.DSUNIDADE, M.QTAMOSTRAUN FROM UNIDMEDFILI M "
                 "JOIN UNIDADE U ON U.SGUNIDADE = M.SGUNIDADE WHERE M.CDFILIAL = :B ORDER BY U.SGUNIDADE",

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "branch/abas_filial.h"
+#include "branch/registro_filial.h"
 #include "core/errors.h"
 #include "data/display_conversions.h"
 #include "data/lookup_queries.h"
@@ -10,8 +12,10 @@
 #include "forms/application.h"
 #include "forms/db/db_controls.h"
 #include "forms/edit.h"
+#include "forms/pagecontrol.h"
 #include "forms/resource/loader.h"
 #include "forms/services.h"
+#include "general/abas_geral.h"
 #include "host/adoibquery.h"
 #include "host/btn_pesquisa.h"
 #include "host/consiste.h"
@@ -34,6 +38,9 @@ TfrmParamPla::TfrmParamPla(Component* owner) : TfrmPadraoGrid(owner) {
   setUpData();
   wireLookups();
   wireCodeEdits();
+  wireExportCommand();
+  registraAbasGeral(*this);
+  registraAbasFilial(*this);
   FormCreate(*this);
 }
 
@@ -42,6 +49,26 @@ TfrmParamPla::~TfrmParamPla() {
     frmParamPla = nullptr;
     boStCriado = false;
   }
+}
+
+// --- the tabs
+
+void TfrmParamPla::registraAba(std::unique_ptr<AbaParamPla> aba) { abas_.push_back(std::move(aba)); }
+
+AbaParamPla* TfrmParamPla::aba(const TabSheet* sheet) const {
+  for (const auto& a : abas_)
+    if (&a->sheet() == sheet) return a.get();
+  return nullptr;
+}
+
+AbaParamPla* TfrmParamPla::abaGeral() const { return aba(pgcPlanejGeral->activePage()); }
+
+AbaParamPla* TfrmParamPla::abaFilial() const { return aba(pgcPlanejFili->activePage()); }
+
+AbaParamPla* TfrmParamPla::abaAtiva() const {
+  if (pgcPadrao->activePage() == tshPadrao) return abaGeral();
+  if (pgcPadrao->activePage() == tshFilial) return abaFilial();
+  return nullptr;
 }
 
 // The records get their persistent fields and the lookup queries their SQL

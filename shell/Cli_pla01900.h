@@ -3,16 +3,20 @@
 // the host's base grid form. Its components come from frmParamPla.dfm; the
 // two parameter records, the lookup queries and every code lookup of the
 // screen are set up when it is created.
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "data/code_lookup.h"
 #include "host/padrao_grid.h"
 #include "shell/param_pla_components.h"
+#include "shell/param_pla_tab.h"
 
 namespace pp {
 
 class Field;
+class RegistroFilial;
 
 class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
  public:
@@ -49,6 +53,28 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void sbtFilialAfterPesq(TBtnPesquisa& sender);
   void btnPesqAgrupProdClick(Control& sender);
 
+  // --- the export command (export_command.cpp): sbtExpParam and mnuExpParam
+  void sbtExpParamClick(Component& sender);
+
+  // --- the tabs (general/ and branch/ register theirs when the form is made)
+  void registraAba(std::unique_ptr<AbaParamPla> aba);
+  const std::vector<std::unique_ptr<AbaParamPla>>& abas() const { return abas_; }
+  // The tab of a sheet (null for a sheet that is not a tab of either page).
+  AbaParamPla* aba(const TabSheet* sheet) const;
+  // The active tab of the page shown (null before a page is shown).
+  AbaParamPla* abaAtiva() const;
+  // The active tab of page "Geral" / page "Filial", whichever page is shown.
+  AbaParamPla* abaGeral() const;
+  AbaParamPla* abaFilial() const;
+  // A tab by its class, for the few steps that run another tab's routine.
+  template <class T>
+  T& aba() const {
+    for (const auto& a : abas_)
+      if (auto* t = dynamic_cast<T*>(a.get())) return *t;
+    throw std::logic_error("aba não registrada");
+  }
+  std::unique_ptr<RegistroFilial> registroFilial;
+
   // --- form state shared by the tabs
   bool boPrimeiraAtivacao = true;
   bool boMarcaTodos = false;
@@ -83,6 +109,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void setUpData();
   void wireLookups();
   void wireCodeEdits();
+  void wireExportCommand();
   const Lookup& lookupOf(const TBtnPesquisa& button) const;
   std::string branchCode() const;
   // The branch record goes into edit, the field takes the code and the
@@ -91,6 +118,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
 
   std::vector<Lookup> lookups_;
   std::vector<GroupLookup> groups_;
+  std::vector<std::unique_ptr<AbaParamPla>> abas_;
 };
 
 // Unit state: the single instance, whether it exists, and the mark-all

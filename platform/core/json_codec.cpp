@@ -371,8 +371,12 @@ json parseJson(std::string_view text, const JsonLimits& limits) {
   checkTextLimits(text, limits);
   try {
     return json::parse(text.begin(), text.end());
-  } catch (const json::exception& e) {  // syntax errors, and numbers out of range
-    fail(e.what());
+  } catch (const json::parse_error& e) {
+    // Our own wording: the library's quotes the offending bytes, which need
+    // not be text at all.
+    fail("erro de sintaxe no byte " + std::to_string(e.byte));
+  } catch (const json::exception&) {
+    fail("número fora dos limites");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "core/errors.h"
+#include "data/cp1252.h"
 #include "data/data_source.h"
 
 namespace pp {
@@ -53,6 +54,22 @@ int compareValues(const Variant& a, const Variant& b, bool caseInsensitive) {
     }
     default: return 0;
   }
+}
+
+bool sameRow(const Row& a, const Row& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (compareValues(a[i], b[i], false) != 0) return false;
+  return true;
+}
+
+// Fetched rows come from the suite's database, where its older programs
+// wrote code page 1252: a text that is not UTF-8 is read as 1252, so none
+// reaches the fields or a codec.
+void readLegacyTexts(DataPacket& packet) {
+  for (Row& row : packet.rows)
+    for (Variant& v : row)
+      if (v.isText() && !utf8Valid(v.asText())) v = Variant(utf8FromCp1252(v.asText()));
 }
 
 [[noreturn]] void closedError() { throw Error("Operação não permitida em um conjunto de dados fechado."); }
@@ -245,6 +262,9 @@ void ClientDataSet::checkFieldsFit(const DataPacket& packet) const {
   if (packet.isDelta) throw Error("Um pacote de alterações não pode ser carregado como conteúdo.");
   for (const Row& r : packet.rows)
     if (r.size() != packet.fields.size()) throw Error("Pacote de dados com linha de tamanho errado.");
+  for (const std::string& n : splitNames(activeIndexFields()))
+    if (!packet.field(n))
+      throw Error((name_.empty() ? "" : name_ + ": ") + "campo '" + n + "' do índice não encontrado.");
   if (!persistentFields_) return;
   const auto textual = [](FieldType t) { return t == FieldType::Text || t == FieldType::FixedText; };
   const auto numeric = [](FieldType t) { return t == FieldType::Integer || t == FieldType::Float; };
@@ -313,7 +333,9 @@ void ClientDataSet::doOpen(std::optional<DataPacket> packet) {
 
 void ClientDataSet::open() {
   if (active()) return;
-  doOpen(fetchOnOpen());
+  std::optional<DataPacket> fetched = fetchOnOpen();
+  if (fetched) readLegacyTexts(*fetched);
+  doOpen(std::move(fetched));
 }
 
 void ClientDataSet::close() {
@@ -331,8 +353,9 @@ void ClientDataSet::createDataSet() {
 
 // ---- content as a packet -------------------------------------------------------
 
-DataPacket ClientDataSet::data() const {
+DataPacket ClientDataSet::data() {
   requireActive();
+  checkBrowseMode();
   DataPacket p;
   p.fields = defs_;
   p.rows.reserve(records_.size());
@@ -349,7 +372,7 @@ void ClientDataSet::setData(DataPacket&& packet) {
   doOpen(std::move(packet));
 }
 
-void ClientDataSet::copyFrom(const ClientDataSet& other) { setData(other.data()); }
+void ClientDataSet::copyFrom(ClientDataSet& other) { setData(other.data()); }
 
 void ClientDataSet::emptyDataSet() {
   requireActive();
@@ -368,6 +391,13 @@ std::vector<int> ClientDataSet::columnsOf(const std::string& fieldNames) const {
     cols.push_back(c);
   }
   return cols;
+}
+
+std::string ClientDataSet::activeIndexFields() const {
+  if (!indexFieldNames_.empty()) return indexFieldNames_;
+  for (const IndexDef& def : indexDefs_)
+    if (!indexName_.empty() && sameName(def.name, indexName_)) return def.fields;
+  return {};
 }
 
 std::vector<ClientDataSet::SortKey> ClientDataSet::sortKeys() const {
@@ -465,7 +495,8 @@ void ClientDataSet::setIndexName(const std::string& name) {
 
 // ---- navigation ------------------------------------------------------------
 
-bool ClientDataSet::isEmpty() const { return view_.empty(); }
+// A first row being inserted makes the list no longer empty.
+bool ClientDataSet::isEmpty() const { return view_.empty() && state_ != DataSetState::Insert; }
 
 int ClientDataSet::recordCount() const { return static_cast<int>(view_.size()); }
 
@@ -686,13 +717,21 @@ void ClientDataSet::commitBuffer() {
   } else {
     const std::size_t index = view_[static_cast<std::size_t>(cursor_)];
     Record& rec = records_[index];
-    if (logChanges_ && rec.status == UpdateStatus::Unmodified) {
+    // A post that changes nothing is no change; a row edited back to the
+    // values it was read with leaves the log.
+    if (logChanges_ && rec.status == UpdateStatus::Unmodified && !sameRow(buffer_, rec.values)) {
       rec.original = rec.values;
       rec.status = UpdateStatus::Modified;
       rec.changeSeq = nextSeq_++;
       ++pending_;
     }
     rec.values = std::move(buffer_);
+    if (rec.status == UpdateStatus::Modified && sameRow(rec.values, rec.original)) {
+      rec.original.clear();
+      rec.status = UpdateStatus::Unmodified;
+      rec.changeSeq = 0;
+      --pending_;
+    }
     const auto keys = sortKeys();
     if (!keys.empty()) {
       view_.erase(view_.begin() + cursor_);
@@ -791,8 +830,9 @@ void ClientDataSet::insertRecord(const std::vector<Variant>& values) {
 
 int ClientDataSet::changeCount() const { return active() ? pending_ : 0; }
 
-DataPacket ClientDataSet::delta() const {
+DataPacket ClientDataSet::delta() {
   requireActive();
+  checkBrowseMode();
   std::vector<const Record*> changed;
   for (const Record& r : records_) {
     const bool logged = r.deleted ? r.status == UpdateStatus::Deleted : r.status != UpdateStatus::Unmodified;

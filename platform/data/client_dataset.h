@@ -101,14 +101,19 @@ class ClientDataSet {
   bool editing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
 
   // ---- content as a packet ----
-  // The current rows (pending changes applied) in load order, without the
-  // record being edited. Throws when closed.
-  DataPacket data() const;
+  // Every read of the content as a packet (data, delta, saveToFile,
+  // copyFrom) posts an edit in progress first, as checkBrowseMode does, so
+  // it holds what the user typed; a post that fails stops the read.
+  //
+  // The current rows (pending changes applied) in load order. Throws when closed.
+  DataPacket data();
   // Replaces the content and the change log with the packet's rows and opens.
+  // A packet that does not fit (a declared field or a column of the active
+  // index missing, a type that does not match) leaves the content as it was.
   void setData(const DataPacket& packet);
   void setData(DataPacket&& packet);
   // The content of another data set (its current rows, no change log).
-  void copyFrom(const ClientDataSet& other);
+  void copyFrom(ClientDataSet& other);
   // Removes every row, leaving no change log; stays open.
   void emptyDataSet();
 
@@ -120,7 +125,7 @@ class ClientDataSet {
   int moveBy(int distance);  // returns the distance moved
   bool eof() const { return eof_; }
   bool bof() const { return bof_; }
-  bool isEmpty() const;
+  bool isEmpty() const;     // no rows and no first row being inserted
   int recordCount() const;   // rows, without an insert not yet posted
   int recNo() const;         // 1-based position; 0 when empty or closed
   void setRecNo(int recNo);  // clamped to 1..recordCount
@@ -145,7 +150,7 @@ class ClientDataSet {
 
   // ---- change log ----
   int changeCount() const;
-  DataPacket delta() const;  // pending changes in the order they were first made
+  DataPacket delta();  // pending changes in the order they were first made
   void mergeChangeLog();     // pending changes become the rows as read
   void cancelUpdates();      // every pending change undone; ends an edit
   UpdateStatus updateStatus() const;  // of the current record
@@ -176,7 +181,7 @@ class ClientDataSet {
   bool controlsDisabled() const { return disableCount_ > 0; }
 
   // ---- local file (binary data packet, change log included) ----
-  void saveToFile(const std::string& path) const;  // overwrites
+  void saveToFile(const std::string& path);  // overwrites
   void loadFromFile(const std::string& path);
 
   // ---- rows for grids ----
@@ -206,6 +211,7 @@ class ClientDataSet {
  protected:
   // A subclass that fetches its rows (a query) returns them here when
   // open() finds no content; nullopt opens the declared fields empty.
+  // A text that is not UTF-8 is read as code page 1252.
   virtual std::optional<DataPacket> fetchOnOpen() { return std::nullopt; }
 
  private:
@@ -246,6 +252,7 @@ class ClientDataSet {
   void applyIndex(const std::string& fieldNames, const std::string& indexName);
   void placeInView(std::size_t record);
   void resetContent();
+  std::string activeIndexFields() const;  // "A;B" of the index in use
   std::vector<SortKey> sortKeys() const;
   int compareRows(const Row& a, const Row& b, const std::vector<SortKey>& keys) const;
   std::vector<int> columnsOf(const std::string& fieldNames) const;

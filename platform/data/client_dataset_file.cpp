@@ -16,8 +16,9 @@ constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{1} << 30;
 
 }  // namespace
 
-void ClientDataSet::saveToFile(const std::string& path) const {
+void ClientDataSet::saveToFile(const std::string& path) {
   requireActive();
+  checkBrowseMode();
   DataSetImage image;
   image.packet.fields = defs_;
   std::vector<std::uint32_t> rowOf(records_.size(), 0);

@@ -13,12 +13,21 @@ DataSource::~DataSource() {
   for (DataLink* link : links_) link->sourceGone();
 }
 
+// Detaches first, so a repoint between two open data sets passes through
+// Inactive: the state seen through the source changes twice, as the
+// handlers that derive commands from it expect.
 void DataSource::setDataSet(ClientDataSet* dataSet) {
   if (dataSet == dataSet_) return;
-  if (dataSet_) dataSet_->detachDataSource(this);
+  if (dataSet_) {
+    dataSet_->detachDataSource(this);
+    dataSet_ = nullptr;
+    rebound();
+  }
   dataSet_ = dataSet;
-  if (dataSet_) dataSet_->attachDataSource(this);
-  rebound();
+  if (dataSet_) {
+    dataSet_->attachDataSource(this);
+    rebound();
+  }
 }
 
 void DataSource::setEnabled(bool v) {
@@ -70,11 +79,15 @@ void DataSource::tellState(DataLink* link, bool activeChanged) {
   }
 }
 
+// onStateChange for every change of the state seen through the source, and
+// onDataChange for the whole record once it leaves Inactive.
 void DataSource::checkState() {
   const DataSetState now = state();
   if (now == lastState_) return;
+  const bool leftInactive = lastState_ == DataSetState::Inactive;
   lastState_ = now;
   if (onStateChange) onStateChange(*this);
+  if (leftInactive && onDataChange && state() != DataSetState::Inactive) onDataChange(*this, nullptr);
 }
 
 void DataSource::dataEvent(DataEvent event, Field* field, int info) {

@@ -24,8 +24,11 @@ class DataSource {
   void setName(const std::string& name) { name_ = name; }
 
   ClientDataSet* dataSet() const { return dataSet_; }
-  // Repoints the source; the links hear of it (activeChanged, dataSetChanged)
-  // and onStateChange fires when the state seen through the source changes.
+  // Repoints the source: it leaves the old data set first (links hear
+  // activeChanged, onStateChange fires on the way to Inactive), then takes
+  // the new one's state (activeChanged and dataSetChanged, onStateChange,
+  // onDataChange). Each fires only when the state seen through the source
+  // changes.
   void setDataSet(ClientDataSet* dataSet);
   bool enabled() const { return enabled_; }
   void setEnabled(bool v);
@@ -42,7 +45,8 @@ class DataSource {
   const std::vector<DataLink*>& dataLinks() const { return links_; }
 
   std::function<void(DataSource& sender)> onStateChange;
-  std::function<void(DataSource& sender, Field* field)> onDataChange;  // field null: whole record
+  // field null: whole record (also once the state leaves Inactive)
+  std::function<void(DataSource& sender, Field* field)> onDataChange;
   std::function<void(DataSource& sender)> onUpdateData;
 
   // Called by the data set.

@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "data/client_dataset.h"
+#include "data/rounding.h"
 #include "data/text_format.h"
 
 namespace pp {
@@ -173,6 +174,9 @@ void Field::invalidValue(const std::string& text) const {
 
 Variant Field::convert(const Variant& v) const {
   if (v.isNull()) return v;
+  // Refused here, so such a text never reaches a packet, a file or a message.
+  if (v.isText() && !utf8Valid(v.asText()))
+    throw Error("O texto informado para o campo '" + displayLabel() + "' tem caracteres inválidos (não é UTF-8).");
   switch (type_) {
     case FieldType::Text:
     case FieldType::FixedText: {
@@ -192,9 +196,9 @@ Variant Field::convert(const Variant& v) const {
       switch (v.kind()) {
         case Variant::Kind::Int: return v;
         case Variant::Kind::Float: {
-          const double d = std::round(v.asFloat());
-          if (!(std::fabs(d) < 9.2e18)) invalidValue(v.toString());
-          return Variant(static_cast<std::int64_t>(d));
+          std::int64_t n = 0;
+          if (!roundToInteger(v.asFloat(), n)) invalidValue(v.toString());
+          return Variant(n);
         }
         case Variant::Kind::Bool: return Variant(std::int64_t{v.asBool() ? 1 : 0});
         case Variant::Kind::Text: return v.asText().empty() ? Variant() : parseText(v.asText());
@@ -268,7 +272,10 @@ double Field::asFloat() const {
 std::int64_t Field::asInteger() const {
   const Variant v = value();
   if (v.kind() == Variant::Kind::Int) return v.asInt();
-  return static_cast<std::int64_t>(std::llround(asFloat()));
+  std::int64_t n = 0;
+  if (!roundToInteger(asFloat(), n))
+    throw Error(formatNumber(asFloat()) + " não cabe em um valor inteiro do campo '" + displayLabel() + "'.");
+  return n;
 }
 
 DateTime Field::asDateTime() const {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "data/rounding.h"
+
 namespace pp {
 namespace {
 
@@ -122,7 +124,7 @@ std::string formatFloat(std::string_view format, double value) {
   if (!pic.hasDigits) return pic.prefix;
 
   char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", pic.maxDecimals, std::fabs(value));
+  std::snprintf(buf, sizeof buf, "%.*f", pic.maxDecimals, roundHalfAway(std::fabs(value), pic.maxDecimals));
   std::string digits = buf;
   if (sections.size() > 2 && std::strtod(buf, nullptr) == 0 && !sections[2].empty()) {
     pic = readPicture(sections[2]);

@@ -205,12 +205,20 @@ void Edit::doEnter() {
   Control::doEnter();
 }
 
+void Edit::finishMaskedEntry() {
+  if (mask_.empty() || !modified_) return;
+  std::u32string j = mask_.justify(edit_);
+  if (j != edit_) setEditTextRaw(std::move(j), false);
+  validateEdit();
+}
+
+bool Edit::acceptsChar(char32_t ch) const {
+  const std::u32string input(1, ch);
+  return mask_.empty() || mask_.type(edit_, std::size_t(selStart_), std::size_t(selLength_), input).accepted;
+}
+
 void Edit::doExit() {
-  if (!mask_.empty() && modified_) {
-    std::u32string j = mask_.justify(edit_);
-    if (j != edit_) setEditTextRaw(std::move(j), false);
-    validateEdit();
-  }
+  finishMaskedEntry();
   Control::doExit();
 }
 

@@ -63,6 +63,12 @@ class Edit : public WinControl {
   bool canModify() const override { return !readOnly_; }
   // Raises Error when a masked text lacks a required position.
   virtual void validateEdit();
+  // What leaving does to a masked text the user changed: the '!' runs
+  // aligned, then validateEdit().
+  void finishMaskedEntry();
+  // Whether typing `ch` over the selection would change anything the mask
+  // allows (always true without a mask).
+  bool acceptsChar(char32_t ch) const;
 
   bool focusOnClick() const override { return canFocus(); }
   void doEnter() override;

@@ -27,6 +27,28 @@ class ExitMark {
   std::vector<const Control*>& marks_;
 };
 
+// Counts the focus moves in progress; the outermost one forgets what the
+// moves entered once it ends.
+class MoveDepth {
+ public:
+  MoveDepth(int& depth, std::vector<WinControl*>& entered) : depth_(depth), entered_(entered) {
+    ++depth_;
+  }
+  ~MoveDepth() {
+    if (--depth_ == 0) entered_.clear();
+  }
+  MoveDepth(const MoveDepth&) = delete;
+  MoveDepth& operator=(const MoveDepth&) = delete;
+
+ private:
+  int& depth_;
+  std::vector<WinControl*>& entered_;
+};
+
+void eraseControl(std::vector<WinControl*>& list, const WinControl* c) {
+  list.erase(std::remove(list.begin(), list.end(), c), list.end());
+}
+
 }  // namespace
 
 void Form::setActiveControl(WinControl* target) {
@@ -43,6 +65,7 @@ void Form::setActiveControl(WinControl* target) {
   }
   if (!target->canFocus())
     throw Error("Não é possível mover o foco para um controle desabilitado ou invisível.");
+  pendingActive_ = nullptr;  // a choice of OnShow or OnActivate wins over the resource's
   moveFocus(target);
 }
 
@@ -50,6 +73,7 @@ void Form::forgetFocus(const Control* c) {
   if (!c) return;
   if (pendingActive_ && pendingActive_->isWithin(c)) pendingActive_ = nullptr;
   if (refocusFrom_ && refocusFrom_->isWithin(c)) refocusFrom_ = nullptr;
+  std::erase_if(enteredByMoves_, [c](const WinControl* e) { return e->isWithin(c); });
   if (!active_ || !active_->isWithin(c)) return;
   WinControl* old = active_;
   active_ = nullptr;
@@ -91,9 +115,12 @@ void Form::refocus() {
 }
 
 void Form::moveFocus(WinControl* target) {
+  const unsigned before = focusSerial_;
   const unsigned serial = ++focusSerial_;
   WinControl* const old = active_;
   WinControl* x = chainPos_ ? chainPos_ : active_;
+  const std::size_t enteredMark = enteredByMoves_.size();
+  MoveDepth depth(moveDepth_, enteredByMoves_);
   // While the events run, the target already counts as focused (handlers
   // ask "does the branch code have the focus?"); a failure gives it back.
   active_ = target;
@@ -107,27 +134,43 @@ void Form::moveFocus(WinControl* target) {
       WinControl* up = x->parent();
       if (!isExiting(x)) {
         chainPos_ = x;
-        ExitMark mark(exiting_, x);
-        x->doExit();
+        {
+          ExitMark mark(exiting_, x);
+          x->doExit();
+        }
+        eraseControl(enteredByMoves_, x);
         if (focusSerial_ != serial) return;  // a handler moved the focus
       }
       chainPos_ = up;
       x = up;
     }
     // Enters: each container the target lies in, outermost first, then
-    // the target itself.
+    // the target itself. A control whose OnEnter raises counts as never
+    // entered.
     std::vector<WinControl*> path;
     for (WinControl* y = target; y && y != x && y != this; y = y->parent()) path.push_back(y);
     std::reverse(path.begin(), path.end());
     for (WinControl* y : path) {
       chainPos_ = y;
-      y->doEnter();
+      enteredByMoves_.push_back(y);
+      try {
+        y->doEnter();
+      } catch (...) {
+        eraseControl(enteredByMoves_, y);
+        throw;
+      }
       if (focusSerial_ != serial) return;
     }
   } catch (...) {
-    if (focusSerial_ == serial) {  // the focus stays where it was
+    // The focus stays where it was, unless a handler moved it before
+    // raising. A move that failed inside a handler of another move counts
+    // as no move at all, so the outer move fails as a whole and its
+    // focus goes back to where the user started.
+    if (focusSerial_ == serial) {
+      exitEnteredSince(enteredMark);
       active_ = old;
       chainPos_ = old;
+      focusSerial_ = before;
     }
     throw;
   }
@@ -135,6 +178,19 @@ void Form::moveFocus(WinControl* target) {
   if (old && old != target) old->changed(prop::focus);
   if (target) target->changed(prop::focus);
   changed(prop::focus);
+}
+
+void Form::exitEnteredSince(std::size_t from) {
+  while (enteredByMoves_.size() > from) {
+    WinControl* c = enteredByMoves_.back();
+    enteredByMoves_.pop_back();
+    try {
+      ExitMark mark(exiting_, c);
+      c->doExit();
+    } catch (...) {
+      // The error that failed the move is the one the user sees.
+    }
+  }
 }
 
 bool Form::dispatchDialogKey(Key key, ShiftState shift) {

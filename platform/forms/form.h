@@ -156,6 +156,8 @@ class Form : public WinControl {
   friend class Application;
   // Null moves the focus to the form itself: only the exits run.
   void moveFocus(WinControl* target);
+  // Exits, innermost first, what the failing move entered from `from` on.
+  void exitEnteredSince(std::size_t from);
   // Gives the focus to the control named before the form was shown, else,
   // when nothing has the focus, to its first control in tab order.
   void focusOnShow();
@@ -183,6 +185,10 @@ class Form : public WinControl {
   WinControl* refocusFrom_ = nullptr;  // lost the focus by being hidden or disabled
   WinControl* chainPos_ = nullptr;  // how far a running focus move got
   std::vector<const Control*> exiting_;  // controls whose OnExit runs
+  // Controls the running moves entered and have not exited yet: a move that
+  // fails exits again what it entered, so enters and exits stay paired.
+  std::vector<WinControl*> enteredByMoves_;
+  int moveDepth_ = 0;
   unsigned focusSerial_ = 0;
   unsigned refusedKeys_ = 0;  // counts refuseKey() calls
 

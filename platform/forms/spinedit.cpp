@@ -1,7 +1,9 @@
 #include "forms/spinedit.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace pp {
@@ -16,15 +18,29 @@ int SpinEdit::clamp(int v) const {
 void SpinEdit::setMinValue(int v) { minValue_ = v; }
 void SpinEdit::setMaxValue(int v) { maxValue_ = v; }
 
-int SpinEdit::value() const {
+bool SpinEdit::parse(long& v) const {
   const std::string t = text();
   const char* begin = t.c_str();
   while (*begin == ' ') ++begin;
   char* end = nullptr;
-  const long v = std::strtol(begin, &end, 10);
+  errno = 0;
+  v = std::strtol(begin, &end, 10);
   while (end && *end == ' ') ++end;
-  if (end == begin || (end && *end != '\0')) return minValue_;
-  return clamp(int(v));
+  if (errno == ERANGE) v = v < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+  v = std::clamp<long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  return end != begin && end && *end == '\0';
+}
+
+int SpinEdit::value() const {
+  long v = 0;
+  return parse(v) ? clamp(int(v)) : minValue_;
+}
+
+void SpinEdit::doExit() {
+  long v = 0;
+  const bool number = parse(v);
+  if ((number && clamp(int(v)) != v) || (!number && !text().empty())) setValue(value());
+  Edit::doExit();
 }
 
 void SpinEdit::setValue(int v) { setText(std::to_string(clamp(v))); }

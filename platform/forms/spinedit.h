@@ -23,11 +23,16 @@ class SpinEdit : public Edit {
   // minimum); OnChange when it changed.
   void setValue(int v);
 
+  // Leaving brings a number out of range (or a text that is no number)
+  // into range before OnExit runs.
+  void doExit() override;
   void applyKey(Key& key, ShiftState shift) override;  // Up/Down step
   void applyChar(char32_t& ch) override;
 
  private:
   int clamp(int v) const;
+  // The text as a number; false when it is none.
+  bool parse(long& v) const;
   int minValue_ = 0;
   int maxValue_ = 0;
   int increment_ = 1;

@@ -1,73 +1,12 @@
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 
+#include "data/rounding.h"
 #include "host/consiste.h"
 
 namespace pp::Consiste {
-namespace {
 
-// The value as the shortest decimal text that reads back to it, split into
-// sign, digits and the position of the decimal point.
-struct Decimal {
-  bool negative = false;
-  std::string digits;  // no leading zeros except for "0"
-  int point = 0;       // digits before the decimal point
-};
-
-Decimal toDecimal(double value) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15e", value);  // d.ddddddddddddddde±x
-  Decimal d;
-  const char* p = buf;
-  if (*p == '-') {
-    d.negative = true;
-    ++p;
-  }
-  for (; *p && *p != 'e'; ++p)
-    if (*p != '.') d.digits += *p;
-  const int exponent = std::atoi(p + 1);
-  d.point = exponent + 1;
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-  return d;
-}
-
-// One unit more in the last kept digit. A carry out of the first digit
-// leaves zeros behind a new leading one, the number one digit longer.
-void roundUp(std::string& kept, int& point) {
-  for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return;
-    }
-    *it = '0';
-  }
-  if (kept.empty()) kept.push_back('1');
-  else kept.front() = '1';  // "999" -> "100" one place up: the zeros behind do not count
-  ++point;
-}
-
-}  // namespace
-
-double RoundDec(double value, int places) {
-  if (!std::isfinite(value) || value == 0.0) return value;
-  Decimal d = toDecimal(value);
-  const int keep = d.point + places;  // digits kept
-  if (keep >= static_cast<int>(d.digits.size())) return value;
-  if (keep < 0) return 0.0;
-  std::string kept = d.digits.substr(0, static_cast<std::size_t>(keep));
-  if (d.digits[static_cast<std::size_t>(keep)] >= '5') roundUp(kept, d.point);
-  if (kept.empty()) return 0.0;  // every shown digit dropped, none rounded up
-  std::string text;
-  text.reserve(kept.size() + 16);
-  if (d.negative) text += '-';
-  text += "0.";
-  text += kept;
-  text += 'e';
-  text += std::to_string(d.point);
-  return std::strtod(text.c_str(), nullptr);
-}
+double RoundDec(double value, int places) { return roundHalfAway(value, places); }
 
 namespace {
 

@@ -5,7 +5,15 @@ namespace {
 
 constexpr std::size_t kMaxBatch = 100;
 
-RpcRequest parseOne(const nlohmann::json& j, const JsonLimits& limits) {
+// The id of a request, when it has one a fault can carry.
+nlohmann::json readableId(const nlohmann::json& j) {
+  if (!j.is_object()) return nullptr;
+  const auto id = j.find("id");
+  if (id == j.end() || !(id->is_string() || id->is_number_integer())) return nullptr;
+  return *id;
+}
+
+RpcRequest parseFields(const nlohmann::json& j, const JsonLimits& limits) {
   if (!j.is_object()) throw RpcFault{kInvalidRequest, "A requisição deve ser um objeto JSON-RPC."};
   const auto version = j.find("jsonrpc");
   if (version == j.end() || *version != "2.0") throw RpcFault{kInvalidRequest, "A requisição deve trazer \"jsonrpc\": \"2.0\"."};
@@ -30,6 +38,16 @@ RpcRequest parseOne(const nlohmann::json& j, const JsonLimits& limits) {
     }
   }
   return r;
+}
+
+// Every refusal of a request whose id could be read carries that id.
+RpcRequest parseOne(const nlohmann::json& j, const JsonLimits& limits) {
+  try {
+    return parseFields(j, limits);
+  } catch (RpcFault& f) {
+    f.id = readableId(j);
+    throw;
+  }
 }
 
 }  // namespace
@@ -94,8 +112,7 @@ std::vector<RpcRequest> parseRequests(std::string_view body, bool& isBatch, cons
       out.push_back(parseOne(one, limits));
     } catch (const RpcFault& f) {
       RpcRequest bad;
-      if (one.is_object() && one.contains("id") && (one["id"].is_string() || one["id"].is_number_integer()))
-        bad.id = one["id"];
+      bad.id = f.id;
       bad.faultCode = f.code;
       bad.faultMessage = f.message;
       out.push_back(std::move(bad));

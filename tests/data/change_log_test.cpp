@@ -90,6 +90,34 @@ TEST_F(ChangeLogFixture, SequencesOfEditsInsertsDeletesAndCancels) {
          editDays("01", 2);
        },
        {"deleted:03", "inserted:03", "modified:01"}, {"01", "02", "03"}},
+      {"post without a value written is no change",
+       [&] {
+         ds.edit();
+         ds.post();
+       },
+       {}, {"01", "02", "03"}},
+      {"post of the values already there is no change",
+       [&] {
+         editDays("02", 30);
+         ds.edit();
+         ds.fieldByName("DSMSG").setAsString("Trinta dias");
+         ds.post();
+       },
+       {}, {"01", "02", "03"}},
+      {"row edited back to its original values leaves the log",
+       [&] {
+         editDays("02", 31);
+         editDays("01", 9);
+         editDays("02", 30);
+       },
+       {"modified:01"}, {"01", "02", "03"}},
+      {"row edited back then deleted sends the row as read",
+       [&] {
+         editDays("02", 31);
+         editDays("02", 30);
+         ds.deleteRecord();
+       },
+       {"deleted:02"}, {"01", "03"}},
       {"inserted row edited again stays an insert",
        [&] {
          ds.appendRecord({Variant("09")});

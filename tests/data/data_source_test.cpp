@@ -129,6 +129,52 @@ TEST(DataSource, LinksAndSourcesOutliveEachOther) {
   EXPECT_EQ(second.take(), (Heard{"active", "dataSet"}));  // rebound, not told of a's scroll
 }
 
+// Repointing leaves the old data set first: its links and the source's
+// handlers see Inactive on the way, then the new data set's state, then the
+// whole record; opening and enabling leave Inactive the same way.
+TEST(DataSource, RepointingAndOpeningFireTheEventsInOrder) {
+  ClientDataSet a, b, closed;
+  closed.fieldDefs() = test::messagesPacket().fields;
+  enum Start { None, A, Closed };
+  struct Case {
+    const char* name;
+    Start from;
+    std::function<void(DataSource&)> act;
+    const char* events;
+  };
+  const std::vector<Case> cases = {
+      {"browsing to browsing", A, [&](DataSource& s) { s.setDataSet(&b); },
+       "inactive state:inactive active dataSet state:browse data"},
+      {"browsing to editing", A, [&](DataSource& s) { b.edit(); s.setDataSet(&b); },
+       "inactive state:inactive active dataSet editing state:edit data"},
+      {"none to browsing", None, [&](DataSource& s) { s.setDataSet(&a); }, "active dataSet state:browse data"},
+      {"browsing to none", A, [&](DataSource& s) { s.setDataSet(nullptr); }, "inactive state:inactive"},
+      {"browsing to closed", A, [&](DataSource& s) { s.setDataSet(&closed); }, "inactive state:inactive inactive"},
+      {"closed to browsing", Closed, [&](DataSource& s) { s.setDataSet(&a); }, "inactive active dataSet state:browse data"},
+      {"opening", Closed, [&](DataSource&) { closed.open(); }, "active dataSet state:browse data"},
+      {"enabling", A, [&](DataSource& s) {
+         s.setEnabled(false);
+         s.setEnabled(true);
+       }, "inactive state:inactive active dataSet state:browse data"},
+  };
+  for (const Case& c : cases) {
+    test::openMessages(a);
+    test::openMessages(b);
+    closed.close();
+    DataSource source(c.from == A ? &a : c.from == Closed ? &closed : nullptr);
+    RecordingLink link;
+    link.setDataSource(&source);
+    source.onStateChange = [&](DataSource& s) { link.heard.push_back(std::string("state:") + dataSetStateName(s.state())); };
+    source.onDataChange = [&](DataSource&, Field* f) { link.heard.push_back(f ? "data " + f->fieldName() : "data"); };
+    link.take();
+    c.act(source);
+    std::string events;
+    for (const std::string& e : link.take()) events += (events.empty() ? "" : " ") + e;
+    EXPECT_EQ(events, c.events) << c.name;
+    b.cancel();
+  }
+}
+
 // A data-aware edit as the forms build it: typing goes through the link.
 struct FakeEdit {
   FieldDataLink link;

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "core/errors.h"
+#include "data/data_link.h"
+#include "data/data_source.h"
 #include "dataset_fixture.h"
 
 namespace pp {
@@ -87,6 +89,66 @@ TEST_F(FileFixture, RefusesMissingAndDamagedFilesAndKeepsTheContent) {
   EXPECT_TRUE(ds.active());
   EXPECT_EQ(ds.recordCount(), 3);
   EXPECT_THROW(ds.saveToFile((dir / "falta" / "x.cds").string()), Error);
+}
+
+// A check box that put the data set into edit and holds its mark until the
+// record is written: what it holds must be in every packet read.
+struct PendingMark : DataLink {
+  bool pending = true;
+  void updateData() override {
+    if (pending) dataSet()->fieldByName("DSMSG").setAsString("marcada");
+    pending = false;
+  }
+};
+
+TEST_F(FileFixture, EveryPacketReadPostsTheEditInProgress) {
+  struct Case {
+    const char* name;
+    std::function<DataPacket(ClientDataSet&)> read;  // rows: the first record first
+  };
+  const std::vector<Case> cases = {
+      {"data", [](ClientDataSet& ds) { return ds.data(); }},
+      {"delta", [](ClientDataSet& ds) {
+         DataPacket d = ds.delta();
+         for (Change& c : d.changes) d.rows.push_back(c.current);
+         return d;
+       }},
+      {"saveToFile", [&](ClientDataSet& ds) {
+         ds.saveToFile(path);
+         ClientDataSet back;
+         back.loadFromFile(path);
+         EXPECT_EQ(back.changeCount(), 1);
+         return back.data();
+       }},
+      {"copyFrom", [](ClientDataSet& ds) {
+         ClientDataSet copy;
+         copy.copyFrom(ds);
+         return copy.data();
+       }},
+  };
+  for (const Case& c : cases) {
+    ClientDataSet ds;
+    test::openMessages(ds);
+    DataSource source(&ds);
+    PendingMark mark;
+    mark.setDataSource(&source);
+    ds.edit();
+    const DataPacket p = c.read(ds);
+    EXPECT_EQ(ds.state(), DataSetState::Browse) << c.name;
+    EXPECT_EQ(ds.changeCount(), 1) << c.name;
+    ASSERT_FALSE(p.rows.empty()) << c.name;
+    EXPECT_EQ(p.rows[0][2], Variant("marcada")) << c.name;
+  }
+
+  // an insert that cannot be posted stops the read and stays as typed
+  ClientDataSet ds;
+  test::openMessages(ds);
+  ds.append();
+  ds.fieldByName("DSMSG").setAsString("sem código");
+  EXPECT_THROW(ds.data(), Error);
+  EXPECT_THROW(ds.delta(), Error);
+  EXPECT_EQ(ds.state(), DataSetState::Insert);
+  EXPECT_EQ(ds.fieldByName("DSMSG").asString(), "sem código");
 }
 
 }  // namespace

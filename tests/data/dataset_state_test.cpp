@@ -178,10 +178,63 @@ TEST_F(StateFixture, RequiredFieldsAndEmptySets) {
   EXPECT_THROW(ds.deleteRecord(), Error);
   ds.edit();  // on an empty data set: insert
   EXPECT_EQ(ds.state(), DataSetState::Insert);
+  EXPECT_FALSE(ds.isEmpty());  // the first row is being typed
+  EXPECT_EQ(ds.recordCount(), 0);
   ds.cancel();
+  EXPECT_TRUE(ds.isEmpty());
   ds.close();
   EXPECT_THROW(ds.first(), Error);
   EXPECT_THROW(ds.append(), Error);
+}
+
+// A packet that does not fit is refused and leaves the content, its order
+// and the change log as they were.
+TEST(DataSetContent, APacketThatDoesNotFitLeavesTheContent) {
+  struct Case {
+    const char* name;
+    std::function<void(ClientDataSet&)> arm;
+    std::function<void(DataPacket&)> damage;
+  };
+  const auto withoutColumn = [](DataPacket& p, std::size_t c) {
+    p.fields.erase(p.fields.begin() + static_cast<std::ptrdiff_t>(c));
+    for (Row& r : p.rows) r.erase(r.begin() + static_cast<std::ptrdiff_t>(c));
+  };
+  const std::vector<Case> cases = {
+      {"declared field of another type", [](ClientDataSet& ds) { ds.addField(std::make_unique<FloatField>("QTDIAS")); },
+       [](DataPacket& p) {
+         p.fields[1].type = FieldType::DateTime;
+         for (auto& r : p.rows) r[1] = Variant();
+       }},
+      {"declared field missing", [](ClientDataSet& ds) { ds.addField(std::make_unique<FloatField>("QTDIAS")); },
+       [&](DataPacket& p) { withoutColumn(p, 1); }},
+      {"column of the index fields missing", [](ClientDataSet& ds) { ds.setIndexFieldNames("DSMSG"); },
+       [&](DataPacket& p) { withoutColumn(p, 2); }},
+      {"column of the named index missing",
+       [](ClientDataSet& ds) {
+         ds.addIndex(IndexDef{"idxQt", "QTDIAS", true, "", false});
+         ds.setIndexName("idxQt");
+       },
+       [&](DataPacket& p) { withoutColumn(p, 1); }},
+      {"row of the wrong length", [](ClientDataSet&) {}, [](DataPacket& p) { p.rows[0].pop_back(); }},
+      {"a delta", [](ClientDataSet&) {}, [](DataPacket& p) { p.isDelta = true; }},
+  };
+  for (const Case& c : cases) {
+    ClientDataSet ds;
+    c.arm(ds);
+    test::openMessages(ds);
+    ds.last();
+    ds.edit();
+    ds.fieldByName("QTDIAS").setAsFloat(6);
+    ds.post();
+    const std::vector<std::string> days = column(ds, "QTDIAS");
+    DataPacket other = test::messagesPacket();
+    c.damage(other);
+    EXPECT_THROW(ds.setData(other), Error) << c.name;
+    EXPECT_EQ(ds.state(), DataSetState::Browse) << c.name;
+    EXPECT_EQ(column(ds, "QTDIAS"), days) << c.name;
+    EXPECT_EQ(ds.fieldByName("QTDIAS").asFloat(), 6) << c.name;
+    EXPECT_EQ(ds.changeCount(), 1) << c.name;
+  }
 }
 
 TEST(DataSetContent, PersistentFieldsMatchPacketColumnsByName) {
@@ -198,12 +251,6 @@ TEST(DataSetContent, PersistentFieldsMatchPacketColumnsByName) {
   missing.addField(std::make_unique<StringField>("NMFALTA", 10));
   EXPECT_THROW(missing.setData(test::messagesPacket()), Error);
   EXPECT_FALSE(missing.active());
-  DataPacket wrongType = test::messagesPacket();
-  wrongType.fields[1].type = FieldType::DateTime;
-  for (auto& r : wrongType.rows) r[1] = Variant();
-  EXPECT_THROW(ds.setData(wrongType), Error);
-  EXPECT_TRUE(ds.active());  // a packet that does not fit leaves the content
-  EXPECT_EQ(ds.recordCount(), 3);
 
   ClientDataSet dynamic;
   test::openMessages(dynamic);

@@ -68,6 +68,21 @@ TEST_F(FieldFixture, ValuesConvertToTheFieldType) {
   EXPECT_EQ(integer->asInteger(), 42);
   integer->setAsFloat(2.6);
   EXPECT_EQ(integer->asInteger(), 3);
+  // one rounding rule, half away from zero, for stored integers, asInteger and formats
+  number->setDisplayFormat("##0");
+  for (const double v : {2.5, 3.5, -2.5, 0.5, 2.4999999999999996, 1.49}) {
+    integer->setAsFloat(v);
+    number->setAsFloat(v);
+    EXPECT_EQ(number->asInteger(), integer->asInteger()) << v;
+    EXPECT_EQ(number->displayText(), std::to_string(integer->asInteger())) << v;
+  }
+  number->setAsFloat(2.5);
+  EXPECT_EQ(number->asInteger(), 3);
+  number->setAsFloat(-2.5);
+  EXPECT_EQ(number->asInteger(), -3);
+  number->setAsFloat(1e30);
+  EXPECT_THROW(number->asInteger(), Error);
+  number->setDisplayFormat("");
   EXPECT_THROW(integer->setAsString("2,5"), Error);
 
   number->setAsInteger(7);
@@ -100,6 +115,28 @@ TEST_F(FieldFixture, TextsCountCharactersAndEmptyMeansNull) {
   EXPECT_EQ(fixed->alignment(), Alignment::LeftJustify);
   EXPECT_EQ(number->alignment(), Alignment::RightJustify);
   EXPECT_EQ(text->displayWidth(), 5);
+}
+
+TEST_F(FieldFixture, TextThatIsNotUtf8IsRefusedByEveryField) {
+  text->setAsString("Arroz");
+  bool validated = false;
+  text->onValidate = [&](Field&) { validated = true; };
+  for (Field* f : {text, fixed, integer, number, date, flag}) {
+    for (const char* bad : {"Feij\xE3o", "\xFF", "12\xC3"}) {
+      try {
+        f->setText(bad);
+        ADD_FAILURE() << f->fieldName() << " took " << bad;
+      } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "O texto informado para o campo '" + f->fieldName() + "' tem caracteres inválidos (não é UTF-8).");
+      }
+    }
+  }
+  EXPECT_FALSE(validated);
+  EXPECT_EQ(text->asString(), "Arroz");
+  EXPECT_TRUE(integer->isNull());
+  ds.post();
+  EXPECT_FALSE(ds.locate("NMPRATO", Variant("Arr\xF3z")));  // a search for such a text finds nothing
 }
 
 TEST_F(FieldFixture, RangeReadOnlyAndHandlers) {

@@ -151,6 +151,29 @@ TEST(SpinEdit, ValueFollowsTheTextWithinTheLimits) {
   EXPECT_GE(changes, 4);
 }
 
+TEST(SpinEdit, LeavingBringsTheTextIntoRange) {
+  struct Case {
+    const char* typed;
+    const char* left;  // the text once the focus has gone
+  };
+  const Case cases[] = {
+      {"-5", "0"}, {"1500", "999"}, {"42", "42"}, {"-", "0"}, {"", ""}, {"99999999999", "999"},
+  };
+  for (const Case& c : cases) {
+    FormFixture t;
+    SpinEdit& spe = make<SpinEdit>(t.form, t.form, "speDias");
+    Edit& other = make<Edit>(t.form, t.form, "edtOutro");
+    spe.setMinValue(0);
+    spe.setMaxValue(999);
+    std::string seenOnExit;
+    spe.onExit = [&](Control&) { seenOnExit = spe.text(); };
+    Input::replaceText(spe, c.typed);
+    ASSERT_TRUE(Input::focus(other));
+    EXPECT_EQ(spe.text(), c.left) << c.typed;
+    EXPECT_EQ(seenOnExit, c.left) << c.typed;  // OnExit reads the value in range
+  }
+}
+
 TEST(SpeedButton, GroupedButtonsStayDownOneAtATime) {
   FormFixture t;
   SpeedButton& a = make<SpeedButton>(t.form, t.form, "sbtA");

@@ -166,6 +166,51 @@ TEST(Focus, AHandlerThatMovesTheFocusEndsTheInterruptedChain) {
   EXPECT_FALSE(t.edit2.focused());
 }
 
+// A container's OnEnter sends the focus on to a control of another panel
+// (as the screen's branch filter does) and that redirect fails: the user's
+// move fails as a whole, the focus goes back where it was, and every
+// control entered on the way is exited again.
+TEST(Focus, AFailingRedirectRestoresTheFocusWithEntersAndExitsPaired) {
+  struct Case {
+    const char* failing;  // the control whose handler raises
+    bool onExit;
+    const char* chain;
+  };
+  const Case cases[] = {
+      {"edit4", false,
+       "exit:edit1;exit:pnlA;enter:pnlB;exit:pnlB;enter:pnlC;fail:edit4;exit:pnlC"},
+      {"pnlC", false, "exit:edit1;exit:pnlA;enter:pnlB;exit:pnlB;fail:pnlC"},
+      {"pnlB", true, "exit:edit1;exit:pnlA;enter:pnlB;fail:pnlB"},
+  };
+  for (const Case& c : cases) {
+    FocusTree t;
+    Panel& pnlC = make<Panel>(t.form, t.form, "pnlC");
+    Edit& edit4 = make<Edit>(t.form, pnlC, "edit4");
+    t.log.watchFocus(pnlC);
+    t.log.watchFocus(edit4);
+    ASSERT_TRUE(Input::focus(t.edit1));
+    t.log.take();
+    t.pnlB.onEnter = [&](Control&) {
+      t.log.add("enter:pnlB");
+      edit4.setFocus();
+    };
+    Control& failing = *dynamic_cast<Control*>(t.form.findComponent(c.failing));
+    auto fail = [&t, &c](Control&) {
+      t.log.add(std::string("fail:") + c.failing);
+      throw Error("Código inválido.");
+    };
+    (c.onExit ? failing.onExit : failing.onEnter) = fail;
+
+    EXPECT_FALSE(Input::focus(t.edit2)) << c.failing;
+    EXPECT_EQ(t.log.take(), c.chain) << c.failing;
+    EXPECT_EQ(t.form.activeControl(), &t.edit1) << c.failing;
+    EXPECT_EQ(t.errors(), std::vector<std::string>{"Código inválido."}) << c.failing;
+    // The next move starts from edit1 again: nothing else is exited.
+    ASSERT_TRUE(Input::focus(t.edit3));
+    EXPECT_EQ(t.log.take(), "exit:edit1;enter:grbInner;enter:edit3") << c.failing;
+  }
+}
+
 TEST(Focus, AnExitHandlerRedirectingTheFocusDoesNotRunItsOwnExitAgain) {
   FocusTree t;
   ASSERT_TRUE(Input::focus(t.edit1));

@@ -31,6 +31,51 @@ TEST_F(Grid, ColumnExitCanRefuseTheColumnChange) {
   EXPECT_EQ(ds().fieldByName("CDITEM").asString(), "A9");
 }
 
+// A click on a cell of another row and another column: OnColExit judges
+// the row being left, before it is posted; refusing keeps the user there.
+TEST_F(Grid, AClickOnAnotherRowAndColumnRunsTheColumnExitOnTheRowLeft) {
+  for (const bool refuse : {false, true}) {
+    ASSERT_TRUE(Input::moveToCell(grid(), 0, 0));
+    ASSERT_TRUE(Input::editCell(grid(), "Z9"));
+    std::string seen;
+    grid().onColExit = [&](Control&) {
+      seen += ds().fieldByName("CDITEM").asString() + (ds().editing() ? ":editando" : ":gravado");
+      if (refuse) throw Error("Código inválido.");
+    };
+    EXPECT_EQ(Input::moveToCell(grid(), 2, 1), !refuse);
+    EXPECT_EQ(seen, "Z9:editando") << refuse;
+    EXPECT_EQ(grid().row(), refuse ? 0 : 2) << refuse;
+    EXPECT_EQ(grid().selectedIndex(), refuse ? 0 : 1) << refuse;
+    EXPECT_EQ(ds().state(), refuse ? DataSetState::Edit : DataSetState::Browse) << refuse;
+    grid().onColExit = nullptr;
+    ds().cancel();
+  }
+}
+
+// With dgAlwaysShowEditor the editor is open over the current cell while
+// the grid has the focus, without starting an edit; read-only cells show none.
+TEST_F(Grid, AlwaysShowEditorKeepsTheEditorOpenOverTheCurrentCell) {
+  GridOptions o = grid().options();
+  o.alwaysShowEditor = true;
+  grid().setOptions(o);
+  grid().column(1).setReadOnly(true);
+  EXPECT_FALSE(grid().editorMode());  // not focused yet
+  ASSERT_TRUE(Input::focus(grid()));
+  EXPECT_TRUE(grid().editorMode());
+  EXPECT_EQ(grid().editorText(), "A1");
+  EXPECT_EQ(ds().state(), DataSetState::Browse);
+  ASSERT_TRUE(Input::press(keys::down));
+  EXPECT_TRUE(grid().editorMode());
+  EXPECT_EQ(grid().editorText(), "B2");
+  ASSERT_TRUE(Input::press(keys::tab));
+  EXPECT_FALSE(grid().editorMode());  // the read-only name column
+  ASSERT_TRUE(Input::press(keys::tab, ShiftState::withShift()));
+  EXPECT_TRUE(grid().editorMode());
+  ASSERT_TRUE(Input::typeText("Z"));
+  EXPECT_EQ(grid().editorText(), "Z");
+  EXPECT_EQ(ds().state(), DataSetState::Edit);
+}
+
 TEST_F(Grid, MovingToAnotherRowPostsTheEditedRow) {
   ASSERT_TRUE(Input::moveToCell(grid(), 0, "NMITEM"));
   ASSERT_TRUE(Input::editCell(grid(), "Arroz branco"));
@@ -151,6 +196,73 @@ TEST_F(GridKeys, TheCellEditorAppliesTheFieldsMask) {
   EXPECT_EQ(grid().editorText(), "AB9");
   ASSERT_TRUE(Input::press(keys::tab));
   EXPECT_EQ(ds().fieldByName("CDITEM").asString(), "AB9");
+}
+
+// A character the mask refuses, typed over a browsing cell, is refused as
+// a masked edit refuses it: no edit starts and the input API says so.
+TEST_F(GridKeys, ACharacterTheMaskRefusesStartsNoEdit) {
+  struct Case {
+    const char* mask;
+    const char* typed;
+    bool applied;
+  };
+  const Case cases[] = {
+      {">aaaa;0; ", "-", false},
+      {"999;0; ", "a", false},
+      {"!99/9900;1; ", "x", false},
+      {">aaaa;0; ", "b", true},
+  };
+  for (const Case& c : cases) {
+    ds().fieldByName("NMITEM").setEditMask(c.mask);
+    ASSERT_TRUE(Input::moveToCell(grid(), 1, "NMITEM"));
+    ASSERT_TRUE(Input::moveToCell(grid(), 0, "NMITEM"));  // browsing, no editor open
+    EXPECT_EQ(Input::typeText(c.typed), c.applied) << c.mask << " / " << c.typed;
+    EXPECT_EQ(ds().state(), c.applied ? DataSetState::Edit : DataSetState::Browse) << c.mask << " / " << c.typed;
+    EXPECT_EQ(grid().editorModified(), c.applied) << c.mask << " / " << c.typed;
+    ds().cancel();
+  }
+  EXPECT_TRUE(errors().empty());
+}
+
+// What the user types over a cell ends as it ends in a masked edit with the
+// same mask: the same value stored, or the same refusal.
+TEST_F(GridKeys, ACellFollowsTheMaskRulesOfAMaskedEdit) {
+  struct Case {
+    const char* mask;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"!99/9900;1; ", "3/25"},   {"!99/9900;1; ", "03/2025"}, {"!99/9900;1; ", "3/2"},
+      {"!99/9900;1; ", "12/2026"}, {">aaaa;0; ", "ab-9"},       {"999;0; ", "1a2"},
+  };
+  for (const Case& c : cases) {
+    MaskEdit med(&form);
+    med.setParent(form.pnlTopo);
+    med.setEditMask(c.mask);
+    ASSERT_TRUE(Input::focus(med));
+    Input::typeText(c.typed);
+    const bool editTook = Input::focus(*form.edtOutro);
+    const std::string editValue = med.text();
+    if (!editTook) Input::press(keys::escape);  // drops the text so the focus may leave
+    errors().clear();
+
+    ds().fieldByName("NMITEM").setEditMask(c.mask);
+    ASSERT_TRUE(Input::moveToCell(grid(), 1, "NMITEM"));
+    ASSERT_TRUE(Input::moveToCell(grid(), 0, "NMITEM"));
+    Input::typeText(c.typed);
+    const bool cellTook = Input::press(keys::tab, ShiftState::withShift()) && grid().selectedIndex() == 0;
+    EXPECT_EQ(cellTook, editTook) << c.mask << " / " << c.typed;
+    if (editTook) {
+      EXPECT_EQ(ds().fieldByName("NMITEM").asString(), editValue) << c.mask << " / " << c.typed;
+    } else {
+      EXPECT_EQ(errors(), std::vector<std::string>{
+                              "Valor de entrada inválido. Use a tecla Esc para abandonar as alterações."})
+          << c.mask << " / " << c.typed;
+    }
+    Input::press(keys::escape);
+    ds().cancel();
+    errors().clear();
+  }
 }
 
 TEST_F(GridKeys, EscapeDropsTheTypedTextThenTheEdit) {

@@ -48,6 +48,30 @@ TEST(ResourceLoader, InheritedBlocksChangeWhatTheBaseResourceCreated) {
   EXPECT_EQ(f.components().size(), 3u);
 }
 
+// ActiveControl names the control that has the focus once the form is
+// shown; a form whose resource names none focuses its first control.
+TEST(ResourceLoader, TheActiveControlTakesTheFocusWhenTheFormIsShown) {
+  struct Case {
+    const char* activeControl;  // empty: none named
+    const char* focused;
+  };
+  const Case cases[] = {{"edtSegundo", "edtSegundo"}, {"", "edtPrimeiro"}};
+  for (const Case& c : cases) {
+    ScriptedServices services;
+    Application app;
+    Form& f = app.createForm<Form>();
+    std::string text = "object frmFoco: TForm\n";
+    if (*c.activeControl) text += std::string("  ActiveControl = ") + c.activeControl + "\n";
+    text +=
+        "  object edtPrimeiro: TEdit\n    TabOrder = 0\n  end\n"
+        "  object edtSegundo: TEdit\n    TabOrder = 1\n  end\nend\n";
+    resource::loadResourceText(f, text, "foco.dfm", resource::platformClasses());
+    f.show();
+    ASSERT_NE(f.activeControl(), nullptr) << c.activeControl;
+    EXPECT_EQ(f.activeControl()->name(), c.focused) << c.activeControl;
+  }
+}
+
 TEST(ResourceLoader, NamedIndexesOrderTheDataSet) {
   Application app;
   Form& f = app.createForm<Form>();

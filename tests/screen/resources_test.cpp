@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/errors.h"
 #include "data/client_dataset.h"
 #include "data/data_source.h"
 #include "export/Cli_pla01901.h"
@@ -24,9 +25,16 @@
 #include "forms/resource/message_table.h"
 #include "forms/resource/typed_access.h"
 #include "forms/scripted_services.h"
+#include "db/connection.h"
 #include "host/btn_pesquisa.h"
+#include "host/context.h"
+#include "net/net_connection.h"
 #include "resources/resource_files.h"
+#include "server/demo_data.h"
+#include "server/embedded.h"
+#include "server/schema.h"
 #include "shell/Cli_pla01900.h"
+#include "test_database.h"
 
 namespace pp {
 namespace {
@@ -872,6 +880,252 @@ TEST(ScreenResources, ListsIndexesAndExportCheckBoxesAsDeclared) {
   for (Control* c : {static_cast<Control*>(exp.medCdFilial), static_cast<Control*>(exp.edtNmFilial),
                      static_cast<Control*>(exp.btnFiliOrigem)})
     EXPECT_FALSE(c->enabled()) << c->name();
+}
+
+
+// ---- the persistent fields of the client data sets ----------------------------
+
+// The column a packet field is read from: its declared origin, else the
+// column of the same name in the list's table.
+const server::ColumnDef* columnOf(const FieldDef& f, const char* table) {
+  std::string t = table, c = f.name;
+  if (const std::size_t dot = f.origin.rfind('.'); dot != std::string::npos) {
+    const std::size_t prev = f.origin.rfind('.', dot - 1);
+    t = f.origin.substr(prev == std::string::npos ? 0 : prev + 1, dot - (prev == std::string::npos ? 0 : prev + 1));
+    c = f.origin.substr(dot + 1);
+  }
+  const server::TableDef* def = server::findTable(t);
+  return def ? def->column(c) : nullptr;
+}
+
+class DeclaredFields : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PP_OPEN_TEST_DATABASE(target, test::kSqlite);
+    server_ = std::make_unique<server::EmbeddedServer>(target, "screen-declared-fields");
+    {
+      auto lease = server_->pool().acquire();
+      server::seedDemo(*lease, server::DemoScale::small());
+    }
+    host::HostContext ctx;
+    ctx.database = db::Connection::open(target);  // the group names the lists look up on loading
+    host::setContext(std::move(ctx));
+    form_ = &app_.createForm<TfrmParamPla>();
+    form_->netParamPla->setHost(server_->host());
+  }
+
+  // The packet a read answers, or element `element` of the array it answers.
+  PacketPtr packet(const char* method, const VariantArray& args, int element) {
+    VariantArray a = args;
+    const Variant answer = form_->netParamPla->appServer().call(method, a);
+    const Variant& part = element < 0 ? answer : answer.asArray().at(static_cast<std::size_t>(element));
+    if (!part.isPacket()) throw std::runtime_error(std::string(method) + ": " + answer.toString());
+    return part.asPacket();
+  }
+
+  std::unique_ptr<server::EmbeddedServer> server_;
+  Application app_;
+  ScriptedServices services_;
+  TfrmParamPla* form_ = nullptr;
+};
+
+// Every client data set of the screen declares its fields, and every packet
+// the server answers for it holds each of them with the same type and a text
+// as wide as the column it comes from, so the packet loads.
+TEST_F(DeclaredFields, EveryDataSetDeclaresTheFieldsOfItsPacket) {
+  struct Case {
+    const char* dataSet;
+    const char* method;
+    VariantArray args;
+    int element;        // -1: the answer is the packet
+    const char* table;  // where fields without an origin come from
+  };
+  const VariantArray kinds{"ARRV", "RCUS", "RECC", "LCMR", "ACPS", "LRCD", "SBTP", "GRUP"};
+  const Case cases[] = {
+      {"cdsParamPlaneja", "GetParamPlaneja", {"0004", "PT"}, 0, "PARAMPLANEJA"},
+      {"cdsParamGeral", "GetParamGeral", {}, -1, "PARAMGERAL"},
+      {"cdsNDPCal", "GetNDPCAL", {}, -1, "NDPCAL"},
+      {"cdsSinaSafra", "GetSinaSafra", {}, -1, "SINASAFRA"},
+      {"cdsSinaSafraAux", "GetSinaSafraAux", {10, 999}, -1, "SINASAFRA"},
+      {"cdsPesqFaixaSS", "GetPesqFaixa", {"50"}, -1, "SINASAFRA"},
+      {"cdsAltRecLoc", "getGrupoOper", {kinds, "000"}, 0, "AUTGRUPOP"},
+      {"cdsAutGrupOp", "getGrupoOper", {kinds, "000"}, 1, "AUTGRUPOP"},
+      {"cdsAutRecCus", "getGrupoOper", {kinds, "000"}, 2, "AUTGRUPOP"},
+      {"cdsAltLibCard", "getGrupoOper", {kinds, "000"}, 3, "AUTGRUPOP"},
+      {"cdsCustoPadrao", "getGrupoOper", {kinds, "000"}, 4, "AUTGRUPOP"},
+      {"cdsCardDescentr", "getGrupoOper", {kinds, "000"}, 5, "AUTGRUPOP"},
+      {"cdsSubsPrato", "getGrupoOper", {kinds, "000"}, 6, ""},  // declared at the default width
+      {"cdsAutAlterCard", "getGrupoOper", {kinds, "000"}, 7, "AUTGRUPOP"},
+      {"cdsVdCdGrupOper", "getGrupoOper", {kinds, "000"}, 7, "AUTGRUPOP"},
+      {"cdsMensAprovCard", "GetMensAprovCard", {}, -1, "MENSAPROVCARD"},
+      {"cdsVdMensAprov", "GetMensAprovCard", {}, -1, "MENSAPROVCARD"},
+      {"cdsMsgCardBloq", "GetMsgCardBloq", {}, -1, "MENSAPROVCARD"},
+      {"cdsAvaliacaoVet", "GetAvaliacaoVet", {}, -1, "AVALIACAOVET"},
+      {"cdsGrupServ", "GetGrupServ", {"T"}, -1, "GRUPSERV"},
+      {"cdsAgrupProd", "getAgrupProd", {"T"}, -1, "GRUPPROD"},
+      {"cdsTipoCusto", "GetCustoIndice", {"03", "PT"}, 0, "TIPOCUSTO"},
+      {"cdsNmIndice", "GetCustoIndice", {"03", "PT"}, 1, "TIPOCUSTOINDICE"},
+      {"cdsServico", "GetServico", {"0004", "M"}, -1, "SERVICO"},
+      {"cdsTipoOper", "GetTipoOper", {"S", "T"}, -1, "TIPOOPER"},
+      {"cdsConsumo", "GetConsumo", {"0004"}, -1, "SERVICO"},
+      {"cdsAuxConsumo", "GetConsumo", {"0004"}, -1, "SERVICO"},
+      {"cdsLibCard", "GetcardDesc", {"0004"}, -1, "SERVICO"},
+      {"cdsAuxLibCard", "GetcardDesc", {"0004"}, -1, "SERVICO"},
+      {"cdsUtilRetiMere", "GetUtilRetiMere", {"0004"}, 0, "FILIAL"},
+      {"cdsCentRetiMere", "GetUtilRetiMere", {"0004"}, 1, "PARAMFILIAL"},
+      {"cdsTipoReti", "getTipoReti", {0}, -1, "TIPORETI"},
+      {"cdsCustMaxMinCard", "GetParamPlaneja", {"0004", "PT"}, 3, "PARAMPLANEJA"},
+      {"cdsTipoCustoDef", "GetCustoDefault", {"06", "PT"}, -1, "TIPOCUSTO"},
+      {"cdsMetaRISL", "GetMetaRISL", {"0004"}, 0, "METARISL"},
+      {"cdsMetaRISLAux", "GetMetaRISL", {"0004"}, 0, "METARISL"},
+      {"cdsGrTipoPrRI", "GetMetaRISL", {"0004"}, 1, "GRTIPOPRMETA"},
+      {"cdsGrTipoPrSL", "GetMetaRISL", {"0004"}, 2, "GRTIPOPRMETA"},
+      {"cdsPesoMetaRISL", "GetMetaRISL", {"0004"}, 3, "PESOMETARISL"},
+      {"cdsDiretorio", "GetDiretorio", {"PLA05100"}, -1, "DIRETORIOS"},
+      {"cdsServPratEquiv", "GetServPratEquiv", {"0004"}, -1, "SERVICO"},
+      {"cdsIdComCusPerc", "GetParamPlaneja", {"0004", "PT"}, 4, "PARAMFILIAL"},
+      {"cdsProdNAlt", "getProdNAlt", {"0004"}, 0, "PRODNALT"},
+      {"cdsPercAcres", "getProdNAlt", {"0004"}, 1, "PARAMFILIAL"},
+      {"cdsUnidMedidaFili", "GetUnidMedFili", {"0004"}, -1, "UNIDMEDFILI"},
+      {"cdsParamTabelas", "getParamFiliPdr", {"0004"}, -1, "FILIPARAMPADR"},
+  };
+  std::vector<std::string> covered, declared;
+  for (const Case& c : cases) covered.push_back(c.dataSet);
+  for (const Named& n : kParamPlaComponents)
+    if (std::string(n.className) == "TClientDataSet") declared.push_back(n.name);
+  std::sort(covered.begin(), covered.end());
+  std::sort(declared.begin(), declared.end());
+  ASSERT_EQ(covered, declared);  // every data set of the screen, each once
+
+  for (const Case& c : cases) {
+    ClientDataSet& ds = resource::bind<ClientDataSet>(*form_, c.dataSet);
+    ASSERT_GT(ds.fieldCount(), 0) << c.dataSet;
+    const PacketPtr p = packet(c.method, c.args, c.element);
+    for (int i = 0; i < ds.fieldCount(); ++i) {
+      const Field& f = ds.field(i);
+      const std::string where = std::string(c.dataSet) + "." + f.fieldName();
+      EXPECT_EQ(f.name(), c.dataSet + f.fieldName()) << where;
+      const FieldDef* column = p->field(f.fieldName());
+      if (!column) {
+        ADD_FAILURE() << where << ": not in " << c.method;
+        continue;
+      }
+      EXPECT_EQ(f.dataType(), column->type) << where;
+      EXPECT_EQ(f.visible(), !column->hidden) << where;
+      if (!f.origin().empty()) {
+        EXPECT_EQ(f.origin(), column->origin) << where;
+      }
+      if (!*c.table) {
+        EXPECT_EQ(column->origin, "") << where;
+      }
+      if (f.dataType() != FieldType::Text && f.dataType() != FieldType::FixedText) continue;
+      // A packet narrower than its column does not decide: the field holds
+      // what the column holds.
+      const server::ColumnDef* stored = *c.table ? columnOf(*column, c.table) : nullptr;
+      const int width = stored && stored->size > column->size ? stored->size : column->size;
+      EXPECT_EQ(f.size(), width) << where;
+    }
+    EXPECT_NO_THROW(ds.setData(*p)) << c.dataSet;
+  }
+}
+
+TEST_F(DeclaredFields, LabelsFormatsMasksTagsAndRangesAsDeclared) {
+  struct Expect {
+    const char* field;  // component name
+    const char* label;
+    const char* displayFormat;
+    const char* editFormat;
+    long tag;
+    double minValue, maxValue;
+    bool visible = true;
+  };
+  const Expect cases[] = {
+      {"cdsNDPCalCDARVPROD", "Produto", "", "", 0, 0, 0},
+      {"cdsNDPCalVRFATCALNDPC", "Fator de Cálculo", "", "", 0, 0, 0, false},
+      {"cdsSinaSafraVRLIMINFSAFR", "Início da Faixa", "##0\" %\"", "##0", 0, 0, 0},
+      {"cdsSinaSafraVRLIMSUPSAFR", "Fim da Faixa", "##0\" %\"", "##0", 0, 0, 0},
+      {"cdsMensAprovCardQTDIAMENS", "Dias", "", "", 0, 0, 0},
+      {"cdsVdMensAprovQTDIAMENS", "Dias", "##0", "##0", 2, 0, 99},
+      {"cdsMsgCardBloqQTDIAMENS", "QTDIAMENS", "", "", 2, 0, 0},
+      {"cdsAvaliacaoVetVRPERCENTCHO", "CHO(%)", "#,##0.00", "#,##0.00", 0, 0, 0},
+      {"cdsCustMaxMinCardVRPEMAXDIFPLAPA", "Máximo", "###0.00", "", 0, 0, 100},
+      {"cdsCustMaxMinCardVRPEMINDIFPLAPA", "Mínimo", "###0.00", "", 0, 0, 100},
+      {"cdsMetaRISLDTREFMETRISL", "Mês", "", "", 0, 0, 0},
+      {"cdsMetaRISLCDFILIAL", "CDFILIAL", "", "", 0, 0, 0, false},
+      {"cdsMetaRISLVRPEMETAREIN", "Resto Ingesta", "##0.00\" %\"", "##0.00", 0, 0, 0},
+      {"cdsMetaRISLAuxVRPEMETASOLI", "Sobra Limpa", "##0.00\" %\"", "##0.00", 0, 0, 0},
+      {"cdsPercAcresVRPERCENTACRES", "Porcentagem de Acréscimo", "#,##0.00", "#,##0.00", 0, -1000000, 1000000},
+      {"cdsUnidMedidaFiliQTAMOSTRAUN", "Quantidade", "#,##0.000", "", 0, 0, 0},
+      {"cdsProdNAltCDARVPROD", "Código", "", "", 0, 0, 0},
+      {"cdsProdNAltCDPRODUTO", "CDPRODUTO", "", "", 0, 0, 0, false},
+      {"cdsServPratEquivCDFILIAL", "CDFILIAL", "", "", 0, 0, 0, false},
+      {"cdsAutAlterCardIDPERMCARD", "IDPERMCARD", "", "", 0, 0, 0, false},
+      {"cdsConsumoNMSERVICO", "Serviço", "", "", 0, 0, 0},
+      {"cdsAuxLibCardIDCARDDESCENTR", "4", "", "", 0, 0, 0},
+  };
+  for (const Expect& e : cases) {
+    const Field& f = resource::bind<Field>(*form_, e.field);
+    EXPECT_EQ(f.displayLabel(), e.label) << e.field;
+    EXPECT_EQ(f.displayFormat(), e.displayFormat) << e.field;
+    EXPECT_EQ(f.editFormat(), e.editFormat) << e.field;
+    EXPECT_EQ(f.tag(), e.tag) << e.field;
+    EXPECT_EQ(f.minValue(), e.minValue) << e.field;
+    EXPECT_EQ(f.maxValue(), e.maxValue) << e.field;
+    EXPECT_EQ(f.visible(), e.visible) << e.field;
+  }
+  EXPECT_EQ(resource::bind<Field>(*form_, "cdsMetaRISLDTREFMETRISL").editMask(), "!99/9900;1; ");
+  EXPECT_EQ(resource::bind<Field>(*form_, "cdsMetaRISLAuxDTREFMETRISL").editMask(), "!99/9900;1; ");
+  EXPECT_EQ(resource::bind<Field>(*form_, "cdsVdMensAprovQTDIAMENS").precision(), 5);
+  for (const char* name : {"cdsMensAprovCardQTDIAMENS", "cdsMsgCardBloqQTDIAMENS", "cdsConsumoNMSERVICO"})
+    EXPECT_EQ(resource::bind<Field>(*form_, name).displayWidth(), std::string(name) == "cdsConsumoNMSERVICO" ? 35 : 2)
+        << name;
+  // the consumption lists are written by the server from their origins alone
+  for (const char* ds : {"cdsConsumo", "cdsAuxConsumo", "cdsServPratEquiv"}) {
+    const ClientDataSet& d = resource::bind<ClientDataSet>(*form_, ds);
+    for (int i = 0; i < d.fieldCount(); ++i) {
+      EXPECT_FALSE(d.field(i).isKey()) << ds << "." << d.field(i).fieldName();
+      EXPECT_EQ(d.field(i).origin(), "ROZUDAROZ.SERVICO." + d.field(i).fieldName()) << ds;
+    }
+  }
+  // the day counts beyond the messages' range do not fit the copy of the list
+  ClientDataSet& copy = *form_->cdsVdMensAprov;
+  copy.createDataSet();
+  copy.append();
+  EXPECT_THROW(copy.fieldByName("QTDIAMENS").setAsFloat(100), Error);
+  EXPECT_NO_THROW(copy.fieldByName("QTDIAMENS").setAsFloat(99));
+  copy.cancel();
+}
+
+// The pending-change markers are created empty from their declared fields and
+// take an insert, so a list's edit can put the screen into its edit state.
+TEST_F(DeclaredFields, PendingChangeMarkersAreCreatedFromTheirFields) {
+  for (const char* name : {"cdsAuxConsumo", "cdsAuxLibCard"}) {
+    ClientDataSet& marker = resource::bind<ClientDataSet>(*form_, name);
+    ASSERT_NO_THROW(marker.createDataSet()) << name;
+    EXPECT_TRUE(marker.isEmpty()) << name;
+    marker.insert();
+    EXPECT_EQ(marker.state(), DataSetState::Insert) << name;
+    marker.cancel();
+    EXPECT_EQ(marker.recordCount(), 0) << name;
+  }
+}
+
+// The field components the first activation sets up are in place, each in
+// its data set.
+TEST_F(DeclaredFields, FieldsTheActivationSetsUpExist) {
+  const std::pair<const char*, const char*> fields[] = {
+      {"cdsNDPCalCDARVPROD", "cdsNDPCal"},
+      {"cdsSinaSafraVRLIMINFSAFR", "cdsSinaSafra"},
+      {"cdsSinaSafraVRLIMSUPSAFR", "cdsSinaSafra"},
+      {"cdsMetaRISLDTREFMETRISL", "cdsMetaRISL"},
+      {"cdsMensAprovCardQTDIAMENS", "cdsMensAprovCard"},
+      {"cdsProdNAltCDARVPROD", "cdsProdNAlt"},
+  };
+  for (const auto& [field, dataSet] : fields) {
+    const Field& f = resource::bind<Field>(*form_, field);
+    ASSERT_NE(f.dataSet(), nullptr) << field;
+    EXPECT_EQ(f.dataSet(), &resource::bind<ClientDataSet>(*form_, dataSet)) << field;
+  }
 }
 
 }  // namespace

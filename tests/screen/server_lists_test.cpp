@@ -40,6 +40,7 @@ class ServerLists : public ::testing::Test {
       server::seedDemo(*lease, server::DemoScale::small());
     }
     host::HostContext ctx;
+    ctx.webUrl = server_->host();  // where the connections' BeforeConnect points them
     ctx.database = db::Connection::open(target);  // the suite's tables, for the local lookups
     host::setContext(std::move(ctx));
     search_ = std::make_shared<host::ScriptedSearch>();

@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "data/field.h"
+#include "forms/form.h"
 #include "forms/services.h"
 
 namespace pp {
@@ -124,6 +125,7 @@ void DBGrid::setOptions(const GridOptions& o) {
     editorMode_ = false;
     editorModified_ = false;
   }
+  showAlwaysShownEditor();
   changed("options");
 }
 
@@ -215,24 +217,31 @@ void DBGrid::setSelectedIndex(int index) {
   if (index == selected_) return;
   if (index < 0 || index >= columnCount()) throw Error(name() + ": coluna " + std::to_string(index) + " não existe");
   if (!column(index).visible()) return;
+  if (exitColumn()) enterColumn(index);
+}
+
+bool DBGrid::exitColumn() {
   // The typed value is in the field before the column's exit rules read it.
   commitEditor();
-  if (onColExit && !inColExit_) {
-    inColExit_ = true;
-    const int before = selected_;
-    try {
-      onColExit(*this);
-    } catch (...) {
-      inColExit_ = false;
-      throw;
-    }
+  if (!onColExit || inColExit_) return true;
+  inColExit_ = true;
+  const int before = selected_;
+  try {
+    onColExit(*this);
+  } catch (...) {
     inColExit_ = false;
-    // The handler moved to another column itself: that move stands.
-    if (selected_ != before) return;
+    throw;
   }
+  inColExit_ = false;
+  // The handler moved to another column itself: that move stands.
+  return selected_ == before;
+}
+
+void DBGrid::enterColumn(int index) {
   selected_ = index;
   if (!options_.alwaysShowEditor) editorMode_ = false;
   if (editorMode_) loadEditor();
+  showAlwaysShownEditor();
   changed(prop::selection);
   if (onColEnter) onColEnter(*this);
 }
@@ -320,7 +329,7 @@ void DBGrid::commitEditor() {
     editorModified_ = false;
     return;
   }
-  editor_.validateEdit();
+  editor_.finishMaskedEntry();
   f->setText(editor_.text());
   editorModified_ = false;
   changed("data");
@@ -370,7 +379,19 @@ void DBGrid::dataChanged() {
   editorModified_ = false;
   if (!options_.alwaysShowEditor) editorMode_ = false;
   if (editorMode_) loadEditor();
+  showAlwaysShownEditor();
   changed("data");
+}
+
+void DBGrid::showAlwaysShownEditor() {
+  if (!options_.alwaysShowEditor) return;
+  const bool wanted = focused() && canEditCell();
+  if (wanted && !editorMode_) {
+    openEditor(true);
+  } else if (!wanted && editorMode_ && !editorModified_) {
+    editorMode_ = false;
+    changed("editor");
+  }
 }
 
 void DBGrid::deleteRecord() {
@@ -442,8 +463,14 @@ std::vector<DrawOp> DBGrid::paintCell(int r, int c) {
 void DBGrid::userClickCell(int r, int c) {
   if (c < 0 || c >= columnCount() || !column(c).visible()) throw Error(name() + ": célula inexistente");
   const bool sameCell = r == row() && c == selected_;
-  if (r != row()) moveToRow(r);
-  if (c != selected_) setSelectedIndex(c);
+  if (c == selected_) {
+    if (r != row()) moveToRow(r);
+  } else {
+    // The column's exit rules judge the row being left, before it is posted.
+    if (!exitColumn()) return;
+    if (r != row()) moveToRow(r);
+    enterColumn(c);
+  }
   if (sameCell && canEditCell()) openEditor(false);
 }
 
@@ -616,8 +643,22 @@ void DBGrid::applyKey(Key& key, ShiftState shift) {
   changed("editor");
 }
 
+bool DBGrid::cellAccepts(char32_t ch) {
+  if (!editorMode_) {
+    // Typing would open the editor on the whole cell: judge it from there.
+    if (!editorModified_) loadEditor();
+    editor_.selectAll();
+  }
+  return editor_.acceptsChar(ch);
+}
+
 void DBGrid::applyChar(char32_t& ch) {
   if (ch == chars::enter || ch == chars::tab || ch == chars::escape || ch == 0) return;
+  // A character the field's mask refuses starts no edit, as in a masked edit.
+  if (ch >= 32 && canEditCell() && !cellAccepts(ch)) {
+    if (Form* f = form()) f->refuseKey();
+    return;
+  }
   if (!beginCellChange()) {
     ch = 0;
     return;
@@ -634,6 +675,11 @@ void DBGrid::commitOnExit() {
   } else if (options_.cancelOnExit && ds && ds->state() == DataSetState::Insert && !ds->modified()) {
     ds->cancel();
   }
+}
+
+void DBGrid::doEnter() {
+  showAlwaysShownEditor();
+  WinControl::doEnter();
 }
 
 void DBGrid::doExit() {

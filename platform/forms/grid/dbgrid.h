@@ -11,7 +11,10 @@
 // unchanged is cancelled). The down arrow on the last row appends one,
 // which the data set may refuse (an Abort from its handlers shows nothing).
 // A column change runs OnColExit of the column left, which may refuse the
-// change by raising, then OnColEnter of the new one.
+// change by raising, then OnColEnter of the new one; a click on another
+// row and column runs OnColExit on the row being left, before it is posted.
+// With dgAlwaysShowEditor the editor stays open over the current cell
+// while the grid has the focus (no edit starts until the user types).
 #include <functional>
 #include <memory>
 #include <string>
@@ -201,6 +204,7 @@ class DBGrid : public WinControl {
   void applyKey(Key& key, ShiftState shift) override;
   void applyChar(char32_t& ch) override;
   void commitOnExit() override;
+  void doEnter() override;
   void doExit() override;
 
   // --- events (OnDblClick, OnKeyDown, OnKeyPress, OnEnter, OnExit are the control's)
@@ -219,9 +223,18 @@ class DBGrid : public WinControl {
   bool startEdit();
   // Before the user changes the cell: starts the edit and opens the editor.
   bool beginCellChange();
+  // Whether the field's mask takes `ch` where typing would put it.
+  bool cellAccepts(char32_t ch);
   void openEditor(bool selectAll);
+  // With dgAlwaysShowEditor the editor is open over the current cell
+  // whenever the grid has the focus and the cell may be edited.
+  void showAlwaysShownEditor();
   void loadEditor();
   void commitEditor();
+  // Commits the editor and runs OnColExit; false when the handler chose a
+  // column itself.
+  bool exitColumn();
+  void enterColumn(int index);
   void moveRow(int distance);
   void moveToRow(int row);
   void leaveRow();

@@ -116,8 +116,10 @@ void defineForm(ClassRegistry& r) {
                                                         {"poDefaultPosOnly", FormPosition::DefaultPos}}));
             })
       .ref<MainMenu>("Menu", [](Form& f, MainMenu* m) { f.setMenu(m); })
+      // A form being loaded is not shown yet: the control takes the focus
+      // when the form is shown, if it can then.
       .ref<WinControl>("ActiveControl", [](Form& f, WinControl* c) {
-        if (c && c->canFocus()) f.setActiveControl(c);
+        if (c && (!f.visible() || c->canFocus())) f.setActiveControl(c);
       });
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// Tab "Mens. Cardápio Diário" (tshDia) of page "Filial": the daily menu message.
+#include "shell/param_pla_tab.h"
+
+namespace pp {
+
+class TabDia : public AbaParamPla {
+ public:
+  explicit TabDia(TfrmParamPla& form);
+
+  // --- the shell's rows for this tab (entry load, include/alter/delete,
+  // confirm/cancel/verify)
+
+  // --- the tab's own handlers
+};
+
+}  // namespace pp

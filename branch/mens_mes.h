@@ -1,0 +1,17 @@
+#pragma once
+// Tab "Mens. Cardápio Mensal" (tshMes) of page "Filial": the monthly menu message.
+#include "shell/param_pla_tab.h"
+
+namespace pp {
+
+class TabMes : public AbaParamPla {
+ public:
+  explicit TabMes(TfrmParamPla& form);
+
+  // --- the shell's rows for this tab (entry load, include/alter/delete,
+  // confirm/cancel/verify)
+
+  // --- the tab's own handlers
+};
+
+}  // namespace pp

@@ -1,0 +1,17 @@
+#pragma once
+// Tab "Mens. Cardápio Semanal" (tshSemana) of page "Filial": the weekly menu message.
+#include "shell/param_pla_tab.h"
+
+namespace pp {
+
+class TabSemana : public AbaParamPla {
+ public:
+  explicit TabSemana(TfrmParamPla& form);
+
+  // --- the shell's rows for this tab (entry load, include/alter/delete,
+  // confirm/cancel/verify)
+
+  // --- the tab's own handlers
+};
+
+}  // namespace pp

@@ -1,0 +1,17 @@
+#pragma once
+// Tab "Planejamento" (tshPlanejamento) of page "Filial": planning and cost options of the branch.
+#include "shell/param_pla_tab.h"
+
+namespace pp {
+
+class TabPlanejamento : public AbaParamPla {
+ public:
+  explicit TabPlanejamento(TfrmParamPla& form);
+
+  // --- the shell's rows for this tab (entry load, include/alter/delete,
+  // confirm/cancel/verify)
+
+  // --- the tab's own handlers
+};
+
+}  // namespace pp

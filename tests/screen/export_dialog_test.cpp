@@ -1,0 +1,434 @@
+// The export dialog driven as a user drives it, through the input API,
+// against the real server objects over a small demo company: what it sends,
+// what it refuses with which message, and what reaches the database.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/client_dataset.h"
+#include "db/connection.h"
+#include "export/Cli_pla01901.h"
+#include "forms/application.h"
+#include "forms/buttons.h"
+#include "forms/checkbox.h"
+#include "forms/db/db_controls.h"
+#include "forms/edit.h"
+#include "forms/input.h"
+#include "forms/label.h"
+#include "forms/menu.h"
+#include "forms/scripted_services.h"
+#include "host/btn_pesquisa.h"
+#include "host/context.h"
+#include "host/search_service.h"
+#include "host/showavi.h"
+#include "net/net_connection.h"
+#include "server/demo_data.h"
+#include "server/embedded.h"
+#include "shell/Cli_pla01900.h"
+#include "test_database.h"
+
+namespace pp {
+namespace {
+
+constexpr const char* kSource = "0004";
+
+// One column per group whose value the source holds apart from every other
+// branch, so an export shows where each group arrived.
+struct Marker {
+  const char* group;  // the check box's caption
+  const char* cell;   // TABLE.COLUMN
+  const char* sourceValue;
+};
+const Marker kMarkers[] = {
+    {"Planejamento", "PARAMPLANEJA.IDBLPRCUSZER", "'N'"},
+    {"Planejamento", "PARAMFILIAL.IDUTRETBASEINVE", "'S'"},
+    {"Safra e Cardápio", "PARAMPLANEJA.NRCORSAFRA", "255"},
+    {"Efetivos", "PARAMPLANEJA.TXLAYOUTCATR", "'  999999 334455 66 77 22 '"},
+    {"Mens. Cardápio Diário", "PARAMPLANEJA.TXMENSCARDIA", "'Cardápio do dia'"},
+    {"Elaboração do Cardápio", "PARAMPLANEJA.CDTIPOCUSTOPLA", "'01'"},
+    {"Cálculo do Consumo Planejado", "PARAMFILIAL.VRPERCENTACRES", "7.5"},
+    {"Produção e Distribuição", "PARAMPLANEJA.QTDIAVALPRODA", "9"},
+};
+
+class ExportDialog : public ::testing::Test {
+ protected:
+  void SetUp() override { freshCompany(); }
+  // A new database with the demo company and the source's markers, served
+  // by a new server.
+  void freshCompany() {
+    PP_OPEN_TEST_DATABASE(target, test::kSqlite);
+    static int n = 0;
+    server_ = std::make_unique<server::EmbeddedServer>(target, "export-dialog-" + std::to_string(++n));
+    db_ = db::Connection::open(target);
+    server::seedDemo(*db_, server::DemoScale::small());
+    // The settings that vary between demo branches are made alike, then the
+    // source gets its own value in each marker column.
+    db_->execute("UPDATE PARAMFILIAL SET IDCOMCUSPERC = 'T', IDUTRETBASEINVE = 'N'");
+    for (const Marker& m : kMarkers) {
+      const std::string cell = m.cell;
+      const auto dot = cell.find('.');
+      db_->execute("UPDATE " + cell.substr(0, dot) + " SET " + cell.substr(dot + 1) + " = " + m.sourceValue +
+                   " WHERE CDFILIAL = '" + kSource + "'");
+    }
+    host::HostContext ctx;
+    ctx.webUrl = server_->host();
+    ctx.operador = "ADMIN";
+    ctx.filiProc = kSource;
+    ctx.moduloAtiv = 43;
+    ctx.database = db_;
+    host::setContext(std::move(ctx));
+    search_ = std::make_shared<host::ScriptedSearch>();
+    host::setSearchService(search_);
+  }
+  void TearDown() override {
+    host::setSearchService(nullptr);
+    host::setContext({});
+  }
+
+  // Opens the dialog for the source as the host does and runs `steps` while
+  // it is open; a dialog still open afterwards is closed.
+  bool withDialog(const std::function<void(TfrmExpParam&)>& steps) {
+    app_.setModalLoop([&](Form& form) {
+      auto& dialog = dynamic_cast<TfrmExpParam&>(form);
+      steps(dialog);
+      calls_ = dialog.netExpParam->callLog();
+      if (!form.modalEnded()) Input::closeForm(form);
+    });
+    return app_.runAction([] { CriaExpParam(kSource, "Escola Municipal"); });
+  }
+
+  bool called(const std::string& method) const {
+    return std::find(calls_.begin(), calls_.end(), method) != calls_.end();
+  }
+
+  // Every cell of the two parameter tables: "BRANCH TABLE.COLUMN" -> value.
+  std::map<std::string, std::string> cells() {
+    std::map<std::string, std::string> out;
+    for (const char* table : {"PARAMPLANEJA", "PARAMFILIAL"}) {
+      const db::ResultSet rs = db_->query(std::string("SELECT * FROM ") + table);
+      const int key = rs.columnIndex("CDFILIAL");
+      for (const Row& row : rs.rows)
+        for (std::size_t c = 0; c < rs.columns.size(); ++c)
+          out[row[key].toString() + " " + table + "." + rs.columns[c]] = row[c].toString();
+    }
+    return out;
+  }
+  static std::set<std::string> changed(const std::map<std::string, std::string>& before,
+                                       const std::map<std::string, std::string>& after) {
+    std::set<std::string> out;
+    for (const auto& [cell, value] : after)
+      if (auto it = before.find(cell); it == before.end() || it->second != value) out.insert(cell);
+    for (const auto& [cell, value] : before)
+      if (!after.count(cell)) out.insert(cell);
+    return out;
+  }
+  // The marker cells of `groups` at each of `branches`.
+  static std::set<std::string> markerCells(const std::vector<std::string>& branches,
+                                           const std::vector<std::string>& groups) {
+    std::set<std::string> out;
+    for (const std::string& b : branches)
+      for (const Marker& m : kMarkers)
+        if (std::find(groups.begin(), groups.end(), m.group) != groups.end()) out.insert(b + " " + m.cell);
+    return out;
+  }
+  std::vector<std::string> branchesOtherThanSource() {
+    std::vector<std::string> out;
+    for (const Row& r : db_->query("SELECT CDFILIAL FROM FILIAL WHERE CDFILIAL <> :S AND IDCNTRRESC = 'N' "
+                                   "ORDER BY CDFILIAL",
+                                   {{"S", Variant(kSource)}})
+                            .rows)
+      out.push_back(r[0].toString());
+    return out;
+  }
+
+  static DBCheckBox& groupBox(TfrmExpParam& d, const std::string& caption) {
+    for (DBCheckBox* c : d.groupChecks())
+      if (c->caption() == caption) return *c;
+    throw std::logic_error("no group " + caption);
+  }
+
+  std::unique_ptr<server::EmbeddedServer> server_;
+  std::shared_ptr<db::Connection> db_;
+  Application app_;
+  ScriptedServices services_;
+  std::shared_ptr<host::ScriptedSearch> search_;
+  std::vector<std::string> calls_;
+};
+
+// The dialog opens for the source with "Todos" chosen, the list button off
+// and every group unticked; the radio buttons switch the list button.
+TEST_F(ExportDialog, OpensForTheSourceAndTheRadioButtonsSwitchTheListButton) {
+  ASSERT_TRUE(withDialog([&](TfrmExpParam& d) {
+    EXPECT_EQ(frmExpParam, &d);
+    EXPECT_TRUE(d.isModal());
+    EXPECT_EQ(Screen::cursor(), Cursor::Default);  // the hourglass covers the opening only
+    EXPECT_EQ(d.medCdFilial->text(), kSource);
+    EXPECT_EQ(d.edtNmFilial->text(), "Escola Municipal");
+    EXPECT_EQ(d.lblFilialOrigem->caption(), "Filial");
+    EXPECT_TRUE(d.rbtTodosFili->checked());
+    EXPECT_FALSE(d.btnFiliDest->enabled());
+    EXPECT_EQ(d.cdsParametros->recordCount(), 1);
+    for (DBCheckBox* c : d.groupChecks()) EXPECT_FALSE(c->checked()) << c->name();
+
+    EXPECT_TRUE(Input::click(*d.rbtListaFili));
+    EXPECT_TRUE(d.btnFiliDest->enabled());
+    EXPECT_TRUE(Input::click(*d.rbtTodosFili));
+    EXPECT_FALSE(d.btnFiliDest->enabled());
+    EXPECT_FALSE(Input::click(*d.btnFiliDest));  // refused while disabled
+
+    // Another window in front and back again: the groups are not reloaded,
+    // so the ticks stay.
+    EXPECT_TRUE(Input::click(*d.chbPlanejamento));
+    Form& other = app_.createForm<Form>();
+    app_.activate(&other);
+    app_.activate(&d);
+    other.release();
+    EXPECT_TRUE(d.chbPlanejamento->checked());
+  }));
+  EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "GetParametros"), 1);
+  EXPECT_TRUE(services_.errors().errors.empty());
+}
+
+// The list button offers every other branch in force and returns the codes
+// marked, in list order, joined by commas; the next opening starts with
+// them marked, a cancelled window keeps them.
+TEST_F(ExportDialog, TheDestinationListReturnsTheMarkedCodesJoinedByCommas) {
+  db_->execute("UPDATE FILIAL SET IDCNTRRESC = 'S' WHERE CDFILIAL = '0007'");
+  ASSERT_TRUE(withDialog([&](TfrmExpParam& d) {
+    ASSERT_TRUE(Input::click(*d.rbtListaFili));
+    search_->markKeys({"0009", "0006"});
+    ASSERT_TRUE(Input::click(*d.btnFiliDest));
+    const host::SearchRequest& list = search_->last();
+    EXPECT_TRUE(list.multiSelect);
+    EXPECT_EQ(list.title, "Filial");
+    EXPECT_EQ(list.columns[static_cast<std::size_t>(list.keyColumn)].fieldName, "CDFILIAL");
+    std::vector<std::string> codes;
+    for (const auto& row : list.rows) codes.push_back(row[static_cast<std::size_t>(list.keyColumn)]);
+    EXPECT_EQ(std::find(codes.begin(), codes.end(), kSource), codes.end()) << "the source is offered";
+    EXPECT_EQ(std::find(codes.begin(), codes.end(), "0007"), codes.end()) << "a rescinded branch is offered";
+    EXPECT_EQ(d.stFiliDest, "0006,0009");
+    EXPECT_TRUE(d.cdsPesqFilial->locate("CDFILIAL", Variant("0006")));
+    EXPECT_EQ(d.cdsPesqFilial->fieldByName("IDMARCADO").asString(), "S");
+
+    search_->cancel();
+    ASSERT_TRUE(Input::click(*d.btnFiliDest));
+    const host::SearchRequest& again = search_->last();
+    int marked = 0;
+    for (bool m : again.marked) marked += m;
+    EXPECT_EQ(marked, 2);
+    EXPECT_EQ(d.stFiliDest, "0006,0009");
+
+    // With no other branch in force the list says so.
+    db_->execute("UPDATE FILIAL SET IDCNTRRESC = 'S' WHERE CDFILIAL <> :S", {{"S", Variant(kSource)}});
+    const std::size_t windows = search_->shown().size();
+    Input::click(*d.btnFiliDest);
+    EXPECT_EQ(search_->shown().size(), windows);
+    ASSERT_FALSE(services_.messages().asked.empty());
+    EXPECT_EQ(services_.messages().asked.back().text, "Não há filial cadastrada.");
+    EXPECT_EQ(d.stFiliDest, "0006,0009");
+  }));
+}
+
+// Confirm: each check with its message and focus, the export itself, and
+// what the database holds afterwards.
+TEST_F(ExportDialog, ConfirmChecksThenExportsExactlyTheChosenGroupsToTheChosenBranches) {
+  enum class Dest { Todos, Lista };
+  struct Case {
+    const char* name;
+    Dest dest;
+    std::vector<std::string> marks;  // branches marked in the list (none: the list is not opened)
+    std::vector<std::string> groups;
+    std::function<void(db::Connection&)> prepare;    // data arranged before the dialog opens
+    std::function<void(db::Connection&)> meanwhile;  // what changes between the choice and the confirm
+    std::string error;  // empty: the export succeeds; "{0009}" stands for that branch's name
+    const char* focused;                             // the control holding the focus after a refusal
+    bool sent;
+  };
+  const std::vector<std::string> all = {"Planejamento",
+                                        "Safra e Cardápio",
+                                        "Metas Resto Ingesta e Sobra Limpa",
+                                        "Efetivos",
+                                        "Mens. Cardápio Diário",
+                                        "Mesn. Cardápio Semanal",
+                                        "Mens. Cardápio Mensal",
+                                        "Requisição/Retirada por Prato",
+                                        "Configuração do Prato",
+                                        "Dados para Transporte",
+                                        "Cálculo do Consumo Planejado",
+                                        "Elaboração do Cardápio",
+                                        "Produção e Distribuição"};
+  const std::vector<Case> cases = {
+      {"no group", Dest::Todos, {}, {}, nullptr, nullptr, "Parâmetros devem ser informados.", "chbPlanejamento", false},
+      // the destination is checked before the groups
+      {"Lista without a list", Dest::Lista, {}, {}, nullptr, nullptr, "Filial de destino deve ser informada.",
+       "rbtListaFili", false},
+      {"Lista without a list, groups ticked", Dest::Lista, {}, {"Planejamento"}, nullptr, nullptr,
+       "Filial de destino deve ser informada.", "rbtListaFili", false},
+      {"only the last group", Dest::Lista, {"0006"}, {"Produção e Distribuição"}, nullptr, nullptr, "", nullptr, true},
+      {"two groups to two branches", Dest::Lista, {"0006", "0009"}, {"Planejamento", "Produção e Distribuição"},
+       nullptr, nullptr, "", nullptr, true},
+      {"all groups to every branch", Dest::Todos, {}, all, nullptr, nullptr, "", nullptr, true},
+      {"Todos after a list was chosen", Dest::Todos, {"0006"}, {"Efetivos"}, nullptr, nullptr, "", nullptr, true},
+      {"a destination rescinded meanwhile", Dest::Lista, {"0006", "0009"}, {"Planejamento"}, nullptr,
+       [](db::Connection& db) { db.execute("UPDATE FILIAL SET IDCNTRRESC = 'S' WHERE CDFILIAL = '0009'"); },
+       "A filial de destino 0009 - {0009} tem contrato rescindido e não pode receber parâmetros.", nullptr, true},
+      {"a destination removed meanwhile", Dest::Lista, {"0006", "0099"}, {"Planejamento"},
+       [](db::Connection& db) {
+         db.execute("INSERT INTO FILIAL (CDFILIAL, NMFILIAL, IDCNTRRESC) VALUES ('0099', 'Filial Nova', 'N')");
+       },
+       [](db::Connection& db) { db.execute("DELETE FROM FILIAL WHERE CDFILIAL = '0099'"); },
+       "A filial de destino 0099 não está cadastrada.", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshCompany();
+    if (c.prepare) c.prepare(*db_);
+    std::string error = c.error;
+    if (const auto at = error.find("{0009}"); at != std::string::npos)
+      error.replace(at, 6, db_->query("SELECT NMFILIAL FROM FILIAL WHERE CDFILIAL = '0009'").rows.at(0)[0].toString());
+    const auto before = cells();
+    std::string focused;
+    bool ended = true;
+    ASSERT_TRUE(withDialog([&](TfrmExpParam& d) {
+      if (!c.marks.empty()) {
+        ASSERT_TRUE(Input::click(*d.rbtListaFili));
+        search_->markKeys(c.marks);
+        ASSERT_TRUE(Input::click(*d.btnFiliDest));
+      }
+      ASSERT_TRUE(Input::click(c.dest == Dest::Lista ? *d.rbtListaFili : *d.rbtTodosFili));
+      for (const std::string& g : c.groups) ASSERT_TRUE(Input::click(groupBox(d, g)));
+      if (c.meanwhile) c.meanwhile(*db_);
+      const std::size_t dialogs = services_.messages().asked.size();
+      const std::size_t errors = services_.errors().errors.size();
+      const bool confirmed = Input::click(*d.sbtConfirma);
+      EXPECT_EQ(confirmed, error.empty());
+      EXPECT_FALSE(Showavi::IsActive());
+      if (error.empty()) {
+        ASSERT_EQ(services_.messages().asked.size(), dialogs + 1);
+        EXPECT_EQ(services_.messages().asked.back().text, "Exportação realizada com sucesso.");
+        EXPECT_EQ(services_.messages().asked.back().type, DialogType::Information);
+        EXPECT_EQ(services_.messages().asked.back().buttons, DialogButtons(DialogButton::Ok));
+        EXPECT_TRUE(services_.busy().log.size() >= 2 && services_.busy().log.back() == "hide");
+        EXPECT_EQ(services_.errors().errors.size(), errors);
+      } else {
+        ASSERT_EQ(services_.errors().errors.size(), errors + 1);
+        EXPECT_EQ(services_.errors().errors.back(), error);
+        EXPECT_EQ(services_.messages().asked.size(), dialogs);
+      }
+      if (Control* f = d.activeControl()) focused = f->name();
+      EXPECT_EQ(d.stFiliDest, [&] {
+        std::string joined;
+        for (const std::string& m : std::set<std::string>(c.marks.begin(), c.marks.end()))
+          joined += (joined.empty() ? "" : ",") + m;
+        return joined;
+      }()) << "the list chosen is kept as chosen";
+      ended = d.modalEnded();
+    }));
+    EXPECT_FALSE(ended) << "the dialog stays open after confirm";
+    if (c.focused) {
+      EXPECT_EQ(focused, c.focused);
+    }
+    EXPECT_EQ(called("ExpParam"), c.sent);
+    const std::vector<std::string> destinations =
+        !error.empty() ? std::vector<std::string>{} : c.dest == Dest::Todos ? branchesOtherThanSource() : c.marks;
+    EXPECT_EQ(changed(before, cells()), markerCells(destinations, c.groups));
+  }
+}
+
+// Closing without confirming sends nothing, changes nothing and frees the
+// dialog with its connection closed; Esc closes too.
+TEST_F(ExportDialog, CancelSendsNothing) {
+  const auto before = cells();
+  for (const bool escape : {false, true}) {
+    TNetConnection* net = nullptr;
+    ASSERT_TRUE(withDialog([&](TfrmExpParam& d) {
+      net = d.netExpParam;
+      ASSERT_TRUE(Input::click(*d.chbPlanejamento));
+      ASSERT_TRUE(Input::click(*d.rbtListaFili));
+      search_->markKeys({"0006"});
+      ASSERT_TRUE(Input::click(*d.btnFiliDest));
+      if (escape) EXPECT_TRUE(Input::key(*d.chbPlanejamento, keys::escape));
+      else EXPECT_TRUE(Input::click(*d.sbtFechar));
+      EXPECT_TRUE(d.modalEnded());
+      EXPECT_FALSE(d.netExpParam->connected());
+    }));
+    EXPECT_EQ(frmExpParam, nullptr) << "the dialog is freed";
+    EXPECT_FALSE(called("ExpParam"));
+  }
+  EXPECT_EQ(cells(), before);
+}
+
+// The keyboard goes through the controls in the resources' order; Space
+// ticks a group and F10 confirms.
+TEST_F(ExportDialog, TheKeyboardFollowsTheResourcesOrder) {
+  ASSERT_TRUE(withDialog([&](TfrmExpParam& d) {
+    std::vector<std::string> order;
+    Control* start = d.activeControl();
+    ASSERT_NE(start, nullptr);
+    order.push_back(start->name());
+    for (int i = 0; i < 15; ++i) {
+      ASSERT_TRUE(Input::press(keys::tab));
+      if (d.activeControl() == start) break;
+      order.push_back(d.activeControl()->name());
+    }
+    std::vector<std::string> expected = {"rbtTodosFili", "rbtListaFili"};
+    for (DBCheckBox* c : d.groupChecks()) expected.push_back(c->name());
+    EXPECT_EQ(order, expected);
+
+    ASSERT_TRUE(Input::key(*d.chbProducaoDistribuicao, keys::space));
+    EXPECT_TRUE(d.chbProducaoDistribuicao->checked());
+    EXPECT_TRUE(Input::press(keys::f10));
+    ASSERT_FALSE(services_.messages().asked.empty());
+    EXPECT_EQ(services_.messages().asked.back().text, "Exportação realizada com sucesso.");
+  }));
+  EXPECT_TRUE(called("ExpParam"));
+  EXPECT_EQ(db_->query("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0006' AND QTDIAVALPRODA = 9").rows.size(), 1u);
+}
+
+// A server that cannot be reached: the opening shows why and leaves no
+// dialog behind.
+TEST_F(ExportDialog, AnUnreachableServerIsReportedAndNoDialogStays) {
+  host::context().webUrl = "inproc:nenhum-servidor";
+  bool opened = false;
+  EXPECT_FALSE(withDialog([&](TfrmExpParam&) { opened = true; }));
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(services_.errors().errors.size(), 1u);
+  EXPECT_NE(services_.errors().errors[0].find("PLA01900.rdmParamPla"), std::string::npos) << services_.errors().errors[0];
+  app_.processReleases();
+  EXPECT_EQ(frmExpParam, nullptr);
+  EXPECT_EQ(Screen::cursor(), Cursor::Default);
+}
+
+// The screen's export button and menu item open the dialog for the branch
+// in the filter.
+TEST_F(ExportDialog, TheScreensExportCommandOpensTheDialogForTheFilterBranch) {
+  auto& screen = app_.createForm<TfrmParamPla>();
+  screen.showForm();
+  screen.medCdFilial->setText("0006");
+  screen.edtNmFilial->setText("Hospital Sul");
+  // The command state is the screen's rule; here it is simply on.
+  screen.mnuExpParam->setEnabled(true);
+  screen.sbtExpParam->setEnabled(true);
+  for (const bool menu : {false, true}) {
+    std::string code, name;
+    app_.setModalLoop([&](Form& form) {
+      auto& d = dynamic_cast<TfrmExpParam&>(form);
+      code = d.medCdFilial->text();
+      name = d.edtNmFilial->text();
+      Input::closeForm(form);
+    });
+    EXPECT_TRUE(menu ? Input::clickMenu(*screen.mnuExpParam) : Input::click(*screen.sbtExpParam));
+    EXPECT_EQ(code, "0006");
+    EXPECT_EQ(name, "Hospital Sul");
+  }
+  EXPECT_TRUE(services_.errors().errors.empty());
+}
+
+}  // namespace
+}  // namespace pp

@@ -1,0 +1,55 @@
+#include "tests/screen/screen_fixture.h"
+
+#include <stdexcept>
+
+#include "db/connection.h"
+#include "host/search_service.h"
+#include "server/demo_data.h"
+#include "server/embedded.h"
+#include "shell/Cli_pla01900.h"
+#include "test_database.h"
+
+namespace pp::test {
+
+ScreenTest::ScreenTest() : target_(freshDatabase(kSqlite)) {
+  static int n = 0;
+  server_ = std::make_unique<server::EmbeddedServer>(target_, "screen-" + std::to_string(++n));
+  database_ = std::shared_ptr<db::Connection>(db::Connection::open(target_));
+  server::seedDemo(*database_, server::DemoScale::small());
+  session_.webUrl = server_->host();
+  session_.operador = "ADMIN";
+  session_.filiProc = "0004";
+  session_.moduloAtiv = 43;
+  session_.database = database_;
+  search_ = std::make_shared<host::ScriptedSearch>();
+  host::setSearchService(search_);
+}
+
+ScreenTest::~ScreenTest() {
+  for (Form* f : app_.forms()) f->release();
+  app_.processReleases();
+  host::setSearchService(nullptr);
+  host::setContext({});
+}
+
+void ScreenTest::sql(const std::string& statement) { database_->execute(statement); }
+
+bool ScreenTest::hasRow(const std::string& query) { return !database_->query(query).empty(); }
+
+TfrmParamPla& ScreenTest::open() {
+  host::setContext(session_);
+  CriaParamPla();
+  return form();
+}
+
+TfrmParamPla& ScreenTest::form() const {
+  if (!frmParamPla) throw std::logic_error("a tela não está aberta");
+  return *frmParamPla;
+}
+
+std::string ScreenTest::lastError() {
+  const auto& e = services_.errors().errors;
+  return e.empty() ? std::string() : e.back();
+}
+
+}  // namespace pp::test
