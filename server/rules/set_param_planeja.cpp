@@ -31,7 +31,7 @@ void addSetParamPlaneja(Registry& r) {
   // Answers {save error, copy failure}: both empty when all went well.
   addOnce(r, kParamPla, "SetParamPlaneja", {arg(ArgType::Packet)}, [](CallContext& c, V& a) {
     const DataPacket& delta = *a[0].asPacket();
-    const std::string saved = saveDelta(c.db, delta, {kParamPlaneja, {}});
+    const std::string saved = saveDelta(c.db, delta, {kParamPlaneja, {}, paramPlanejaScope()});
     if (!saved.empty()) return Variant(V{saved, std::string()});
     const std::vector<std::string> branches = storedBranches(delta);
     try {

@@ -3,19 +3,6 @@
 namespace pp::server::test {
 namespace {
 
-// A delta over the fields of a packet the server answered.
-Variant delta(const PacketPtr& read, std::vector<Change> changes) {
-  auto d = std::make_shared<DataPacket>();
-  d->fields = read->fields;
-  d->isDelta = true;
-  d->changes = std::move(changes);
-  return Variant(d);
-}
-
-Change inserted(Row current) { return {ChangeKind::Inserted, {}, std::move(current)}; }
-Change modified(Row original, Row current) { return {ChangeKind::Modified, std::move(original), std::move(current)}; }
-Change deleted(Row original) { return {ChangeKind::Deleted, std::move(original), {}}; }
-
 class ResolverTest : public ServerTest {
  protected:
   PacketPtr ranges() { return pla("GetSinaSafra").asPacket(); }
