@@ -87,6 +87,8 @@ const Variant& at(const Row& row, std::size_t i) {
   return i < row.size() ? row[i] : null;
 }
 
+bool storableDate(const DateTime& d) { return d.year() >= 1 && d.year() <= 9999; }
+
 // The value as the column stores it; refuses what the column cannot hold.
 Variant coerce(const ColumnDef& col, const Variant& v) {
   if (v.isNull()) return v;
@@ -95,7 +97,8 @@ Variant coerce(const ColumnDef& col, const Variant& v) {
     case ColType::Text: {
       if (v.isArray() || v.isPacket()) throw Error(bad);
       std::string s = v.kind() == Variant::Kind::Bool ? (v.asBool() ? "S" : "N") : v.toString();
-      if (!utf8Valid(s)) throw Error(bad);
+      // A NUL would cut the text short on one backend and be refused by the other.
+      if (!utf8Valid(s) || s.find('\0') != std::string::npos) throw Error(bad);
       if (utf8Length(s) > static_cast<std::size_t>(col.size))
         throw Error("O campo " + col.name + " aceita no máximo " + std::to_string(col.size) + " caracteres.");
       return Variant(std::move(s));
@@ -118,10 +121,13 @@ Variant coerce(const ColumnDef& col, const Variant& v) {
       return Variant(d);
     }
     case ColType::Timestamp: {
-      if (v.kind() == Variant::Kind::DateTime) return v;
       DateTime d;
-      if (v.isText() && DateTime::parseIso(v.asText(), d)) return Variant(d);
-      throw Error(bad);
+      if (v.kind() == Variant::Kind::DateTime) d = v.asDateTime();
+      else if (!v.isText() || !DateTime::parseIso(v.asText(), d)) throw Error(bad);
+      // Both backends read back years 1 to 9999 only (PostgreSQL has no year 0).
+      if (!storableDate(d))
+        throw Error("A data informada para o campo " + col.name + " deve estar entre os anos 1 e 9999.");
+      return Variant(d);
     }
   }
   return v;
