@@ -197,7 +197,7 @@ TEST_P(SaveScopeTest, RefusesHostileDeltasAndWritesNothing) {
       {"SetParamPlaneja stores two branches' records", "SetParamPlaneja", "PARAMPLANEJA",
        [](SaveScopeTest& t) {
          const PacketPtr mine = t.read("GetParamPlaneja", {"0004", "PT"}, 0);
-         const PacketPtr other = t.read("GetParamPlaneja", {"0005", "PT"}, 0);
+         const PacketPtr other = t.read("GetParamPlaneja", {"0006", "PT"}, 0);
          return delta(mine, {modified(mine->rows[0], with(*mine, mine->rows[0], {{"NRCORSAFRA", 1.0}})),
                              modified(other->rows[0], with(*mine, other->rows[0], {{"NRCORSAFRA", 1.0}}))});
        },
