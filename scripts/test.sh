@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs
-# every test. Ends with CTest's summary.
+# Installs what is missing, builds everything with warnings as errors, runs
+# every test, then each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,3 +13,6 @@ cmake --build "${build_dir}" -j "$(nproc)"
 source scripts/pg-throwaway.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${build_dir}" --output-on-failure -j "$(nproc)" --timeout 600
+
+# Each fuzz target for a bounded time over its corpus.
+bash scripts/fuzz-replay.sh

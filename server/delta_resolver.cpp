@@ -131,18 +131,26 @@ class RowWriter {
     c_.execute("INSERT INTO " + t_.name + " (" + cols + ") VALUES (" + vals + ")", p);
   }
 
+  // Writes the columns that changed; the row must still hold, in those
+  // columns and in its key, what was read ("where changed"). Columns the
+  // client did not change are neither compared nor written, so two data
+  // sets over one row, or two users changing different columns, do not
+  // refuse each other.
   void update(const Row& original, const Row& current) {
     std::string set;
     db::Params p;
-    for (const Mapping& m : map_) {
+    std::vector<bool> changed(map_.size(), false);
+    for (std::size_t i = 0; i < map_.size(); ++i) {
+      const Mapping& m = map_[i];
       const Variant now = coerce(*m.column, at(current, m.field));
       if (now == coerce(*m.column, at(original, m.field))) continue;
+      changed[i] = true;
       const std::string ph = "S" + std::to_string(p.size());
       set += (set.empty() ? "" : ", ") + m.column->name + " = :" + ph;
       p.emplace_back(ph, checkedKey(*m.column, now));
     }
     if (set.empty()) return;
-    if (c_.execute("UPDATE " + t_.name + " SET " + set + " WHERE " + asRead(original, p), p) == 0)
+    if (c_.execute("UPDATE " + t_.name + " SET " + set + " WHERE " + asRead(original, p, &changed), p) == 0)
       throw Error(conflictText(t_.name));
   }
 
@@ -158,17 +166,20 @@ class RowWriter {
     return v;
   }
 
-  // The row as it was read: its key and every column the client holds.
-  std::string asRead(const Row& original, db::Params& p) const {
+  // The row as it was read: its key, the fixed columns and every column the
+  // client holds (a delete), or only those in `compare` (an update).
+  std::string asRead(const Row& original, db::Params& p, const std::vector<bool>* compare = nullptr) const {
     std::string where;
     auto add = [&](const ColumnDef& col, const Variant& v) {
       const std::string ph = "W" + std::to_string(p.size());
       where += (where.empty() ? "" : " AND ") + nullSafeEquals(c_.dialect(), col.name, ph);
       p.emplace_back(ph, v);
     };
-    for (const Mapping& m : map_) {
+    for (std::size_t i = 0; i < map_.size(); ++i) {
+      const Mapping& m = map_[i];
       const bool isKey = std::find(t_.key.begin(), t_.key.end(), m.column->name) != t_.key.end();
-      if (m.compared || isKey) add(*m.column, coerce(*m.column, at(original, m.field)));
+      const bool wanted = compare ? (*compare)[i] : m.compared;
+      if (wanted || isKey) add(*m.column, coerce(*m.column, at(original, m.field)));
     }
     for (const auto& [name, v] : target_.fixed) add(*t_.column(name), coerce(*t_.column(name), v));
     return where;

@@ -30,10 +30,10 @@ MHD_Result send(MHD_Connection* c, unsigned status, const std::string& body) {
 }
 
 MHD_Result sendError(MHD_Connection* c, unsigned status, int code, const std::string& text) {
-  return send(c, status, net::errorMessage(nullptr, code, text).dump());
+  return send(c, status, serialise(net::errorMessage(nullptr, code, text)));
 }
 
-MHD_Result onRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
+MHD_Result handleRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
                      const char* upload, size_t* uploadSize, void** conCls) {
   auto* server = static_cast<HttpServer*>(cls);
   auto* state = static_cast<RequestState*>(*conCls);
@@ -67,6 +67,22 @@ MHD_Result onRequest(void* cls, MHD_Connection* c, const char* url, const char* 
     return sendError(c, MHD_HTTP_CONTENT_TOO_LARGE, net::kTooLarge, "Requisição maior que o limite do servidor.");
   const std::string answer = server->service().handle(state->body);
   return send(c, answer.empty() ? MHD_HTTP_NO_CONTENT : MHD_HTTP_OK, answer);
+}
+
+// Nothing may escape into the HTTP library's C code (that would end the
+// process): a failure answers an internal error, or drops the connection
+// when even that cannot be sent.
+MHD_Result onRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char* version,
+                     const char* upload, size_t* uploadSize, void** conCls) {
+  try {
+    return handleRequest(cls, c, url, method, version, upload, uploadSize, conCls);
+  } catch (...) {
+  }
+  try {
+    return sendError(c, MHD_HTTP_INTERNAL_SERVER_ERROR, net::kInternalError, kInternalText);
+  } catch (...) {
+    return MHD_NO;
+  }
 }
 
 void onCompleted(void*, MHD_Connection*, void** conCls, MHD_RequestTerminationCode) {

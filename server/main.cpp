@@ -4,10 +4,12 @@
 //                   [--threads N] [--seed-demo small|large] [--branches N]
 //                   [--centrals N] [--products N] [--dishes N]
 //
+// --db is required: without it the usage is printed and the exit status is 2.
 // The token may also come from --token or PLAPARAM_SERVER_TOKEN; a file or
 // the environment keeps it out of the process list.
 #include <signal.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -26,7 +28,7 @@ using namespace pp;
 using namespace pp::server;
 
 struct Options {
-  std::string db = "plaparam.db";
+  std::string db;  // required: the server never picks a database of the current folder by itself
   HttpServerOptions http;
   bool seed = false;
   DemoScale scale;
@@ -66,7 +68,8 @@ std::string readToken(const std::string& path) {
   if (!in) usage("não foi possível ler " + path);
   std::string token;
   std::getline(in, token);
-  while (!token.empty() && (token.back() == '\r' || token.back() == ' ')) token.pop_back();
+  // Editors leave trailing blanks, tabs or a CR; none is part of the token.
+  while (!token.empty() && std::isspace(static_cast<unsigned char>(token.back()))) token.pop_back();
   return token;
 }
 
@@ -112,6 +115,7 @@ Options parse(int argc, char** argv) {
       usage("opção desconhecida: " + a);
     }
   }
+  if (o.db.empty()) usage("informe o banco de dados (--db)");
   sizes.applyTo(o.scale);
   return o;
 }

@@ -15,21 +15,48 @@ RpcService::RpcService(std::shared_ptr<ConnectionPool> pool, JsonLimits limits, 
   addAllMethods(registry_);
 }
 
+std::string serialise(const nlohmann::json& answer) {
+  return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string RpcService::handle(std::string_view body) {
+  try {
+    return answerBody(body);
+  } catch (const std::exception& e) {
+    log_(std::string("resposta não montada: ") + e.what());
+  } catch (...) {
+    log_("resposta não montada: falha desconhecida");
+  }
+  return serialise(net::errorMessage(nullptr, net::kInternalError, kInternalText));
+}
+
+std::string RpcService::answerBody(std::string_view body) {
   std::vector<net::RpcRequest> requests;
   bool batch = false;
   try {
     requests = net::parseRequests(body, batch, limits_);
   } catch (const net::RpcFault& f) {
-    return net::errorMessage(nullptr, f.code, f.message).dump();
+    return serialise(net::errorMessage(f.id, f.code, f.message));
   }
   nlohmann::json answers = nlohmann::json::array();
   for (const net::RpcRequest& r : requests) {
-    nlohmann::json a = r.faultCode ? net::errorMessage(r.id, r.faultCode, r.faultMessage) : answer(r);
+    nlohmann::json a = r.faultCode ? net::errorMessage(r.id, r.faultCode, r.faultMessage) : guardedAnswer(r);
     if (!r.notification || r.faultCode) answers.push_back(std::move(a));
   }
   if (answers.empty()) return {};
-  return batch ? answers.dump() : answers[0].dump();
+  return serialise(batch ? answers : answers[0]);
+}
+
+// Whatever a method throws becomes an error answer carrying the request's id.
+nlohmann::json RpcService::guardedAnswer(const net::RpcRequest& r) {
+  try {
+    return answer(r);
+  } catch (const std::exception& e) {
+    log_(r.method + ": " + e.what());
+  } catch (...) {
+    log_(r.method + ": falha desconhecida");
+  }
+  return net::errorMessage(r.id, net::kInternalError, kInternalText);
 }
 
 nlohmann::json RpcService::answer(const net::RpcRequest& r) {
@@ -62,7 +89,7 @@ nlohmann::json RpcService::answer(const net::RpcRequest& r) {
     return errorMessage(r.id, kServerError, "Não foi possível consultar o banco de dados. Tente novamente.");
   } catch (const std::exception& e) {
     log_(m->object + "." + m->name + ": " + e.what());
-    return errorMessage(r.id, kInternalError, "Erro interno do servidor de aplicação.");
+    return errorMessage(r.id, kInternalError, kInternalText);
   }
 }
 

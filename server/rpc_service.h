@@ -19,6 +19,12 @@
 namespace pp::server {
 
 using Log = std::function<void(const std::string& line)>;
+
+inline constexpr const char* kInternalText = "Erro interno do servidor de aplicação.";
+
+// The text of an answer. Never throws on text: a byte that is not UTF-8 (a
+// stored text another program wrote) goes out as U+FFFD.
+std::string serialise(const nlohmann::json& answer);
 Log stderrLog();
 
 class RpcService {
@@ -26,13 +32,16 @@ class RpcService {
   RpcService(std::shared_ptr<ConnectionPool> pool, JsonLimits limits = {std::size_t{16} << 20, 64},
              Log log = stderrLog());
 
-  // The response body; empty when the body held only notifications.
+  // The response body; empty when the body held only notifications. Never
+  // throws: any failure answers a JSON-RPC error.
   std::string handle(std::string_view body);
 
   Registry& registry() { return registry_; }
   const JsonLimits& limits() const { return limits_; }
 
  private:
+  std::string answerBody(std::string_view body);
+  nlohmann::json guardedAnswer(const net::RpcRequest& r);
   nlohmann::json answer(const net::RpcRequest& r);
 
   std::shared_ptr<ConnectionPool> pool_;

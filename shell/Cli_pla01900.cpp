@@ -304,9 +304,9 @@ void TfrmParamPla::btpTipoCardPerAfterPesq(TBtnPesquisa&) {
 // --- operation types of meal distribution (server list)
 
 namespace {
-void loadPacket(ClientDataSet& ds, const Variant& result) {
+void loadPacket(ClientDataSet& ds, Variant result) {
   Consiste::CheckResultServ(result, true, 0);
-  ds.setData(*result.asPacket());
+  ds.setData(takePacket(std::move(result)));
 }
 }  // namespace
 

@@ -252,6 +252,13 @@ long long Connection::execute(const std::string& sql, const Params& params) {
   }
 }
 
+void Connection::gatherStatistics() {
+  // SQLite reads a sample of each index (as PostgreSQL always does), so
+  // this stays well under a second on the largest demo company.
+  if (dialect_ == Dialect::SQLite) query("PRAGMA analysis_limit=2000");
+  execute("ANALYZE");
+}
+
 Connection::Transaction::Transaction(Connection& c) : c_(c) {
   if (c_.inTransaction_) throw DbError("a transaction is already open on this connection", DbError::Kind::Other);
   c_.execute(c_.dialect_ == Dialect::SQLite ? "BEGIN IMMEDIATE" : "BEGIN");

@@ -5,7 +5,15 @@ namespace {
 
 constexpr std::size_t kMaxBatch = 100;
 
-RpcRequest parseOne(const nlohmann::json& j, const JsonLimits& limits) {
+// The id of a request, when it has one a fault can carry.
+nlohmann::json readableId(const nlohmann::json& j) {
+  if (!j.is_object()) return nullptr;
+  const auto id = j.find("id");
+  if (id == j.end() || !(id->is_string() || id->is_number_integer())) return nullptr;
+  return *id;
+}
+
+RpcRequest parseFields(const nlohmann::json& j, const JsonLimits& limits) {
   if (!j.is_object()) throw RpcFault{kInvalidRequest, "A requisição deve ser um objeto JSON-RPC."};
   const auto version = j.find("jsonrpc");
   if (version == j.end() || *version != "2.0") throw RpcFault{kInvalidRequest, "A requisição deve trazer \"jsonrpc\": \"2.0\"."};
@@ -32,6 +40,16 @@ RpcRequest parseOne(const nlohmann::json& j, const JsonLimits& limits) {
   return r;
 }
 
+// Every refusal of a request whose id could be read carries that id.
+RpcRequest parseOne(const nlohmann::json& j, const JsonLimits& limits) {
+  try {
+    return parseFields(j, limits);
+  } catch (RpcFault& f) {
+    f.id = readableId(j);
+    throw;
+  }
+}
+
 }  // namespace
 
 std::string encodeRequest(std::int64_t id, const std::string& method, const VariantArray& params) {
@@ -40,40 +58,35 @@ std::string encodeRequest(std::int64_t id, const std::string& method, const Vari
   return nlohmann::json{{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", std::move(args)}}.dump();
 }
 
+// The client's hot path: an answer may carry a packet of 100,000 rows, so it
+// is read with the fast parser and its value decoded straight from it.
 RpcResponse decodeResponse(std::string_view body, const JsonLimits& limits) {
   RpcResponse r;
-  nlohmann::json j;
+  const auto invalid = [&r](const std::string& detail) {
+    r.code = kParseError;
+    r.message = "Resposta inválida do servidor" + detail;
+    return r;
+  };
   try {
-    j = parseJson(body, limits);
-  } catch (const DecodeError& e) {
-    r.code = kParseError;
-    r.message = std::string("Resposta inválida do servidor: ") + e.what();
-    return r;
-  }
-  if (!j.is_object()) {
-    r.code = kParseError;
-    r.message = "Resposta inválida do servidor.";
-    return r;
-  }
-  if (const auto err = j.find("error"); err != j.end() && err->is_object()) {
-    r.code = err->value("code", kInternalError);
-    r.message = err->value("message", std::string("Erro no servidor de aplicação."));
-    return r;
-  }
-  const auto res = j.find("result");
-  if (res == j.end() || !res->is_object() || !res->contains("value")) {
-    r.code = kParseError;
-    r.message = "Resposta inválida do servidor: falta o resultado.";
-    return r;
-  }
-  try {
-    r.value = variantFromJson((*res)["value"], limits);
-    if (const auto refs = res->find("byRef"); refs != res->end() && refs->is_object())
-      for (const auto& [key, v] : refs->items()) r.byRef[std::stoul(key)] = variantFromJson(v, limits);
-  } catch (const std::exception& e) {
-    r.code = kParseError;
-    r.message = std::string("Resposta inválida do servidor: ") + e.what();
-    return r;
+    const JsonDocument doc(body, limits);
+    using K = JsonDocument::Kind;
+    if (doc.kind({}) != K::Object) return invalid(".");
+    if (doc.kind({"error"}) == K::Object) {
+      r.code = static_cast<int>(doc.integer({"error", "code"}).value_or(kInternalError));
+      r.message = doc.text({"error", "message"}).value_or("Erro no servidor de aplicação.");
+      return r;
+    }
+    if (doc.kind({"result"}) != K::Object || doc.kind({"result", "value"}) == K::Missing)
+      return invalid(": falta o resultado.");
+    r.value = doc.value({"result", "value"});
+    for (const std::string& key : doc.keys({"result", "byRef"})) {
+      std::size_t used = 0;
+      const unsigned long index = key.empty() ? 0 : std::stoul(key, &used);
+      if (key.empty() || used != key.size()) return invalid(": argumento por referência sem número.");
+      r.byRef[index] = doc.value({"result", "byRef"}, key);
+    }
+  } catch (const std::exception& e) {  // DecodeError, and an index out of range
+    return invalid(std::string(": ") + e.what());
   }
   r.ok = true;
   return r;
@@ -99,8 +112,7 @@ std::vector<RpcRequest> parseRequests(std::string_view body, bool& isBatch, cons
       out.push_back(parseOne(one, limits));
     } catch (const RpcFault& f) {
       RpcRequest bad;
-      if (one.is_object() && one.contains("id") && (one["id"].is_string() || one["id"].is_number_integer()))
-        bad.id = one["id"];
+      bad.id = f.id;
       bad.faultCode = f.code;
       bad.faultMessage = f.message;
       out.push_back(std::move(bad));

@@ -58,6 +58,7 @@ RpcResponse decodeResponse(std::string_view body, const JsonLimits& limits = {})
 struct RpcFault {
   int code;
   std::string message;
+  nlohmann::json id = nullptr;  // the refused request's id, when it could be read
 };
 std::vector<RpcRequest> parseRequests(std::string_view body, bool& isBatch, const JsonLimits& limits);
 nlohmann::json resultMessage(const nlohmann::json& id, const Variant& value,

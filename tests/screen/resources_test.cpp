@@ -1087,6 +1087,25 @@ TEST_F(DeclaredFields, LabelsFormatsMasksTagsAndRangesAsDeclared) {
       EXPECT_EQ(d.field(i).origin(), "ROZUDAROZ.SERVICO." + d.field(i).fieldName()) << ds;
     }
   }
+  // the formats as a user sees the values
+  struct Shown {
+    ClientDataSet* dataSet;
+    const char* field;
+    double value;
+    const char* text;
+  };
+  for (const Shown& v : {Shown{form_->cdsSinaSafra, "VRLIMINFSAFR", 12, "12 %"},
+                         Shown{form_->cdsMetaRISL, "VRPEMETAREIN", 12.5, "12,50 %"},
+                         Shown{form_->cdsUnidMedidaFili, "QTAMOSTRAUN", 1234.5, "1.234,500"},
+                         Shown{form_->cdsCustMaxMinCard, "VRPEMAXDIFPLAPA", 7.125, "7,13"},
+                         Shown{form_->cdsPercAcres, "VRPERCENTACRES", -1500, "-1.500,00"}}) {
+    v.dataSet->createDataSet();
+    v.dataSet->append();
+    v.dataSet->fieldByName(v.field).setAsFloat(v.value);
+    EXPECT_EQ(v.dataSet->fieldByName(v.field).displayText(), v.text) << v.field;
+    v.dataSet->cancel();
+    v.dataSet->close();
+  }
   // the day counts beyond the messages' range do not fit the copy of the list
   ClientDataSet& copy = *form_->cdsVdMensAprov;
   copy.createDataSet();

@@ -151,6 +151,69 @@ TEST_P(ResolverTest, EverySaveStoresAChangeToWhatItsReadAnswered) {
   }
 }
 
+// Another client saves one change to the second harvest range; then this
+// client saves what it did to the row as it read it before that.
+TEST_P(ResolverTest, AnUpdateComparesOnlyTheColumnsItChanges) {
+  const std::size_t name = 2, colour = 3;
+  const struct {
+    const char* what;
+    std::function<std::vector<Change>(const Row& read)> mine;
+    bool refused;
+    Variant name, colour;  // the row afterwards; null colour: as read
+    bool rowKept = true;
+  } cases[] = {
+      {"same column",
+       [](const Row& r) { Row c = r; c[name] = Variant("Minha"); return std::vector<Change>{modified(r, c)}; }, true,
+       Variant("Deles"), Variant()},
+      {"different columns",
+       [](const Row& r) { Row c = r; c[colour] = Variant(77.0); return std::vector<Change>{modified(r, c)}; }, false,
+       Variant("Deles"), Variant(77.0)},
+      {"changed and changed back",
+       [](const Row& r) { return std::vector<Change>{modified(r, r)}; }, false, Variant("Deles"), Variant()},
+      {"delete", [](const Row& r) { return std::vector<Change>{deleted(r)}; }, true, Variant("Deles"), Variant()},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    const PacketPtr mine = ranges();
+    const PacketPtr theirs = ranges();
+    Row renamed = theirs->rows[1];
+    renamed[name] = Variant("Deles");
+    ASSERT_EQ(save("SetSinaSafra", delta(theirs, {modified(theirs->rows[1], renamed)})), "") << c.what;
+
+    const std::string err = save("SetSinaSafra", delta(mine, c.mine(mine->rows[1])));
+    if (c.refused) {
+      EXPECT_NE(err.find("alterado ou excluído por outro usuário"), std::string::npos) << c.what << ": " << err;
+    } else {
+      EXPECT_EQ(err, "") << c.what;
+    }
+    const PacketPtr after = ranges();
+    ASSERT_EQ(after->rows.size(), mine->rows.size()) << c.what;
+    EXPECT_EQ(after->rows[1][name], c.name) << c.what;
+    EXPECT_EQ(after->rows[1][colour], c.colour.isNull() ? mine->rows[1][colour] : c.colour) << c.what;
+  }
+}
+
+// The cost limits of tab "Safra e Cardápio" and the branch record read the
+// same row; one confirm saves the limits, then the record whose delta still
+// holds the limits as read.
+TEST_P(ResolverTest, TwoDataSetsOfOneRowSaveOneAfterTheOther) {
+  const VariantArray read = pla("GetParamPlaneja", {"0004", "PT"}).asArray();
+  const PacketPtr record = read[0].asPacket();
+  const PacketPtr limits = read[3].asPacket();
+  Row l = limits->rows[0];
+  l[static_cast<std::size_t>(limits->fieldIndex("VRPEMAXDIFPLAPA"))] = Variant(42.0);
+  ASSERT_EQ(save("SetCustMaxMinCard", delta(limits, {modified(limits->rows[0], l)})), "");
+  Row r = record->rows[0];
+  const auto colour = static_cast<std::size_t>(record->fieldIndex("NRCORSAFRA"));
+  r[colour] = Variant(12345.0);
+  const VariantArray answer = pla("SetParamPlaneja", {delta(record, {modified(record->rows[0], r)})}).asArray();
+  EXPECT_EQ(answer[0], Variant(""));
+
+  const VariantArray after = pla("GetParamPlaneja", {"0004", "PT"}).asArray();
+  EXPECT_EQ(after[0].asPacket()->rows[0][colour], Variant(12345.0));
+  EXPECT_EQ(after[3].asPacket()->rows[0][1], Variant(42.0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ResolverTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres),
                          [](const auto& info) { return info.param; });
 

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "server_fixture.h"
 
 namespace pp::server::test {
@@ -9,24 +13,68 @@ class RpcServiceTest : public ServerTest {
   int code(const std::string& body) { return raw(body)["error"]["code"].get<int>(); }
 };
 
+// Every refusal of a request whose id could be read carries that id.
 TEST_P(RpcServiceTest, RefusesBadRequestsWithTheStandardCodes) {
   const struct {
     std::string body;
     int code;
+    nlohmann::json id = 1;
   } cases[] = {
-      {"{not json", net::kParseError},
-      {std::string(200, '[') + std::string(200, ']'), net::kParseError},  // nested too deep
+      {"{not json", net::kParseError, nullptr},
+      {"\xff", net::kParseError, nullptr},
+      {"{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"x\xff\"}", net::kParseError, nullptr},
+      {std::string(200, '[') + std::string(200, ']'), net::kParseError, nullptr},  // nested too deep
       {R"({"id":1,"method":"PLA01900.rdmParamPla.GetNDPCAL"})", net::kInvalidRequest},
       {R"({"jsonrpc":"2.0","id":1,"method":7})", net::kInvalidRequest},
+      {R"({"jsonrpc":"2.0","id":1.5,"method":"rpc.ping"})", net::kInvalidRequest, nullptr},
       {R"({"jsonrpc":"2.0","id":1,"method":"PLA01900.rdmParamPla.DropEverything","params":[]})", net::kMethodNotFound},
       {R"({"jsonrpc":"2.0","id":1,"method":"Nada.rdmNada.GetNDPCAL","params":[]})", net::kMethodNotFound},
       {R"({"jsonrpc":"2.0","id":1,"method":"PLA01900.rdmParamPla.GetConsumo","params":[]})", net::kInvalidParams},
       {R"({"jsonrpc":"2.0","id":1,"method":"PLA01900.rdmParamPla.GetConsumo","params":[12]})", net::kInvalidParams},
       {R"({"jsonrpc":"2.0","id":1,"method":"PLA01900.rdmParamPla.SetNDPCAL","params":["x"]})", net::kInvalidParams},
       {R"({"jsonrpc":"2.0","id":1,"method":"PLA01900.rdmParamPla.GetConsumo","params":{"a":1}})", net::kInvalidParams},
+      {R"({"jsonrpc":"2.0","id":3,"method":"subtract","params":{}})", net::kInvalidParams, 3},
+      {R"({"jsonrpc":"2.0","id":"x","method":"PLA01900.rdmParamPla.SetNDPCAL","params":[{"fields":7}]})",
+       net::kInvalidParams, "x"},
       {R"({"jsonrpc":"2.0","id":1,"method":"rpc.ping","params":["Xyz.rdmXyz"]})", net::kMethodNotFound},
   };
-  for (const auto& c : cases) EXPECT_EQ(code(c.body), c.code) << c.body;
+  for (const auto& c : cases) {
+    const nlohmann::json r = raw(c.body);
+    EXPECT_EQ(r["error"]["code"], c.code) << c.body;
+    EXPECT_EQ(r["id"], c.id) << c.body;
+  }
+}
+
+// The server's own wording, never the JSON library's (which quotes the
+// offending bytes).
+TEST_P(RpcServiceTest, WordsParseErrorsItself) {
+  for (const std::string body : {"{not json", "\xff", "[1,", "", "[\"\xC3\x28\"]"}) {
+    const std::string message = raw(body)["error"]["message"];
+    EXPECT_EQ(message.rfind("JSON inválido: ", 0), 0u) << message;
+    EXPECT_EQ(message.find("json.exception"), std::string::npos) << message;
+  }
+}
+
+// Every answer serialises: a stored text that is not UTF-8 goes out with
+// the bad bytes replaced, and anything a method throws is an error answer.
+TEST_P(RpcServiceTest, AnswersWhatCannotBeSerialisedOrThrowsAsIs) {
+  server_->pool().acquire()->execute("UPDATE SINASAFRA SET NMSINASAFRA = CAST(X'41FF42' AS TEXT) WHERE VRLIMINFSAFR = (SELECT MIN(VRLIMINFSAFR) FROM SINASAFRA)");
+  const nlohmann::json read = raw(R"({"jsonrpc":"2.0","id":5,"method":"PLA01900.rdmParamPla.GetSinaSafra"})");
+  ASSERT_TRUE(read.contains("result")) << read.dump();
+  EXPECT_EQ(read["result"]["value"]["rows"][0][2], "A\uFFFDB");
+
+  server_->service().registry().add("PLA01900.rdmParamPla", "Explode", {}, [](CallContext&, VariantArray&) -> Variant {
+    throw 42;
+  });
+  server_->service().registry().add("PLA01900.rdmParamPla", "Estoura", {}, [](CallContext&, VariantArray&) -> Variant {
+    throw std::bad_alloc();
+  });
+  for (const char* method : {"Explode", "Estoura"}) {
+    const nlohmann::json r = raw(std::string(R"({"jsonrpc":"2.0","id":6,"method":"PLA01900.rdmParamPla.)") + method + "\"}");
+    EXPECT_EQ(r["error"]["code"], net::kInternalError) << method;
+    EXPECT_EQ(r["error"]["message"], "Erro interno do servidor de aplicação.");
+    EXPECT_EQ(r["id"], 6);
+  }
 }
 
 TEST_P(RpcServiceTest, MatchesMethodsWithoutRegardToCase) {
@@ -66,6 +114,20 @@ TEST_P(RpcServiceTest, ServesTheCostTypesOfTheCostObject) {
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(r.value.asPacket()->rows.size(), 6u);
   EXPECT_EQ(r.value.asPacket()->rows[0][1], Variant("Custo Médio"));
+}
+
+// The request fuzzer's corpus: every body answers JSON, or nothing for
+// notifications alone.
+TEST_P(RpcServiceTest, AnswersEveryBodyOfTheFuzzCorpus) {
+  int replayed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PLAPARAM_FUZZ_CORPUS) / "rpc")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string body{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string answer = server_->service().handle(body);
+    EXPECT_TRUE(answer.empty() || nlohmann::json::accept(answer)) << entry.path() << ": " << answer;
+    ++replayed;
+  }
+  EXPECT_GT(replayed, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RpcServiceTest, ::testing::Values(pp::test::kSqlite),

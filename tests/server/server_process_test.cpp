@@ -115,7 +115,7 @@ std::string count(const std::string& db, const std::string& table) {
 TEST(ServerProcess, SeedsAtTheScaleAskedServesWithItsTokenAndStopsOnSigterm) {
   const std::string db = pp::test::freshDatabase(pp::test::kSqlite);
   const std::string tokenFile = db + ".token";
-  std::ofstream(tokenFile) << "segredo-do-teste\n";
+  std::ofstream(tokenFile) << "segredo-do-teste\t \n";  // trailing blanks are not part of it
   ServerProcess server({"--db", db, "--listen", "0.0.0.0:0", "--token-file", tokenFile, "--branches", "5",
                         "--centrals", "2", "--seed-demo", "small", "--products", "30", "--dishes", "15"});
   const std::string ready = server.readLine();
@@ -127,6 +127,12 @@ TEST(ServerProcess, SeedsAtTheScaleAskedServesWithItsTokenAndStopsOnSigterm) {
   const Reply pong = send(port, "POST", "/rpc", kPing, {"Authorization: Bearer segredo-do-teste"});
   EXPECT_EQ(pong.status, 200);
   EXPECT_EQ(nlohmann::json::parse(pong.body)["result"]["value"], true);
+
+  // A byte that is not UTF-8 is a parse error, and the server goes on serving.
+  const Reply garbage = send(port, "POST", "/rpc", "\xff", {"Authorization: Bearer segredo-do-teste"});
+  EXPECT_EQ(garbage.status, 200);
+  EXPECT_EQ(nlohmann::json::parse(garbage.body)["error"]["code"], net::kParseError);
+  EXPECT_EQ(send(port, "POST", "/rpc", kPing, {"Authorization: Bearer segredo-do-teste"}).status, 200);
 
   server.signal(SIGTERM);
   EXPECT_EQ(server.wait(), 0) << server.err();
@@ -150,6 +156,8 @@ TEST(ServerProcess, RefusesUnsafeOrMistakenStartsWithAReason) {
       {{"--db", db, "--branches", "-3"}, 2, "valor inválido para --branches"},
       {{"--db", db, "--seed-demo", "small", "--branches", "1", "--listen", "127.0.0.1:0"}, 1, "Escala inválida"},
       {{"--porta", "1"}, 2, "opção desconhecida"},
+      {{}, 2, "informe o banco de dados (--db)\nuso: plaparam-server --db"},
+      {{"--listen", "127.0.0.1:0"}, 2, "informe o banco de dados (--db)"},
       {{"--db", "/nao/existe/plaparam.db", "--listen", "127.0.0.1:0"}, 1, "erro no banco de dados (/nao/existe/plaparam.db)"},
       {{"--db", "host=/nao/existe port=1 dbname=x password=segredo", "--listen", "127.0.0.1:0"}, 1,
        "erro no banco de dados (PostgreSQL)"},

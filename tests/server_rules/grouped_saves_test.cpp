@@ -49,7 +49,8 @@ TEST_P(GroupedSavesTest, LeftoverTargetsStoreTheFourDataSetsTogether) {
 TEST_P(GroupedSavesTest, AFailingFourthDeltaWritesNothing) {
   const VariantArray m = metas("0005");
   const PacketPtr weights = m[3].asPacket();
-  exec("UPDATE PESOMETARISL SET VRMETAPESOREIN = 77 WHERE CDFILIAL = '0005'");  // someone else
+  // Someone else changed the column this save changes.
+  exec("UPDATE PESOMETARISL SET VRPESOPORCSOLI = 0.77 WHERE CDFILIAL = '0005'");
   const VariantArray deltas{
       inserted(m[0].asPacket()->fields, {{Variant("0005"), Variant(DateTime::fromDate(2026, 6, 1)), Variant(1.0), Variant(1.0)}}),
       modified(m[1].asPacket(), {{"IDCUSTOREINSOLI", "R"}}, rowOf(*m[1].asPacket(), "CDGRTIPOPR", "03")), Variant(),
@@ -58,7 +59,7 @@ TEST_P(GroupedSavesTest, AFailingFourthDeltaWritesNothing) {
   EXPECT_NE(saveMetas(deltas), "");
   EXPECT_EQ(count("METARISL", "0005"), "1");
   EXPECT_EQ(count("GRTIPOPRMETA", "0005"), "1");
-  EXPECT_EQ(scalar("SELECT VRPESOPORCSOLI FROM PESOMETARISL WHERE CDFILIAL = '0005'"), "0.5");
+  EXPECT_EQ(scalar("SELECT VRPESOPORCSOLI FROM PESOMETARISL WHERE CDFILIAL = '0005'"), "0.77");
   EXPECT_EQ(changedCells(before, snapshot()), std::set<std::string>());
 }
 
