@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -83,21 +84,15 @@ struct Bound {
   std::string text;
   double number = 0;
   long long integer = 0;
-  std::tm time{};
   soci::indicator ind = soci::i_ok;
 };
 
-std::tm toTm(DateTime d) {
-  std::tm t{};
-  int y, mo, da, h, mi, s, ms;
-  d.toParts(y, mo, da, h, mi, s, ms);
-  t.tm_year = y - 1900;
-  t.tm_mon = mo - 1;
-  t.tm_mday = da;
-  t.tm_hour = h;
-  t.tm_min = mi;
-  t.tm_sec = s;
-  return t;
+std::string sqlTimestamp(DateTime d) {
+  int y, mo, da, h, mi, sec, ms;
+  d.toParts(y, mo, da, h, mi, sec, ms);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, da, h, mi, sec);
+  return text;
 }
 
 void bindAll(soci::statement& st, const ParsedSql& sql, const Params& params, std::vector<Bound>& bound) {
@@ -134,8 +129,10 @@ void bindAll(soci::statement& st, const ParsedSql& sql, const Params& params, st
         st.exchange(soci::use(b.text, ph));
         break;
       case Variant::Kind::DateTime:
-        b.time = toTm(v->asDateTime());
-        st.exchange(soci::use(b.time, ph));
+        // As text with a four-digit year: the backends' own formatting of a
+        // year below 1000 ("1-01-01") reads back as another date or none.
+        b.text = sqlTimestamp(v->asDateTime());
+        st.exchange(soci::use(b.text, ph));
         break;
       case Variant::Kind::Array:
       case Variant::Kind::Packet:

@@ -48,7 +48,7 @@ std::string store(db::Connection& c, const DataPacket& delta, const std::vector<
       const std::string refused = maintainedRefusal(c, b, {kParamPlaneja});
       if (!refused.empty()) return refused;
     }
-    applyDelta(c, delta, {kParamPlaneja, {}});
+    applyDelta(c, delta, {kParamPlaneja, {}, paramPlanejaScope()});
     for (const std::string& b : branches) recordPendingCopy(c, b, kParamPlaneja);
     tx.commit();
     return {};
