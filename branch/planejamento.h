@@ -1,8 +1,13 @@
 #pragma once
 // Tab "Planejamento" (tshPlanejamento) of page "Filial": planning and cost options of the branch.
+#include <string>
+
 #include "shell/param_pla_tab.h"
 
 namespace pp {
+
+class ClientDataSet;
+class DBEdit;
 
 class TabPlanejamento : public AbaParamPla {
  public:
@@ -12,6 +17,7 @@ class TabPlanejamento : public AbaParamPla {
   // confirm/cancel/verify)
 
   // --- the tab's own handlers
+  void cdsUtilRetiMereBeforePost(ClientDataSet& ds);
 };
 
 }  // namespace pp
