@@ -253,9 +253,9 @@ void RegistroFilial::custoPadraoCompras() {
     return;
   }
   campo("IDCALPADCMP").setAsString("S");
-  if (f.cbbTipoCustoCmp->text().empty()) refuse(*f.cbbTipoCustoCmp, f.msgPadrao->msg("TipoCusto_Inf"));
+  if (Consiste::EmptyString(f.cbbTipoCustoCmp->text())) refuse(*f.cbbTipoCustoCmp, f.msgPadrao->msg("TipoCusto_Inf"));
   const std::string indice = f.dbeIndiceCust->text();
-  if (indice.empty()) refuse(*f.dbeIndiceCust, f.msgPadrao->msg("IndiceCustPadr_Inf"));
+  if (Consiste::EmptyString(indice)) refuse(*f.dbeIndiceCust, f.msgPadrao->msg("IndiceCustPadr_Inf"));
   Field& vr = campo("VRINDCALCMP");
   vr.setText(indice);
   if (vr.asFloat() == 0) refuse(*f.dbeIndiceCust, f.msgPadrao->msg("IndiceCustPadr<>0"));
@@ -277,7 +277,7 @@ void RegistroFilial::antesDeGravarEfetivos() {
   setFlag(campo("IDPEREFEPOSDTPR"), *f.dckPerEfetAposDtProc);
   setFlag(campo("IDBLQEFEDIAFECH"), *f.dckBlqEfeDiaFech);
   const std::string dias = f.dbeDiaAntDtProc->text();
-  if (dias.empty())
+  if (Consiste::EmptyString(dias))
     campo("NRDIAANTDTPROC").setAsFloat(0);
   else
     campo("NRDIAANTDTPROC").setText(dias);
@@ -293,7 +293,9 @@ void RegistroFilial::antesDeGravarReqPrat(bool editando) {
     campo("CDFILCONSPER").setAsString(f.stFilConsPer);
   }
   TabReqPrat& reqPrat = f.aba<TabReqPrat>();
-  auto falta = [](const Edit& code, const Edit& name) { return !code.text().empty() && name.text().empty(); };
+  auto falta = [](const Edit& code, const Edit& name) {
+    return !Consiste::EmptyString(code.text()) && Consiste::EmptyString(name.text());
+  };
   if (falta(*f.dbeTPConsFix, *f.edtTPConsFix)) f.edtTPConsFix->setText(reqPrat.Vd_TipoPrat(*f.dbeTPConsFix));
   if (falta(*f.dbePratConsFix, *f.edtPratConsFix))
     f.edtPratConsFix->setText(reqPrat.Vd_CdPrato(*f.dbePratConsFix, f.stFilConsFix));
@@ -305,9 +307,9 @@ void RegistroFilial::antesDeGravarReqPrat(bool editando) {
       f.qryFilial->fieldByName("IDFILCENTPME").asString() == "S") {
     if (falta(*f.dbeTipoCardFix, *f.edtTipoCardFix)) f.edtTipoCardFix->setText(reqPrat.Vd_TipoCard(*f.dbeTipoCardFix));
     if (falta(*f.dbeTipoCardPer, *f.edtTipoCardPer)) f.edtTipoCardPer->setText(reqPrat.Vd_TipoCard(*f.dbeTipoCardPer));
-    if (f.dbeTipoCardFix->text().empty() && !f.edtTipoCardFix->text().empty())
+    if (Consiste::EmptyString(f.dbeTipoCardFix->text()) && !Consiste::EmptyString(f.edtTipoCardFix->text()))
       refuse(*f.dbeTipoCardFix, f.msgPadrao->msg("CDTCARFIX"));
-    if (f.dbeTipoCardPer->text().empty() && !f.edtTipoCardPer->text().empty())
+    if (Consiste::EmptyString(f.dbeTipoCardPer->text()) && !Consiste::EmptyString(f.edtTipoCardPer->text()))
       refuse(*f.dbeTipoCardPer, f.msgPadrao->msg("CDTCARPER"));
   }
   if (!f.dckRequisicao->checked()) return;
@@ -316,7 +318,7 @@ void RegistroFilial::antesDeGravarReqPrat(bool editando) {
                                                       {f.dbeTPConsPerc, "CDTPPRATOPER"},
                                                       {f.dbePratConsPerc, "CDPRATOPER"}};
   for (const auto& [box, key] : required)
-    if (box->text().empty()) refuse(*box, f.msgPadrao->msg(key));
+    if (Consiste::EmptyString(box->text())) refuse(*box, f.msgPadrao->msg(key));
 }
 
 // On every tab: a dish or dish-type name typed without its code.
@@ -326,12 +328,12 @@ void RegistroFilial::nomeSemCodigo() {
                                                            {f.dbeTPConsPerc, f.edtTPConsPerc, "CDTPPRATOPER"},
                                                            {f.dbePratConsPerc, f.edtPratConsPerc, "CDPRATOPER"}};
   for (const auto& [code, name, key] : pairs)
-    if (code->text().empty() && !name->text().empty()) refuse(*code, f.msgPadrao->msg(key));
+    if (Consiste::EmptyString(code->text()) && !Consiste::EmptyString(name->text())) refuse(*code, f.msgPadrao->msg(key));
 }
 
 void RegistroFilial::antesDeGravarTransporte() {
   Field& minimo = campo("VRPEMINCONT");
-  if (f.dbePeMinCont->text().empty()) minimo.setAsFloat(0);
+  if (Consiste::EmptyString(f.dbePeMinCont->text())) minimo.setAsFloat(0);
   if (minimo.asFloat() < 0 || minimo.asFloat() > 100) refuse(*f.dbePeMinCont, f.msgPadrao->msg("VRPEMIN_INV"));
 }
 
@@ -364,12 +366,12 @@ void RegistroFilial::cdsParamPlanejaAfterCancel(ClientDataSet& ds) {
   f.cbbComensais->setItemIndex(data::comCusPercItem(campo("IDCOMCUSPERC").asString()));
   f.coloreAmostras();
   for (const DishDefault& d : kDishDefaults)
-    if ((f.*d.code)->text().empty()) (f.*d.name)->clear();
+    if (Consiste::EmptyString((f.*d.code)->text())) (f.*d.name)->setText("");
   if (aba() == f.tshElCardapio) f.aba<TabElCardapio>().tshElCardapioEnter();
 }
 
 void RegistroFilial::cdsParamPlanejaBeforeClose(ClientDataSet&) {
-  for (const DishDefault& d : kDishDefaults) (f.*d.name)->clear();
+  for (const DishDefault& d : kDishDefaults) (f.*d.name)->setText("");
 }
 
 void RegistroFilial::cdsParamPlanejaAfterClose(ClientDataSet&) {
@@ -530,3 +532,5 @@ void RegistroFilial::nomesDaRequisicao() {
   }
   Vindmar::AtualizaLocalCache({"PRATO", "TIPOPRAT", "TIPOCARD"});
 }
+
+}  // namespace pp

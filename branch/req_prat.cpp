@@ -20,7 +20,7 @@ TabReqPrat::TabReqPrat(TfrmParamPla& form) : AbaParamPla(form, *form.tshReqPrat,
 // --- the tab's own handlers
 
 std::string TabReqPrat::Vd_TipoPrat(DBEdit& box) {
-  if (box.text().empty()) return {};
+  if (Consiste::EmptyString(box.text())) return {};
   try {
     data::writeCode(box, Consiste::Ajusta(box.text(), box.field() ? box.field()->size() : 2));
     TADOIBQuery& q = *f.qryTipoPrat;
@@ -38,7 +38,7 @@ std::string TabReqPrat::Vd_TipoPrat(DBEdit& box) {
 }
 
 std::string TabReqPrat::Vd_CdPrato(DBEdit& box, std::string& owner) {
-  if (box.text().empty()) return {};
+  if (Consiste::EmptyString(box.text())) return {};
   try {
     std::string code = box.text();
     Tabvalid::ValidEx(f.dtsPrato, Vindmar::pkPrato, code, Tabvalid::voUltimoNivel, "", true);
@@ -64,7 +64,7 @@ std::string TabReqPrat::Vd_CdPrato(DBEdit& box, std::string& owner) {
 // Menu types of the branch as central kitchen; an unknown code stays in
 // its box.
 std::string TabReqPrat::Vd_TipoCard(DBEdit& box) {
-  if (box.text().empty()) return {};
+  if (Consiste::EmptyString(box.text())) return {};
   data::writeCode(box, Consiste::Ajusta(box.text(), 10));
   TADOIBQuery& q = *f.qryTipoCard;
   q.close();
