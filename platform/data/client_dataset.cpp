@@ -355,7 +355,7 @@ void ClientDataSet::createDataSet() {
 
 DataPacket ClientDataSet::data() {
   requireActive();
-  checkBrowseMode();
+  postForRead();
   DataPacket p;
   p.fields = defs_;
   p.rows.reserve(records_.size());
@@ -747,10 +747,18 @@ void ClientDataSet::commitBuffer() {
 void ClientDataSet::post() {
   requireActive();
   if (!editing()) throw Error("O conjunto de dados não está em modo de edição ou inserção.");
-  updateRecord();
-  notify(DataEvent::CheckBrowseMode);
-  if (beforePost) beforePost(*this);
-  checkRequired();
+  {
+    // A handler of this post that reads the content sees it as posted so far.
+    struct Posting {
+      bool& flag;
+      explicit Posting(bool& f) : flag(f) { flag = true; }
+      ~Posting() { flag = false; }
+    } posting(posting_);
+    updateRecord();
+    notify(DataEvent::CheckBrowseMode);
+    if (beforePost) beforePost(*this);
+    checkRequired();
+  }
   commitBuffer();
   setState(DataSetState::Browse);
   notify(DataEvent::DataSetChange);
@@ -768,6 +776,10 @@ void ClientDataSet::cancel() {
   setState(DataSetState::Browse);
   notify(DataEvent::DataSetChange);
   if (afterCancel) afterCancel(*this);
+}
+
+void ClientDataSet::postForRead() {
+  if (!posting_) checkBrowseMode();
 }
 
 void ClientDataSet::checkBrowseMode() {
@@ -832,7 +844,7 @@ int ClientDataSet::changeCount() const { return active() ? pending_ : 0; }
 
 DataPacket ClientDataSet::delta() {
   requireActive();
-  checkBrowseMode();
+  postForRead();
   std::vector<const Record*> changed;
   for (const Record& r : records_) {
     const bool logged = r.deleted ? r.status == UpdateStatus::Deleted : r.status != UpdateStatus::Unmodified;

@@ -103,7 +103,8 @@ class ClientDataSet {
   // ---- content as a packet ----
   // Every read of the content as a packet (data, delta, saveToFile,
   // copyFrom) posts an edit in progress first, as checkBrowseMode does, so
-  // it holds what the user typed; a post that fails stops the read.
+  // it holds what the user typed; a post that fails stops the read. Read
+  // from a handler of that post (beforePost), it holds the rows posted so far.
   //
   // The current rows (pending changes applied) in load order. Throws when closed.
   DataPacket data();
@@ -244,6 +245,7 @@ class ClientDataSet {
   void load(DataPacket&& packet);
   bool bindFields();  // true when fields made from a packet were replaced
   void checkFieldsFit(const DataPacket& packet) const;
+  void postForRead();  // posts an edit in progress before the content is read
   void beginInsert(bool atEnd);
   void scroll(const std::function<void()>& move);
   void moveTo(int pos);
@@ -281,6 +283,7 @@ class ClientDataSet {
   mutable const Row* peek_ = nullptr;  // row read by withDisplayRow
   mutable int peekPos_ = -1;           // its view position, -1 for the row being inserted
   bool modified_ = false;
+  bool posting_ = false;            // between a post's start and its commit
   bool logChanges_ = true;
   int pending_ = 0;                 // records with a pending change
   std::uint64_t nextSeq_ = 1;

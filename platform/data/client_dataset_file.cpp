@@ -18,7 +18,7 @@ constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{1} << 30;
 
 void ClientDataSet::saveToFile(const std::string& path) {
   requireActive();
-  checkBrowseMode();
+  postForRead();
   DataSetImage image;
   image.packet.fields = defs_;
   std::vector<std::uint32_t> rowOf(records_.size(), 0);

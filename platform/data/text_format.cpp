@@ -154,8 +154,13 @@ std::string formatFloat(std::string_view format, double value) {
 std::string formatNumber(double value, int precision) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  const int digits = precision < 1 ? 15 : precision;
+  if (value != 0) {  // rounded by the one rule before printf rounds its own way
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    value = roundHalfAway(value, digits - 1 - magnitude);
+  }
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*g", precision < 1 ? 15 : precision, value);
+  std::snprintf(buf, sizeof buf, "%.*g", digits, value);
   std::string out = buf;
   for (char& c : out)
     if (c == '.') c = ',';

@@ -149,6 +149,14 @@ TEST_F(FileFixture, EveryPacketReadPostsTheEditInProgress) {
   EXPECT_THROW(ds.delta(), Error);
   EXPECT_EQ(ds.state(), DataSetState::Insert);
   EXPECT_EQ(ds.fieldByName("DSMSG").asString(), "sem código");
+
+  // a before-post check that reads the content sees it as posted so far
+  ds.cancel();
+  std::size_t rowsSeen = 0;
+  ds.beforePost = [&](ClientDataSet& d) { rowsSeen = d.data().rows.size() + d.delta().changes.size(); };
+  ds.appendRecord({Variant("04")});
+  EXPECT_EQ(rowsSeen, 3u);
+  EXPECT_EQ(ds.recordCount(), 4);
 }
 
 }  // namespace

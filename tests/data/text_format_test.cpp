@@ -52,6 +52,12 @@ TEST(TextFormat, NumbersWithoutPicture) {
   EXPECT_EQ(formatNumber(1234.5), "1234,5");
   EXPECT_EQ(formatNumber(-0.0), "0");
   EXPECT_EQ(formatNumber(1.0 / 3, 5), "0,33333");
+  EXPECT_EQ(formatNumber(2.5, 1), "3");  // the halves of the formats' rule
+  EXPECT_EQ(formatNumber(-2.5, 1), "-3");
+  EXPECT_EQ(formatNumber(1.23455, 5), "1,2346");
+  EXPECT_EQ(formatNumber(99.95, 3), "100");
+  EXPECT_EQ(formatNumber(1e300), "1e+300");
+  EXPECT_EQ(formatNumber(-4.9e-324), "-4,94065645841247e-324");
 }
 
 TEST(TextFormat, ReadsNumbersAsABrazilianUserWritesThem) {

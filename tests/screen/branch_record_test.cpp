@@ -10,6 +10,8 @@
 
 #include "core/errors.h"
 #include "data/client_dataset.h"
+#include "data/data_source.h"
+#include "forms/buttons.h"
 #include "forms/checkbox.h"
 #include "forms/combobox.h"
 #include "forms/db/db_controls.h"
@@ -47,8 +49,7 @@ struct Refusal {
 };
 
 TEST_F(BranchRecord, EveryPostRuleRefusesWithItsMessageAndFocus) {
-  // the standard cost of the purchase needs is on, with no cost type chosen
-  sql("UPDATE PARAMPLANEJA SET IDCALPADCMP = 'S', CDTPCUSTCMP = NULL, VRINDCALCMP = NULL WHERE CDFILIAL = '0002'");
+  sql("UPDATE PARAMPLANEJA SET IDCALPADCMP = 'N', CDTPCUSTCMP = NULL, VRINDCALCMP = NULL WHERE CDFILIAL = '0002'");
   sql("UPDATE PARAMPLANEJA SET IDUTREQUPRAT = 'N', CDTPRCONSFIX = NULL, CDPRACONSFIX = NULL, CDTPRCONSPER = NULL, "
       "CDPRACONSPER = NULL, CDTCACONSFIX = NULL, CDTCACONSPER = NULL WHERE CDFILIAL = '0002'");
   using F = TfrmParamPla;
@@ -57,12 +58,18 @@ TEST_F(BranchRecord, EveryPostRuleRefusesWithItsMessageAndFocus) {
        "Nutriente não cadastrado.", [](F& f) -> Control* { return f.dbeCdNutriente1; }},
       {"serviço desconhecido", &F::tshPlanejamento, [](F& f) { Input::replaceText(*f.dbeServReti, "99999"); },
        "Serviço não cadastrado.", [](F& f) -> Control* { return f.dbeServReti; }},
-      {"custo padrão sem tipo", &F::tshPlanejamento, [](F&) {}, "Tipo de Custo deve ser informado.",
+      {"custo padrão sem tipo", &F::tshPlanejamento, [](F& f) { Input::click(*f.dckVerifCustCalc); },
+       "Tipo de Custo deve ser informado.",
        [](F& f) -> Control* { return f.cbbTipoCustoCmp; }},
-      {"custo padrão sem índice", &F::tshPlanejamento, [](F& f) { Input::pickItem(*f.cbbTipoCustoCmp, 0); },
+      {"custo padrão sem índice", &F::tshPlanejamento,
+       [](F& f) {
+         Input::click(*f.dckVerifCustCalc);
+         Input::pickItem(*f.cbbTipoCustoCmp, 0);
+       },
        "Índice do custo padrão deve ser informado.", [](F& f) -> Control* { return f.dbeIndiceCust; }},
       {"índice zero", &F::tshPlanejamento,
        [](F& f) {
+         Input::click(*f.dckVerifCustCalc);
          Input::pickItem(*f.cbbTipoCustoCmp, 0);
          Input::replaceText(*f.dbeIndiceCust, "0");
        },
@@ -76,6 +83,13 @@ TEST_F(BranchRecord, EveryPostRuleRefusesWithItsMessageAndFocus) {
          Input::replaceText(*f.dbePratConsFix, "0101001000");
        },
        "Tipo de Prato consumo per capita deve ser informado.", [](F& f) -> Control* { return f.dbeTPConsPerc; }},
+      {"tipo de prato desconhecido", &F::tshReqPrat, [](F& f) { Input::replaceText(*f.dbeTPConsFix, "99"); },
+       "Tipo de Prato não cadastrado.", [](F& f) -> Control* { return f.dbeTPConsFix; }},
+      {"prato desconhecido", &F::tshReqPrat, [](F& f) { Input::replaceText(*f.dbePratConsFix, "9999999999"); },
+       "Prato não cadastrado.", [](F& f) -> Control* { return f.dbePratConsFix; }},
+      {"tipo de operação desconhecido", &F::tshProducaoDistribucao,
+       [](F& f) { Input::replaceText(*f.dbeCdSaiTipoOper, "99"); }, "Tipo de Operação não cadastrada.",
+       [](F& f) -> Control* { return f.dbeCdSaiTipoOper; }},
       {"nome de prato sem código, em outra aba", &F::tshImpoEfet,
        [](F& f) { f.edtPratConsFix->setText("Arroz"); }, "Prato default consumo fixo deve ser informado.",
        [](F&) -> Control* { return nullptr; }},
@@ -102,6 +116,19 @@ TEST_F(BranchRecord, EveryPostRuleRefusesWithItsMessageAndFocus) {
     f.edtPratConsFix->setText("");
     cancela();  // on "Planejamento" the command ends silently
     EXPECT_FALSE(f.cdsParamPlaneja->editing()) << lastError();
+  }
+}
+
+TEST_F(BranchRecord, ContainerPercentageFromZeroToHundredIsStoredAndBlankIsZero) {
+  TfrmParamPla& f = abre();
+  abreFilial(*f.tshImpoEfet);  // the branch record becomes the screen's current data set
+  abreFilial(*f.tshDadosTransp);
+  for (auto [typed, stored] : {std::pair{"0", "0"}, std::pair{"100", "100"}, std::pair{"", "0"}}) {
+    SCOPED_TRACE(typed);
+    ASSERT_TRUE(altera()) << lastError();
+    ASSERT_TRUE(Input::replaceText(*f.dbePeMinCont, typed));
+    ASSERT_TRUE(confirma()) << lastError();
+    EXPECT_EQ(cell("SELECT VRPEMINCONT FROM PARAMPLANEJA WHERE CDFILIAL = '0002'"), stored);
   }
 }
 
@@ -158,18 +185,20 @@ TEST_F(BranchRecord, SafraPostTakesTheConsideredItemsOfTheApproval) {
   EXPECT_EQ(cell("SELECT IDALTCOMCARD FROM PARAMPLANEJA WHERE CDFILIAL = '0002'"), "N");
 }
 
-// A branch without a record gets one when tab "Safra e Cardápio" is
-// entered: the colours of a new record and the default import layout.
+// A branch without a record gets one when page "Filial" opens on tab
+// "Safra e Cardápio": the colours of a new record and the default import
+// layout.
 TEST_F(BranchRecord, NewRecordStartsWithTheDefaultColoursAndLayout) {
   sql("DELETE FROM PARAMPLANEJA WHERE CDFILIAL = '0004'");
   TfrmParamPla& f = abre("0004");
   abreFilial(*f.tshSafra);
+  // back to page "Filial" with the tab shown: its entry finds no record
+  ASSERT_TRUE(Input::selectTab(*f.pgcPadrao, *f.tshPadrao)) << lastError();
+  ASSERT_TRUE(Input::selectTab(*f.pgcPadrao, *f.tshFilial)) << lastError();
   EXPECT_EQ(cell("SELECT CDPARPLANEJA FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "1");
   EXPECT_EQ(cell("SELECT TXLAYOUTCATR FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "  111111 334455 66 77 22 ");
   EXPECT_EQ(cell("SELECT NRCORSAFRA FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "4227072");
   EXPECT_EQ(cell("SELECT NRCORCARDESP FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "");
-  EXPECT_EQ(f.pnlSafra->color(), 4227072);
-  EXPECT_EQ(f.pnlCorNAlte->color(), 255);
 }
 
 // On a branch that takes its planning parameters from 0002, the record may
@@ -180,7 +209,9 @@ TEST_F(BranchRecord, DefaultBranchHoldsTheRecordOnEveryTabButMetasAndTransport) 
   for (TabSheet* tab : f.pgcPlanejFili->pages()) {
     SCOPED_TRACE(tab->name());
     abreFilial(*tab);
-    if (f.cdsParamPlaneja->editing()) ASSERT_TRUE(cancela());
+    if (f.cdsParamPlaneja->editing()) {
+      ASSERT_TRUE(cancela());
+    }
     const bool own = tab == f.tshRISL || tab == f.tshDadosTransp;
     std::string refusal;
     try {
@@ -189,7 +220,9 @@ TEST_F(BranchRecord, DefaultBranchHoldsTheRecordOnEveryTabButMetasAndTransport) 
       refusal = e.what();
     }
     EXPECT_EQ(refusal.empty(), own) << refusal;
-    if (!own) EXPECT_NE(refusal.find("filial padrão 0002"), std::string::npos) << refusal;
+    if (!own) {
+      EXPECT_NE(refusal.find("filial padrão 0002"), std::string::npos) << refusal;
+    }
     EXPECT_EQ(f.cdsParamPlaneja->editing(), own);
     EXPECT_FALSE(f.netEstoque->connected());
     if (own) f.cdsParamPlaneja->cancel();

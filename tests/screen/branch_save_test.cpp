@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/client_dataset.h"
+#include "forms/buttons.h"
 #include "forms/checkbox.h"
 #include "forms/db/db_controls.h"
 #include "forms/edit.h"
@@ -156,7 +157,9 @@ TEST_F(BranchSave, NamesTypedOnRequisitionByDishAreStoredWithTheirCodes) {
     abreFilial(*f.tshReqPrat);
     ASSERT_TRUE(altera()) << lastError();
     ASSERT_TRUE(Input::replaceText(*f.edtTPConsFix, "Principal"));
-    if (c.menuTypes) ASSERT_TRUE(Input::replaceText(*f.edtTipoCardFix, "Cardápio da Casa"));
+    if (c.menuTypes) {
+      ASSERT_TRUE(Input::replaceText(*f.edtTipoCardFix, "Cardápio da Casa"));
+    }
     ASSERT_TRUE(confirma()) << lastError();
     EXPECT_EQ(cell("SELECT NMTIPOPRAT FROM TIPOPRAT WHERE CDTIPOPRAT = '01'"), "Principal");
     EXPECT_EQ(cell("SELECT NMTIPOCARD FROM TIPOCARD WHERE CDFILCENTPME = '0002' AND CDTIPOCARD = '0000000001'"),

@@ -69,12 +69,14 @@ TEST_F(Cardapio, PostStoresBlanksAsZeroAndEveryFlagExplicitly) {
   ASSERT_TRUE(Input::replaceText(*f.dbeHistCard, ""));
   ASSERT_TRUE(Input::replaceText(*f.dbeCdCarboi, "1"));
   ASSERT_TRUE(Input::replaceText(*f.dbeCdProteinas, ""));
+  ASSERT_TRUE(Input::replaceText(*f.dbeAgrupProd, ""));  // no grouping is allowed
   host::context().cacheRefreshes.clear();
   ASSERT_TRUE(confirma()) << lastError();
   EXPECT_EQ(geral("QTDIABLOQCAR"), "0");
   EXPECT_EQ(geral("NRMESHISTCARD"), "0");
   EXPECT_EQ(geral("CDCARBOHIDRA"), "001");
   EXPECT_EQ(geral("CDPROTEINA"), "");
+  EXPECT_EQ(geral("CDGRUPPROD"), "");
   for (const char* flag : {"IDPESQPRATNOME", "IDBLOPRATLOC", "IDOCULTRECINATOPFI"}) EXPECT_EQ(geral(flag), "N") << flag;
   EXPECT_EQ(f.edtCarboi->text(), "Calorias");
   EXPECT_EQ(host::context().cacheRefreshes, (std::vector<std::vector<std::string>>{{"PARAMGERAL"}}));

@@ -30,7 +30,9 @@ std::string RecordsTest::cell(const std::string& query) {
 
 void RecordsTest::abreFilial(TabSheet& tab) {
   TfrmParamPla& f = form();
-  if (f.pgcPadrao->activePage() != f.tshFilial) ASSERT_TRUE(Input::selectTab(*f.pgcPadrao, *f.tshFilial));
+  if (f.pgcPadrao->activePage() != f.tshFilial) {
+    ASSERT_TRUE(Input::selectTab(*f.pgcPadrao, *f.tshFilial));
+  }
   ASSERT_TRUE(Input::selectTab(*f.pgcPlanejFili, tab)) << lastError();
   ASSERT_EQ(f.pgcPlanejFili->activePage(), &tab);
 }
