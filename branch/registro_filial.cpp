@@ -112,6 +112,38 @@ TabSheet* RegistroFilial::aba() const { return f.pgcPlanejFili->activePage(); }
 
 // --- what the shell runs
 
+void RegistroFilial::dtsParamPlanejaStateChange() {
+  ClientDataSet& rec = *f.cdsParamPlaneja;
+  TabSheet* const tabs[] = {f.tshPlanejamento, f.tshSafra,     f.tshRISL,       f.tshDia,
+                            f.tshSemana,       f.tshMes,       f.tshImpoEfet,   f.tshRequisicao,
+                            f.tshReqPrat,      f.tshConfigPrato};
+  const DataSetState st = rec.state();
+  if ((st == DataSetState::Inactive || st == DataSetState::Browse) && f.dtsPadrao->dataSet() == &rec) {
+    for (const DishDefault& d : kDishDefaults) {
+      TBtnPesquisa& b = *(f.*d.button);
+      b.setEnabled(!rec.active() || campo(d.field).asString().empty());
+      (f.*d.code)->setEnabled(b.enabled());
+      (f.*d.label)->setEnabled(b.enabled());
+    }
+    f.tshPadrao->setEnabled(true);
+    for (TabSheet* t : tabs) t->setEnabled(true);
+    f.tshDadosTransp->setEnabled(true);
+    f.dbgUnidMedidaFili->setEnabled(true);
+    f.tshElCardapio->setEnabled(true);
+    f.tshCalcConsPlan->setEnabled(true);
+  } else if (st == DataSetState::Edit && paginaFilial() && aba() == f.tshDadosTransp) {
+    f.tshPadrao->setEnabled(false);
+    for (TabSheet* t : tabs) t->setEnabled(false);
+    f.tshDadosTransp->setEnabled(true);
+    f.dbgUnidMedidaFili->setEnabled(false);
+    f.tshElCardapio->setEnabled(true);
+    f.tshCalcConsPlan->setEnabled(true);
+  }
+  const bool diasAnteriores = rec.active() && campo("IDBLQEFEDIAFECH").asString() == "S";
+  f.dbeDiaAntDtProc->setEnabled(diasAnteriores);
+  f.lblDiaAntdtProc->setEnabled(diasAnteriores);
+}
+
 // --- the record's own handlers
 
 void RegistroFilial::selecionaTipoCustoCmp() {
@@ -386,40 +418,6 @@ void RegistroFilial::nomesDosNutrientes() {
   const char* const fields[] = {"CDNUTRRELAT1", "CDNUTRRELAT2", "CDNUTRRELAT3", "CDNUTRRELAT4"};
   Edit* const names[] = {f.edtNmNutriente1, f.edtNmNutriente2, f.edtNmNutriente3, f.edtNmNutriente4};
   for (int i = 0; i < 4; ++i) names[i]->setText(f.nomeNutriente(campo(fields[i]).asString()));
-}
-
-// ---- state ------------------------------------------------------------------------
-
-void RegistroFilial::dtsParamPlanejaStateChange() {
-  ClientDataSet& rec = *f.cdsParamPlaneja;
-  TabSheet* const tabs[] = {f.tshPlanejamento, f.tshSafra,     f.tshRISL,       f.tshDia,
-                            f.tshSemana,       f.tshMes,       f.tshImpoEfet,   f.tshRequisicao,
-                            f.tshReqPrat,      f.tshConfigPrato};
-  const DataSetState st = rec.state();
-  if ((st == DataSetState::Inactive || st == DataSetState::Browse) && f.dtsPadrao->dataSet() == &rec) {
-    for (const DishDefault& d : kDishDefaults) {
-      TBtnPesquisa& b = *(f.*d.button);
-      b.setEnabled(!rec.active() || campo(d.field).asString().empty());
-      (f.*d.code)->setEnabled(b.enabled());
-      (f.*d.label)->setEnabled(b.enabled());
-    }
-    f.tshPadrao->setEnabled(true);
-    for (TabSheet* t : tabs) t->setEnabled(true);
-    f.tshDadosTransp->setEnabled(true);
-    f.dbgUnidMedidaFili->setEnabled(true);
-    f.tshElCardapio->setEnabled(true);
-    f.tshCalcConsPlan->setEnabled(true);
-  } else if (st == DataSetState::Edit && paginaFilial() && aba() == f.tshDadosTransp) {
-    f.tshPadrao->setEnabled(false);
-    for (TabSheet* t : tabs) t->setEnabled(false);
-    f.tshDadosTransp->setEnabled(true);
-    f.dbgUnidMedidaFili->setEnabled(false);
-    f.tshElCardapio->setEnabled(true);
-    f.tshCalcConsPlan->setEnabled(true);
-  }
-  const bool diasAnteriores = rec.active() && campo("IDBLQEFEDIAFECH").asString() == "S";
-  f.dbeDiaAntDtProc->setEnabled(diasAnteriores);
-  f.lblDiaAntdtProc->setEnabled(diasAnteriores);
 }
 
 // ---- save ---------------------------------------------------------------------------
