@@ -20,6 +20,18 @@ class TabImpoEfet : public AbaParamPla {
   void tshImpoEfetEnter();
 
   // --- the tab's own handlers
+  void atualizaMarcas() override;
+  void tshImpoEfetExit();
+  void dbeLayoutKeyPress(char32_t& key);
+  void dckBlqEfeDiaFechClick();
+  void dbeDiaAntDtProcKeyPress(char32_t& key);
+
+ private:
+  // The number of days before the processing date (and its label) is open
+  // only where the company works with a processing date and the branch
+  // blocks closed days.
+  void habilitaDiasAnteriores(bool bloqueia);
+  bool usaDataProcessamento() const;
 };
 
 }  // namespace pp

@@ -19,6 +19,7 @@ class TabDia : public AbaParamPla {
   void tshDiaEnter();
 
   // --- the tab's own handlers
+  void tshDiaExit();
 };
 
 }  // namespace pp

@@ -19,6 +19,7 @@ class TabMes : public AbaParamPla {
   void tshMesEnter();
 
   // --- the tab's own handlers
+  void tshMesExit();
 };
 
 }  // namespace pp

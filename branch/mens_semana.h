@@ -19,6 +19,7 @@ class TabSemana : public AbaParamPla {
   void tshSemanaEnter();
 
   // --- the tab's own handlers
+  void tshSemanaExit();
 };
 
 }  // namespace pp

@@ -174,7 +174,7 @@ void RegistroFilial::tipoCustoCmp() {
   }
   VariantArray args{Variant(tipo), Variant(f.stIdioma)};
   const Variant r = f.netParamPla->appServer().call("GetCustoIndice", args);
-  const VariantArray& list = resultadoLista(r, 2);
+  VariantArray list = resultadoLista(r, 2);
   carregaElemento(*f.cdsTipoCusto, list, 0);
   carregaElemento(*f.cdsNmIndice, list, 1);
   const std::string nome = f.cdsTipoCusto->fieldByName("NMTIPOCUSTO").asString();
@@ -497,7 +497,7 @@ void RegistroFilial::copiaFalhou() {
 // but the diners setting the tab has just saved stays.
 void RegistroFilial::recarregaSemComensais() {
   VariantArray args{Variant(f.branchCode()), Variant(f.stIdioma)};
-  const VariantArray& list = resultadoLista(f.netParamPla->appServer().call("GetParamPlaneja", args), 5);
+  VariantArray list = resultadoLista(f.netParamPla->appServer().call("GetParamPlaneja", args), 5);
   if (args[1].isText()) f.stIdioma = args[1].asText();
   carregaElemento(*f.cdsParamPlaneja, list, 0);
   f.stTipoCustoPla = list[1].toString();
