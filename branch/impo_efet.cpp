@@ -18,6 +18,13 @@ TabImpoEfet::TabImpoEfet(TfrmParamPla& form) : AbaParamPla(form, *form.tshImpoEf
   f.dbeDiaAntDtProc->onKeyPress = [this](Control&, char32_t& key) { dbeDiaAntDtProcKeyPress(key); };
 }
 
+TabImpoEfet::~TabImpoEfet() {
+  f.tshImpoEfet->onExit = nullptr;
+  f.dbeLayout->onKeyPress = nullptr;
+  f.dckBlqEfeDiaFech->onClick = nullptr;
+  f.dbeDiaAntDtProc->onKeyPress = nullptr;
+}
+
 // --- the shell's rows for this tab
 
 void TabImpoEfet::entrar() { tshImpoEfetEnter(); }

@@ -7,6 +7,9 @@ namespace pp {
 class TabImpoEfet : public AbaParamPla {
  public:
   explicit TabImpoEfet(TfrmParamPla& form);
+  // The tab goes before the form's components: none of them may call it
+  // back while they are destroyed.
+  ~TabImpoEfet() override;
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)

@@ -11,6 +11,10 @@ TabDia::TabDia(TfrmParamPla& form) : AbaParamPla(form, *form.tshDia, form.mnuMsg
   f.tshDia->onExit = [this](Control&) { tshDiaExit(); };
 }
 
+TabDia::~TabDia() {
+  f.tshDia->onExit = nullptr;
+}
+
 // --- the shell's rows for this tab
 
 void TabDia::entrar() { tshDiaEnter(); }

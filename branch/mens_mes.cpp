@@ -11,6 +11,10 @@ TabMes::TabMes(TfrmParamPla& form) : AbaParamPla(form, *form.tshMes, form.mnuMsg
   f.tshMes->onExit = [this](Control&) { tshMesExit(); };
 }
 
+TabMes::~TabMes() {
+  f.tshMes->onExit = nullptr;
+}
+
 // --- the shell's rows for this tab
 
 void TabMes::entrar() { tshMesEnter(); }

@@ -11,6 +11,10 @@ TabSemana::TabSemana(TfrmParamPla& form) : AbaParamPla(form, *form.tshSemana, fo
   f.tshSemana->onExit = [this](Control&) { tshSemanaExit(); };
 }
 
+TabSemana::~TabSemana() {
+  f.tshSemana->onExit = nullptr;
+}
+
 // --- the shell's rows for this tab
 
 void TabSemana::entrar() { tshSemanaEnter(); }

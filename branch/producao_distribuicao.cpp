@@ -28,6 +28,11 @@ TabProducaoDistribucao::TabProducaoDistribucao(TfrmParamPla& form) : AbaParamPla
   f.speDiasResf->onChange = [this](Control&) { speDiasResfChange(); };
 }
 
+TabProducaoDistribucao::~TabProducaoDistribucao() {
+  for (DBEdit* e : {f.dbeCdSaiTipoOper, f.dbeCdEntTipoOper}) e->onChange = e->onExit = nullptr;
+  for (SpinEdit* s : {f.speDias, f.speDiasCong, f.speDiasResf}) s->onChange = nullptr;
+}
+
 // --- the shell's rows for this tab
 
 void TabProducaoDistribucao::aoMudarPagina() { mostraTiposOperacao(); }
@@ -88,6 +93,7 @@ std::string TabProducaoDistribucao::Vd_TipoOper(DBEdit& edit, const std::string&
 }
 
 void TabProducaoDistribucao::entrar() { tshProducaoDistribucaoEnter(); }
+void TabProducaoDistribucao::aoMudarAba() { tshProducaoDistribucaoEnter(); }
 
 void TabProducaoDistribucao::tshProducaoDistribucaoEnter() {
   f.Atualiza_DataSources();

@@ -13,6 +13,9 @@ class SpinEdit;
 class TabProducaoDistribucao : public AbaParamPla {
  public:
   explicit TabProducaoDistribucao(TfrmParamPla& form);
+  // The tab goes before the form's components: none of them may call it
+  // back while they are destroyed.
+  ~TabProducaoDistribucao() override;
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
@@ -30,6 +33,9 @@ class TabProducaoDistribucao : public AbaParamPla {
   // The tab's enter handler: while browsing on page "Filial" the branch
   // record becomes the current data set, loaded when closed.
   void entrar() override;
+  // Shown, the tab makes the branch record current, as its lookups and
+  // day counters edit it.
+  void aoMudarAba() override;
   void tshProducaoDistribucaoEnter();
   void dbeCdSaiTipoOperChange();
   void dbeCdSaiTipoOperExit();

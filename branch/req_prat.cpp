@@ -45,6 +45,18 @@ TabReqPrat::TabReqPrat(TfrmParamPla& form) : AbaParamPla(form, *form.tshReqPrat,
   }
 }
 
+TabReqPrat::~TabReqPrat() {
+  f.tshReqPrat->onExit = nullptr;
+  for (DBEdit* e : {f.dbeTPConsFix, f.dbePratConsFix, f.dbeTipoCardFix, f.dbeTPConsPerc, f.dbePratConsPerc,
+                    f.dbeTipoCardPer})
+    e->onChange = e->onExit = nullptr;
+  for (Edit* name : {f.edtTPConsFix, f.edtPratConsFix, f.edtTipoCardFix, f.edtTPConsPerc, f.edtPratConsPerc,
+                     f.edtTipoCardPer}) {
+    name->onKeyPress = nullptr;
+    name->onKeyDown = nullptr;
+  }
+}
+
 // --- the shell's rows for this tab
 
 namespace {
@@ -54,7 +66,12 @@ std::string nome(TADOIBQuery& q, const char* field) {
 }  // namespace
 
 void TabReqPrat::entrar() { tshReqPratEnter(); }
-void TabReqPrat::aoMudarAba() { AtualizaReqParams(); }
+// The tab's controls, its empty defaults' boxes included, are ready as soon
+// as it is shown, not only once the focus enters it.
+void TabReqPrat::aoMudarAba() {
+  tshReqPratEnter();
+  AtualizaReqParams();
+}
 
 void TabReqPrat::aoEntrarFilial() {
   AtualizaReqParams();
@@ -221,7 +238,7 @@ void TabReqPrat::habilitaCodigosVazios() {
     codigos.emplace_back(f.dbeTipoCardPer, f.btpTipoCardPer);
   }
   for (const auto& [box, button] : codigos)
-    if (box->text().empty()) {
+    if (box->field() ? box->field()->asString().empty() : Consiste::EmptyString(box->text())) {
       box->setEnabled(true);
       button->setEnabled(true);
     }

@@ -14,6 +14,9 @@ class Edit;
 class TabReqPrat : public AbaParamPla {
  public:
   explicit TabReqPrat(TfrmParamPla& form);
+  // The tab goes before the form's components: none of them may call it
+  // back while they are destroyed.
+  ~TabReqPrat() override;
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)

@@ -36,6 +36,16 @@ TabRequisicao::TabRequisicao(TfrmParamPla& form) : AbaParamPla(form, *form.tshRe
   f.cdsDiretorio->afterCancel = [this](ClientDataSet& ds) { cdsDiretorioAfterCancel(ds); };
 }
 
+TabRequisicao::~TabRequisicao() {
+  f.dbeArquivo->onKeyPress = nullptr;
+  f.medDiretorio->onKeyPress = nullptr;
+  f.medDiretorio->onKeyDown = nullptr;
+  f.medDiretorio->onExit = nullptr;
+  f.btpDiretorio->onClick = nullptr;
+  f.cdsDiretorio->afterPost = nullptr;
+  f.cdsDiretorio->afterCancel = nullptr;
+}
+
 // --- the shell's rows for this tab
 
 void TabRequisicao::entrar() { tshRequisicaoEnter(); }

@@ -12,6 +12,9 @@ class ClientDataSet;
 class TabRequisicao : public AbaParamPla {
  public:
   explicit TabRequisicao(TfrmParamPla& form);
+  // The tab goes before the form's components: none of them may call it
+  // back while they are destroyed.
+  ~TabRequisicao() override;
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
