@@ -173,8 +173,7 @@ void RegistroFilial::tipoCustoCmp() {
     return;
   }
   VariantArray args{Variant(tipo), Variant(f.stIdioma)};
-  const Variant r = f.netParamPla->appServer().call("GetCustoIndice", args);
-  VariantArray list = resultadoLista(r, 2);
+  VariantArray list = resultadoLista(f.netParamPla->appServer().call("GetCustoIndice", args), 2);
   carregaElemento(*f.cdsTipoCusto, list, 0);
   carregaElemento(*f.cdsNmIndice, list, 1);
   const std::string nome = f.cdsTipoCusto->fieldByName("NMTIPOCUSTO").asString();
@@ -449,7 +448,7 @@ void RegistroFilial::grava(ClientDataSet& ds, bool exclusao) {
   try {
     if (ds.changeCount() > 0) {
       Aguarde busy(&f, 1, f.msgPadrao->msg("Cop_Param_Fili"));
-      const VariantArray& r = resultadoLista(
+      const VariantArray r = resultadoLista(
           f.netParamPla->appServer().call("SetParamPlaneja", {Variant(std::make_shared<DataPacket>(ds.delta()))}), 2);
       const std::string erro = r[0].toString();
       if (!r[1].toString().empty()) copiaFalhou();
