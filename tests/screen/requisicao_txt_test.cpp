@@ -230,5 +230,22 @@ TEST_F(RequisicaoTxt, CancelShowsTheStoredDirectoryAgain) {
   EXPECT_EQ(diretorioGravado(), saida());
 }
 
+// A directory stored from another workstation (a Windows path in the
+// demo) does not lock the user on the tab while nothing is edited; a
+// confirm of an edit checks it.
+TEST_F(RequisicaoTxt, AStoredDirectoryThisMachineLacksIsCheckedOnlyWhenSaving) {
+  sql("UPDATE DIRETORIOS SET DSDIRETORIO = 'C:\\Requisicoes\\' WHERE CDPROGRAMA = 'PLA05100'");
+  TfrmParamPla& f = abre();
+  EXPECT_EQ(f.medDiretorio->text(), "C:\\Requisicoes\\");
+  abreFilial(*f.tshImpoEfet);
+  EXPECT_TRUE(errors().empty()) << lastError();
+  abreFilial(*f.tshRequisicao);
+  ASSERT_TRUE(altera()) << lastError();
+  EXPECT_FALSE(confirma());
+  EXPECT_EQ(lastError(), "Diretório não existe.");
+  EXPECT_TRUE(f.medDiretorio->focused());
+  EXPECT_EQ(f.cdsParamGeral->state(), DataSetState::Edit);
+}
+
 }  // namespace
 }  // namespace pp
