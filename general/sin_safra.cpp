@@ -9,6 +9,7 @@
 #include "forms/grid/dbgrid.h"
 #include "forms/colordialog.h"
 #include "forms/pagecontrol.h"
+#include "general/coluna_atual.h"
 #include "general/grava_lista.h"
 #include "general/ndpcal.h"
 #include "host/consiste.h"
@@ -100,11 +101,6 @@ namespace {
 constexpr double kCorPadrao = 4227072;
 // A bound of GetSinaSafraAux that is not given.
 constexpr int kSemLimite = 999;
-
-std::string campoAtual(const DBGrid& grid) {
-  const Field* campo = grid.selectedField();
-  return campo ? campo->fieldName() : std::string();
-}
 
 bool foraDaFaixa(double v) { return v < 0 || v > 100; }
 
@@ -203,7 +199,8 @@ void TabSinSafra::dbgSinalizadoresKeyPress(Control&, char32_t& key) {
     // The range of a stored row cannot change, only its name and colour.
     if (f.dtsPadrao->state() != DataSetState::Insert && key != chars::enter) key = chars::none;
   } else if (campo == "NRCORSINSAFR") {
-    const bool numerico = (key >= '0' && key <= '9') || key == '+' || key == ',' || key == '-' || key == 'E' || key == 'e';
+    const bool numerico =
+        (key >= '0' && key <= '9') || key == '+' || key == ',' || key == '-' || key == 'E' || key == 'e';
     if (numerico) key = chars::none;
   }
 }

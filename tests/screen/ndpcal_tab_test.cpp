@@ -42,10 +42,12 @@ class NdpcalTab : public test::ScreenTest {
     return campo ? campo->fieldName() : "";
   }
   double fator(const std::string& produto) {
-    return database()->query("SELECT VRFATCALNDPC FROM NDPCAL WHERE CDPRODUTO = '" + produto + "'").rows.at(0).at(0).asFloat();
+    const auto rs = database()->query("SELECT VRFATCALNDPC FROM NDPCAL WHERE CDPRODUTO = '" + produto + "'");
+    return rs.rows.at(0).at(0).asFloat();
   }
   std::string cdProduto(const std::string& arvore) {
-    return database()->query("SELECT CDPRODUTO FROM PRODUTO WHERE CDARVPROD = '" + arvore + "'").rows.at(0).at(0).asText();
+    const auto rs = database()->query("SELECT CDPRODUTO FROM PRODUTO WHERE CDARVPROD = '" + arvore + "'");
+    return rs.rows.at(0).at(0).asText();
   }
 };
 
@@ -149,6 +151,22 @@ TEST_F(NdpcalTab, CancelDiscardsAndAnEmptyListOffersOnlyInclude) {
   EXPECT_TRUE(f.sbtIncluir->enabled());
   EXPECT_FALSE(f.sbtAlterar->enabled());
   EXPECT_FALSE(hasRow("SELECT 1 FROM NDPCAL"));
+}
+
+// Ctrl+Delete deletes no row from the keyboard, on this grid and on the
+// harvest grid, which shares the key rule.
+TEST_F(NdpcalTab, CtrlDeleteRemovesNoRowFromEitherGrid) {
+  TfrmParamPla& f = abreAba();
+  const int produtos = f.cdsNDPCal->recordCount();
+  Input::key(*f.dbgFatCalc, keys::del, ShiftState::withCtrl());
+  EXPECT_EQ(f.cdsNDPCal->recordCount(), produtos);
+  ASSERT_TRUE(Input::clickMenu(*f.mnuSafra));
+  const int faixas = f.cdsSinaSafra->recordCount();
+  ASSERT_GT(faixas, 0);
+  Input::key(*f.dbgSinalizadores, keys::del, ShiftState::withCtrl());
+  EXPECT_EQ(f.cdsSinaSafra->recordCount(), faixas);
+  EXPECT_TRUE(services().messages().asked.empty());
+  EXPECT_TRUE(hasRow("SELECT 1 FROM SINASAFRA"));
 }
 
 // The product search of a new row writes code, tree code and name.
