@@ -10,11 +10,20 @@ TabConfigPrato::TabConfigPrato(TfrmParamPla& form) : AbaParamPla(form, *form.tsh
 
 // --- the shell's rows for this tab
 
+void TabConfigPrato::entrar() { tshConfigPratoEnter(); }
+
+// Any value but "S", an empty one included, shows the box unchecked.
 void TabConfigPrato::atualizaMarcas() {
+  if (!f.naAba(f.tshConfigPrato)) return;
   if (!f.cdsParamPlaneja->active() || f.cdsParamPlaneja->isEmpty()) return;
   f.dckBloAltReLo->setChecked(f.cdsParamPlaneja->fieldByName("IDBLOALTRELO").asString() == "S");
 }
 
 // --- the tab's own handlers
+
+void TabConfigPrato::tshConfigPratoEnter() {
+  f.Atualiza_DataSources();
+  f.entraRegistroFilial();
+}
 
 }  // namespace pp

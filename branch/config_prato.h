@@ -10,9 +10,11 @@ class TabConfigPrato : public AbaParamPla {
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
+  void entrar() override;
   void atualizaMarcas() override;
 
   // --- the tab's own handlers
+  void tshConfigPratoEnter();
 };
 
 }  // namespace pp

@@ -6,6 +6,8 @@
 #include "core/packet.h"
 #include "core/variant.h"
 #include "data/client_dataset.h"
+#include "data/data_source.h"
+#include "data/field.h"
 #include "forms/db/db_controls.h"
 #include "forms/grid/dbgrid.h"
 #include "forms/label.h"
@@ -22,7 +24,21 @@
 
 namespace pp {
 
-TabDadosTransp::TabDadosTransp(TfrmParamPla& form) : AbaParamPla(form, *form.tshDadosTransp, form.mnuDadosTransp) {}
+TabDadosTransp::TabDadosTransp(TfrmParamPla& form) : AbaParamPla(form, *form.tshDadosTransp, form.mnuDadosTransp) {
+  f.scbDadosTransp->onEnter = [this](Control&) { scbDadosTranspEnter(); };
+  f.dbePeMinCont->onKeyPress = [this](Control&, char32_t& key) { dbePeMinContKeyPress(key); };
+  ClientDataSet& unidades = *f.cdsUnidMedidaFili;
+  unidades.beforeInsert = [this](ClientDataSet& ds) { cdsUnidMedidaFiliBeforeInsert(ds); };
+  unidades.afterEdit = [this](ClientDataSet& ds) { cdsUnidMedidaFiliAfterEdit(ds); };
+  unidades.beforePost = [this](ClientDataSet& ds) { cdsUnidMedidaFiliBeforePost(ds); };
+}
+
+TabDadosTransp::~TabDadosTransp() {
+  f.scbDadosTransp->onEnter = nullptr;
+  f.dbePeMinCont->onKeyPress = nullptr;
+  ClientDataSet& unidades = *f.cdsUnidMedidaFili;
+  unidades.beforeInsert = unidades.afterEdit = unidades.beforePost = nullptr;
+}
 
 // --- the shell's rows for this tab
 
@@ -77,17 +93,61 @@ void TabDadosTransp::liberaDadosTransp() {
   f.tshPadrao->setEnabled(true);
   for (TabSheet* s : f.pgcPlanejFili->pages())
     if (s != f.tshProducaoDistribucao) s->setEnabled(true);
-  for (const auto& a : f.abas())
-    if (a->menuItem() && a->menuItem() != f.mnuAvisos && a->menuItem() != f.mnuAvaliacaoVet)
-      a->menuItem()->setEnabled(a->sheet().enabled());
-  f.mnuGeral->setEnabled(f.tshPadrao->enabled());
-  f.mnuFilial->setEnabled(f.tshFilial->enabled());
+  menusPelasAbas();
   Consiste::SetChildEnabled(*f.panFiltro, true);
   for (Control* c : {static_cast<Control*>(f.lblPeMinCont), static_cast<Control*>(f.dbePeMinCont),
                      static_cast<Control*>(f.lblPercent)})
     c->setEnabled(true);
 }
 
+void TabDadosTransp::menusPelasAbas() {
+  for (const auto& a : f.abas())
+    if (a->menuItem() && a->menuItem() != f.mnuAvisos && a->menuItem() != f.mnuAvaliacaoVet)
+      a->menuItem()->setEnabled(a->sheet().enabled());
+  f.mnuGeral->setEnabled(f.tshPadrao->enabled());
+  f.mnuFilial->setEnabled(f.tshFilial->enabled());
+}
+
 // --- the tab's own handlers
+
+// The requisition file name is bound only while its own tab is shown.
+void TabDadosTransp::scbDadosTranspEnter() {
+  f.dbeArquivo->setDataSource(nullptr);
+  f.dbeArquivo->setDataField("");
+  f.dtsPadrao->setDataSet(f.cdsParamPlaneja);
+}
+
+// An exponent would let a float field take values like "1e5".
+void TabDadosTransp::dbePeMinContKeyPress(char32_t& key) {
+  if (key == U'e' || key == U'E') key = 0;
+}
+
+// The rows are the server's units of measure: the grid never adds one.
+void TabDadosTransp::cdsUnidMedidaFiliBeforeInsert(ClientDataSet&) { throw Abort(); }
+
+// Editing the sample quantities locks everything but this tab, its cancel
+// and confirm, and the minimum percentage is not edited at the same time.
+void TabDadosTransp::cdsUnidMedidaFiliAfterEdit(ClientDataSet&) {
+  f.Habilita(false, false, false, false, false);
+  f.habilitaGravacao(true);
+  Consiste::SetChildEnabled(*f.panFiltro, false);
+  for (Control* c : {static_cast<Control*>(f.lblPeMinCont), static_cast<Control*>(f.dbePeMinCont),
+                     static_cast<Control*>(f.lblPercent)})
+    c->setEnabled(false);
+  f.tshPadrao->setEnabled(false);
+  TabSheet* ativa = f.pgcPlanejFili->activePage();
+  for (TabSheet* s : f.pgcPlanejFili->pages())
+    if (s != f.tshProducaoDistribucao) s->setEnabled(s == ativa);
+  menusPelasAbas();
+}
+
+void TabDadosTransp::cdsUnidMedidaFiliBeforePost(ClientDataSet& ds) {
+  Field& quantidade = ds.fieldByName("QTAMOSTRAUN");
+  if (Consiste::EmptyString(quantidade.asString())) quantidade.setAsFloat(0);
+  if (quantidade.asFloat() < 0) {
+    focaColuna(*f.dbgUnidMedidaFili, "QTAMOSTRAUN");
+    Consiste::MensErro(f.msgPadrao->msg("QTAMOS_INV"));
+  }
+}
 
 }  // namespace pp

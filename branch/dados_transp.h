@@ -3,10 +3,17 @@
 #include "shell/param_pla_tab.h"
 
 namespace pp {
+class ClientDataSet;
+}
+
+namespace pp {
 
 class TabDadosTransp : public AbaParamPla {
  public:
   explicit TabDadosTransp(TfrmParamPla& form);
+  // The tab goes before the form's components: none of them may call it
+  // back while they are destroyed.
+  ~TabDadosTransp() override;
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
@@ -20,6 +27,16 @@ class TabDadosTransp : public AbaParamPla {
   void liberaDadosTransp();
 
   // --- the tab's own handlers
+  void scbDadosTranspEnter();
+  void dbePeMinContKeyPress(char32_t& key);
+  void cdsUnidMedidaFiliBeforeInsert(ClientDataSet& ds);
+  void cdsUnidMedidaFiliAfterEdit(ClientDataSet& ds);
+  void cdsUnidMedidaFiliBeforePost(ClientDataSet& ds);
+
+ private:
+  // The page and tab menu items, but those of "Avisos para Aprovação de
+  // Cardápio" and "Avaliação VET", follow their sheets.
+  void menusPelasAbas();
 };
 
 }  // namespace pp

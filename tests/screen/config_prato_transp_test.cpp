@@ -1,0 +1,167 @@
+// Tabs "Configuração do Prato" and "Dados para Transporte": the dish flags
+// of the branch record and the sample quantity per unit of measure, edited
+// as a user does it and read back from the database.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/client_dataset.h"
+#include "data/data_source.h"
+#include "data/field.h"
+#include "forms/buttons.h"
+#include "forms/db/db_controls.h"
+#include "forms/grid/dbgrid.h"
+#include "forms/input.h"
+#include "forms/keys.h"
+#include "forms/menu.h"
+#include "forms/pagecontrol.h"
+#include "forms/services.h"
+#include "shell/Cli_pla01900.h"
+#include "tests/screen/screen_fixture.h"
+
+namespace pp {
+namespace {
+
+class DadosTransp : public test::ScreenTest {
+ protected:
+  TfrmParamPla& abreAba() {
+    TfrmParamPla& f = open();
+    EXPECT_TRUE(Input::clickMenu(*f.mnuDadosTransp)) << lastError();
+    return f;
+  }
+  // The grid row (0-based) of a unit of measure.
+  int linhaDe(TfrmParamPla& f, const std::string& unidade) {
+    ClientDataSet& u = *f.cdsUnidMedidaFili;
+    const int atual = u.recNo();
+    EXPECT_TRUE(u.locate("SGUNIDADE", Variant(unidade)));
+    const int linha = u.recNo() - 1;
+    u.setRecNo(atual);
+    return linha;
+  }
+  void digitaQuantidade(TfrmParamPla& f, const std::string& unidade, const std::string& texto) {
+    DBGrid& g = *f.dbgUnidMedidaFili;
+    ASSERT_TRUE(Input::moveToCell(g, linhaDe(f, unidade), "QTAMOSTRAUN")) << lastError();
+    ASSERT_TRUE(Input::editCell(g, texto)) << lastError();
+  }
+  bool amostra(const std::string& unidade, const std::string& valor) {
+    return hasRow("SELECT 1 FROM UNIDMEDFILI WHERE CDFILIAL = '0004' AND SGUNIDADE = '" + unidade +
+                  "' AND QTAMOSTRAUN = " + valor);
+  }
+};
+
+TEST_F(DadosTransp, TheGridNeverGainsARowAndANegativeSampleIsRefused) {
+  TfrmParamPla& f = abreAba();
+  DBGrid& g = *f.dbgUnidMedidaFili;
+  ClientDataSet& u = *f.cdsUnidMedidaFili;
+  const int linhas = u.recordCount();
+  ASSERT_GT(linhas, 1);
+  const std::size_t erros = errors().size();
+
+  ASSERT_TRUE(Input::moveToCell(g, linhas - 1, "QTAMOSTRAUN"));
+  Input::key(g, keys::down);
+  Input::key(g, keys::insert);
+  EXPECT_EQ(u.recordCount(), linhas);
+  EXPECT_EQ(u.state(), DataSetState::Browse);
+  EXPECT_EQ(errors().size(), erros);  // silently
+
+  digitaQuantidade(f, "KG", "-0,001");
+  EXPECT_EQ(u.state(), DataSetState::Edit);
+  // While a unit is edited only this tab, cancel and confirm are usable.
+  EXPECT_TRUE(f.sbtConfirmar->enabled());
+  EXPECT_TRUE(f.sbtCancelar->enabled());
+  EXPECT_FALSE(f.sbtAlterar->enabled());
+  EXPECT_FALSE(f.tshPadrao->enabled());
+  EXPECT_FALSE(f.tshConfigPrato->enabled());
+  EXPECT_TRUE(f.tshDadosTransp->enabled());
+  EXPECT_FALSE(f.mnuPlaneja->enabled());
+  EXPECT_FALSE(f.dbePeMinCont->enabled());
+
+  Input::click(*f.sbtConfirmar);
+  EXPECT_EQ(lastError(), "Amostra deve ser maior ou igual a zero.");
+  EXPECT_EQ(u.state(), DataSetState::Edit);
+  ASSERT_NE(g.selectedField(), nullptr);
+  EXPECT_EQ(g.selectedField()->fieldName(), "QTAMOSTRAUN");
+  EXPECT_TRUE(amostra("KG", "0"));
+
+  ASSERT_TRUE(Input::editCell(g, "0"));  // 0 itself passes
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_EQ(u.state(), DataSetState::Browse);
+  EXPECT_TRUE(f.tshPadrao->enabled());
+  EXPECT_TRUE(f.tshConfigPrato->enabled());
+  EXPECT_TRUE(f.dbePeMinCont->enabled());
+}
+
+TEST_F(DadosTransp, ConfirmStoresTheQuantitiesAndVerifyReadsThemBack) {
+  sql("UPDATE UNIDMEDFILI SET QTAMOSTRAUN = 4 WHERE CDFILIAL = '0004' AND SGUNIDADE = 'CX'");
+  TfrmParamPla& f = abreAba();
+  digitaQuantidade(f, "KG", "1.234,5");
+  digitaQuantidade(f, "CX", "");  // a cleared quantity is stored as 0
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_TRUE(amostra("KG", "1234.5"));
+  EXPECT_TRUE(amostra("CX", "0"));
+  EXPECT_TRUE(amostra("UN", "0"));  // the other rows are left alone
+  EXPECT_TRUE(hasRow("SELECT 1 FROM UNIDMEDFILI WHERE CDFILIAL <> '0004' AND SGUNIDADE = 'KG' AND QTAMOSTRAUN = 0"));
+
+  ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
+  ClientDataSet& u = *f.cdsUnidMedidaFili;
+  ASSERT_TRUE(u.locate("SGUNIDADE", Variant("KG")));
+  EXPECT_DOUBLE_EQ(u.fieldByName("QTAMOSTRAUN").asFloat(), 1234.5);
+  EXPECT_EQ(u.changeCount(), 0);
+}
+
+TEST_F(DadosTransp, CancelAsksAndNoKeepsTheEdits) {
+  TfrmParamPla& f = abreAba();
+  ClientDataSet& u = *f.cdsUnidMedidaFili;
+  digitaQuantidade(f, "KG", "7");
+  ASSERT_TRUE(Input::focus(*f.dbgUnidMedidaFili));
+
+  Input::answerNext(ModalResult::No);
+  Input::click(*f.sbtCancelar);
+  EXPECT_EQ(u.state(), DataSetState::Edit);
+  EXPECT_DOUBLE_EQ(u.fieldByName("QTAMOSTRAUN").asFloat(), 7);
+  EXPECT_TRUE(f.sbtConfirmar->enabled());
+  EXPECT_FALSE(f.tshPadrao->enabled());
+
+  Input::answerNext(ModalResult::Yes);
+  ASSERT_TRUE(Input::click(*f.sbtCancelar)) << lastError();
+  EXPECT_EQ(u.state(), DataSetState::Browse);
+  ASSERT_TRUE(u.locate("SGUNIDADE", Variant("KG")));
+  EXPECT_DOUBLE_EQ(u.fieldByName("QTAMOSTRAUN").asFloat(), 0);
+  EXPECT_TRUE(f.tshPadrao->enabled());
+  EXPECT_TRUE(amostra("KG", "0"));
+}
+
+TEST_F(DadosTransp, ThePercentageEditDropsTheExponentKey) {
+  TfrmParamPla& f = abreAba();
+  ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();
+  ASSERT_TRUE(Input::replaceText(*f.dbePeMinCont, "")) << lastError();
+  ASSERT_TRUE(Input::type(*f.dbePeMinCont, "1e5E"));
+  EXPECT_EQ(f.dbePeMinCont->text(), "15");
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_TRUE(hasRow("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0004' AND VRPEMINCONT = 15"));
+}
+
+class ConfigPrato : public test::ScreenTest {};
+
+TEST_F(ConfigPrato, TheFlagsAndTheQuantityBasisAreStored) {
+  sql("UPDATE PARAMPLANEJA SET IDBLOALTRELO = '', IDPERDADEGELO = 'N', IDQTLIQUBRUT = 'L' WHERE CDFILIAL = '0004'");
+  TfrmParamPla& f = open();
+  ASSERT_TRUE(Input::clickMenu(*f.mnuConfigPrato)) << lastError();
+  ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();
+  EXPECT_FALSE(f.dckBloAltReLo->checked());  // empty shows unchecked
+  ASSERT_TRUE(Input::click(*f.dcbDegelo));
+  ASSERT_TRUE(Input::click(*f.dckBloAltReLo));
+  ASSERT_TRUE(Input::pickItem(*f.drgAtuQtReceita, 1));
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_TRUE(hasRow("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0004' AND IDPERDADEGELO = 'S' "
+                     "AND IDBLOALTRELO = 'S' AND IDQTLIQUBRUT = 'B'"));
+
+  ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();
+  ASSERT_TRUE(Input::pickItem(*f.drgAtuQtReceita, 0));
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_TRUE(hasRow("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0004' AND IDQTLIQUBRUT = 'L'"));
+  EXPECT_TRUE(f.dckBloAltReLo->checked());
+}
+
+}  // namespace
+}  // namespace pp
