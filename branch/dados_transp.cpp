@@ -54,7 +54,14 @@ bool TabDadosTransp::alterar() {
 
 void TabDadosTransp::depoisConfirmar() {
   ClientDataSet& unidades = *f.cdsUnidMedidaFili;
-  if (unidades.state() == DataSetState::Edit) unidades.post();
+  try {
+    if (unidades.state() == DataSetState::Edit) unidades.post();
+  } catch (...) {
+    // A refused row stays in edit: the screen stays locked on it, with
+    // cancel and confirm usable.
+    cdsUnidMedidaFiliAfterEdit(unidades);
+    throw;
+  }
   f.Habilita(false, true, false, false, true);
   f.habilitaGravacao(false);
   if (unidades.active() && unidades.changeCount() > 0) {
@@ -72,8 +79,12 @@ void TabDadosTransp::depoisCancelar() {
   ClientDataSet& unidades = *f.cdsUnidMedidaFili;
   if (f.activeControl() == f.dbgUnidMedidaFili) {
     if (f.msgPadrao->showMsg("Desf_Unid", DialogType::Confirmation, DialogButton::Yes | DialogButton::No) !=
-        ModalResult::Yes)
+        ModalResult::Yes) {
+      // The common cancel steps have unlocked the screen: the units stay
+      // in edit, so it is locked again.
+      cdsUnidMedidaFiliAfterEdit(unidades);
       throw Abort();
+    }
     if (unidades.editing()) unidades.cancel();
   } else if (f.activeControl() == f.dbePeMinCont) {
     throw Abort();

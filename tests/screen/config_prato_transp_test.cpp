@@ -17,16 +17,16 @@
 #include "forms/pagecontrol.h"
 #include "forms/services.h"
 #include "shell/Cli_pla01900.h"
-#include "tests/screen/screen_fixture.h"
+#include "tests/screen/records_fixture.h"
 
 namespace pp {
 namespace {
 
-class DadosTransp : public test::ScreenTest {
+class DadosTransp : public test::RecordsTest {
  protected:
   TfrmParamPla& abreAba() {
     TfrmParamPla& f = open();
-    EXPECT_TRUE(Input::clickMenu(*f.mnuDadosTransp)) << lastError();
+    abreFilial(*f.tshDadosTransp);
     return f;
   }
   // The grid row (0-based) of a unit of measure.
@@ -82,10 +82,15 @@ TEST_F(DadosTransp, TheGridNeverGainsARowAndANegativeSampleIsRefused) {
   ASSERT_NE(g.selectedField(), nullptr);
   EXPECT_EQ(g.selectedField()->fieldName(), "QTAMOSTRAUN");
   EXPECT_TRUE(amostra("KG", "0"));
+  EXPECT_TRUE(f.sbtCancelar->enabled());  // the refused row can still be undone
+  EXPECT_FALSE(f.tshPadrao->enabled());
 
-  ASSERT_TRUE(Input::editCell(g, "0"));  // 0 itself passes
-  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  Input::answerNext(ModalResult::Yes);  // "Desfazer todas alterações?"
+  ASSERT_TRUE(Input::click(*f.sbtCancelar)) << lastError();
   EXPECT_EQ(u.state(), DataSetState::Browse);
+  ASSERT_TRUE(u.locate("SGUNIDADE", Variant("KG")));
+  EXPECT_DOUBLE_EQ(u.fieldByName("QTAMOSTRAUN").asFloat(), 0);
+  EXPECT_FALSE(f.sbtConfirmar->enabled());
   EXPECT_TRUE(f.tshPadrao->enabled());
   EXPECT_TRUE(f.tshConfigPrato->enabled());
   EXPECT_TRUE(f.dbePeMinCont->enabled());
@@ -109,26 +114,22 @@ TEST_F(DadosTransp, ConfirmStoresTheQuantitiesAndVerifyReadsThemBack) {
   EXPECT_EQ(u.changeCount(), 0);
 }
 
-TEST_F(DadosTransp, CancelAsksAndNoKeepsTheEdits) {
+TEST_F(DadosTransp, CancelAsksAndNoKeepsTheEditsToConfirm) {
   TfrmParamPla& f = abreAba();
   ClientDataSet& u = *f.cdsUnidMedidaFili;
   digitaQuantidade(f, "KG", "7");
   ASSERT_TRUE(Input::focus(*f.dbgUnidMedidaFili));
 
-  Input::answerNext(ModalResult::No);
+  Input::answerNext(ModalResult::No);  // "Desfazer todas alterações?"
   Input::click(*f.sbtCancelar);
   EXPECT_EQ(u.state(), DataSetState::Edit);
-  EXPECT_DOUBLE_EQ(u.fieldByName("QTAMOSTRAUN").asFloat(), 7);
+  EXPECT_EQ(f.dbgUnidMedidaFili->editorText(), "7");
   EXPECT_TRUE(f.sbtConfirmar->enabled());
   EXPECT_FALSE(f.tshPadrao->enabled());
+  EXPECT_FALSE(f.dbePeMinCont->enabled());
 
-  Input::answerNext(ModalResult::Yes);
-  ASSERT_TRUE(Input::click(*f.sbtCancelar)) << lastError();
-  EXPECT_EQ(u.state(), DataSetState::Browse);
-  ASSERT_TRUE(u.locate("SGUNIDADE", Variant("KG")));
-  EXPECT_DOUBLE_EQ(u.fieldByName("QTAMOSTRAUN").asFloat(), 0);
-  EXPECT_TRUE(f.tshPadrao->enabled());
-  EXPECT_TRUE(amostra("KG", "0"));
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_TRUE(amostra("KG", "7"));
 }
 
 TEST_F(DadosTransp, ThePercentageEditDropsTheExponentKey) {
@@ -141,12 +142,12 @@ TEST_F(DadosTransp, ThePercentageEditDropsTheExponentKey) {
   EXPECT_TRUE(hasRow("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0004' AND VRPEMINCONT = 15"));
 }
 
-class ConfigPrato : public test::ScreenTest {};
+class ConfigPrato : public test::RecordsTest {};
 
 TEST_F(ConfigPrato, TheFlagsAndTheQuantityBasisAreStored) {
   sql("UPDATE PARAMPLANEJA SET IDBLOALTRELO = '', IDPERDADEGELO = 'N', IDQTLIQUBRUT = 'L' WHERE CDFILIAL = '0004'");
   TfrmParamPla& f = open();
-  ASSERT_TRUE(Input::clickMenu(*f.mnuConfigPrato)) << lastError();
+  abreFilial(*f.tshConfigPrato);
   ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();
   EXPECT_FALSE(f.dckBloAltReLo->checked());  // empty shows unchecked
   ASSERT_TRUE(Input::click(*f.dcbDegelo));
