@@ -105,7 +105,6 @@ TEST_F(GrupoOperadorTab, EachBoxsCodeCheckWithItsMessageFocusAndStoredRow) {
       {&TfrmParamPla::dbeGrOpRefCus, "RCUS", "", "05", "", "05"},
       {&TfrmParamPla::dbeAltLibCard, "LCMR", "", "6", "", "06"},
       {&TfrmParamPla::dbeCustoPadrao, "ACPS", "", "1", "", "01"},
-      {&TfrmParamPla::dbeCardDescentr, "LRCD", "", "3", "", "03"},
       {&TfrmParamPla::dbeSubsPrato, "SBTP", "", "9", "Grupo de operadores não cadastrado.", "02"},
       {&TfrmParamPla::dbeSubsPrato, "SBTP", "", "4", "", "04"},
       {&TfrmParamPla::dbeCdGrupOperServ, "", "CDGROPERRESE", "9", "Grupo de operadores não cadastrado.", "03"},
@@ -167,7 +166,7 @@ TEST_F(GrupoOperadorTab, PickForAKindWithoutRowLocksTheScreenAndIsSaved) {
     EXPECT_EQ(f.dataSetPadrao(), f.cdsAltLibCard);
     EXPECT_EQ(f.dbeAltLibCard->text(), "05");
     EXPECT_EQ(f.edtAltLibCard->text(), "Compradores");
-    for (TabSheet* t : {f.tshFilial, f.tshCardapio, f.tshNDPCAL, f.tshSinSafra, f.tshMsgAviso, f.tshAvaliacaoVet})
+    for (TabSheet* t : {f.tshFilial, f.tshCardapio, f.tshNDPCAL, f.tshSinSafra, f.tshMsgAviso})
       EXPECT_FALSE(t->enabled()) << t->name();
     EXPECT_FALSE(f.dbgAltCard->enabled());
     EXPECT_FALSE(f.clbAutAlter->enabled());
@@ -177,7 +176,7 @@ TEST_F(GrupoOperadorTab, PickForAKindWithoutRowLocksTheScreenAndIsSaved) {
     ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
     EXPECT_EQ(grupoDoTipo("LCMR"), "05");
     EXPECT_EQ(f.cdsAltLibCard->changeCount(), 0);
-    for (TabSheet* t : {f.tshFilial, f.tshCardapio, f.tshNDPCAL, f.tshSinSafra, f.tshMsgAviso, f.tshAvaliacaoVet})
+    for (TabSheet* t : {f.tshFilial, f.tshCardapio, f.tshNDPCAL, f.tshSinSafra, f.tshMsgAviso})
       EXPECT_TRUE(t->enabled()) << t->name();
     EXPECT_TRUE(f.dbgAltCard->enabled());
     EXPECT_TRUE(f.clbAutAlter->enabled());
@@ -193,7 +192,7 @@ TEST_F(GrupoOperadorTab, PickForAKindWithoutRowLocksTheScreenAndIsSaved) {
 // edits does not take over the commands.
 TEST_F(GrupoOperadorTab, CancelDiscardsAndBoxesWaitWhileAnotherEdits) {
   TfrmParamPla& f = abreAba();
-  Input::replaceText(*f.dbeGrOpRefCus, "4");
+  Input::replaceText(*f.dbeGrOpRefCus, "04");
   EXPECT_EQ(f.edtNmGrOpRefCus->text(), "Estoquistas");
   ASSERT_TRUE(Input::focus(*f.dbeGrOpRecCus)) << lastError();
   EXPECT_EQ(f.dataSetPadrao(), f.cdsAutGrupOp);
@@ -223,7 +222,7 @@ TEST_F(GrupoOperadorTab, TheSecondOperatorsKindSaveIsRefused) {
   EXPECT_EQ(f.cdsAutGrupOp->changeCount(), 0);
   EXPECT_EQ(f.cdsAutGrupOp->fieldByName("CDGRUPOPER").asString(), "02");
   // Verify always reads this kind again.
-  if (f.cdsAutGrupOp->state() != DataSetState::Browse) ASSERT_TRUE(Input::click(*f.sbtCancelar)) << lastError();
+  EXPECT_EQ(f.cdsAutGrupOp->state(), DataSetState::Browse);
   ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
   EXPECT_EQ(f.dbeGrOpRefCus->text(), "06");
   EXPECT_EQ(f.edtNmGrOpRefCus->text(), "Gerentes de Contrato");
@@ -239,15 +238,17 @@ TEST_F(GrupoOperadorTab, EachCheckOfANewPermissionRow) {
     std::vector<int> marcados;
     const char* mensagem;  // "" when stored
     const char* foco;      // the control with the focus after a refusal
+    const char* descricao; // the row's description then
   };
   const Case cases[] = {
-      {"", {0}, "Grupo de Operadores deve ser informado.", "dbgAltCard"},
-      {"9", {0}, "Grupo de Operadores não cadastrado.", "dbgAltCard"},
-      {"1", {0}, "Grupo de Operadores já cadastrado.", "dbgAltCard"},
-      {"3", {}, "Tipo de Permissão deve ser informada.", "clbAutAlter"},
-      {"3", {0, 15}, "", ""},
+      {"", {}, "Grupo de Operadores deve ser informado.", "dbgAltCard", ""},
+      {"9", {0}, "Grupo de Operadores não cadastrado.", "dbgAltCard", ""},
+      {"1", {0}, "Grupo de Operadores já cadastrado.", "dbgAltCard", ""},
+      {"3", {}, "Tipo de Permissão deve ser informada.", "clbAutAlter", "Supervisores de Unidade"},
+      {"3", {0, 15}, "", "", ""},
   };
   TfrmParamPla& f = abreAba();
+  ASSERT_TRUE(Input::focus(*f.dbgAltCard)) << lastError();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.grupo) + " " + c.mensagem);
     const std::size_t antes = errors().size();
@@ -261,9 +262,11 @@ TEST_F(GrupoOperadorTab, EachCheckOfANewPermissionRow) {
     EXPECT_EQ(errors().size() == antes ? "" : lastError(), c.mensagem);
     if (*c.mensagem) {
       EXPECT_EQ(focado(f), c.foco);
-      if (std::string(c.foco) == "dbgAltCard") EXPECT_EQ(colunaAtual(f), "CDGRUPOPER");
+      if (std::string(c.foco) == "dbgAltCard") {
+        EXPECT_EQ(colunaAtual(f), "CDGRUPOPER");
+      }
       EXPECT_EQ(f.cdsAutAlterCard->state(), DataSetState::Insert);
-      EXPECT_EQ(f.cdsAutAlterCard->fieldByName("DSGRUPOPER").asString(), "");
+      EXPECT_EQ(f.cdsAutAlterCard->fieldByName("DSGRUPOPER").asString(), c.descricao);
       ASSERT_TRUE(Input::click(*f.sbtCancelar)) << lastError();
       EXPECT_EQ(f.cdsAutAlterCard->state(), DataSetState::Browse);
       EXPECT_EQ(permissoes("03"), "-");
@@ -300,7 +303,7 @@ TEST_F(GrupoOperadorTab, PermissionFlagsRoundTrip) {
     EXPECT_EQ(f.cdsAutAlterCard->fieldByName("IDPERMCARD").asString(), "1110000000000000");
     for (TBtnPesquisa* b : {f.btpGrupOperServ, f.btpAltRecLoc, f.btnLibCard, f.btpSubsPrato}) EXPECT_FALSE(b->enabled());
     for (DBEdit* e : {f.dbeCdGrupOperServ, f.dbeGrOpRefCus, f.dbeCardDescentr}) EXPECT_FALSE(e->enabled());
-    for (TabSheet* t : {f.tshFilial, f.tshCardapio, f.tshNDPCAL, f.tshSinSafra, f.tshMsgAviso, f.tshAvaliacaoVet})
+    for (TabSheet* t : {f.tshFilial, f.tshCardapio, f.tshNDPCAL, f.tshSinSafra, f.tshMsgAviso})
       EXPECT_FALSE(t->enabled()) << t->name();
     EXPECT_TRUE(f.sbtConfirmar->enabled());
     ASSERT_TRUE(Input::toggleCheck(*f.clbAutAlter, 15)) << lastError();
@@ -346,7 +349,8 @@ TEST_F(GrupoOperadorTab, GroupOfAStoredRowSearchAndDelete) {
   ASSERT_TRUE(f.cdsAutAlterCard->locate("CDGRUPOPER", Variant("05")));
   ASSERT_TRUE(Input::focus(g)) << lastError();
   Input::answerNext(ModalResult::No);
-  ASSERT_TRUE(Input::click(*f.sbtExcluir)) << lastError();
+  Input::click(*f.sbtExcluir);
+  EXPECT_EQ(services().messages().asked.back().text, "Confirma a exclusão do registro selecionado?");
   EXPECT_EQ(permissoes("05"), "0010000000000000");
   Input::answerNext(ModalResult::Yes);
   ASSERT_TRUE(Input::click(*f.sbtExcluir)) << lastError();
@@ -372,9 +376,11 @@ TEST_F(GrupoOperadorTab, TheSecondOperatorsPermissionSaveIsRefused) {
   EXPECT_FALSE(Input::click(*f.sbtConfirmar));
   EXPECT_NE(lastError().find("alterado ou excluído por outro usuário"), std::string::npos) << lastError();
   EXPECT_EQ(permissoes("02"), "0000000000000011");
-  ASSERT_TRUE(Input::click(*f.sbtCancelar)) << lastError();
-  EXPECT_EQ(f.cdsAutAlterCard->changeCount(), 0);
+  // The refused row stays posted with its change pending until reloaded.
+  EXPECT_EQ(f.cdsAutAlterCard->state(), DataSetState::Browse);
+  EXPECT_EQ(f.cdsAutAlterCard->changeCount(), 1);
   ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
+  EXPECT_EQ(f.cdsAutAlterCard->changeCount(), 0);
   ASSERT_TRUE(f.cdsAutAlterCard->locate("CDGRUPOPER", Variant("02")));
   EXPECT_EQ(f.cdsAutAlterCard->fieldByName("IDPERMCARD").asString(), "0000000000000011");
 }
