@@ -19,6 +19,7 @@
 #include "host/consiste.h"
 #include "host/messages.h"
 #include "host/pesquisa.h"
+#include "general/coluna_atual.h"
 #include "general/grava_lista.h"
 #include "net/net_connection.h"
 #include "shell/server_results.h"
@@ -204,12 +205,6 @@ void TabGrupoOperador::Atualiza_GrupoOper() {
 namespace {
 
 bool editando(const ClientDataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
-
-// The field of the grid's selected column ("" when none).
-std::string campoAtual(const DBGrid& grid) {
-  const Field* campo = grid.selectedField();
-  return campo ? campo->fieldName() : std::string();
-}
 
 // Runs a check; when it fails the focus goes back to the grid's column of
 // `field` and the error goes on.
