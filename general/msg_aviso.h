@@ -10,6 +10,17 @@ class TabMsgAviso : public AbaParamPla {
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
+  void entrar() override;
+  void aoEntrarPagina() override;
+  void aoMudarAba() override;
+  void incluir() override;
+  bool alterar() override;
+  bool mudouEstado(bool navegando) override;
+  bool confirmar() override;
+  void verificar() override;
+  // Rebinds the tab; on page "Geral" the warnings are loaded when closed
+  // and, with rows and no edit in progress, become the current data set.
+  void tshMsgAvisoEnter();
 
   // --- the tab's own handlers
 };

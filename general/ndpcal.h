@@ -10,6 +10,18 @@ class TabNDPCAL : public AbaParamPla {
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
+  void entrar() override;
+  void aoEntrarPagina() override;
+  void aoMudarPagina() override;
+  void aoMudarAba() override;
+  void incluir() override;
+  bool alterar() override;
+  void depoisExcluir() override;
+  void verificar() override;
+  // Rebinds the tab's controls.
+  void tshNDPCALEnter();
+  // GetNDPCAL into cdsNDPCal; the list becomes the current data set.
+  void carregaNDPCAL();
 
   // --- the tab's own handlers
 };
