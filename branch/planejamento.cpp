@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "branch/registro_filial.h"
 #include "core/errors.h"
 #include "core/packet.h"
 #include "core/variant.h"
@@ -290,7 +289,7 @@ void TabPlanejamento::dckUtilRetiMereBaseInveClick(Control&) {
       f.cdsUtilRetiMere->cancelUpdates();
       throw;
     }
-    f.registroFilial->cdsParamPlanejaBeforePost(registro);
+    if (registro.beforePost) registro.beforePost(registro);
     prod.setChecked(false);
     prod.setEnabled(false);
   }
