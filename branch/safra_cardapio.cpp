@@ -272,6 +272,9 @@ void TabSafra::selecionaTipoCustoCard() {
         stSufixoIndiceCard2 = " - " + indices.fieldByName("NMINDICE").asString();
       box.setItemIndex(box.indexOf(nome + (moeda == "1" ? stSufixoIndiceCard1 : stSufixoIndiceCard2)));
     }
+    // Boxes filled with the bare names hold no item with the index suffix:
+    // the cost type is then found by its code.
+    if (box.itemIndex() < 0) Lib00500::PreencheCombo(box, codigo, nome);
     return;
   }
   const ClientDataSet& registro = *f.cdsParamPlaneja;
