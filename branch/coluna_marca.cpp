@@ -80,6 +80,13 @@ void ListaMarcada::ajustaEdicao() {
   grid_.setOptions(o);
 }
 
+void ListaMarcada::saiColuna() {
+  if (!colunaMarca()) return;
+  GridOptions o = grid_.options();
+  o.editing = true;
+  grid_.setOptions(o);
+}
+
 bool ListaMarcada::teclaMarca(Key& key, bool inverter, bool todas) {
   if (key != keys::space || !colunaMarca()) return false;
   if (inverter) {

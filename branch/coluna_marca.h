@@ -45,6 +45,8 @@ class ListaMarcada {
   void marcaTodas();
   // Cell editing off on the check column and on an empty list, on elsewhere.
   void ajustaEdicao();
+  // Leaving the check column switches cell editing on.
+  void saiColuna();
   // Space on the check column: a double click when `inverter`, a title
   // click when `todas`; true (and the key dropped) when it acted.
   bool teclaMarca(Key& key, bool inverter, bool todas);

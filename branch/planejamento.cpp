@@ -227,13 +227,7 @@ void TabPlanejamento::dbgConsumoTitleClick(Column& column) {
 
 void TabPlanejamento::dbgConsumoEnter(Control&) { consumo_.ajustaEdicao(); }
 void TabPlanejamento::dbgConsumoColEnter(Control&) { consumo_.ajustaEdicao(); }
-void TabPlanejamento::dbgConsumoColExit(Control&) {
-  if (consumo_.colunaMarca()) {
-    GridOptions o = f.dbgConsumo->options();
-    o.editing = true;
-    f.dbgConsumo->setOptions(o);
-  }
-}
+void TabPlanejamento::dbgConsumoColExit(Control&) { consumo_.saiColuna(); }
 
 void TabPlanejamento::dbgConsumoDrawColumnCell(DBGrid& sender, const Rect& rect, int, Column& column, GridDrawState state) {
   if (column.fieldName() != "IDCONSSERVCA" || !f.cdsConsumo->active() || f.cdsConsumo->isEmpty()) {

@@ -329,13 +329,7 @@ void TabSafra::dbgCardDescentTitleClick(Column& column) {
 
 void TabSafra::dbgCardDescentEnter(Control&) { liberacao_.ajustaEdicao(); }
 void TabSafra::dbgCardDescentColEnter(Control&) { liberacao_.ajustaEdicao(); }
-void TabSafra::dbgCardDescentColExit(Control&) {
-  if (liberacao_.colunaMarca()) {
-    GridOptions o = f.dbgCardDescent->options();
-    o.editing = true;
-    f.dbgCardDescent->setOptions(o);
-  }
-}
+void TabSafra::dbgCardDescentColExit(Control&) { liberacao_.saiColuna(); }
 
 void TabSafra::dbgCardDescentDrawColumnCell(DBGrid& sender, const Rect& rect, int, Column& column, GridDrawState state) {
   const ClientDataSet* lista = sender.dataSet();
