@@ -237,5 +237,52 @@ TEST_F(PlanejamentoTab, VerifyingTheStandardCostEnablesItsTypeAndIndex) {
   }
 }
 
+// The code boxes of the tab check their code on exit while the branch
+// record is edited: padded to its width, named, or refused with the focus
+// kept on the box.
+TEST_F(PlanejamentoTab, CodeBoxesCheckTheirCodesOnExit) {
+  TfrmParamPla& f = abre();
+  ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();
+  ASSERT_EQ(f.cdsParamPlaneja->state(), DataSetState::Edit);
+  struct Case {
+    DBEdit* box;
+    Edit* name;
+    const char* typed;
+    const char* error;  // nullptr: accepted
+    const char* stored;
+  } const cases[] = {
+      {f.dbeCdNutriente1, f.edtNmNutriente1, "999", "Nutriente não cadastrado.", ""},
+      {f.dbeCdNutriente2, f.edtNmNutriente2, "3", nullptr, "003"},
+      {f.dbeServReti, f.edtServReti, "99", "Serviço não cadastrado.", ""},
+      {f.dbeServReti, f.edtServReti, "3", nullptr, "00003"},
+      {f.dbeServReti, f.edtServReti, "", nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box->name() + " '" + c.typed + "'");
+    ASSERT_TRUE(Input::replaceText(*c.box, *c.typed ? c.typed : "\b"));
+    const bool left = Input::focus(*f.dckZeroCusto);
+    if (c.error) {
+      EXPECT_FALSE(left);
+      EXPECT_EQ(lastError(), c.error);
+      EXPECT_TRUE(c.box->focused());
+      ASSERT_TRUE(Input::replaceText(*c.box, "\b"));
+      ASSERT_TRUE(Input::focus(*f.dckZeroCusto)) << lastError();
+      continue;
+    }
+    EXPECT_TRUE(left) << lastError();
+    EXPECT_EQ(c.box->field()->asString(), c.stored);
+    EXPECT_EQ(c.name->text().empty(), !*c.stored);
+  }
+  EXPECT_EQ(f.edtNmNutriente2->text(), f.nomeNutriente("003"));
+}
+
+TEST_F(PlanejamentoTab, AWithdrawalTypeNoLongerListedShowsNoSelection) {
+  sql("UPDATE PARAMPLANEJA SET CDTPRETIPADR = '09' WHERE CDFILIAL = '0004'");
+  TfrmParamPla& f = abre();
+  ASSERT_TRUE(Input::focus(*f.cbbTpRetiPadr)) << lastError();
+  EXPECT_EQ(f.cbbTpRetiPadr->itemIndex(), -1);
+  EXPECT_EQ(f.stTipoReti, "09");
+}
+
 }  // namespace
 }  // namespace pp
