@@ -17,6 +17,7 @@
 #include "forms/edit.h"
 #include "forms/grid/dbgrid.h"
 #include "forms/label.h"
+#include "forms/pagecontrol.h"
 #include "forms/panels.h"
 #include "forms/services.h"
 #include "host/consiste.h"
@@ -154,6 +155,7 @@ void TabPlanejamento::restauraTipoCusto() {
 // --- the tab's own handlers
 
 void TabPlanejamento::ligaEventos() {
+  f.tshPlanejamento->onExit = [this](Control& c) { tshPlanejamentoExit(c); };
   f.cbbComensais->onChange = f.cbbTipoCustoCmp->onChange = [this](Control& c) { cbbComensaisChange(c); };
   f.dckVerifCustCalc->onClick = [this](Control& c) { dckVerifCustCalcClick(c); };
   f.grbRequisicoes->onEnter = [this](Control& c) { grbRequisicoesEnter(c); };
@@ -192,6 +194,14 @@ void gravaDelta(TfrmParamPla& f, const char* method, ClientDataSet& ds) {
   if (!text.empty()) throw Error(text);
 }
 }  // namespace
+
+// Leaving the tab while browsing, the nutrient codes show the branch record
+// through its own source again.
+void TabPlanejamento::tshPlanejamentoExit(Control&) {
+  if (f.dtsPadrao->state() != DataSetState::Browse) return;
+  for (DBEdit* e : {f.dbeCdNutriente1, f.dbeCdNutriente2, f.dbeCdNutriente3, f.dbeCdNutriente4})
+    e->setDataSource(f.dtsParamPlaneja);
+}
 
 // The diners basis and the cost type are saved with the diners setting.
 void TabPlanejamento::cbbComensaisChange(Control&) {

@@ -38,6 +38,7 @@ class TabPlanejamento : public AbaParamPla {
   void restauraTipoCusto();
 
   // --- the tab's own handlers
+  void tshPlanejamentoExit(Control& sender);
   void cbbComensaisChange(Control& sender);  // cbbComensais and cbbTipoCustoCmp
   void dckVerifCustCalcClick(Control& sender);
   void grbRequisicoesEnter(Control& sender);
