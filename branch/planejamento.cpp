@@ -328,7 +328,7 @@ void TabPlanejamento::cdsUtilRetiMereAfterCancel(ClientDataSet&) {
 }
 
 void TabPlanejamento::dtsUtilRetiMereStateChange(DataSource& sender) {
-  if (!ativa()) return;
+  if (!retiMere_.mudou(sender.state()) || !ativa()) return;
   const DataSetState s = sender.state();
   if (s == DataSetState::Edit || s == DataSetState::Insert) {
     f.somenteGravacao();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "branch/coluna_marca.h"
+#include "branch/estado_edicao.h"
 #include "forms/keys.h"
 #include "shell/param_pla_tab.h"
 
@@ -65,6 +66,7 @@ class TabPlanejamento : public AbaParamPla {
  private:
   void ligaEventos();
   ListaMarcada consumo_;
+  EstadoEdicao retiMere_;
 };
 
 }  // namespace pp

@@ -310,7 +310,7 @@ void TabRISL::cdsMetaRISLAfterCancel(ClientDataSet& ds) {
 }
 
 void TabRISL::dtsMetaRISLStateChange(DataSource& sender) {
-  if (f.medCdFilial->focused()) return;
+  if (!metas_.mudou(sender.state()) || f.medCdFilial->focused()) return;
   const DataSetState s = sender.state();
   const bool editando = s == DataSetState::Edit || s == DataSetState::Insert;
   const bool x = !editando && f.cdsMetaRISL->active() && !f.cdsMetaRISL->isEmpty();

@@ -2,6 +2,7 @@
 // Tab "Metas Resto Ingesta e Sobra Limpa" (tshRISL) of page "Filial": the leftover targets of the branch.
 #include <string>
 
+#include "branch/estado_edicao.h"
 #include "forms/keys.h"
 #include "shell/param_pla_tab.h"
 
@@ -93,6 +94,7 @@ class TabRISL : public AbaParamPla {
   void exigeMeta(const char* field, const char* vazio, const char* negativo);
   void editaLista(DataSource& sender);
   bool gravando() const;  // confirm or cancel enabled
+  EstadoEdicao metas_;
 };
 
 }  // namespace pp

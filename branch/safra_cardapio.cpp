@@ -314,7 +314,7 @@ void TabSafra::cdsCustMaxMinCardBeforePost(ClientDataSet& ds) {
 }
 
 void TabSafra::dtsCustMaxMinCardStateChange(DataSource& sender) {
-  if (f.medCdFilial->focused() || sender.state() == DataSetState::Inactive) return;
+  if (!limites_.mudou(sender.state()) || f.medCdFilial->focused()) return;
   f.somenteGravacao();
   f.Habilita_Pagina(sender);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "branch/coluna_marca.h"
+#include "branch/estado_edicao.h"
 #include "forms/keys.h"
 #include "shell/param_pla_tab.h"
 
@@ -82,6 +83,7 @@ class TabSafra : public AbaParamPla {
   void marcaBloqueio(bool checked);  // without the click event
   void selecionaTipoCustoCard();
   ListaMarcada liberacao_;
+  EstadoEdicao limites_;
 };
 
 }  // namespace pp
