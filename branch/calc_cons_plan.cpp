@@ -48,7 +48,8 @@ bool TabCalcConsPlan::mudouEstado(bool) {
 }
 
 // Both lists go in one call; the branch's default-branch copy of the
-// increase percentage follows when it changed.
+// increase percentage follows when it changed. A failed save keeps every
+// change pending.
 void TabCalcConsPlan::depoisConfirmar() {
   ClientDataSet& produtos = *f.cdsProdNAlt;
   ClientDataSet& percentual = *f.cdsPercAcres;
@@ -78,8 +79,9 @@ void TabCalcConsPlan::depoisConfirmar() {
         f.netEstoque->setConnected(false);
       }
     } catch (...) {
-      if (produtos.active()) produtos.cancelUpdates();
-      if (percentual.active()) percentual.cancelUpdates();
+      // Nothing was saved: the changes stay pending and the tab stays in
+      // its edit, so confirm can be tried again or cancel drop them.
+      if (produtos.active() && produtos.state() == DataSetState::Browse) produtos.edit();
       throw;
     }
   }
@@ -110,7 +112,7 @@ void TabCalcConsPlan::verificar() {
 void TabCalcConsPlan::tshCalcConsPlanEnter() {
   Aguarde aguarde(&f, 6);
   f.dtsPadrao->setDataSet(f.cdsProdNAlt);
-  const VariantArray list =
+  VariantArray list =
       resultadoLista(f.netParamPla->appServer().call("getProdNAlt", {Variant(f.branchCode())}), 2);
   carregaElemento(*f.cdsProdNAlt, list, 0);
   carregaElemento(*f.cdsPercAcres, list, 1);

@@ -30,15 +30,10 @@ bool TabElCardapio::alterar() {
 bool TabElCardapio::confirmar() {
   ClientDataSet& equivalentes = *f.cdsServPratEquiv;
   if (equivalentes.active() && equivalentes.changeCount() > 0) {
-    try {
-      const Variant delta(std::make_shared<DataPacket>(equivalentes.delta()));
-      const Variant result = f.netParamPla->appServer().call("SetServPratEquiv", {delta});
-      Consiste::CheckResultServ(result, true, 0);
-      equivalentes.mergeChangeLog();
-    } catch (...) {
-      equivalentes.cancelUpdates();
-      throw;
-    }
+    // A failed save keeps the changes pending, so nothing typed is lost.
+    const Variant delta(std::make_shared<DataPacket>(equivalentes.delta()));
+    Consiste::CheckResultServ(f.netParamPla->appServer().call("SetServPratEquiv", {delta}), true, 0);
+    equivalentes.mergeChangeLog();
   }
   Consiste::SetChildEnabled(*f.panFiltro, true);
   return true;

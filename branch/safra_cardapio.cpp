@@ -66,17 +66,11 @@ bool TabSafra::confirmar() {
     limites.fieldByName("CDFILIAL").setAsString(f.branchCode());
     if (limites.editing()) limites.post();
     if (limites.changeCount() > 0) {
-      // Saved like the tab saves the limits: the local values stay as
-      // saved even when the server refuses them.
+      // Saved like the tab saves the limits: values the server refuses stay
+      // shown as saved; a server that cannot be reached leaves them pending.
       Aguarde aguarde(&f, 1);
       const Variant delta(std::make_shared<DataPacket>(limites.delta()));
-      Variant result;
-      try {
-        result = f.netParamPla->appServer().call("SetCustMaxMinCard", {delta});
-      } catch (...) {
-        limites.mergeChangeLog();
-        throw;
-      }
+      const Variant result = f.netParamPla->appServer().call("SetCustMaxMinCard", {delta});
       limites.mergeChangeLog();
       Consiste::CheckResultServ(result, true, 0);
     }

@@ -95,7 +95,7 @@ void TabGrupoOperador::carregaGrupos(bool atualiza) {
                                "LCMR", "GRUP", "LRCD", "RECC", "ACPS", "SBTP"};
   VariantArray kinds;
   for (const char* k : ordem) kinds.push_back(Variant(k));
-  const VariantArray list =
+  VariantArray list =
       resultadoLista(f.netParamPla->appServer().call("getGrupoOper", {Variant(kinds), Variant("000")}), 9);
   struct Box {
     std::size_t element;
@@ -110,7 +110,7 @@ void TabGrupoOperador::carregaGrupos(bool atualiza) {
   carregaCaixa({atualiza ? 2u : 0u, f.cdsAltRecLoc, f.dbeAltRecLoc, f.edtAltRecLoc}, atualiza);
   carregaCaixa({atualiza ? 0u : 1u, f.cdsAutGrupOp, f.dbeGrOpRefCus, f.edtNmGrOpRefCus}, atualiza);
   carregaCaixa({3, f.cdsAltLibCard, f.dbeAltLibCard, f.edtAltLibCard}, atualiza);
-  carregaElemento(*f.cdsAutAlterCard, list, 4);
+  carregaPacote(*f.cdsAutAlterCard, list.at(4));  // a copy: the list's copy goes below
   carregaElemento(*f.cdsVdCdGrupOper, list, 4);
   if (Consiste::EmptyString(f.dbeCardDescentr->text())) {
     carregaElemento(*f.cdsCardDescentr, list, 5);

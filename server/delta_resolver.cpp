@@ -29,24 +29,55 @@ struct Mapping {
   bool compared;  // false when the client holds the text narrower than the column
 };
 
-std::vector<Mapping> mapFields(const DataPacket& delta, const TableDef& table, const SaveTarget& target) {
-  std::vector<Mapping> out;
+bool isFixed(const SaveTarget& target, const ColumnDef& col) {
+  for (const auto& [name, v] : target.fixed)
+    if (same(name, col.name)) return true;
+  return false;
+}
+
+const FieldDef* declaredField(const SaveScope& scope, const std::string& name) {
+  for (const FieldDef& f : *scope.declared)
+    if (same(f.name, name)) return &f;
+  return nullptr;
+}
+
+// The column a field stands for in `table`, by its declared origin (the
+// read's declaration when the save has a scope, never the client's word
+// then); null when it belongs to another table or to none.
+const ColumnDef* columnOf(const FieldDef& f, const TableDef& table) {
+  std::string column = f.name;
+  if (!f.origin.empty()) {
+    const auto [t, c] = splitOrigin(f.origin);
+    if (!t.empty() && !same(t, table.name)) return nullptr;
+    column = c;
+  }
+  return table.column(column);
+}
+
+struct Fields {
+  std::vector<Mapping> written;     // declared fields over columns of the table
+  std::vector<Mapping> undeclared;  // fields the read does not declare, over columns of the table
+};
+
+Fields mapFields(const DataPacket& delta, const TableDef& table, const SaveTarget& target) {
+  Fields out;
   for (std::size_t i = 0; i < delta.fields.size(); ++i) {
-    const FieldDef& f = delta.fields[i];
-    std::string column = f.name;
-    if (!f.origin.empty()) {
-      const auto [t, c] = splitOrigin(f.origin);
-      if (!t.empty() && !same(t, table.name)) continue;
-      column = c;
+    const FieldDef& sent = delta.fields[i];
+    const FieldDef* f = &sent;
+    if (target.scope.declared) {
+      f = declaredField(target.scope, sent.name);
+      if (!f) {
+        if (const ColumnDef* col = columnOf(sent, table); col && !isFixed(target, *col))
+          out.undeclared.push_back({i, col, false});
+        continue;
+      }
     }
-    const ColumnDef* col = table.column(column);
-    if (!col) continue;
-    bool isFixed = false;
-    for (const auto& [name, v] : target.fixed) isFixed = isFixed || same(name, col->name);
+    const ColumnDef* col = columnOf(*f, table);
+    if (!col || isFixed(target, *col)) continue;
     bool taken = false;
-    for (const Mapping& m : out) taken = taken || m.column == col;
-    const bool narrower = col->type == ColType::Text && f.size > 0 && f.size < col->size;
-    if (!isFixed && !taken) out.push_back({i, col, !narrower});
+    for (const Mapping& m : out.written) taken = taken || m.column == col;
+    const bool narrower = col->type == ColType::Text && f->size > 0 && f->size < col->size;
+    if (!taken) out.written.push_back({i, col, !narrower});
   }
   return out;
 }
@@ -56,6 +87,8 @@ const Variant& at(const Row& row, std::size_t i) {
   return i < row.size() ? row[i] : null;
 }
 
+bool storableDate(const DateTime& d) { return d.year() >= 1 && d.year() <= 9999; }
+
 // The value as the column stores it; refuses what the column cannot hold.
 Variant coerce(const ColumnDef& col, const Variant& v) {
   if (v.isNull()) return v;
@@ -64,7 +97,8 @@ Variant coerce(const ColumnDef& col, const Variant& v) {
     case ColType::Text: {
       if (v.isArray() || v.isPacket()) throw Error(bad);
       std::string s = v.kind() == Variant::Kind::Bool ? (v.asBool() ? "S" : "N") : v.toString();
-      if (!utf8Valid(s)) throw Error(bad);
+      // A NUL would cut the text short on one backend and be refused by the other.
+      if (!utf8Valid(s) || s.find('\0') != std::string::npos) throw Error(bad);
       if (utf8Length(s) > static_cast<std::size_t>(col.size))
         throw Error("O campo " + col.name + " aceita no máximo " + std::to_string(col.size) + " caracteres.");
       return Variant(std::move(s));
@@ -87,10 +121,13 @@ Variant coerce(const ColumnDef& col, const Variant& v) {
       return Variant(d);
     }
     case ColType::Timestamp: {
-      if (v.kind() == Variant::Kind::DateTime) return v;
       DateTime d;
-      if (v.isText() && DateTime::parseIso(v.asText(), d)) return Variant(d);
-      throw Error(bad);
+      if (v.kind() == Variant::Kind::DateTime) d = v.asDateTime();
+      else if (!v.isText() || !DateTime::parseIso(v.asText(), d)) throw Error(bad);
+      // Both backends read back years 1 to 9999 only (PostgreSQL has no year 0).
+      if (!storableDate(d))
+        throw Error("A data informada para o campo " + col.name + " deve estar entre os anos 1 e 9999.");
+      return Variant(d);
     }
   }
   return v;
@@ -191,6 +228,53 @@ class RowWriter {
   std::vector<Mapping> map_;
 };
 
+bool changed(const Mapping& m, const Change& ch) {
+  return coerce(*m.column, at(ch.current, m.field)) != coerce(*m.column, at(ch.original, m.field));
+}
+
+// Refuses, before anything is written, a change outside the save's scope.
+void checkScope(const DataPacket& delta, const TableDef& t, const SaveTarget& target, const Fields& fields) {
+  const SaveScope& scope = target.scope;
+  if (!scope.declared) return;
+  const auto writable = [&](const ColumnDef& col) {
+    return std::any_of(scope.writable.begin(), scope.writable.end(), [&](const std::string& w) { return same(w, col.name); });
+  };
+  const auto refuse = [&](const ColumnDef& col) {
+    throw Error("O campo " + col.name + " de " + t.name + " não pode ser alterado por esta operação.");
+  };
+  const int shared = scope.sharedColumn.empty() ? -1 : delta.fieldIndex(scope.sharedColumn);
+  const Variant* sharedValue = nullptr;
+  const auto share = [&](const Row& row) {
+    if (shared < 0) return;
+    const Variant& v = at(row, static_cast<std::size_t>(shared));
+    if (!sharedValue) sharedValue = &v;
+    if (v.toString() != sharedValue->toString())
+      throw Error("As alterações de " + t.name + " devem ser de um único " + scope.sharedColumn + ".");
+  };
+  for (const Change& ch : delta.changes) {
+    switch (ch.kind) {
+      case ChangeKind::Inserted:
+        if (!scope.inserts) throw Error("Esta operação não inclui registros em " + t.name + ".");
+        for (const Mapping& m : fields.undeclared)
+          if (!at(ch.current, m.field).isNull()) refuse(*m.column);
+        share(ch.current);
+        break;
+      case ChangeKind::Modified:
+        for (const Mapping& m : fields.written)
+          if (!writable(*m.column) && changed(m, ch)) refuse(*m.column);
+        for (const Mapping& m : fields.undeclared)
+          if (changed(m, ch)) refuse(*m.column);
+        share(ch.original);
+        share(ch.current);
+        break;
+      case ChangeKind::Deleted:
+        if (!scope.deletes) throw Error("Esta operação não exclui registros de " + t.name + ".");
+        share(ch.original);
+        break;
+    }
+  }
+}
+
 }  // namespace
 
 std::string describeDbError(const db::DbError& e, const std::string& table) {
@@ -210,7 +294,9 @@ void applyDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& ta
   for (const auto& [name, v] : target.fixed)
     if (!table->column(name)) throw Error("Tabela " + table->name + " não tem o campo " + name + ".");
   if (!delta.isDelta && !delta.rows.empty()) throw Error("Os dados enviados não são alterações de um cadastro.");
-  RowWriter w(c, *table, target, mapFields(delta, *table, target));
+  Fields fields = mapFields(delta, *table, target);
+  checkScope(delta, *table, target, fields);
+  RowWriter w(c, *table, target, std::move(fields.written));
   try {
     for (const Change& ch : delta.changes) {
       switch (ch.kind) {

@@ -14,11 +14,29 @@
 
 namespace pp::server {
 
+// What a save method may change: the columns its read packet declares and of
+// those the ones it lets a modification change, the kinds of change it
+// takes, and the rows of one read (every row sharing one branch). Anything
+// else in a delta is refused before a row is written.
+struct SaveScope {
+  // The fields the read answered; null: every field the delta names, under
+  // the origins it declares (no scope).
+  const std::vector<FieldDef>* declared = nullptr;
+  std::vector<std::string> writable;  // columns a modification may change
+  bool inserts = true;                // an insert writes every declared column
+  bool deletes = true;
+  std::string sharedColumn;  // a column every row of one delta holds alike ("CDFILIAL")
+};
+
 struct SaveTarget {
+  SaveTarget(std::string t, std::vector<std::pair<std::string, Variant>> f = {}, SaveScope s = {})
+      : table(std::move(t)), fixed(std::move(f)), scope(std::move(s)) {}
+
   std::string table;
   // Columns every row of this save takes, whatever the delta says (the kind
   // code of an authorisation list, the days of the blocked-menu message).
   std::vector<std::pair<std::string, Variant>> fixed;
+  SaveScope scope;
 };
 
 // Applies every change inside the caller's transaction; throws pp::Error

@@ -311,6 +311,7 @@ void seedDemo(db::Connection& c, const DemoScale& scale) {
       "INSERT INTO PRODNALT (CDFILIAL, CDPRODUTO, IDPRODNAREQPREV) SELECT F.CDFILIAL, P.CDPRODUTO, 'S' "
       "FROM FILIAL F, PRODUTO P WHERE P.CDNVPRODUTO = '3' AND P.CDARVPROD BETWEEN '0101001' AND '0101005'");
   tx.commit();
+  c.gatherStatistics();
 }
 
 }  // namespace pp::server

@@ -2,6 +2,7 @@
 
 #include "migrations.h"
 #include "net/transport.h"
+#include "registry.h"
 
 namespace pp::server {
 
@@ -9,6 +10,7 @@ std::shared_ptr<ConnectionPool> openDatabase(const std::string& target, int conn
   auto pool = std::make_shared<ConnectionPool>(target, connections);
   auto lease = pool->acquire();
   migrate(*lease);
+  runStartupTasks(*lease);
   return pool;
 }
 

@@ -4,6 +4,7 @@
 //                   [--threads N] [--seed-demo small|large] [--branches N]
 //                   [--centrals N] [--products N] [--dishes N]
 //
+// --db is required: without it the usage is printed and the exit status is 2.
 // The token may also come from --token or PLAPARAM_SERVER_TOKEN; a file or
 // the environment keeps it out of the process list.
 #include <signal.h>
@@ -27,7 +28,7 @@ using namespace pp;
 using namespace pp::server;
 
 struct Options {
-  std::string db = "plaparam.db";
+  std::string db;  // required: the server never picks a database of the current folder by itself
   HttpServerOptions http;
   bool seed = false;
   DemoScale scale;
@@ -114,6 +115,7 @@ Options parse(int argc, char** argv) {
       usage("opção desconhecida: " + a);
     }
   }
+  if (o.db.empty()) usage("informe o banco de dados (--db)");
   sizes.applyTo(o.scale);
   return o;
 }

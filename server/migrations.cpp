@@ -19,9 +19,21 @@ void createAllTables(db::Connection& c) {
     for (const std::string& sql : createTableSql(t)) c.execute(sql);
 }
 
+// A table added after version 1: a database created since then has it from
+// version 1 already.
+void createTableIfMissing(db::Connection& c, const char* name) {
+  for (std::string sql : createTableSql(*findTable(name))) {
+    for (const char* what : {"CREATE TABLE ", "CREATE INDEX "})
+      if (sql.rfind(what, 0) == 0) sql.insert(std::string(what).size(), "IF NOT EXISTS ");
+    c.execute(sql);
+  }
+}
+
 const std::vector<Migration>& migrations() {
   static const std::vector<Migration> list = {
       {1, "planning parameters and the suite tables they refer to", createAllTables},
+      {2, "pending copies of default branches",
+       [](db::Connection& c) { createTableIfMissing(c, "FILIPADRPEND"); }},
   };
   return list;
 }
@@ -53,6 +65,8 @@ int migrate(db::Connection& c) {
               {{"V", m.version}, {"D", std::string(m.description)}});
     tx.commit();
   }
+  // The planner needs row counts to pick index plans over scans.
+  if (before < latestSchemaVersion()) c.gatherStatistics();
   return before;
 }
 

@@ -2,6 +2,7 @@
 // The server objects of the planning screen: "PLA01900.rdmParamPla" (reads
 // and plain saves), "Cus.rdmCustProd" (cost types for the host) and
 // "Est00000.rdmEstoque" (default-branch services).
+#include "delta_resolver.h"
 #include "registry.h"
 
 namespace pp::server {
@@ -15,6 +16,10 @@ void addParamPlaReads(Registry& r);
 void addParamPlaSaves(Registry& r);
 void addCustProdMethods(Registry& r);
 void addEstoqueMethods(Registry& r);
+
+// What a save of the branch record may write: the columns the record
+// declares, of one branch per call.
+SaveScope paramPlanejaScope();
 
 // The parameters of a "code or T for all" filter: P_<name> and P_T<name>.
 db::Params codeOrAll(const std::string& name, const std::string& code);

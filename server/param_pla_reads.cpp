@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "packet_reader.h"
 #include "param_pla.h"
+#include "read_fields.h"
 #include "records.h"
 
 namespace pp::server {
@@ -38,13 +39,6 @@ void addPlainRead(Registry& r, const char* name, std::string sql, std::vector<Fi
   });
 }
 
-// The consumption list shows the branch column; the equivalent-dish list hides it.
-std::vector<FieldDef> serviceFlagFields(const char* flag, bool branchHidden) {
-  const std::string o = "ROZUDAROZ.SERVICO.";
-  return {textField(flag, 1, o + flag), textField("NMSERVICO", 35, o + "NMSERVICO"),
-          textField("CDFILIAL", 4, o + "CDFILIAL", branchHidden), textField("CDSERVFILI", 5, o + "CDSERVFILI")};
-}
-
 std::string serviceFlagSql(const char* flag) {
   return std::string("SELECT ") + flag +
          ", NMSERVICO, CDFILIAL, CDSERVFILI FROM SERVICO WHERE CDFILIAL = :B ORDER BY CDSERVFILI";
@@ -58,12 +52,11 @@ void addGeneralReads(Registry& r) {
   addPlainRead(r, "GetNDPCAL",
                "SELECT P.CDARVPROD, N.CDPRODUTO, P.NMPRODUTO, N.VRFATCALNDPC FROM NDPCAL N "
                "JOIN PRODUTO P ON P.CDPRODUTO = N.CDPRODUTO ORDER BY P.CDARVPROD",
-               {text("CDARVPROD", 20, "ROZUDAROZ.PRODUTO.CDARVPROD"), text("CDPRODUTO", 10, "NDPCAL.CDPRODUTO", true),
-                text("NMPRODUTO", 50, "PRODUTO.NMPRODUTO"), number("VRFATCALNDPC", "NDPCAL.VRFATCALNDPC", true)});
+               ndpcalFields());
   addPlainRead(r, "GetSinaSafra",
                "SELECT VRLIMINFSAFR, VRLIMSUPSAFR, NMSINASAFRA, NRCORSINSAFR FROM SINASAFRA ORDER BY VRLIMINFSAFR",
-               {number("VRLIMINFSAFR"), number("VRLIMSUPSAFR"), text("NMSINASAFRA", 20), number("NRCORSINSAFR")});
-  const std::vector<FieldDef> messages = {number("QTDIAMENS"), text("DSMENSAPROVCARD", 1000)};
+               sinaSafraFields());
+  const std::vector<FieldDef>& messages = messageFields();
   addPlainRead(r, "GetMensAprovCard",
                "SELECT QTDIAMENS, DSMENSAPROVCARD FROM MENSAPROVCARD WHERE QTDIAMENS >= 0 ORDER BY QTDIAMENS DESC",
                messages);
@@ -73,8 +66,7 @@ void addGeneralReads(Registry& r) {
   addPlainRead(r, "GetAvaliacaoVet",
                "SELECT A.CDGRUPSERV, G.NMGRUPSERV, A.DSCAL, A.VRPERCENTCHO, A.VRPERCENTPTN, A.VRPERCENTLIP "
                "FROM AVALIACAOVET A LEFT JOIN GRUPSERV G ON G.CDGRUPSERV = A.CDGRUPSERV ORDER BY A.CDGRUPSERV",
-               {text("CDGRUPSERV", 3), text("NMGRUPSERV", 30, "GRUPSERV.NMGRUPSERV"), text("DSCAL", 100),
-                number("VRPERCENTCHO"), number("VRPERCENTPTN"), number("VRPERCENTLIP")});
+               avaliacaoVetFields());
 
   r.add(kParamPla, "GetParametros", {}, [](CallContext&, V&) {
     std::vector<FieldDef> f;
@@ -107,19 +99,12 @@ void addGeneralReads(Registry& r) {
   });
 
   addBranchRead(r, "GetDiretorio", "SELECT CDPROGRAMA, DSDIRETORIO FROM DIRETORIOS WHERE CDPROGRAMA = :B",
-                {text("CDPROGRAMA", 8), text("DSDIRETORIO", 100)});
+                diretorioFields());
 
   r.add(kParamPla, "getGrupoOper", {arg(ArgType::Array), arg(TEXT)}, [](CallContext& c, V& a) {
-    const std::string o = "ROZUDAROZ.AUTGRUPOP.";
-    const std::vector<FieldDef> kindFields = {text("CDGRUPOPER", 2, (o + "CDGRUPOPER").c_str()),
-                                              text("IDAUTGRUPOP", 4, (o + "IDAUTGRUPOP").c_str()),
-                                              text("NRAUTGRUPOP", 3, (o + "NRAUTGRUPOP").c_str()),
-                                              text("CDSETOR", 4, (o + "CDSETOR").c_str())};
     // The substitution kind's list declares its columns at the default text width, without origins.
     const std::vector<FieldDef> substitutionFields = {text("CDGRUPOPER", 20), text("IDAUTGRUPOP", 20),
                                                       text("NRAUTGRUPOP", 20), text("CDSETOR", 20)};
-    const std::vector<FieldDef> permissionFields = {text("CDGRUPOPER", 2), text("DSGRUPOPER", 30),
-                                                    text("IDPERMCARD", 30, "", true)};
     V out;
     for (const Variant& kind : a[0].asArray()) {
       if (!kind.isText()) throw InvalidArguments("getGrupoOper espera uma lista de códigos de autorização.");
@@ -129,12 +114,12 @@ void addGeneralReads(Registry& r) {
                                  "SELECT A.CDGRUPOPER, G.DSGRUPOPER, A.IDPERMCARD FROM AUTGRUPOP A "
                                  "LEFT JOIN GRUPOPER G ON G.CDGRUPOPER = A.CDGRUPOPER "
                                  "WHERE A.IDAUTGRUPOP = :K AND A.NRAUTGRUPOP = :N ORDER BY A.CDGRUPOPER",
-                                 p, permissionFields));
+                                 p, permissionFields()));
       } else {
         out.push_back(readPacket(c.db,
                                  "SELECT CDGRUPOPER, IDAUTGRUPOP, NRAUTGRUPOP, CDSETOR FROM AUTGRUPOP "
                                  "WHERE IDAUTGRUPOP = :K AND NRAUTGRUPOP = :N ORDER BY CDGRUPOPER",
-                                 p, kind.asText() == "SBTP" ? substitutionFields : kindFields));
+                                 p, kind.asText() == "SBTP" ? substitutionFields : authKindFields()));
       }
     }
     return Variant(std::move(out));
@@ -146,12 +131,6 @@ void addGeneralReads(Registry& r) {
                               "AND (IDCNTRRESC IS NULL OR IDCNTRRESC <> 'S') ORDER BY CDFILIAL",
                               {{"B", s(a, 0)}}, {fixed1("IDMARCADO"), text("CDFILIAL", 4), text("NMFILIAL", 30)}));
   });
-}
-
-std::vector<FieldDef> costLimitFields() {
-  return {text("CDFILIAL", 4, "PARAMPLANEJA.CDFILIAL"),       number("VRPEMAXDIFPLAPA", "PARAMPLANEJA.VRPEMAXDIFPLAPA"),
-          number("VRPEMINDIFPLAPA", "PARAMPLANEJA.VRPEMINDIFPLAPA"), text("NMTIPOCUSTO", 50, "TIPOCUSTO.NMTIPOCUSTO"),
-          text("CDTIPOCUSTODESC", 2, "PARAMPLANEJA.CDTIPOCUSTODESC"), text("IDBLQFECHCARD", 1, "PARAMPLANEJA.IDBLQFECHCARD")};
 }
 
 void addBranchReads(Registry& r) {
@@ -176,23 +155,21 @@ void addBranchReads(Registry& r) {
                                   "P.CDTIPOCUSTODESC, P.IDBLQFECHCARD FROM PARAMPLANEJA P LEFT JOIN TIPOCUSTO T "
                                   "ON T.CDTIPOCUSTO = P.CDTIPOCUSTODESC WHERE P.CDFILIAL = :B",
                                   b, costLimitFields());
-    PacketPtr basis = readPacket(c.db, "SELECT CDFILIAL, IDCOMCUSPERC FROM PARAMFILIAL WHERE CDFILIAL = :B", b,
-                                 {text("CDFILIAL", 4, "PARAMFILIAL.CDFILIAL"),
-                                  text("IDCOMCUSPERC", 1, "PARAMFILIAL.IDCOMCUSPERC")});
+    PacketPtr basis =
+        readPacket(c.db, "SELECT CDFILIAL, IDCOMCUSPERC FROM PARAMFILIAL WHERE CDFILIAL = :B", b, costBasisFields());
     return Variant(V{record, planned, realised, limits, basis});
   });
 
   addBranchRead(r, "GetcardDesc",
                 "SELECT CDFILIAL, IDCARDDESCENTR, CDSERVFILI, NMSERVICO FROM SERVICO WHERE CDFILIAL = :B "
                 "ORDER BY CDSERVFILI",
-                {text("CDFILIAL", 4), text("IDCARDDESCENTR", 1), text("CDSERVFILI", 5), text("NMSERVICO", 40)});
-  addBranchRead(r, "GetConsumo", serviceFlagSql("IDCONSSERVCA"), serviceFlagFields("IDCONSSERVCA", false));
-  addBranchRead(r, "GetServPratEquiv", serviceFlagSql("IDUTPRATRELAC"), serviceFlagFields("IDUTPRATRELAC", true));
+                cardDescFields());
+  addBranchRead(r, "GetConsumo", serviceFlagSql("IDCONSSERVCA"), consumoFields());
+  addBranchRead(r, "GetServPratEquiv", serviceFlagSql("IDUTPRATRELAC"), servPratEquivFields());
   addBranchRead(r, "GetUnidMedFili",
                 "SELECT U.SGUNIDADE, U.DSUNIDADE, M.QTAMOSTRAUN FROM UNIDMEDFILI M "
                 "JOIN UNIDADE U ON U.SGUNIDADE = M.SGUNIDADE WHERE M.CDFILIAL = :B ORDER BY U.SGUNIDADE",
-                {text("SGUNIDADE", 10, "UNIDMEDFILI.SGUNIDADE"), text("DSUNIDADE", 30, "UNIDADE.DSUNIDADE"),
-                 number("QTAMOSTRAUN", "UNIDMEDFILI.QTAMOSTRAUN")});
+                unidMedFiliFields());
 
   // Kind "N" lists the branch's ordinary services; any other kind lists
   // every service of the branch, school-meal services included.
@@ -210,10 +187,7 @@ void addBranchReads(Registry& r) {
                                "SELECT F.CDFILIAL, COALESCE(F.CDFILCENTPME, F.CDFILIAL) AS CDFILCENTPME, F.IDFILCENTPME, "
                                "P.IDUTRETBASEINVE FROM FILIAL F LEFT JOIN PARAMFILIAL P ON P.CDFILIAL = F.CDFILIAL "
                                "WHERE F.CDFILIAL = :B",
-                               b,
-                               {text("CDFILIAL", 4, "PARAMFILIAL.CDFILIAL"), text("CDFILCENTPME", 4, "FILIAL.CDFILCENTPME"),
-                                text("IDFILCENTPME", 1, "FILIAL.IDFILCENTPME"),
-                                text("IDUTRETBASEINVE", 1, "PARAMFILIAL.IDUTRETBASEINVE")});
+                               b, utilRetiMereFields());
     PacketPtr central = readPacket(c.db,
                                    "SELECT P.IDUTRETBASEINVE FROM FILIAL F JOIN PARAMFILIAL P "
                                    "ON P.CDFILIAL = COALESCE(F.CDFILCENTPME, F.CDFILIAL) WHERE F.CDFILIAL = :B",

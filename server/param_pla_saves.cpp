@@ -1,71 +1,141 @@
 // The saves of "PLA01900.rdmParamPla" that store one delta as it is: each
 // answers an empty text when stored and the reason otherwise.
+#include <algorithm>
+#include <optional>
+
 #include "core/errors.h"
 #include "delta_resolver.h"
 #include "packet_reader.h"
 #include "param_pla.h"
+#include "read_fields.h"
 #include "records.h"
 
 namespace pp::server {
 namespace {
 
 using V = VariantArray;
+using Check = std::function<std::string(const DataPacket&)>;
 
-void addSave(Registry& r, const char* name, const char* table,
-             std::function<std::string(const DataPacket&)> check = nullptr) {
-  r.add(kParamPla, name, {arg(ArgType::Packet)}, [table, check](CallContext& c, V& a) {
+// The names of `fields` but the ones listed: a record's writable columns
+// are all it declares except its key.
+std::vector<std::string> namesBut(const std::vector<FieldDef>& fields, std::initializer_list<const char*> except) {
+  std::vector<std::string> out;
+  for (const FieldDef& f : fields)
+    if (std::none_of(except.begin(), except.end(), [&](const char* e) { return f.name == e; })) out.push_back(f.name);
+  return out;
+}
+
+// A list whose rows the screen adds, changes and removes.
+SaveScope list(const std::vector<FieldDef>& fields) { return {&fields, namesBut(fields, {}), true, true, {}}; }
+// The rows a branch read listed: only the named columns change, no row is
+// added or removed, and every row is of the one branch.
+SaveScope flagsOfBranch(const std::vector<FieldDef>& fields, std::vector<std::string> writable) {
+  return {&fields, std::move(writable), false, false, "CDFILIAL"};
+}
+// A branch's one row of a table, which the save inserts when it was missing.
+SaveScope rowOfBranch(const std::vector<FieldDef>& fields, std::vector<std::string> writable) {
+  return {&fields, std::move(writable), true, false, "CDFILIAL"};
+}
+
+void addSave(Registry& r, const char* name, SaveTarget target, Check check = nullptr) {
+  r.add(kParamPla, name, {arg(ArgType::Packet)}, [target = std::move(target), check](CallContext& c, V& a) {
     const DataPacket& delta = *a[0].asPacket();
     if (check) {
       const std::string refused = check(delta);
       if (!refused.empty()) return Variant(refused);
     }
-    return Variant(saveDelta(c.db, delta, {table, {}}));
+    return Variant(saveDelta(c.db, delta, target));
   });
 }
 
-// The day messages keep 0 to 99 days; -1 is reserved for the blocked-menu message.
-std::string checkMessageDays(const DataPacket& delta) {
-  const int days = delta.fieldIndex("QTDIAMENS");
-  if (days < 0) return {};
+// Each value of `field` in the rows a delta touches: what it writes and
+// what it removes or changes.
+template <typename F>
+std::string eachValue(const DataPacket& delta, const char* field, F refusal) {
+  const int i = delta.fieldIndex(field);
+  if (i < 0) return {};
+  const auto at = static_cast<std::size_t>(i);
   for (const Change& ch : delta.changes) {
-    if (ch.kind == ChangeKind::Deleted || static_cast<std::size_t>(days) >= ch.current.size()) continue;
-    const Variant& v = ch.current[static_cast<std::size_t>(days)];
-    if (v.isNull()) continue;
+    if (ch.kind != ChangeKind::Inserted && at < ch.original.size())
+      if (std::string r = refusal(ch.original[at]); !r.empty()) return r;
+    if (ch.kind != ChangeKind::Deleted && at < ch.current.size())
+      if (std::string r = refusal(ch.current[at]); !r.empty()) return r;
+  }
+  return {};
+}
+
+// The day messages keep 0 to 99 days; -1 is reserved for the blocked-menu
+// message, which this save neither changes nor removes.
+std::string checkMessageDays(const DataPacket& delta) {
+  return eachValue(delta, "QTDIAMENS", [](const Variant& v) -> std::string {
+    if (v.isNull()) return {};
     const bool number = v.kind() == Variant::Kind::Int || v.kind() == Variant::Kind::Float;
     if (!number || v.asFloat() < 0 || v.asFloat() > 99) return "O número de dias deve estar entre 0 e 99.";
+    return {};
+  });
+}
+
+// The menu-change permissions (kind "GRUP") are saved by SetAutAlterCard only.
+std::string checkAuthorisationKind(const DataPacket& delta) {
+  return eachValue(delta, "IDAUTGRUPOP", [](const Variant& v) -> std::string {
+    if (v.isText() && v.asText() == "GRUP") return "As permissões de alteração do cardápio não são gravadas por esta operação.";
+    return {};
+  });
+}
+
+// A harvest range starts at or below where it ends.
+std::string checkHarvestRanges(const DataPacket& delta) {
+  const int low = delta.fieldIndex("VRLIMINFSAFR"), high = delta.fieldIndex("VRLIMSUPSAFR");
+  if (low < 0 || high < 0) return {};
+  for (const Change& ch : delta.changes) {
+    if (ch.kind == ChangeKind::Deleted) continue;
+    const auto number = [&](int i) {
+      const auto at = static_cast<std::size_t>(i);
+      return at < ch.current.size() && (ch.current[at].kind() == Variant::Kind::Int ||
+                                         ch.current[at].kind() == Variant::Kind::Float)
+                 ? std::optional<double>(ch.current[at].asFloat())
+                 : std::nullopt;
+    };
+    const std::optional<double> from = number(low), to = number(high);
+    if (from && to && *from > *to)
+      return "O limite inferior da faixa de safra deve ser menor ou igual ao limite superior.";
   }
   return {};
 }
 
 }  // namespace
 
-void addParamPlaSaves(Registry& r) {
-  addSave(r, "SetParamGeral", "PARAMGERAL");
-  addSave(r, "SetNDPCAL", "NDPCAL");
-  addSave(r, "SetSinaSafra", "SINASAFRA");
-  addSave(r, "SetMensAprovCard", "MENSAPROVCARD", checkMessageDays);
-  addSave(r, "SetAutGrupOp", "AUTGRUPOP");
-  addSave(r, "SetAvaliacaoVet", "AVALIACAOVET");
-  addSave(r, "SetConsumo", "SERVICO");
-  addSave(r, "SetUtilRetiMere", "PARAMFILIAL");
-  addSave(r, "SetCardDescent", "SERVICO");
-  addSave(r, "SetCustMaxMinCard", "PARAMPLANEJA");
-  addSave(r, "SetServPratEquiv", "SERVICO");
-  addSave(r, "SetDiretorio", "DIRETORIOS");
-  addSave(r, "setParamFilial", "PARAMFILIAL");
+SaveScope paramPlanejaScope() {
+  return {&paramPlanejaFields(), namesBut(paramPlanejaFields(), {"CDFILIAL"}), true, true, "CDFILIAL"};
+}
 
-  r.add(kParamPla, "SetMsgCardBloq", {arg(ArgType::Packet)}, [](CallContext& c, V& a) {
-    return Variant(saveDelta(c.db, *a[0].asPacket(), {"MENSAPROVCARD", {{"QTDIAMENS", Variant(-1)}}}));
-  });
+void addParamPlaSaves(Registry& r) {
+  addSave(r, "SetParamGeral",
+          {"PARAMGERAL", {}, {&paramGeralFields(), namesBut(paramGeralFields(), {"CDPARGERAL"}), true, false, {}}});
+  addSave(r, "SetNDPCAL", {"NDPCAL", {}, list(ndpcalFields())});
+  addSave(r, "SetSinaSafra", {"SINASAFRA", {}, list(sinaSafraFields())}, checkHarvestRanges);
+  addSave(r, "SetMensAprovCard", {"MENSAPROVCARD", {}, list(messageFields())}, checkMessageDays);
+  addSave(r, "SetAutGrupOp", {"AUTGRUPOP", {}, list(authKindFields())}, checkAuthorisationKind);
+  addSave(r, "SetAvaliacaoVet", {"AVALIACAOVET", {}, list(avaliacaoVetFields())});
+  addSave(r, "SetConsumo", {"SERVICO", {}, flagsOfBranch(consumoFields(), {"IDCONSSERVCA"})});
+  addSave(r, "SetUtilRetiMere", {"PARAMFILIAL", {}, rowOfBranch(utilRetiMereFields(), {"IDUTRETBASEINVE"})});
+  addSave(r, "SetCardDescent", {"SERVICO", {}, flagsOfBranch(cardDescFields(), {"IDCARDDESCENTR"})});
+  addSave(r, "SetCustMaxMinCard",
+          {"PARAMPLANEJA", {},
+           flagsOfBranch(costLimitFields(), {"VRPEMAXDIFPLAPA", "VRPEMINDIFPLAPA", "CDTIPOCUSTODESC", "IDBLQFECHCARD"})});
+  addSave(r, "SetServPratEquiv", {"SERVICO", {}, flagsOfBranch(servPratEquivFields(), {"IDUTPRATRELAC"})});
+  addSave(r, "SetDiretorio", {"DIRETORIOS", {}, {&diretorioFields(), {"DSDIRETORIO"}, true, true, {}}});
+  addSave(r, "setParamFilial", {"PARAMFILIAL", {}, rowOfBranch(costBasisFields(), {"IDCOMCUSPERC"})});
+  addSave(r, "SetMsgCardBloq", {"MENSAPROVCARD", {{"QTDIAMENS", Variant(-1)}}, list(messageFields())});
   // The menu-change permissions are the authorisation rows of kind "GRUP".
-  r.add(kParamPla, "SetAutAlterCard", {arg(ArgType::Packet)}, [](CallContext& c, V& a) {
-    return Variant(saveDelta(c.db, *a[0].asPacket(),
-                             {"AUTGRUPOP", {{"IDAUTGRUPOP", Variant("GRUP")}, {"NRAUTGRUPOP", Variant("000")}}}));
-  });
-  // The sample quantities belong to the branch named by the first argument.
+  addSave(r, "SetAutAlterCard",
+          {"AUTGRUPOP", {{"IDAUTGRUPOP", Variant("GRUP")}, {"NRAUTGRUPOP", Variant("000")}}, list(permissionFields())});
+  // The sample quantities belong to the branch named by the first argument;
+  // the screen changes only the quantities.
   r.add(kParamPla, "SetUnidMedFili", {arg(ArgType::Text), arg(ArgType::Packet)}, [](CallContext& c, V& a) {
     if (a[0].asText().empty()) return Variant("Filial deve ser informada.");
-    return Variant(saveDelta(c.db, *a[1].asPacket(), {"UNIDMEDFILI", {{"CDFILIAL", a[0]}}}));
+    return Variant(saveDelta(c.db, *a[1].asPacket(),
+                             {"UNIDMEDFILI", {{"CDFILIAL", a[0]}}, {&unidMedFiliFields(), {"QTAMOSTRAUN"}, false, false, {}}}));
   });
 }
 

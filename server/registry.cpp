@@ -89,6 +89,22 @@ void checkArguments(const Method& m, VariantArray& args) {
                              typeName(m.args[i].type) + ".");
 }
 
+namespace {
+std::vector<StartupTask>& startupTasks() {
+  static std::vector<StartupTask> tasks;
+  return tasks;
+}
+}  // namespace
+
+bool registerStartupTask(StartupTask t) {
+  startupTasks().push_back(t);
+  return true;
+}
+
+void runStartupTasks(db::Connection& c) {
+  for (StartupTask t : startupTasks()) t(c);
+}
+
 bool registerExtension(Extension e) {
   extensions().push_back(e);
   return true;

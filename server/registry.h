@@ -72,4 +72,11 @@ bool registerExtension(Extension e);
 // The objects of this library and every registered extension.
 void addAllMethods(Registry& r);
 
+// Work an extension finishes whenever a server opens its database, after
+// the migrations (copies a crash left pending). Runs on one connection,
+// outside any transaction; a failure is the task's own to log.
+using StartupTask = void (*)(db::Connection&);
+bool registerStartupTask(StartupTask t);
+void runStartupTasks(db::Connection& c);
+
 }  // namespace pp::server

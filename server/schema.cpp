@@ -38,6 +38,10 @@ std::vector<TableDef> build() {
                {}});
   t.push_back({"FILIPARAMPADR", {T("CDFILIAL", 4), T("NMTABPARAMFILI", 30)}, {"CDFILIAL", "NMTABPARAMFILI"},
                {branchFk()}, {{"NMTABPARAMFILI"}}, {}});
+  // Copies of a default branch's table to its dependents that a save has
+  // promised and not yet completed (a crash between the two transactions).
+  t.push_back({"FILIPADRPEND", {T("CDFILIAL", 4), T("NMTABPARAMFILI", 30)}, {"CDFILIAL", "NMTABPARAMFILI"},
+               {branchFk()}, {}, {}});
   t.push_back({"NUTRIENTE", {T("CDNUTRIENTE", 3), T("NMNUTRIENTE", 40)}, {"CDNUTRIENTE"}, {}, {}, {}});
   t.push_back({"GRUPOPER", {T("CDGRUPOPER", 2), T("DSGRUPOPER", 30)}, {"CDGRUPOPER"}, {}, {}, {}});
   t.push_back({"OPERADOR", {T("CDOPERADOR", 10), T("NMOPERADOR", 40), T("CDGRUPOPER", 2), T("IDTODASFILI", 1)}, {"CDOPERADOR"},

@@ -58,7 +58,15 @@ TfrmParamPla::TfrmParamPla(Component* owner) : TfrmPadraoGrid(owner) {
   // A tab's enter handler also runs whenever the focus enters its sheet.
   for (const auto& a : abas_) a->sheet().onEnter = [aba = a.get()](Control&) { aba->entrar(); };
   pastaDiretorio = pastaDados();
-  FormCreate(*this);
+  // As the host's form creation does, an error of FormCreate (the server
+  // cannot be reached) is shown and the screen is made all the same; its
+  // commands reach for the server again.
+  try {
+    FormCreate(*this);
+  } catch (const Abort&) {
+  } catch (const std::exception& e) {
+    showError(e.what());
+  }
 }
 
 TfrmParamPla::~TfrmParamPla() {

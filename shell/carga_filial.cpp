@@ -28,8 +28,7 @@ void TfrmParamPla::carregaParamGeral() {
 // limits and the cost-per-percentage flags.
 void TfrmParamPla::carregaFilial() {
   VariantArray args{Variant(branchCode()), Variant(stIdioma)};
-  const Variant result = netParamPla->appServer().call("GetParamPlaneja", args);
-  const VariantArray list = resultadoLista(result, 5);
+  VariantArray list = resultadoLista(netParamPla->appServer().call("GetParamPlaneja", args), 5);
   if (args.size() > 1 && args[1].isText()) stIdioma = args[1].asText();
   carregaElemento(*cdsParamPlaneja, list, 0);
   stTipoCustoPla = list[1].toString();
@@ -52,7 +51,7 @@ bool TfrmParamPla::rislFechado() const {
 }
 
 void TfrmParamPla::carregaRISL() {
-  const VariantArray list =
+  VariantArray list =
       resultadoLista(netParamPla->appServer().call("GetMetaRISL", {Variant(branchCode())}), 4);
   carregaElemento(*cdsMetaRISL, list, 0);
   carregaElemento(*cdsGrTipoPrRI, list, 1);
@@ -61,7 +60,7 @@ void TfrmParamPla::carregaRISL() {
 }
 
 void TfrmParamPla::carregaRetiMere() {
-  const VariantArray list =
+  VariantArray list =
       resultadoLista(netParamPla->appServer().call("GetUtilRetiMere", {Variant(branchCode())}), 2);
   carregaElemento(*cdsUtilRetiMere, list, 0);
   carregaElemento(*cdsCentRetiMere, list, 1);

@@ -7,10 +7,11 @@ namespace pp {
 class ClientDataSet;
 
 // A packet answer: checked (an error text is raised), then loaded.
-void carregaPacote(ClientDataSet& ds, const Variant& result);
-// An array answer: an error text is raised; element `index` must be a
-// packet, which is loaded.
-VariantArray resultadoLista(const Variant& result, std::size_t elements);
-void carregaElemento(ClientDataSet& ds, const VariantArray& list, std::size_t index);
+void carregaPacote(ClientDataSet& ds, Variant result);
+// An array answer of at least `elements` elements (an error text is
+// raised); then element `index`, which must be a packet, is loaded (moved
+// out of the list, so a large answer is not copied).
+VariantArray resultadoLista(Variant result, std::size_t elements);
+void carregaElemento(ClientDataSet& ds, VariantArray& list, std::size_t index);
 
 }  // namespace pp

@@ -1,16 +1,17 @@
-// Loading a large packet into a client data set, from JSON and from the
-// binary format, each beside nlohmann::json::parse of the same JSON bytes
-// (the lower bound a DOM parse gives), and 10,000 edits with their delta.
-// The "x_parse" counter is the benchmark's time over the bare parse.
+// Loading a large packet (100,000 rows x 10 columns) into a client data set:
+// from the server's answer as the screen does it, and from the binary file
+// format, each timed alternately with nlohmann::json::parse of the same
+// answer bytes; and 10,000 edits with their delta.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "core/binary_codec.h"
 #include "core/json_codec.h"
 #include "data/client_dataset.h"
+#include "net/rpc_message.h"
 
 namespace pp {
 
@@ -46,8 +47,10 @@ const DataPacket& packet() {
   static const DataPacket p = bigPacket();
   return p;
 }
-const std::string& jsonText() {
-  static const std::string t = encodePacket(packet());
+// The answer of a read as the server sends it: the packet inside the
+// JSON-RPC envelope.
+const std::string& answerBytes() {
+  static const std::string t = net::resultMessage(1, Variant(std::make_shared<DataPacket>(packet())), {}).dump();
   return t;
 }
 const std::string& binaryBytes() {
@@ -55,52 +58,47 @@ const std::string& binaryBytes() {
   return b;
 }
 
-// Seconds per nlohmann::json::parse of the JSON text, best of five.
-double bareParseSeconds() {
-  static const double best = [] {
-    double b = 1e9;
-    for (int i = 0; i < 5; ++i) {
-      const auto t0 = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(nlohmann::json::parse(jsonText()));
-      b = std::min(b, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return b;
-  }();
-  return best;
+double seconds(const std::function<void()>& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Runs `body` per iteration and reports its time against the bare parse.
-template <class F>
-void timed(benchmark::State& state, F&& body) {
-  double total = 0;
+// Each iteration times `body` and then the bare nlohmann::json::parse of the
+// same answer bytes (its lower bound: a DOM parse building nothing the
+// screen can use), so both see the same machine load; "x_parse" is the
+// ratio of the two totals.
+void besideBareParse(benchmark::State& state, const std::function<void()>& body) {
+  double product = 0, bare = 0;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    body();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    product += seconds(body);
+    bare += seconds([] { benchmark::DoNotOptimize(nlohmann::json::parse(answerBytes())); });
   }
-  state.counters["x_parse"] = total / static_cast<double>(state.iterations()) / bareParseSeconds();
-  state.counters["MB"] = static_cast<double>(jsonText().size()) / 1e6;
+  const double n = static_cast<double>(state.iterations());
+  state.counters["product_ms"] = product / n * 1e3;
+  state.counters["bare_parse_ms"] = bare / n * 1e3;
+  state.counters["x_parse"] = product / bare;
+  state.counters["MB"] = static_cast<double>(answerBytes().size()) / 1e6;
 }
 
-void BM_NlohmannParseOnly(benchmark::State& state) {
-  timed(state, [] { benchmark::DoNotOptimize(nlohmann::json::parse(jsonText())); });
-}
-
-void BM_JsonDecodeAndLoad(benchmark::State& state) {
-  timed(state, [] {
+// The screen's path: the answer's bytes decoded (decodeResponse, as
+// TNetConnection does) and the packet loaded into its data set.
+void BM_AnswerToLoadedDataSet(benchmark::State& state) {
+  besideBareParse(state, [] {
+    net::RpcResponse r = net::decodeResponse(answerBytes());
     ClientDataSet ds;
-    ds.setData(decodePacket(jsonText()));
+    ds.setData(takePacket(std::move(r.value)));
     benchmark::DoNotOptimize(ds.recordCount());
   });
 }
 
-void BM_BinaryDecodeAndLoad(benchmark::State& state) {
-  timed(state, [] {
+// A data set saved locally (the binary format) loaded again.
+void BM_BinaryFileToLoadedDataSet(benchmark::State& state) {
+  besideBareParse(state, [] {
     ClientDataSet ds;
     ds.setData(decodeBinary(binaryBytes()));
     benchmark::DoNotOptimize(ds.recordCount());
   });
-  state.counters["MB"] = static_cast<double>(binaryBytes().size()) / 1e6;
 }
 
 void BM_TenThousandEditsAndDelta(benchmark::State& state) {
@@ -123,18 +121,16 @@ void BM_TenThousandEditsAndDelta(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_NlohmannParseOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JsonDecodeAndLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BinaryDecodeAndLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnswerToLoadedDataSet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BinaryFileToLoadedDataSet)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TenThousandEditsAndDelta)->Unit(benchmark::kMillisecond);
 
 }  // namespace pp
 
 int main(int argc, char** argv) {
-  // The inputs and the baseline are made before any benchmark is timed.
-  pp::jsonText();
+  // The inputs are made before any benchmark is timed.
+  pp::answerBytes();
   pp::binaryBytes();
-  pp::bareParseSeconds();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,6 +1,10 @@
-// The two heavy rules beside the same SQL statements run alone (their lower
-// bound): the save of a default branch copied to 5,000 dependents, and the
-// export of all thirteen groups to every branch of the large demo company.
+// The two heavy rules beside hand-written SQL that writes the same rows (their
+// lower bound): the save of a default branch copied to 5,000 dependents (and
+// to one), and the export of all thirteen groups to every branch of the
+// large demo company. Each pair alternates: the product's call, then the
+// hand-written statements, iteration by iteration, in the same number of
+// transactions; "x_hand" is the ratio of the two totals. After the run both
+// sides' row counts of every table written are checked equal.
 //
 // Two databases are built once and reused (SQLite files, or PostgreSQL
 // connection strings):
@@ -16,13 +20,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "default_branch.h"
-#include "destination_set.h"
-#include "exp_param.h"
+#include <chrono>
+#include <functional>
+
 #include "net/rpc_message.h"
 #include "server/demo_data.h"
 #include "server/embedded.h"
 #include "server/records.h"
+#include "server/schema.h"
 
 namespace {
 
@@ -100,32 +105,187 @@ class RecordChange {
   int n_ = 0;
 };
 
-void BM_SetParamPlaneja_5000Dependents(benchmark::State& state) {
-  RecordChange change;
-  for (auto _ : state) {
-    const Variant r = call(dependentsServer(), "PLA01900.rdmParamPla.SetParamPlaneja", {change.next()});
-    if (!r.asArray().at(0).asText().empty() || !r.asArray().at(1).asText().empty())
-      state.SkipWithError("SetParamPlaneja failed");
-  }
+double seconds(const std::function<void()>& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The lower bound: the save's UPDATE, then the dependents and their copy.
-void BM_SetParamPlaneja_BareStatements(benchmark::State& state) {
+// Times the product and the hand-written side alternately; `prepare` runs
+// untimed before each side.
+void alternate(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& product,
+               const std::function<void()>& hand) {
+  double p = 0, h = 0;
+  for (auto _ : state) {
+    prepare();
+    p += seconds(product);
+    prepare();
+    h += seconds(hand);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["product_ms"] = p / n * 1e3;
+  state.counters["hand_ms"] = h / n * 1e3;
+  state.counters["x_hand"] = p / h;
+}
+
+std::string count(db::Connection& c, const std::string& sql, const db::Params& params = {}) {
+  return c.query(sql, params).rows.at(0).at(0).toString();
+}
+
+void checkEqual(benchmark::State& state, const std::string& what, const std::string& a, const std::string& b) {
+  if (a != b) state.SkipWithError((what + ": " + a + " <> " + b).c_str());
+}
+
+bool pg(db::Connection& c) { return c.dialect() == db::Dialect::PostgreSQL; }
+
+// ---- the hand-written lower bound ---------------------------------------
+
+// A temporary table of the branches written, as a DBA would keep them.
+void handDestinations(db::Connection& c, const std::string& fill, const db::Params& params) {
+  c.execute("CREATE TEMPORARY TABLE IF NOT EXISTS HANDDEST (CDFILIAL VARCHAR(4) NOT NULL PRIMARY KEY)");
+  c.execute(pg(c) ? "TRUNCATE TABLE HANDDEST" : "DELETE FROM HANDDEST");
+  if (pg(c)) c.execute("SET LOCAL jit = off");
+  c.execute(fill, params);
+}
+
+const char* kHandDependents =
+    "INSERT INTO HANDDEST (CDFILIAL) WITH RECURSIVE DEP (CDFILIAL) AS ("
+    "SELECT F.CDFILIAL FROM FILIAL F JOIN FILIPARAMPADR X ON X.CDFILIAL = F.CDFILIAL AND X.NMTABPARAMFILI = :T "
+    "WHERE F.CDFILIPADR = :S AND F.CDFILIAL <> :S AND COALESCE(F.IDCNTRRESC, 'N') <> 'S' "
+    "UNION SELECT F.CDFILIAL FROM DEP JOIN FILIAL F ON F.CDFILIPADR = DEP.CDFILIAL "
+    "JOIN FILIPARAMPADR X ON X.CDFILIAL = F.CDFILIAL AND X.NMTABPARAMFILI = :T "
+    "WHERE F.CDFILIAL <> :S AND COALESCE(F.IDCNTRRESC, 'N') <> 'S') SELECT CDFILIAL FROM DEP";
+
+// The value a destination P takes of a record column from the source S:
+// codes of the source's own services, dishes and menu types only where the
+// destination has them.
+std::string handValue(const std::string& col, const std::string& dest, const std::string& old) {
+  const auto keepUnless = [&](const std::string& cond) {
+    return "CASE WHEN S." + col + " IS NULL OR " + cond + " THEN S." + col + " ELSE " + old + "." + col + " END";
+  };
+  const auto dish = [&](const std::string& code, const std::string& owner) {
+    return "EXISTS (SELECT 1 FROM PRATO R WHERE R.CDPRATO = S." + code + " AND R.CDFILAUXPRAT = " + owner + ")";
+  };
+  if (col == "CDSERVRETPME")
+    return keepUnless("EXISTS (SELECT 1 FROM SERVICO V WHERE V.CDFILIAL = " + dest + " AND V.CDSERVFILI = S." + col + ")");
+  if (col == "CDTCACONSFIX" || col == "CDTCACONSPER")
+    return keepUnless("EXISTS (SELECT 1 FROM TIPOCARD K WHERE K.CDFILCENTPME = " + dest + " AND K.CDTIPOCARD = S." + col + ")");
+  for (const char* sfx : {"FIX", "PER"}) {
+    const std::string code = std::string("CDPRACONS") + sfx, owner = std::string("CDFILCONS") + sfx;
+    if (col == code) return keepUnless("S." + owner + " = 'P' OR " + dish(code, dest) + " OR " + dish(code, "'P'"));
+    if (col == owner)
+      return "CASE WHEN S." + code + " IS NULL OR S." + owner + " = 'P' THEN S." + owner + " WHEN " + dish(code, dest) +
+             " THEN " + dest + " WHEN " + dish(code, "'P'") + " THEN 'P' ELSE " + old + "." + owner + " END";
+  }
+  return "S." + col;
+}
+
+// Record columns from source :S into every HANDDEST branch whose row differs,
+// then new rows for those without one.
+void handRecordCopy(db::Connection& c, const std::string& table, const std::vector<std::string>& cols,
+                    const std::string& source, const std::string& newRowExtra = {}, const std::string& extraValue = {}) {
+  std::string set, differs, names, values;
+  for (const std::string& col : cols) {
+    set += (set.empty() ? "" : ", ") + col + " = " + handValue(col, table + ".CDFILIAL", table);
+    differs += (differs.empty() ? "" : " OR ") + table + "." + col + " IS DISTINCT FROM " + handValue(col, table + ".CDFILIAL", table);
+    names += ", " + col;
+    values += ", " + handValue(col, "D.CDFILIAL", "N");
+  }
+  c.execute("UPDATE " + table + " SET " + set + " FROM " + table + " S WHERE S.CDFILIAL = :S AND " + table +
+                ".CDFILIAL IN (SELECT CDFILIAL FROM HANDDEST WHERE CDFILIAL <> :S) AND (" + differs + ")",
+            {{"S", source}});
+  c.execute("INSERT INTO " + table + " (CDFILIAL" + names + newRowExtra + ") SELECT D.CDFILIAL" + values + extraValue +
+                " FROM HANDDEST D JOIN " + table + " S ON S.CDFILIAL = :S LEFT JOIN " + table +
+                " N ON N.CDFILIAL = D.CDFILIAL WHERE N.CDFILIAL IS NULL AND D.CDFILIAL <> :S",
+            {{"S", source}});
+}
+
+std::vector<std::string> columnsOf(const std::string& table, const std::vector<std::string>& except = {"CDFILIAL"}) {
+  std::vector<std::string> out;
+  for (const ColumnDef& c : findTable(table)->columns)
+    if (std::find(except.begin(), except.end(), c.name) == except.end()) out.push_back(c.name);
+  return out;
+}
+
+// ---- SetParamPlaneja ----------------------------------------------------------
+
+void BM_SetParamPlaneja_5000Dependents(benchmark::State& state) {
+  RecordChange change;
   auto c = dependentsServer().pool().acquire();
   int n = 0;
-  for (auto _ : state) {
-    {
-      db::Connection::Transaction tx(*c);
-      c->execute("UPDATE PARAMPLANEJA SET TXMENSCARDIA = :V WHERE CDFILIAL = '0001'",
-                 {{"V", "Mensagem nua " + std::to_string(++n)}});
-      tx.commit();
-    }
+  std::string last;
+  alternate(
+      state, [] {},
+      [&] {
+        const Variant r = call(dependentsServer(), "PLA01900.rdmParamPla.SetParamPlaneja", {change.next()});
+        if (!r.asArray().at(0).asText().empty() || !r.asArray().at(1).asText().empty())
+          state.SkipWithError("SetParamPlaneja failed");
+      },
+      [&] {
+        {
+          db::Connection::Transaction tx(*c);
+          last = "Mensagem à mão " + std::to_string(++n);
+          c->execute("UPDATE PARAMPLANEJA SET TXMENSCARDIA = :V WHERE CDFILIAL = '0001'", {{"V", last}});
+          tx.commit();
+        }
+        db::Connection::Transaction tx(*c);
+        handDestinations(*c, kHandDependents, {{"S", "0001"}, {"T", "PARAMPLANEJA"}});
+        handRecordCopy(*c, "PARAMPLANEJA", columnsOf("PARAMPLANEJA"), "0001");
+        tx.commit();
+      });
+  // Both sides wrote the record and all 5,000 dependents.
+  checkEqual(state, "PARAMPLANEJA rows with the last message",
+             count(*c, "SELECT COUNT(*) FROM PARAMPLANEJA WHERE TXMENSCARDIA = :V", {{"V", last}}), "5001");
+  checkEqual(state, "PARAMPLANEJA rows", count(*c, "SELECT COUNT(*) FROM PARAMPLANEJA"), "5002");
+}
+
+// One dependent: branch 0002 as the default branch of 0003 alone.
+void BM_SetParamPlaneja_OneDependent(benchmark::State& state) {
+  auto c = dependentsServer().pool().acquire();
+  {
     db::Connection::Transaction tx(*c);
-    rules::resetDestinations(*c);
-    rules::run(*c, {rules::dependentBranches("0001", "PARAMPLANEJA"), rules::dependentCopy("0001", "PARAMPLANEJA")});
+    c->execute("UPDATE FILIAL SET CDFILIPADR = '0002' WHERE CDFILIAL = '0003'");
     tx.commit();
   }
+  const Variant v = call(dependentsServer(), "PLA01900.rdmParamPla.GetParamPlaneja", {"0002", "POR"});
+  Row row = v.asArray().at(0).asPacket()->rows.at(0);
+  const std::vector<FieldDef> fields = paramPlanejaFields();
+  const auto message = static_cast<std::size_t>(v.asArray().at(0).asPacket()->fieldIndex("TXMENSCARDIA"));
+  int n = 0;
+  alternate(
+      state, [] {},
+      [&] {
+        auto delta = std::make_shared<DataPacket>();
+        delta->fields = fields;
+        delta->isDelta = true;
+        Row current = row;
+        current[message] = Variant("Uma dependente " + std::to_string(++n));
+        delta->changes.push_back({ChangeKind::Modified, row, current});
+        row = current;
+        const Variant r = call(dependentsServer(), "PLA01900.rdmParamPla.SetParamPlaneja", {delta});
+        if (!r.asArray().at(0).asText().empty() || !r.asArray().at(1).asText().empty())
+          state.SkipWithError("SetParamPlaneja failed");
+      },
+      [&] {
+        {
+          db::Connection::Transaction tx(*c);
+          c->execute("UPDATE PARAMPLANEJA SET TXMENSCARDIA = :V WHERE CDFILIAL = '0002'",
+                     {{"V", "À mão " + std::to_string(n)}});
+          tx.commit();
+        }
+        db::Connection::Transaction tx(*c);
+        handDestinations(*c, kHandDependents, {{"S", "0002"}, {"T", "PARAMPLANEJA"}});
+        handRecordCopy(*c, "PARAMPLANEJA", columnsOf("PARAMPLANEJA"), "0002");
+        tx.commit();
+      });
+  checkEqual(state, "the dependent holds the message", count(*c, "SELECT TXMENSCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = '0003'"),
+             "À mão " + std::to_string(n));
+  db::Connection::Transaction tx(*c);
+  c->execute("UPDATE FILIAL SET CDFILIPADR = '0001' WHERE CDFILIAL = '0003'");
+  tx.commit();
 }
+
+// ---- ExpParam -------------------------------------------------------------------
 
 PacketPtr allGroups() {
   auto flags = std::make_shared<DataPacket>(*call(demoServer(), "PLA01900.rdmParamPla.GetParametros", {}).asPacket());
@@ -133,36 +293,142 @@ PacketPtr allGroups() {
   return flags;
 }
 
-void BM_ExpParam_AllGroupsToEveryBranch(benchmark::State& state) {
-  const PacketPtr flags = allGroups();
-  for (auto _ : state) {
-    const Variant r = call(demoServer(), "PLA01900.rdmParamPla.ExpParam", {flags, "0001", "T", "POR"});
-    if (!r.asText().empty()) state.SkipWithError(r.asText().c_str());
-  }
+// Gives the source other values in every table the export writes (untimed),
+// so that every exported row of every destination differs again.
+void changeSource(db::Connection& c, int round) {
+  const std::string t = round % 2 ? "A" : "B";
+  db::Connection::Transaction tx(c);
+  c.execute("UPDATE PARAMPLANEJA SET TXMENSCARDIA = :M, TXMENSCARSEM = :M, TXMENSCARMES = :M, VRPEMINCONT = :N, "
+            "TXLAYOUTCATR = :M, IDCONSPROD = :F, IDPERCCOME = :F WHERE CDFILIAL = '0001'",
+            {{"M", "Rodada " + t}, {"N", round % 2 ? 11.0 : 12.0}, {"F", round % 2 ? "S" : "N"}});
+  c.execute("UPDATE PARAMFILIAL SET VRPERCENTACRES = :N, IDCOMCUSPERC = :F WHERE CDFILIAL = '0001'",
+            {{"N", round % 2 ? 3.0 : 4.0}, {"F", round % 2 ? "C" : "T"}});
+  c.execute("UPDATE SERVICO SET IDCONSSERVCA = :F, IDCARDDESCENTR = :F, IDUTPRATRELAC = :F WHERE CDFILIAL = '0001'",
+            {{"F", round % 2 ? "S" : "N"}});
+  c.execute("UPDATE UNIDMEDFILI SET QTAMOSTRAUN = :N WHERE CDFILIAL = '0001'", {{"N", round % 2 ? 5.0 : 6.0}});
+  c.execute("UPDATE METARISL SET VRPEMETAREIN = :N WHERE CDFILIAL = '0001'", {{"N", round % 2 ? 7.0 : 8.0}});
+  c.execute("UPDATE GRTIPOPRMETA SET IDCUSTOREINSOLI = :F WHERE CDFILIAL = '0001'", {{"F", round % 2 ? "R" : "X"}});
+  c.execute("UPDATE PESOMETARISL SET VRPESOPORCREIN = :N WHERE CDFILIAL = '0001'", {{"N", round % 2 ? 0.3 : 0.4}});
+  c.execute("UPDATE PRODNALT SET IDPRODNAREQPREV = :F WHERE CDFILIAL = '0001'", {{"F", round % 2 ? "S" : "N"}});
+  tx.commit();
 }
 
-void BM_ExpParam_BareStatements(benchmark::State& state) {
-  std::vector<const rules::ExportGroup*> groups;
-  for (const rules::ExportGroup& g : rules::exportGroups()) groups.push_back(&g);
-  auto c = demoServer().pool().acquire();
-  for (auto _ : state) {
-    db::Connection::Transaction tx(*c);
-    rules::resetDestinations(*c);
-    rules::run(*c, {rules::allOtherBranches("0001")});
-    rules::run(*c, rules::exportStatements(groups, "0001"));
-    benchmark::DoNotOptimize(rules::destinationCodes(*c));
-    // The central kitchens among the destinations pass it on to their dependents.
-    for (const char* table : {"PARAMPLANEJA", "PARAMFILIAL"})
-      for (const std::string& central : rules::defaultBranchesAmongDestinations(*c, table))
-        rules::copyToDependents(*c, central, table);
-    tx.commit();
+// The export's record columns: every column but the key, the calculation
+// kind and the record's constant (no tab shows them).
+std::vector<std::string> exportedRecordColumns() {
+  return columnsOf("PARAMPLANEJA", {"CDFILIAL", "IDTIPCALCFAT", "CDPARPLANEJA"});
+}
+
+// A per-branch list made equal to the source's in every destination,
+// writing only the rows that differ.
+void handList(db::Connection& c, const std::string& table, const std::vector<std::string>& key,
+              const std::vector<std::string>& values) {
+  std::string sameKey, set, differs, cols;
+  for (const std::string& k : key) sameKey += " AND S." + k + " = " + table + "." + k;
+  for (const std::string& v : values) {
+    set += (set.empty() ? "" : ", ") + v + " = S." + v;
+    differs += (differs.empty() ? "" : " OR ") + table + "." + v + " IS DISTINCT FROM S." + v;
   }
+  for (const std::string& k : key) cols += ", " + k;
+  for (const std::string& v : values) cols += ", " + v;
+  std::string scols;
+  for (const std::string& k : key) scols += ", S." + k;
+  for (const std::string& v : values) scols += ", S." + v;
+  std::string xKey;
+  for (const std::string& k : key) xKey += " AND X." + k + " = S." + k;
+  const std::string dest = " IN (SELECT CDFILIAL FROM HANDDEST)";
+  c.execute("DELETE FROM " + table + " WHERE CDFILIAL" + dest + " AND NOT EXISTS (SELECT 1 FROM " + table +
+            " S WHERE S.CDFILIAL = '0001'" + sameKey + ")");
+  if (!values.empty())
+    c.execute("UPDATE " + table + " SET " + set + " FROM " + table + " S WHERE S.CDFILIAL = '0001'" + sameKey + " AND " +
+              table + ".CDFILIAL" + dest + " AND (" + differs + ")");
+  c.execute("INSERT INTO " + table + " (CDFILIAL" + cols + ") SELECT D.CDFILIAL" + scols + " FROM HANDDEST D CROSS JOIN " +
+            table + " S WHERE S.CDFILIAL = '0001' AND NOT EXISTS (SELECT 1 FROM " + table +
+            " X WHERE X.CDFILIAL = D.CDFILIAL" + xKey + ")");
+}
+
+void handExport(db::Connection& c) {
+  db::Connection::Transaction tx(c);
+  handDestinations(c, "INSERT INTO HANDDEST (CDFILIAL) SELECT CDFILIAL FROM FILIAL WHERE CDFILIAL <> '0001' "
+                      "AND COALESCE(IDCNTRRESC, 'N') <> 'S'", {});
+  handRecordCopy(c, "PARAMPLANEJA", exportedRecordColumns(), "0001", ", CDPARPLANEJA", ", '1'");
+  // PARAMFILIAL: a source without its row empties the destinations' columns.
+  const std::string pf = "IDCOMCUSPERC, VRPERCENTACRES, IDUTRETBASEINVE";
+  c.execute("UPDATE PARAMFILIAL SET (" + pf + ") = (SELECT " + pf + " FROM PARAMFILIAL S WHERE S.CDFILIAL = '0001') "
+            "WHERE CDFILIAL IN (SELECT CDFILIAL FROM HANDDEST) AND EXISTS (SELECT 1 FROM PARAMFILIAL S WHERE "
+            "S.CDFILIAL = '0001' AND (S.IDCOMCUSPERC IS DISTINCT FROM PARAMFILIAL.IDCOMCUSPERC OR S.VRPERCENTACRES IS "
+            "DISTINCT FROM PARAMFILIAL.VRPERCENTACRES OR S.IDUTRETBASEINVE IS DISTINCT FROM PARAMFILIAL.IDUTRETBASEINVE))");
+  c.execute("INSERT INTO PARAMFILIAL (CDFILIAL, " + pf + ") SELECT D.CDFILIAL, S.IDCOMCUSPERC, S.VRPERCENTACRES, "
+            "S.IDUTRETBASEINVE FROM HANDDEST D CROSS JOIN PARAMFILIAL S WHERE S.CDFILIAL = '0001' AND NOT EXISTS "
+            "(SELECT 1 FROM PARAMFILIAL X WHERE X.CDFILIAL = D.CDFILIAL)");
+  c.execute("UPDATE SERVICO SET IDCONSSERVCA = S.IDCONSSERVCA, IDCARDDESCENTR = S.IDCARDDESCENTR, IDUTPRATRELAC = "
+            "S.IDUTPRATRELAC FROM SERVICO S WHERE S.CDFILIAL = '0001' AND S.CDSERVFILI = SERVICO.CDSERVFILI AND "
+            "SERVICO.CDFILIAL IN (SELECT CDFILIAL FROM HANDDEST) AND (SERVICO.IDCONSSERVCA IS DISTINCT FROM S.IDCONSSERVCA "
+            "OR SERVICO.IDCARDDESCENTR IS DISTINCT FROM S.IDCARDDESCENTR OR SERVICO.IDUTPRATRELAC IS DISTINCT FROM "
+            "S.IDUTPRATRELAC)");
+  handList(c, "METARISL", {"DTREFMETRISL"}, {"VRPEMETAREIN", "VRPEMETASOLI"});
+  handList(c, "GRTIPOPRMETA", {"IDTIPOMETA", "CDGRTIPOPR"}, {"IDCUSTOREINSOLI"});
+  handList(c, "PESOMETARISL", {}, {"VRPESOPORCREIN", "VRMETAPESOREIN", "VRPESOPORCSOLI", "VRMETAPESOSOLI"});
+  handList(c, "UNIDMEDFILI", {"SGUNIDADE"}, {"QTAMOSTRAUN"});
+  handList(c, "PRODNALT", {"CDPRODUTO"}, {"IDPRODNAREQPREV"});
+  // The central kitchens pass their whole record on to their dependents.
+  for (const Row& r : c.query("SELECT DISTINCT F.CDFILIPADR FROM FILIAL F JOIN FILIPARAMPADR X ON X.CDFILIAL = "
+                              "F.CDFILIAL AND X.NMTABPARAMFILI = 'PARAMPLANEJA' WHERE F.CDFILIPADR <> F.CDFILIAL AND "
+                              "F.CDFILIPADR IN (SELECT CDFILIAL FROM HANDDEST) ORDER BY F.CDFILIPADR").rows) {
+    const std::string central = r[0].toString();
+    c.execute(pg(c) ? "TRUNCATE TABLE HANDDEST" : "DELETE FROM HANDDEST");
+    c.execute(kHandDependents, {{"S", central}, {"T", "PARAMPLANEJA"}});
+    handRecordCopy(c, "PARAMPLANEJA", columnsOf("PARAMPLANEJA"), central);
+  }
+  tx.commit();
+}
+
+const char* kWrittenTables[] = {"PARAMPLANEJA", "PARAMFILIAL", "SERVICO", "METARISL", "GRTIPOPRMETA", "PESOMETARISL",
+                                "UNIDMEDFILI", "PRODNALT"};
+
+std::string rowCounts(db::Connection& c) {
+  std::string out;
+  for (const char* t : kWrittenTables) out += std::string(t) + " " + count(c, std::string("SELECT COUNT(*) FROM ") + t) + "; ";
+  return out;
+}
+
+void BM_ExpParam_AllGroupsToEveryBranch(benchmark::State& state) {
+  const PacketPtr flags = allGroups();
+  auto c = demoServer().pool().acquire();
+  int round = 0;
+  std::string afterProduct, afterHand;
+  alternate(
+      state, [&] { changeSource(*c, ++round); },
+      [&] {
+        const Variant r = call(demoServer(), "PLA01900.rdmParamPla.ExpParam", {flags, "0001", "T", "POR"});
+        if (!r.asText().empty()) state.SkipWithError(r.asText().c_str());
+        afterProduct = rowCounts(*c);
+      },
+      [&] {
+        handExport(*c);
+        afterHand = rowCounts(*c);
+      });
+  checkEqual(state, "row counts", afterProduct, afterHand);
+}
+
+// The same export again with nothing changed: only what differs is written.
+void BM_ExpParam_RepeatedIdentical(benchmark::State& state) {
+  const PacketPtr flags = allGroups();
+  call(demoServer(), "PLA01900.rdmParamPla.ExpParam", {flags, "0001", "T", "POR"});
+  auto c = demoServer().pool().acquire();
+  alternate(
+      state, [] {},
+      [&] {
+        const Variant r = call(demoServer(), "PLA01900.rdmParamPla.ExpParam", {flags, "0001", "T", "POR"});
+        if (!r.asText().empty()) state.SkipWithError(r.asText().c_str());
+      },
+      [&] { handExport(*c); });
 }
 
 BENCHMARK(BM_SetParamPlaneja_5000Dependents)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SetParamPlaneja_BareStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExpParam_AllGroupsToEveryBranch)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExpParam_BareStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetParamPlaneja_OneDependent)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExpParam_AllGroupsToEveryBranch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+BENCHMARK(BM_ExpParam_RepeatedIdentical)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
 }  // namespace
 

@@ -192,6 +192,8 @@ class CheckListBoxAdapter : public Adapter {
  private:
   CheckListBox& list_;
   QListWidget* qlist_;
+  class MarkStyle;
+  MarkStyle* marks_;  // owned by the list widget
 };
 
 class PageControlAdapter : public Adapter {

@@ -44,8 +44,10 @@ void ComboBoxAdapter::sync(std::string_view property) {
     }
   }
   if (property == prop::color) {
+    // A drop-down list has no edit part: its box is drawn as a button.
     QPalette pal = qcombo_->palette();
     pal.setColor(QPalette::Base, toQColor(combo_.color()));
+    if (combo_.style() == ComboStyle::DropDownList) pal.setColor(QPalette::Button, toQColor(combo_.color()));
     qcombo_->setPalette(pal);
   }
   syncing_ = false;

@@ -36,6 +36,12 @@ void MemoAdapter::sync(std::string_view property) {
     text_->setReadOnly(memo_.readOnly());
   }
   text_->setLineWrapMode(memo_.wordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  // ScrollBars: the bars asked for are always there, the others never.
+  const ScrollBars bars = memo_.scrollBars();
+  const bool vertical = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
+  const bool horizontal = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;
+  text_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  text_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void MemoAdapter::syncColor() {

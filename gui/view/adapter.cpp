@@ -1,5 +1,6 @@
 #include "adapter.h"
 
+#include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -39,7 +40,7 @@ void Adapter::addPart(QWidget* w) { view_.registerPart(w, this); }
 void Adapter::syncAll() {
   for (std::string_view p : {prop::text, prop::enabled, prop::visible, prop::hint, prop::color, prop::font,
                              prop::checked, prop::items, prop::itemIndex, prop::activePage, prop::picture,
-                             prop::readOnly, prop::selection})
+                             prop::readOnly, prop::selection, prop::border})
     sync(p);
   sync(prop::bounds);
 }
@@ -60,6 +61,8 @@ void Adapter::sync(std::string_view property) {
     syncFont();
   } else if (property == prop::color) {
     syncColor();
+  } else if (property == prop::border) {
+    syncBorder();
   } else if (property == prop::bounds || property == prop::align || property == prop::parent) {
     view_.placeWidget(*this);
   } else if (property == prop::children) {
@@ -75,6 +78,18 @@ void Adapter::syncFont() {
 }
 
 void Adapter::syncColor() {}
+
+void Adapter::syncBorder() {
+  const auto* win = dynamic_cast<const WinControl*>(&control_);
+  if (!win) return;
+  const bool framed = win->border() == ControlBorder::Single;
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget())) {
+    area->setFrameShape(framed ? QFrame::StyledPanel : QFrame::NoFrame);
+  } else if (auto* line = qobject_cast<QLineEdit*>(widget())) {
+    line->setFrame(framed);
+  }
+  view_.layoutChildren(win);  // the border width
+}
 
 bool Adapter::mousePress(QMouseEvent& event, QWidget*) {
   if (event.button() != Qt::LeftButton) return true;

@@ -72,6 +72,8 @@ class Adapter {
   // Applies the common look: font and colour.
   virtual void syncFont();
   virtual void syncColor();
+  // BorderStyle: a frame around edits, lists, grids and scroll boxes, or none.
+  void syncBorder();
 
  private:
   FormView& view_;

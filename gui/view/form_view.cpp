@@ -15,6 +15,8 @@
 #include "forms/control.h"
 #include "forms/form.h"
 #include "forms/input.h"
+#include "forms/notebook.h"
+#include "forms/pagecontrol.h"
 #include "key_translate.h"
 #include "services/qt_color.h"
 
@@ -130,6 +132,27 @@ void FormView::placeWidget(Adapter& a) {
   layoutChildren(parent);
 }
 
+namespace {
+
+// How much larger the widget holding a container's children is than the
+// container the model laid out (a window the user made larger); none for
+// containers whose size the model does not keep (sheets, pages, the
+// inside of a scroll box).
+QSize anchorGrowth(const WinControl& win, const QWidget& area, bool scrolled) {
+  if (scrolled || dynamic_cast<const TabSheet*>(&win) || dynamic_cast<const NotebookPage*>(&win)) return {};
+  if (win.width() <= 0 || win.height() <= 0) return {};
+  return area.size() - QSize(win.width(), win.height());
+}
+
+// A child's rectangle once its anchors follow that growth.
+QRect anchored(const QRect& r, const Anchors& a, QSize grow) {
+  const Span x = anchoredSpan(a.left, a.right, {r.x(), r.width()}, grow.width());
+  const Span y = anchoredSpan(a.top, a.bottom, {r.y(), r.height()}, grow.height());
+  return {x.pos, y.pos, x.size, y.size};
+}
+
+}  // namespace
+
 void FormView::layoutChildren(const Control* container) {
   const auto* win = dynamic_cast<const WinControl*>(container);
   if (!win) return;
@@ -148,6 +171,9 @@ void FormView::layoutChildren(const Control* container) {
   }
   QRect client = area->contentsRect();
   if (auto* box = qobject_cast<QGroupBox*>(area)) client.setTop(client.top() + box->fontMetrics().height());
+  const int bw = win->borderWidth();
+  client.adjust(bw, bw, -bw, -bw);
+  const QSize grow = anchorGrowth(*win, *area, scroll != nullptr);
   int autoY = client.top() + 4;
   std::vector<QWidget*> fill;
   for (Control* child : win->controls()) {
@@ -183,8 +209,9 @@ void FormView::layoutChildren(const Control* container) {
           if (a->growToText()) width = std::max(width, natural.width());
           const int left = a->growsLeft() ? child->left() + wd - width : child->left();
           const int lift = a->textOverhang();
-          w->setGeometry(std::max(left, 0), child->top() - lift, width,
-                         std::max(h + lift, a->growToText() ? natural.height() : 0));
+          QRect placed(std::max(left, 0), child->top() - lift, width,
+                       std::max(h + lift, a->growToText() ? natural.height() : 0));
+          w->setGeometry(anchored(placed, child->anchors(), grow));
         } else {
           w->setGeometry(client.left() + 8, autoY, std::max(natural.width(), 40), natural.height());
           autoY += natural.height() + 4;

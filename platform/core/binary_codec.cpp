@@ -119,7 +119,11 @@ class Reader {
       case FieldType::FixedText: return Variant(text());
       case FieldType::Integer: return Variant(zigzag());
       case FieldType::Float: return Variant(float64());
-      case FieldType::DateTime: return Variant(DateTime{zigzag()});
+      case FieldType::DateTime: {
+        const DateTime d{zigzag()};
+        if (!d.inStorableRange()) fail("data fora dos anos 1 a 9999");
+        return Variant(d);
+      }
       case FieldType::Boolean: {
         const std::uint8_t b = byte();
         if (b > 1) fail("valor booleano inválido");

@@ -1,5 +1,6 @@
 #include "datetime.h"
 
+#include <cstddef>
 #include <cstdio>
 
 namespace pp {
@@ -78,28 +79,51 @@ std::string DateTime::toIso() const {
   return buf;
 }
 
-bool DateTime::parseIso(const std::string& text, DateTime& out) {
+namespace {
+
+// Reads `n` decimal digits at `at`; false when any is not a digit.
+bool digits(std::string_view text, std::size_t at, std::size_t n, int& out) {
+  if (text.size() < at + n) return false;
+  int v = 0;
+  for (std::size_t i = at; i < at + n; ++i) {
+    const unsigned d = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+    if (d > 9) return false;
+    v = v * 10 + static_cast<int>(d);
+  }
+  out = v;
+  return true;
+}
+
+int daysInMonth(int y, int m) {
+  static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return m == 2 && leap ? 29 : days[m - 1];
+}
+
+}  // namespace
+
+const DateTime DateTime::kFirst = DateTime::fromParts(1, 1, 1, 0, 0, 0, 0);
+const DateTime DateTime::kLast = DateTime::fromParts(9999, 12, 31, 23, 59, 59, 999);
+
+// Fixed positions, read by hand: a packet of 100,000 rows holds as many dates.
+bool DateTime::parseIso(std::string_view text, DateTime& out) {
   int y = 0, m = 0, d = 0, h = 0, mi = 0, s = 0, msec = 0;
-  int n = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &y, &m, &d, &n) != 3 || n != 10) return false;
+  if (text.size() < 10 || text[4] != '-' || text[7] != '-' || !digits(text, 0, 4, y) || !digits(text, 5, 2, m) ||
+      !digits(text, 8, 2, d))
+    return false;
   if (text.size() > 10) {
-    int n2 = 0;
-    if (text[10] != 'T' && text[10] != ' ') return false;
-    if (std::sscanf(text.c_str() + 11, "%2d:%2d:%2d%n", &h, &mi, &s, &n2) != 3 || n2 != 8) return false;
-    const std::size_t used = 11 + static_cast<std::size_t>(n2);
-    if (text.size() > used) {
-      int n3 = 0;
-      if (text[used] != '.' || std::sscanf(text.c_str() + used + 1, "%3d%n", &msec, &n3) != 1 ||
-          used + 1 + static_cast<std::size_t>(n3) != text.size())
-        return false;
+    if ((text[10] != 'T' && text[10] != ' ') || text.size() < 19 || text[13] != ':' || text[16] != ':' ||
+        !digits(text, 11, 2, h) || !digits(text, 14, 2, mi) || !digits(text, 17, 2, s))
+      return false;
+    if (text.size() > 19) {
+      // One to three digits of milliseconds, as written: ".5" is 5 ms.
+      const std::size_t n = text.size() - 20;
+      if (text[19] != '.' || n < 1 || n > 3 || !digits(text, 20, n, msec)) return false;
     }
   }
-  if (m < 1 || m > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0 || msec < 0)
-    return false;
+  if (y < 1 || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m) || h > 23 || mi > 59 || s > 59) return false;
   out = fromParts(y, m, d, h, mi, s, msec);
-  int cy, cm, cd, ch, cmi, cs, cms;
-  out.toParts(cy, cm, cd, ch, cmi, cs, cms);
-  return cy == y && cm == m && cd == d;  // refuses 2026-02-30
+  return true;
 }
 
 }  // namespace pp

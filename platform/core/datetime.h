@@ -3,6 +3,7 @@
 // milliseconds since 1970-01-01 00:00:00.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pp {
 
@@ -16,9 +17,15 @@ struct DateTime {
   int month() const;
   int day() const;
 
-  // ISO 8601 "YYYY-MM-DDTHH:MM:SS.mmm"; parse accepts the date alone too.
+  // The dates both databases can store and give back: years 1 to 9999.
+  static const DateTime kFirst;  // 0001-01-01 00:00:00.000
+  static const DateTime kLast;   // 9999-12-31 23:59:59.999
+  bool inStorableRange() const { return ms >= kFirst.ms && ms <= kLast.ms; }
+
+  // ISO 8601 "YYYY-MM-DDTHH:MM:SS.mmm"; parse accepts the date alone too,
+  // a blank instead of the "T", and refuses year 0000 and impossible dates.
   std::string toIso() const;
-  static bool parseIso(const std::string& text, DateTime& out);
+  static bool parseIso(std::string_view text, DateTime& out);
 
   friend bool operator==(DateTime a, DateTime b) { return a.ms == b.ms; }
   friend auto operator<=>(DateTime a, DateTime b) { return a.ms <=> b.ms; }

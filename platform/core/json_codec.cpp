@@ -122,7 +122,7 @@ Variant readCell(const N& n, const FieldDef& f, std::size_t row) {
     case FieldType::DateTime:
       if (n.isString()) {
         DateTime dt;
-        if (DateTime::parseIso(std::string(n.getString()), dt)) return Variant(dt);
+        if (DateTime::parseIso(n.getString(), dt)) return Variant(dt);
       }
       break;
     case FieldType::Boolean:
@@ -251,7 +251,7 @@ Variant readVariant(const N& n, int depth, const JsonLimits& limits) {
   }
   if (const auto dt = n.find("$dt")) {
     DateTime d;
-    if (!dt->isString() || !DateTime::parseIso(std::string(dt->getString()), d)) fail("data e hora inválida");
+    if (!dt->isString() || !DateTime::parseIso(dt->getString(), d)) fail("data e hora inválida");
     return Variant(d);
   }
   if (n.find("fields")) return Variant(std::make_shared<DataPacket>(readPacket(n, depth, limits)));
@@ -396,6 +396,77 @@ DataPacket decodePacket(std::string_view text, const JsonLimits& limits) {
   const simdjson::padded_string padded(text.data(), text.size());
   simdjson::dom::parser parser;
   return readPacket(SjNode{parseFast(parser, padded, limits)}, 0, limits);
+}
+
+struct JsonDocument::Impl {
+  simdjson::padded_string text;
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  JsonLimits limits;
+
+  std::optional<simdjson::dom::element> at(Path path, const std::string& last = {}) const {
+    simdjson::dom::element e = root;
+    const auto step = [&e](std::string_view key) {
+      simdjson::dom::object o;
+      return e.get(o) == simdjson::SUCCESS && o.at_key(key).get(e) == simdjson::SUCCESS;
+    };
+    for (const char* key : path)
+      if (!step(key)) return std::nullopt;
+    if (!last.empty() && !step(last)) return std::nullopt;
+    return e;
+  }
+};
+
+JsonDocument::JsonDocument(std::string_view text, const JsonLimits& limits) : impl_(std::make_unique<Impl>()) {
+  checkSize(text, limits);
+  impl_->text = simdjson::padded_string(text.data(), text.size());
+  impl_->limits = limits;
+  impl_->root = parseFast(impl_->parser, impl_->text, limits);
+}
+
+JsonDocument::~JsonDocument() = default;
+
+JsonDocument::Kind JsonDocument::kind(Path path) const {
+  const auto e = impl_->at(path);
+  if (!e) return Kind::Missing;
+  switch (e->type()) {
+    case simdjson::dom::element_type::NULL_VALUE: return Kind::Null;
+    case simdjson::dom::element_type::BOOL: return Kind::Bool;
+    case simdjson::dom::element_type::STRING: return Kind::String;
+    case simdjson::dom::element_type::ARRAY: return Kind::Array;
+    case simdjson::dom::element_type::OBJECT: return Kind::Object;
+    default: return Kind::Number;
+  }
+}
+
+std::optional<std::int64_t> JsonDocument::integer(Path path) const {
+  const auto e = impl_->at(path);
+  std::int64_t n = 0;
+  if (!e || e->type() != simdjson::dom::element_type::INT64 || e->get_int64().get(n) != simdjson::SUCCESS)
+    return std::nullopt;
+  return n;
+}
+
+std::optional<std::string> JsonDocument::text(Path path) const {
+  const auto e = impl_->at(path);
+  std::string_view v;
+  if (!e || e->get_string().get(v) != simdjson::SUCCESS) return std::nullopt;
+  return std::string(v);
+}
+
+std::vector<std::string> JsonDocument::keys(Path path) const {
+  std::vector<std::string> out;
+  const auto e = impl_->at(path);
+  simdjson::dom::object o;
+  if (!e || e->get(o) != simdjson::SUCCESS) return out;
+  for (const auto member : o) out.emplace_back(member.key);
+  return out;
+}
+
+Variant JsonDocument::value(Path path, const std::string& last) const {
+  const auto e = impl_->at(path, last);
+  if (!e) fail("falta o valor");
+  return readVariant(SjNode{*e}, static_cast<int>(path.size() + (last.empty() ? 0 : 1)), impl_->limits);
 }
 
 }  // namespace pp

@@ -8,8 +8,13 @@
 // Decoding never trusts its input: sizes and nesting are limited and every
 // fault ends in a DecodeError whose text says what is wrong and where.
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,5 +45,32 @@ std::string encodeVariant(const Variant& v);
 Variant decodeVariant(std::string_view text, const JsonLimits& limits = {});
 std::string encodePacket(const DataPacket& p);
 DataPacket decodePacket(std::string_view text, const JsonLimits& limits = {});
+
+// A JSON text parsed once with the fast parser, for envelopes around values
+// (a JSON-RPC answer): members are found by a path of object keys from the
+// root, and a member holding a value of the wire format is decoded as one.
+// The size and depth limits apply to the whole text.
+class JsonDocument {
+ public:
+  using Path = std::initializer_list<const char*>;
+  enum class Kind { Missing, Null, Bool, Number, String, Array, Object };
+
+  explicit JsonDocument(std::string_view text, const JsonLimits& limits = {});  // DecodeError
+  ~JsonDocument();
+  JsonDocument(const JsonDocument&) = delete;
+  JsonDocument& operator=(const JsonDocument&) = delete;
+
+  Kind kind(Path path) const;
+  std::optional<std::int64_t> integer(Path path) const;  // an integer that fits
+  std::optional<std::string> text(Path path) const;
+  std::vector<std::string> keys(Path path) const;        // of an object; empty otherwise
+  // The value at `path`, or under the key `last` of that object; a missing
+  // member is a DecodeError.
+  Variant value(Path path, const std::string& last = {}) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace pp

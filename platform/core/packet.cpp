@@ -2,7 +2,15 @@
 
 #include <strings.h>
 
+#include <stdexcept>
+
 namespace pp {
+
+DataPacket takePacket(Variant&& v) {
+  const PacketPtr& p = v.asPacket();
+  if (!p) throw std::runtime_error("valor sem pacote de dados");
+  return p.use_count() == 1 ? std::move(*p) : DataPacket(*p);
+}
 
 const char* fieldTypeName(FieldType t) {
   switch (t) {

@@ -69,6 +69,11 @@ class DataPacket {
   std::size_t rowCount() const { return isDelta ? changes.size() : rows.size(); }
 };
 
+// The packet a value holds, moved out when nothing else shares it (an answer
+// just decoded) and copied otherwise; loading a data set from a large answer
+// then costs no copy. Throws when the value holds no packet.
+DataPacket takePacket(Variant&& v);
+
 // UTF-8 helpers: widths count characters, not bytes.
 std::size_t utf8Length(const std::string& s);
 std::string utf8Truncate(const std::string& s, std::size_t chars);

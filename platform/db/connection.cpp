@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include <cctype>
+#include <cstdio>
 #include <ctime>
 #include <unordered_map>
 
@@ -51,21 +52,15 @@ struct Bound {
   std::string text;
   double number = 0;
   long long integer = 0;
-  std::tm time{};
   soci::indicator ind = soci::i_ok;
 };
 
-std::tm toTm(DateTime d) {
-  std::tm t{};
-  int y, mo, da, h, mi, s, ms;
-  d.toParts(y, mo, da, h, mi, s, ms);
-  t.tm_year = y - 1900;
-  t.tm_mon = mo - 1;
-  t.tm_mday = da;
-  t.tm_hour = h;
-  t.tm_min = mi;
-  t.tm_sec = s;
-  return t;
+std::string sqlTimestamp(DateTime d) {
+  int y, mo, da, h, mi, sec, ms;
+  d.toParts(y, mo, da, h, mi, sec, ms);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, da, h, mi, sec);
+  return text;
 }
 
 void bindAll(soci::statement& st, const ParsedSql& sql, const Params& params, std::vector<Bound>& bound) {
@@ -102,8 +97,10 @@ void bindAll(soci::statement& st, const ParsedSql& sql, const Params& params, st
         st.exchange(soci::use(b.text, ph));
         break;
       case Variant::Kind::DateTime:
-        b.time = toTm(v->asDateTime());
-        st.exchange(soci::use(b.time, ph));
+        // As text with a four-digit year: the backends' own formatting of a
+        // year below 1000 ("1-01-01") reads back as another date or none.
+        b.text = sqlTimestamp(v->asDateTime());
+        st.exchange(soci::use(b.text, ph));
         break;
       case Variant::Kind::Array:
       case Variant::Kind::Packet:
@@ -250,6 +247,13 @@ long long Connection::execute(const std::string& sql, const Params& params) {
   } catch (const soci::soci_error& e) {
     throw translate(e);
   }
+}
+
+void Connection::gatherStatistics() {
+  // SQLite reads a sample of each index (as PostgreSQL always does), so
+  // this stays well under a second on the largest demo company.
+  if (dialect_ == Dialect::SQLite) query("PRAGMA analysis_limit=2000");
+  execute("ANALYZE");
 }
 
 Connection::Transaction::Transaction(Connection& c) : c_(c) {

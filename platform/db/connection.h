@@ -59,6 +59,11 @@ class Connection {
   // Runs a statement that returns no rows; answers the number of rows touched.
   long long execute(const std::string& sql, const Params& params = {});
 
+  // Refreshes the planner's statistics (row counts, key spread) of every
+  // table, so that reads take index plans instead of scans; for after a bulk
+  // load or a change of the schema. Outside a transaction.
+  void gatherStatistics();
+
   // A transaction on this connection; rolled back unless committed. SQLite
   // writers take the write lock at once (BEGIN IMMEDIATE), so two writers
   // wait for each other instead of failing half-way.

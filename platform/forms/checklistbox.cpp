@@ -1,5 +1,7 @@
 #include "forms/checklistbox.h"
 
+#include <algorithm>
+
 #include "core/errors.h"
 
 namespace pp {
@@ -58,5 +60,7 @@ void CheckListBox::applyKey(Key& key, ShiftState /*shift*/) {
 void CheckListBox::applyChar(char32_t& ch) {
   if (ch == U' ' && itemIndex_ >= 0) userToggle(itemIndex_);
 }
+
+void CheckListBox::setItemHeight(int h) { update(itemHeight_, std::max(h, 1), prop::items); }
 
 }  // namespace pp

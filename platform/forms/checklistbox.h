@@ -25,6 +25,9 @@ class CheckListBox : public WinControl {
   void setChecked(int index, bool on);
   int itemIndex() const { return itemIndex_; }
   void setItemIndex(int index);
+  // The height of one item in pixels, as the resource gives it.
+  int itemHeight() const { return itemHeight_; }
+  void setItemHeight(int h);
 
   // The user toggles an item: it becomes current, its mark flips,
   // OnClickCheck runs.
@@ -39,6 +42,7 @@ class CheckListBox : public WinControl {
   std::vector<std::string> items_;
   std::vector<bool> checked_;
   int itemIndex_ = -1;
+  int itemHeight_ = 16;
 };
 
 }  // namespace pp

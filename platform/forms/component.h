@@ -28,6 +28,7 @@ inline constexpr std::string_view font = "font";
 inline constexpr std::string_view tabOrder = "tabOrder";
 inline constexpr std::string_view tabStop = "tabStop";
 inline constexpr std::string_view cursor = "cursor";
+inline constexpr std::string_view border = "border";  // border style and width
 inline constexpr std::string_view parent = "parent";
 inline constexpr std::string_view children = "children";
 inline constexpr std::string_view focus = "focus";

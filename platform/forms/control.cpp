@@ -30,6 +30,7 @@ void Control::setParent(WinControl* parent) {
       if (dynamic_cast<WinControl*>(c)) order = std::max(order, c->tabOrder_ + 1);
     tabOrder_ = order;
     parent->insertChild(this);
+    if (parentFont_) applyFont(parent->font());
   }
   parentChanged(old);
   changed(prop::parent);
@@ -84,13 +85,20 @@ bool Control::showing() const {
 void Control::setBounds(int left, int top, int width, int height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   bool resized = width != width_ || height != height_;
+  const int dw = width - width_, dh = height - height_;
+  const bool wasSized = width_ > 0 && height_ > 0;
   left_ = left;
   top_ = top;
   width_ = width;
   height_ = height;
   changed(prop::bounds);
   if (resized) {
-    if (auto* w = dynamic_cast<WinControl*>(this)) w->alignControls();
+    if (auto* w = dynamic_cast<WinControl*>(this)) {
+      // Only a resize keeps distances: a container taking its first size
+      // places nothing anew.
+      if (wasSized) w->anchorChildren(dw, dh);
+      w->alignControls();
+    }
   }
 }
 
@@ -109,7 +117,26 @@ void Control::setShowHint(bool on) { update(showHint_, on, prop::hint); }
 
 void Control::setColor(Color c) { update(color_, c, prop::color); }
 
-void Control::setFont(const Font& f) { update(font_, f, prop::font); }
+void Control::setFont(const Font& f) {
+  parentFont_ = false;
+  applyFont(f);
+}
+
+void Control::setParentFont(bool on) {
+  parentFont_ = on;
+  if (on && parent_) applyFont(parent_->font());
+}
+
+void Control::applyFont(const Font& f) {
+  if (f == font_) return;
+  font_ = f;
+  changed(prop::font);
+  if (auto* w = dynamic_cast<WinControl*>(this))
+    for (Control* c : w->children_)
+      if (c->parentFont_) c->applyFont(font_);
+}
+
+void Control::setAnchors(const Anchors& a) { update(anchors_, a, prop::align); }
 
 void Control::setFontBold(bool bold) {
   Font f = font_;
@@ -256,8 +283,32 @@ bool WinControl::selectFirst() {
   return true;
 }
 
+void WinControl::setBorder(ControlBorder b) { update(border_, b, prop::border); }
+
+void WinControl::setBorderWidth(int w) {
+  if (update(borderWidth_, std::max(w, 0), prop::border)) alignControls();
+}
+
+Span anchoredSpan(bool nearEdge, bool farEdge, Span span, int delta) {
+  if (nearEdge && farEdge) return {span.pos, std::max(span.size + delta, 0)};
+  if (farEdge) return {span.pos + delta, span.size};
+  if (!nearEdge) return {span.pos + delta / 2, span.size};
+  return span;
+}
+
+void WinControl::anchorChildren(int dw, int dh) {
+  for (Control* c : children_) {
+    if (c->align() != Align::None) continue;
+    const Anchors& a = c->anchors();
+    const Span x = anchoredSpan(a.left, a.right, {c->left(), c->width()}, dw);
+    const Span y = anchoredSpan(a.top, a.bottom, {c->top(), c->height()}, dh);
+    c->setBounds(x.pos, y.pos, x.size, y.size);
+  }
+}
+
 void WinControl::alignControls() {
-  int l = 0, t = 0, r = width(), b = height();
+  const int bw = borderWidth_;
+  int l = bw, t = bw, r = width() - bw, b = height() - bw;
   auto place = [](Control* c, int x, int y, int w, int h) {
     c->setBounds(x, y, std::max(w, 0), std::max(h, 0));
   };

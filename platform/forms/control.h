@@ -19,6 +19,27 @@ class Form;
 enum class Align { None, Top, Bottom, Left, Right, Client };
 enum class Cursor { Default, Arrow, HourGlass, HandPoint, IBeam, No, AppStart, SizeAll };
 
+// Which edges of its parent a control keeps its distance to when the
+// parent is resized (left and top by default).
+struct Anchors {
+  bool left = true;
+  bool top = true;
+  bool right = false;
+  bool bottom = false;
+  friend bool operator==(const Anchors&, const Anchors&) = default;
+};
+
+// Along one axis: where a child starts and how long it is once its parent
+// grew by `delta`. Kept to both edges it stretches, to the far edge it
+// moves, to neither it stays centred.
+struct Span {
+  int pos;
+  int size;
+};
+Span anchoredSpan(bool nearEdge, bool farEdge, Span span, int delta);
+
+enum class ControlBorder { None, Single };
+
 struct Font {
   std::string name = "MS Sans Serif";
   int size = 8;
@@ -71,6 +92,8 @@ class Control : public Component {
   void setBounds(int left, int top, int width, int height);
   Align align() const { return align_; }
   void setAlign(Align a);
+  const Anchors& anchors() const { return anchors_; }
+  void setAnchors(const Anchors& a);
 
   // --- texts. Caption and Text are one value, as on the desktop; edits
   // override text handling (masks, maximum length).
@@ -87,9 +110,14 @@ class Control : public Component {
   Color color() const { return color_; }
   void setColor(Color c);
   const Font& font() const { return font_; }
+  // A font of its own: the control stops following its parent's.
   void setFont(const Font& f);
   void setFontBold(bool bold);
   void setFontName(const std::string& name);
+  // With ParentFont (the default) the control shows its parent's font, and
+  // follows it when it changes.
+  bool parentFont() const { return parentFont_; }
+  void setParentFont(bool on);
   Cursor cursor() const { return cursor_; }
   void setCursor(Cursor c);
   // Asks the view to redraw now (a headless model has nothing to paint).
@@ -165,16 +193,20 @@ class Control : public Component {
 
  private:
   friend class WinControl;
+  // Takes `f` and passes it on to the children that follow their parent's.
+  void applyFont(const Font& f);
   WinControl* parent_ = nullptr;
   bool enabled_ = true;
   bool visible_ = true;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   Align align_ = Align::None;
+  Anchors anchors_;
   std::string text_;
   std::string hint_;
   bool showHint_ = false;
   Color color_ = colors::btnFace;
   Font font_;
+  bool parentFont_ = true;
   Cursor cursor_ = Cursor::Default;
   int tabOrder_ = 0;
   bool tabStop_ = false;
@@ -213,14 +245,26 @@ class WinControl : public Control {
   bool selectFirst();
 
   // Lays out children with Align set (top/bottom/left/right stack against
-  // the edges in creation order, client fills the rest).
+  // the edges in creation order, client fills the rest), inside the border
+  // width.
   void alignControls();
+
+  // BorderStyle of edits, lists, grids and scroll boxes (a single line by
+  // default); BorderWidth keeps aligned children that far from the edges.
+  ControlBorder border() const { return border_; }
+  void setBorder(ControlBorder b);
+  int borderWidth() const { return borderWidth_; }
+  void setBorderWidth(int w);
 
  private:
   friend class Control;
   void insertChild(Control* c);
   void removeChild(Control* c);
+  // The children not aligned follow their anchors after a resize.
+  void anchorChildren(int dw, int dh);
   std::vector<Control*> children_;
+  ControlBorder border_ = ControlBorder::Single;
+  int borderWidth_ = 0;
 };
 
 }  // namespace pp

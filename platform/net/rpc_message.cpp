@@ -58,40 +58,35 @@ std::string encodeRequest(std::int64_t id, const std::string& method, const Vari
   return nlohmann::json{{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", std::move(args)}}.dump();
 }
 
+// The client's hot path: an answer may carry a packet of 100,000 rows, so it
+// is read with the fast parser and its value decoded straight from it.
 RpcResponse decodeResponse(std::string_view body, const JsonLimits& limits) {
   RpcResponse r;
-  nlohmann::json j;
+  const auto invalid = [&r](const std::string& detail) {
+    r.code = kParseError;
+    r.message = "Resposta inválida do servidor" + detail;
+    return r;
+  };
   try {
-    j = parseJson(body, limits);
-  } catch (const DecodeError& e) {
-    r.code = kParseError;
-    r.message = std::string("Resposta inválida do servidor: ") + e.what();
-    return r;
-  }
-  if (!j.is_object()) {
-    r.code = kParseError;
-    r.message = "Resposta inválida do servidor.";
-    return r;
-  }
-  if (const auto err = j.find("error"); err != j.end() && err->is_object()) {
-    r.code = err->value("code", kInternalError);
-    r.message = err->value("message", std::string("Erro no servidor de aplicação."));
-    return r;
-  }
-  const auto res = j.find("result");
-  if (res == j.end() || !res->is_object() || !res->contains("value")) {
-    r.code = kParseError;
-    r.message = "Resposta inválida do servidor: falta o resultado.";
-    return r;
-  }
-  try {
-    r.value = variantFromJson((*res)["value"], limits);
-    if (const auto refs = res->find("byRef"); refs != res->end() && refs->is_object())
-      for (const auto& [key, v] : refs->items()) r.byRef[std::stoul(key)] = variantFromJson(v, limits);
-  } catch (const std::exception& e) {
-    r.code = kParseError;
-    r.message = std::string("Resposta inválida do servidor: ") + e.what();
-    return r;
+    const JsonDocument doc(body, limits);
+    using K = JsonDocument::Kind;
+    if (doc.kind({}) != K::Object) return invalid(".");
+    if (doc.kind({"error"}) == K::Object) {
+      r.code = static_cast<int>(doc.integer({"error", "code"}).value_or(kInternalError));
+      r.message = doc.text({"error", "message"}).value_or("Erro no servidor de aplicação.");
+      return r;
+    }
+    if (doc.kind({"result"}) != K::Object || doc.kind({"result", "value"}) == K::Missing)
+      return invalid(": falta o resultado.");
+    r.value = doc.value({"result", "value"});
+    for (const std::string& key : doc.keys({"result", "byRef"})) {
+      std::size_t used = 0;
+      const unsigned long index = key.empty() ? 0 : std::stoul(key, &used);
+      if (key.empty() || used != key.size()) return invalid(": argumento por referência sem número.");
+      r.byRef[index] = doc.value({"result", "byRef"}, key);
+    }
+  } catch (const std::exception& e) {  // DecodeError, and an index out of range
+    return invalid(std::string(": ") + e.what());
   }
   r.ok = true;
   return r;

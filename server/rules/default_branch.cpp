@@ -43,8 +43,9 @@ std::vector<std::string> tableNames(const Variant& v) {
   return names;
 }
 
-// Empty when the branch may change these tables itself; otherwise the reason.
-std::string refusal(db::Connection& c, const std::string& branch, const std::vector<std::string>& tables) {
+}  // namespace
+
+std::string maintainedRefusal(db::Connection& c, const std::string& branch, const std::vector<std::string>& tables) {
   std::vector<std::string> blocked;
   std::string defaultBranch;
   for (const Row& r : c.query(kMaintained, {{"B", branch}}).rows) {
@@ -59,9 +60,7 @@ std::string refusal(db::Connection& c, const std::string& branch, const std::vec
          " são atualizados pela filial padrão " + defaultBranch + ".";
 }
 
-}  // namespace
-
-Statement dependentCopy(const std::string& source, const std::string& table) {
+std::vector<Statement> dependentCopy(const std::string& source, const std::string& table) {
   return copyRecordColumns(table, copiedColumns(nonKeyColumns(table)), source);
 }
 
@@ -69,8 +68,33 @@ std::vector<std::string> copyToDependents(db::Connection& c, const std::string& 
   resetDestinations(c);
   run(c, {dependentBranches(source, table)});
   std::vector<std::string> written = destinationCodes(c);
-  if (!written.empty()) run(c, {dependentCopy(source, table)});
+  if (!written.empty()) run(c, dependentCopy(source, table));
   return written;
+}
+
+void recordPendingCopy(db::Connection& c, const std::string& branch, const std::string& table) {
+  c.execute("INSERT INTO FILIPADRPEND (CDFILIAL, NMTABPARAMFILI) SELECT F.CDFILIAL, :T FROM FILIAL F "
+            "WHERE F.CDFILIAL = :B AND NOT EXISTS (SELECT 1 FROM FILIPADRPEND P WHERE P.CDFILIAL = :B "
+            "AND P.NMTABPARAMFILI = :T)",
+            {{"B", branch}, {"T", table}});
+}
+
+void clearPendingCopy(db::Connection& c, const std::string& branch, const std::string& table) {
+  c.execute("DELETE FROM FILIPADRPEND WHERE CDFILIAL = :B AND NMTABPARAMFILI = :T", {{"B", branch}, {"T", table}});
+}
+
+void completePendingCopies(db::Connection& c) {
+  for (const Row& r : c.query("SELECT CDFILIAL, NMTABPARAMFILI FROM FILIPADRPEND ORDER BY CDFILIAL, NMTABPARAMFILI").rows) {
+    const std::string branch = r[0].toString(), table = r[1].toString();
+    try {
+      db::Connection::Transaction tx(c);
+      if (!parameterTable(table).empty()) copyToDependents(c, branch, table);
+      clearPendingCopy(c, branch, table);
+      tx.commit();
+    } catch (const std::exception& e) {
+      logFailure("cópia pendente da filial padrão " + branch + " (" + table + "): " + e.what());
+    }
+  }
 }
 
 std::vector<std::string> defaultBranchesAmongDestinations(db::Connection& c, const std::string& table) {
@@ -94,7 +118,7 @@ void addDefaultBranchMethods(Registry& r) {
   addOnce(r, kEstoque, "UtilizaFilialPadrao", {arg(ArgType::Text), arg(ArgType::Any)}, [](CallContext& c, V& a) {
     const std::string branch = branchCode(a[0].asText());
     if (branch.empty()) return Variant("Filial deve ser informada.");
-    return Variant(refusal(c.db, branch, tableNames(a[1])));
+    return Variant(maintainedRefusal(c.db, branch, tableNames(a[1])));
   });
 
   // The host's Lib00200.AtualizaFilialPadrao: copies the branch's row of the
@@ -109,6 +133,7 @@ void addDefaultBranchMethods(Registry& r) {
             try {
               db::Connection::Transaction tx(c.db);
               copyToDependents(c.db, branch, table);
+              clearPendingCopy(c.db, branch, table);
               tx.commit();
             } catch (const std::exception& e) {
               logFailure("AtualizaFilialPadrao " + branch + " " + table + ": " + e.what());

@@ -24,6 +24,21 @@ std::vector<std::string> copyToDependents(db::Connection& c, const std::string& 
 std::vector<std::string> defaultBranchesAmongDestinations(db::Connection& c, const std::string& table);
 
 // The statements of that copy, for a destination set already filled.
-Statement dependentCopy(const std::string& source, const std::string& table);
+std::vector<Statement> dependentCopy(const std::string& source, const std::string& table);
+
+// Empty when the branch may change these tables itself; otherwise the
+// refusal naming the default branch that maintains them.
+std::string maintainedRefusal(db::Connection& c, const std::string& branch, const std::vector<std::string>& tables);
+
+// A save of a default branch promises its dependents a copy: the promise is
+// recorded inside the save's transaction, and kept until a copy completes
+// it, so that a crash between the two transactions is repaired at the next
+// start of a server (or the next save of the branch).
+void recordPendingCopy(db::Connection& c, const std::string& branch, const std::string& table);
+// Inside the copy's transaction: the copy of this branch and table is done.
+void clearPendingCopy(db::Connection& c, const std::string& branch, const std::string& table);
+// Completes every recorded copy, each in a transaction of its own; a copy
+// that fails is logged and stays recorded.
+void completePendingCopies(db::Connection& c);
 
 }  // namespace pp::server::rules

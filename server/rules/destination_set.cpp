@@ -16,6 +16,11 @@ void resetDestinations(db::Connection& c) {
   const bool pg = c.dialect() == db::Dialect::PostgreSQL;
   // PostgreSQL notes an existing table at NOTICE level; not worth a log line.
   if (pg) c.execute("SET LOCAL client_min_messages = warning");
+  // The planner cannot know how many branches the temporary table will hold
+  // and may judge a copy costly enough to compile to machine code, which
+  // takes far longer than the copy itself; whatever the server's settings,
+  // a copy is never compiled.
+  if (pg) c.execute("SET LOCAL jit = off");
   c.execute(std::string("CREATE TEMPORARY TABLE IF NOT EXISTS ") + kDestinations +
             " (CDFILIAL VARCHAR(4) NOT NULL PRIMARY KEY)");
   // No vacuum reaches a temporary table: deleted rows would pile up in a

@@ -34,8 +34,9 @@ bool hasRecord(db::Connection& c, const std::string& branch) {
   return !c.query("SELECT 1 AS X FROM PARAMPLANEJA WHERE CDFILIAL = :B", {{"B", branch}}).empty();
 }
 
-void append(std::vector<std::string>& to, const std::vector<std::string>& from) {
-  to.insert(to.end(), from.begin(), from.end());
+template <class T>
+void append(std::vector<T>& to, std::vector<T> from) {
+  for (T& x : from) to.push_back(std::move(x));
 }
 
 // A destination that is the default branch of others passes what it
@@ -70,10 +71,10 @@ std::vector<Statement> exportStatements(const std::vector<const ExportGroup*>& g
   }
   std::vector<Statement> out;
   // A destination without a record gets one with the record's usual constant.
-  if (!record.empty()) out.push_back(copyRecordColumns("PARAMPLANEJA", copiedColumns(record), source, {{"CDPARPLANEJA", "1"}}));
+  if (!record.empty()) append(out, copyRecordColumns("PARAMPLANEJA", copiedColumns(record), source, {{"CDPARPLANEJA", "1"}}));
   // A source without its row shows these settings empty: so they arrive.
   if (!branch.empty())
-    out.push_back(copyRecordColumns("PARAMFILIAL", copiedColumns(branch), source, {}, WithoutSourceRow::Empties));
+    append(out, copyRecordColumns("PARAMFILIAL", copiedColumns(branch), source, {}, WithoutSourceRow::Empties));
   if (!services.empty()) out.push_back(copyServiceFlags(services, source));
   for (const std::string& t : lists)
     for (Statement& s : replaceBranchRows(t, source)) out.push_back(std::move(s));

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "destination_set.h"
 #include "server/schema.h"
@@ -74,53 +76,95 @@ std::vector<std::string> nonKeyColumns(const std::string& name) {
   return out;
 }
 
-Statement copyRecordColumns(const std::string& name, const std::vector<CopiedColumn>& columns, const std::string& source,
-                            const db::Params& defaults, WithoutSourceRow without) {
+std::vector<Statement> copyRecordColumns(const std::string& name, const std::vector<CopiedColumn>& columns,
+                                         const std::string& source, const db::Params& defaults,
+                                         WithoutSourceRow without) {
   const TableDef& t = table(name);
-  std::string cols = "CDFILIAL", values = "D.CDFILIAL", set;
+  std::string cols = "CDFILIAL", values = "D.CDFILIAL", set, differs;
   for (const CopiedColumn& c : columns) {
     if (!t.column(c.name)) throw Error("Tabela " + t.name + " não tem o campo " + c.name + ".");
     cols += ", " + c.name;
-    values += ", " + expression(c);
-    set += (set.empty() ? "" : ", ") + c.name + " = excluded." + c.name;
+    values += ", " + expression(c) + " AS " + c.name;
+    set += (set.empty() ? "" : ", ") + c.name + " = N." + c.name;
+    differs += (differs.empty() ? "" : " OR ") + t.name + "." + c.name + " IS DISTINCT FROM N." + c.name;
   }
-  Statement s{{}, {{"S", source}}};
+  const bool empties = without == WithoutSourceRow::Empties;
+  // The new values of every destination: SRC the source's row, OLD the
+  // destination's own (null when it has none yet).
+  const std::string from = " FROM " + std::string(kDestinations) + " D " + (empties ? "LEFT JOIN " : "JOIN ") + t.name +
+                           " SRC ON SRC.CDFILIAL = :S LEFT JOIN " + t.name + " OLD ON OLD.CDFILIAL = D.CDFILIAL WHERE D.CDFILIAL <> :S";
+  std::vector<Statement> out;
+  if (!columns.empty())
+    out.push_back({"UPDATE " + t.name + " SET " + set + " FROM (SELECT " + values + from +
+                       " AND OLD.CDFILIAL IS NOT NULL) N WHERE " + t.name + ".CDFILIAL = N.CDFILIAL AND (" + differs + ")",
+                   {{"S", source}}});
+  Statement insert{{}, {{"S", source}}};
   for (const auto& [column, value] : defaults) {
     cols += ", " + column;
     values += ", :DEF_" + column;
-    s.params.emplace_back("DEF_" + column, value);
+    insert.params.emplace_back("DEF_" + column, value);
   }
-  // The WHERE clause also keeps SQLite from reading ON CONFLICT as a join's ON.
-  const bool empties = without == WithoutSourceRow::Empties;
-  s.sql = "INSERT INTO " + t.name + " (" + cols + ") SELECT " + values + " FROM " + kDestinations + " D " +
-          (empties ? "LEFT JOIN " : "JOIN ") + t.name + " SRC ON SRC.CDFILIAL = :S LEFT JOIN " + t.name +
-          " OLD ON OLD.CDFILIAL = D.CDFILIAL WHERE D.CDFILIAL <> :S" +
-          (empties ? " AND (SRC.CDFILIAL IS NOT NULL OR OLD.CDFILIAL IS NOT NULL)" : "") + " ON CONFLICT (CDFILIAL) DO " +
-          (set.empty() ? "NOTHING" : "UPDATE SET " + set);
-  return s;
+  // A destination without a row gets one only from a source that has one.
+  insert.sql = "INSERT INTO " + t.name + " (" + cols + ") SELECT " + values + from +
+               " AND OLD.CDFILIAL IS NULL AND SRC.CDFILIAL IS NOT NULL";
+  out.push_back(std::move(insert));
+  return out;
 }
 
 Statement copyServiceFlags(const std::vector<std::string>& columns, const std::string& source) {
-  const std::string same = " FROM SERVICO S WHERE S.CDFILIAL = :S AND S.CDSERVFILI = SERVICO.CDSERVFILI";
-  std::string set;
-  for (const std::string& c : columns) set += (set.empty() ? "" : ", ") + c + " = (SELECT S." + c + same + ")";
-  return {"UPDATE SERVICO SET " + set + " WHERE CDFILIAL IN (SELECT CDFILIAL FROM " + kDestinations +
-              " WHERE CDFILIAL <> :S) AND EXISTS (SELECT 1" + same + ")",
+  std::string set, differs;
+  for (const std::string& c : columns) {
+    set += (set.empty() ? "" : ", ") + c + " = S." + c;
+    differs += std::string(differs.empty() ? "" : " OR ") + "SERVICO." + c + " IS DISTINCT FROM S." + c;
+  }
+  return {"UPDATE SERVICO SET " + set + " FROM SERVICO S WHERE S.CDFILIAL = :S AND S.CDSERVFILI = SERVICO.CDSERVFILI " +
+              "AND SERVICO.CDFILIAL IN (SELECT CDFILIAL FROM " + kDestinations + " WHERE CDFILIAL <> :S) AND (" +
+              differs + ")",
           {{"S", source}}};
 }
 
 std::vector<Statement> replaceBranchRows(const std::string& name, const std::string& source) {
   const TableDef& t = table(name);
-  std::string cols, values;
+  // The row's key within its branch, and the values it holds.
+  std::vector<std::string> key, values;
+  for (const std::string& k : t.key)
+    if (!same(k, "CDFILIAL")) key.push_back(k);
+  for (const std::string& c : nonKeyColumns(t.name))
+    if (std::find(key.begin(), key.end(), c) == key.end()) values.push_back(c);
+  const auto sameKey = [&](const std::string& a, const std::string& b) {
+    std::string out;
+    for (const std::string& k : key) out += " AND " + a + "." + k + " = " + b + "." + k;
+    return out;
+  };
+  const std::string destinations =
+      " IN (SELECT CDFILIAL FROM " + std::string(kDestinations) + " WHERE CDFILIAL <> :S)";
+  std::vector<Statement> out;
+  // Rows the source does not have.
+  out.push_back({"DELETE FROM " + t.name + " WHERE CDFILIAL" + destinations + " AND NOT EXISTS (SELECT 1 FROM " + t.name +
+                     " S WHERE S.CDFILIAL = :S" + sameKey("S", t.name) + ")",
+                 {{"S", source}}});
+  // Rows both have, where a value differs.
+  if (!values.empty()) {
+    std::string set, differs;
+    for (const std::string& c : values) {
+      set += (set.empty() ? "" : ", ") + c + " = S." + c;
+      differs += (differs.empty() ? "" : " OR ") + t.name + "." + c + " IS DISTINCT FROM S." + c;
+    }
+    out.push_back({"UPDATE " + t.name + " SET " + set + " FROM " + t.name + " S WHERE S.CDFILIAL = :S" +
+                       sameKey("S", t.name) + " AND " + t.name + ".CDFILIAL" + destinations + " AND (" + differs + ")",
+                   {{"S", source}}});
+  }
+  // Rows the destination lacks.
+  std::string cols, picked;
   for (const std::string& c : nonKeyColumns(t.name)) {
     cols += ", " + c;
-    values += ", S." + c;
+    picked += ", S." + c;
   }
-  return {{"DELETE FROM " + t.name + " WHERE CDFILIAL IN (SELECT CDFILIAL FROM " + kDestinations + " WHERE CDFILIAL <> :S)",
-           {{"S", source}}},
-          {"INSERT INTO " + t.name + " (CDFILIAL" + cols + ") SELECT D.CDFILIAL" + values + " FROM " + kDestinations +
-               " D CROSS JOIN " + t.name + " S WHERE S.CDFILIAL = :S AND D.CDFILIAL <> :S",
-           {{"S", source}}}};
+  out.push_back({"INSERT INTO " + t.name + " (CDFILIAL" + cols + ") SELECT D.CDFILIAL" + picked + " FROM " + kDestinations +
+                     " D CROSS JOIN " + t.name + " S WHERE S.CDFILIAL = :S AND D.CDFILIAL <> :S AND NOT EXISTS (SELECT 1 FROM " +
+                     t.name + " X WHERE X.CDFILIAL = D.CDFILIAL" + sameKey("X", "S") + ")",
+                 {{"S", source}}});
+  return out;
 }
 
 }  // namespace pp::server::rules

@@ -38,8 +38,10 @@ enum class WithoutSourceRow { WritesNothing, Empties };
 
 // Writes `columns` of `table` (one row per branch, keyed by CDFILIAL) from
 // the source's row into every destination; a destination without a row gets
-// one, with `defaults` for the columns a new row needs besides.
-Statement copyRecordColumns(const std::string& table, const std::vector<CopiedColumn>& columns,
+// one, with `defaults` for the columns a new row needs besides. Only rows
+// that come out different are written: an UPDATE of those, then an INSERT
+// of the missing ones.
+std::vector<Statement> copyRecordColumns(const std::string& table, const std::vector<CopiedColumn>& columns,
                             const std::string& source, const db::Params& defaults = {},
                             WithoutSourceRow without = WithoutSourceRow::WritesNothing);
 
@@ -47,7 +49,9 @@ Statement copyRecordColumns(const std::string& table, const std::vector<CopiedCo
 // has the code of a source service; other services keep theirs.
 Statement copyServiceFlags(const std::vector<std::string>& columns, const std::string& source);
 
-// Makes each destination's rows of a per-branch list equal to the source's.
+// Makes each destination's rows of a per-branch list equal to the source's,
+// writing only what differs: the rows the source lacks are deleted, those
+// whose values differ updated, the missing ones inserted.
 std::vector<Statement> replaceBranchRows(const std::string& table, const std::string& source);
 
 }  // namespace pp::server::rules

@@ -1,3 +1,4 @@
+#include "default_branch.h"
 #include "methods.h"
 #include "rules.h"
 
@@ -14,6 +15,8 @@ void addRuleMethods(Registry& r) {
 
 namespace {
 [[maybe_unused]] const bool registered = registerExtension(&addRuleMethods);
+// Copies of default branches that a crash left owed.
+[[maybe_unused]] const bool completes = registerStartupTask(&completePendingCopies);
 }  // namespace
 
 }  // namespace pp::server::rules

@@ -1,6 +1,8 @@
 // SetParamPlaneja: stores the branch record, then copies it to the branches
 // that take PARAMPLANEJA from it. The two run in transactions of their own:
-// a failed copy leaves the record stored and every dependent as it was.
+// a failed copy leaves the record stored and every dependent as it was. The
+// save records the copy it owes in its own transaction, so a crash before
+// the copy is made good when a server starts again.
 #include <algorithm>
 
 #include "core/errors.h"
@@ -12,17 +14,49 @@
 namespace pp::server::rules {
 namespace {
 
-// The branches whose record the delta stored (deleted records copy nothing).
+void addBranch(std::vector<std::string>& to, const Row& row, int key) {
+  if (key < 0 || static_cast<std::size_t>(key) >= row.size()) return;
+  const std::string b = branchCode(row[static_cast<std::size_t>(key)].toString());
+  if (!b.empty() && std::find(to.begin(), to.end(), b) == to.end()) to.push_back(b);
+}
+
+// The branches whose record the delta stores (deleted records copy nothing).
 std::vector<std::string> storedBranches(const DataPacket& delta) {
   std::vector<std::string> out;
-  const int key = delta.fieldIndex("CDFILIAL");
-  if (key < 0) return out;
+  for (const Change& ch : delta.changes)
+    if (ch.kind != ChangeKind::Deleted) addBranch(out, ch.current, delta.fieldIndex("CDFILIAL"));
+  return out;
+}
+
+// Every branch whose record the delta touches, deletions included.
+std::vector<std::string> touchedBranches(const DataPacket& delta) {
+  std::vector<std::string> out;
   for (const Change& ch : delta.changes) {
-    if (ch.kind == ChangeKind::Deleted || static_cast<std::size_t>(key) >= ch.current.size()) continue;
-    const std::string b = ch.current[static_cast<std::size_t>(key)].toString();
-    if (!b.empty() && std::find(out.begin(), out.end(), b) == out.end()) out.push_back(b);
+    addBranch(out, ch.original, delta.fieldIndex("CDFILIAL"));
+    addBranch(out, ch.current, delta.fieldIndex("CDFILIAL"));
   }
   return out;
+}
+
+// Stores the delta and the copies it owes, in one transaction; answers the
+// reason when nothing was stored. A branch whose record its default branch
+// maintains is refused here as the screen refuses it.
+std::string store(db::Connection& c, const DataPacket& delta, const std::vector<std::string>& branches) {
+  try {
+    db::Connection::Transaction tx(c);
+    for (const std::string& b : touchedBranches(delta)) {
+      const std::string refused = maintainedRefusal(c, b, {kParamPlaneja});
+      if (!refused.empty()) return refused;
+    }
+    applyDelta(c, delta, {kParamPlaneja, {}, paramPlanejaScope()});
+    for (const std::string& b : branches) recordPendingCopy(c, b, kParamPlaneja);
+    tx.commit();
+    return {};
+  } catch (const Error& e) {
+    return e.what();
+  } catch (const db::DbError& e) {
+    return describeDbError(e, kParamPlaneja);
+  }
 }
 
 }  // namespace
@@ -31,12 +65,15 @@ void addSetParamPlaneja(Registry& r) {
   // Answers {save error, copy failure}: both empty when all went well.
   addOnce(r, kParamPla, "SetParamPlaneja", {arg(ArgType::Packet)}, [](CallContext& c, V& a) {
     const DataPacket& delta = *a[0].asPacket();
-    const std::string saved = saveDelta(c.db, delta, {kParamPlaneja, {}});
-    if (!saved.empty()) return Variant(V{saved, std::string()});
     const std::vector<std::string> branches = storedBranches(delta);
+    const std::string saved = store(c.db, delta, branches);
+    if (!saved.empty()) return Variant(V{saved, std::string()});
     try {
       db::Connection::Transaction tx(c.db);
-      for (const std::string& b : branches) copyToDependents(c.db, b, kParamPlaneja);
+      for (const std::string& b : branches) {
+        copyToDependents(c.db, b, kParamPlaneja);
+        clearPendingCopy(c.db, b, kParamPlaneja);
+      }
       tx.commit();
     } catch (const std::exception& e) {
       logFailure("SetParamPlaneja: cópia para as filiais dependentes de " + joinCodes(branches) + ": " + e.what());

@@ -56,6 +56,16 @@ TEST(BinaryCodec, CorruptedBytesNeverCrash) {
     }
 }
 
+std::string zigzagBytes(std::int64_t n) {
+  std::uint64_t u = (static_cast<std::uint64_t>(n) << 1) ^ static_cast<std::uint64_t>(n >> 63);
+  std::string out;
+  do {
+    out += static_cast<char>((u & 0x7F) | (u > 0x7F ? 0x80 : 0));
+    u >>= 7;
+  } while (u);
+  return out;
+}
+
 std::string header(std::uint8_t flags = 0) { return std::string("PPDP\x01\x00", 6) + static_cast<char>(flags); }
 
 TEST(BinaryCodec, RefusesMalformedInputWithAClearError) {
@@ -78,6 +88,11 @@ TEST(BinaryCodec, RefusesMalformedInputWithAClearError) {
       {header() + std::string("\x01\x01" "A\x00\x00\x00\x00\x01\x01\x02\xC3\x28", 12), "UTF-8"},
       {header() + std::string("\x02\x01" "A\x02\x00\x00\x00\x01" "a\x02\x00\x00\x00\x00", 14), "repetido"},
       {header() + std::string("\x00\x05", 2), "quantidade de linhas impossível"},  // rows without fields
+      // A date before year 1 (zigzag of -62,135,596,800,001 ms) and one after 9999.
+      {header() + std::string("\x01\x01" "D\x04\x00\x00\x00\x01\x01", 9) + zigzagBytes(DateTime::kFirst.ms - 1),
+       "data fora dos anos 1 a 9999"},
+      {header() + std::string("\x01\x01" "D\x04\x00\x00\x00\x01\x01", 9) + zigzagBytes(DateTime::kLast.ms + 1),
+       "data fora dos anos 1 a 9999"},
       {header(2) + oneInt + std::string("\x01\x01\x02\x01\x00\x05", 6), "linha inexistente"},
   };
   for (const Case& c : cases) {

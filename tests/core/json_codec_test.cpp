@@ -43,6 +43,26 @@ TEST(JsonCodec, VariantsKeepTheirKinds) {
   EXPECT_TRUE(samePacket(*packet.asArray()[0].asPacket(), test::samplePacket()));
 }
 
+TEST(JsonCodec, DatesOfTheFirstAndLastStorableYearsAreRead) {
+  const struct {
+    const char* text;
+    DateTime expected;
+  } cases[] = {
+      {"0001-01-01", DateTime::kFirst},
+      {"9999-12-31T23:59:59.999", DateTime::kLast},
+      {"2024-02-29 08:30:00", DateTime::fromParts(2024, 2, 29, 8, 30, 0)},
+      {"2026-12-18T09:30:00.250", DateTime::fromParts(2026, 12, 18, 9, 30, 0, 250)},
+  };
+  for (const auto& c : cases) {
+    const std::string json = std::string("{\"$dt\":\"") + c.text + "\"}";
+    EXPECT_TRUE(decodeVariant(json) == Variant(c.expected)) << c.text;
+    EXPECT_TRUE(variantFromJson(parseJson(json)) == Variant(c.expected)) << c.text;
+  }
+  DateTime d;
+  EXPECT_FALSE(DateTime::parseIso("2023-02-29", d));
+  EXPECT_FALSE(DateTime::parseIso("2026-12-18T24:00:00", d));
+}
+
 TEST(JsonCodec, NonFiniteFloatsTravelAsNull) {
   EXPECT_EQ(encodeVariant(Variant(std::nan(""))), "null");
   EXPECT_EQ(encodeVariant(Variant(HUGE_VAL)), "null");
@@ -67,6 +87,14 @@ TEST(JsonCodec, RefusesMalformedInputWithAClearError) {
       {"", "JSON inválido"},
       {"{\"a\":1}", "objeto que não é data nem pacote"},
       {"{\"$dt\":\"2026-02-30\"}", "data e hora inválida"},
+      // Dates neither database can give back: years 1 to 9999 only.
+      {"{\"$dt\":\"0000-01-15\"}", "data e hora inválida"},
+      {"{\"$dt\":\"10000-01-01\"}", "data e hora inválida"},
+      {"{\"$dt\":\"-001-01-01\"}", "data e hora inválida"},
+      {"{\"$dt\":\"2026-1-15\"}", "data e hora inválida"},
+      {"{\"$dt\":\"2026-01-15T9:00:00\"}", "data e hora inválida"},
+      {"{\"fields\":[{\"name\":\"D\",\"type\":\"datetime\"}],\"rows\":[[\"0000-01-15\"]]}",
+       "linha 1, campo D: valor não é do tipo datetime"},
       {f1 + ",\"rows\":[[\"x\"]]}", "linha 1, campo A: valor não é do tipo integer"},
       {f1 + ",\"rows\":[[1,2]]}", "tem 2 valores, esperados 1"},
       {f1 + ",\"rows\":[1]}", "não é uma lista"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/errors.h"
 #include "forms/buttons.h"
 #include "forms/checkbox.h"
@@ -171,6 +173,33 @@ TEST(SpinEdit, LeavingBringsTheTextIntoRange) {
     ASSERT_TRUE(Input::focus(other));
     EXPECT_EQ(spe.text(), c.left) << c.typed;
     EXPECT_EQ(seenOnExit, c.left) << c.typed;  // OnExit reads the value in range
+  }
+}
+
+// A parent growing by 40 by 20 pixels moves or stretches each child by
+// the edges it is anchored to.
+TEST(Anchors, ChildrenKeepTheirDistanceToTheEdgesTheyAreAnchoredTo) {
+  struct Case {
+    Anchors anchors;
+    std::array<int, 4> after;  // left, top, right, bottom
+  };
+  const Case cases[] = {
+      {{true, true, false, false}, {10, 10, 60, 40}},
+      {{true, true, true, true}, {10, 10, 100, 60}},
+      {{false, true, true, false}, {50, 10, 100, 40}},
+      {{true, false, false, true}, {10, 30, 60, 60}},
+      {{false, false, false, false}, {30, 20, 80, 50}},
+  };
+  for (const Case& c : cases) {
+    FormFixture t;
+    Panel& pnl = make<Panel>(t.form, t.form, "pnlFundo");
+    pnl.setBounds(0, 0, 200, 100);
+    Edit& edt = make<Edit>(t.form, pnl, "edtAncorado");
+    edt.setBounds(10, 10, 50, 30);
+    edt.setAnchors(c.anchors);
+    pnl.setBounds(0, 0, 240, 120);
+    EXPECT_EQ((std::array<int, 4>{edt.left(), edt.top(), edt.left() + edt.width(), edt.top() + edt.height()}), c.after)
+        << c.anchors.left << c.anchors.top << c.anchors.right << c.anchors.bottom;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "forms/checklistbox.h"
 #include "forms/label.h"
 #include "forms/menu.h"
 #include "forms/resource/loader.h"
@@ -70,6 +71,59 @@ TEST(ResourceLoader, TheActiveControlTakesTheFocusWhenTheFormIsShown) {
     ASSERT_NE(f.activeControl(), nullptr) << c.activeControl;
     EXPECT_EQ(f.activeControl()->name(), c.focused) << c.activeControl;
   }
+}
+
+// Look and layout properties the resources carry reach the model.
+TEST(ResourceLoader, FontsFollowTheParentAndBordersAnchorsAndItemHeightsAreKept) {
+  Application app;
+  Form& f = app.createForm<Form>();
+  resource::loadResourceText(f,
+                             "object frmLayout: TForm\n"
+                             "  object grbNegrito: TGroupBox\n    Width = 300\n    Height = 200\n"
+                             "    Font.Style = [fsBold]\n"
+                             "    object lblHerda: TLabel\n      Caption = 'Herda'\n    end\n"
+                             "    object lblPropria: TLabel\n      Caption = 'Própria'\n"
+                             "      ParentFont = False\n      Font.Style = []\n    end\n"
+                             "    object grbDentro: TGroupBox\n      Width = 100\n      Height = 50\n"
+                             "      object clbLista: TCheckListBox\n        ItemHeight = 12\n      end\n    end\n"
+                             "    object scbRolagem: TScrollBox\n      Left = 10\n      Top = 60\n"
+                             "      Width = 200\n      Height = 100\n      BorderStyle = bsNone\n"
+                             "      Anchors = [akLeft, akTop, akRight, akBottom]\n    end\n"
+                             "  end\n"
+                             "  object pnlBorda: TPanel\n    Top = 200\n    Width = 300\n    Height = 100\n"
+                             "    BorderWidth = 2\n"
+                             "    object pnlDentro: TPanel\n      Align = alClient\n    end\n  end\n"
+                             "end\n",
+                             "layout.dfm", resource::platformClasses());
+  auto& group = resource::bind<GroupBox>(f, "grbNegrito");
+  struct FontCase {
+    const char* control;
+    bool bold;
+  };
+  const FontCase fonts[] = {{"lblHerda", true}, {"lblPropria", false}, {"grbDentro", true}, {"clbLista", true}};
+  for (const FontCase& c : fonts)
+    EXPECT_EQ(resource::bind<Control>(f, c.control).font().bold, c.bold) << c.control;
+  // Children that follow their parent follow a later change of its font.
+  Font regular = group.font();
+  regular.bold = false;
+  regular.size = 10;
+  group.setFont(regular);
+  EXPECT_EQ(resource::bind<Control>(f, "clbLista").font().size, 10);
+  EXPECT_EQ(resource::bind<Control>(f, "lblPropria").font().size, 8);
+
+  EXPECT_EQ(resource::bind<CheckListBox>(f, "clbLista").itemHeight(), 12);
+  auto& scroll = resource::bind<ScrollBox>(f, "scbRolagem");
+  EXPECT_EQ(scroll.border(), ControlBorder::None);
+  EXPECT_EQ(resource::bind<GroupBox>(f, "grbDentro").border(), ControlBorder::Single);
+  EXPECT_EQ(scroll.anchors(), (Anchors{true, true, true, true}));
+  group.setBounds(0, 0, 340, 230);
+  EXPECT_EQ(scroll.width(), 240);
+  EXPECT_EQ(scroll.height(), 130);
+  auto& inner = resource::bind<Panel>(f, "pnlDentro");
+  EXPECT_EQ(inner.left(), 2);
+  EXPECT_EQ(inner.top(), 2);
+  EXPECT_EQ(inner.width(), 296);
+  EXPECT_EQ(inner.height(), 96);
 }
 
 TEST(ResourceLoader, NamedIndexesOrderTheDataSet) {

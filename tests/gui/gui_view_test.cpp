@@ -15,7 +15,11 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -37,6 +41,7 @@
 #include "forms/input.h"
 #include "forms/label.h"
 #include "forms/pagecontrol.h"
+#include "forms/resource/loader.h"
 #include "forms/radiogroup.h"
 #include "forms/panels.h"
 #include "forms/scripted_services.h"
@@ -139,6 +144,7 @@ class GuiViewTest : public QObject {
   void colorDialogAnswersInTheModelsColours();
   void multiSelectionListMarksRows();
   void errorsOfAnActionAreShownInAnErrorDialog();
+  void resourceLookAndLayoutReachTheWidgets();
 };
 
 void GuiViewTest::droppedKeyLeavesTextUnchanged() {
@@ -728,6 +734,82 @@ void GuiViewTest::errorsOfAnActionAreShownInAnErrorDialog() {
   }
   // The screen goes on taking input.
   QVERIFY(s.app.acceptsInput(&s.form));
+}
+
+void GuiViewTest::resourceLookAndLayoutReachTheWidgets() {
+  // The look and layout properties of a form resource, as the screen's
+  // "Grupo de Operadores" tab and its text tabs use them.
+  ShownForm s;
+  std::string items;
+  for (int i = 1; i <= 16; ++i) items += "      '" + std::string(i == 16 ? "Inverter Prato" : "Operação ") + std::to_string(i) + "'\n";
+  resource::loadResourceText(s.form,
+                             "object frmTeste: TForm\n  ClientWidth = 640\n  ClientHeight = 420\n"
+                             "  object grbAltCard: TGroupBox\n    Left = 8\n    Top = 8\n    Width = 326\n"
+                             "    Height = 400\n    Caption = 'Autorização de Alteração de Cardápios'\n"
+                             "    Font.Style = [fsBold]\n"
+                             "    object lblGrupo: TLabel\n      Left = 7\n      Top = 20\n      Caption = 'Grupo'\n    end\n"
+                             "    object grbAutAlter: TGroupBox\n      Height = 226\n      Caption = 'Permissão'\n"
+                             "      Align = alBottom\n"
+                             "      object clbAutAlter: TCheckListBox\n        Left = 7\n        Top = 20\n"
+                             "        Width = 308\n        Height = 199\n        ItemHeight = 12\n"
+                             "        Items.Strings = (\n" + items + "        )\n      end\n    end\n  end\n"
+                             "  object pnlBorda: TPanel\n    Left = 340\n    Top = 8\n    Width = 290\n"
+                             "    Height = 120\n    BorderWidth = 2\n"
+                             "    object memTexto: TMemo\n      Align = alClient\n      ScrollBars = ssVertical\n    end\n"
+                             "  end\n"
+                             "  object cbbLista: TComboBox\n    Left = 340\n    Top = 140\n    Width = 200\n"
+                             "    Height = 21\n    Style = csDropDownList\n    Color = $00FFCC99\n  end\n"
+                             "  object scbSemBorda: TScrollBox\n    Left = 340\n    Top = 180\n    Width = 200\n"
+                             "    Height = 100\n    BorderStyle = bsNone\n"
+                             "    Anchors = [akLeft, akTop, akRight, akBottom]\n  end\n"
+                             "end\n",
+                             "layout.dfm", resource::platformClasses());
+  s.show();
+  s.view->resize(640, 420);
+  QApplication::processEvents();
+
+  // ParentFont: the bold group's label and list are bold.
+  QVERIFY(s.view->widgetNamed("lblGrupo")->font().bold());
+  auto* list = s.widget<QListWidget>("clbAutAlter");
+  QVERIFY(list && list->font().bold());
+  // All sixteen operations show, or the list scrolls to the last one.
+  QCOMPARE(list->count(), 16);
+  const QRect inside = list->viewport()->rect();
+  bool allShown = true;
+  for (int i = 0; i < list->count(); ++i) allShown = allShown && inside.contains(list->visualItemRect(list->item(i)));
+  if (!allShown) {
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    list->scrollToItem(list->item(15));
+    QVERIFY(inside.contains(list->visualItemRect(list->item(15))));
+  }
+  QCOMPARE(list->visualItemRect(list->item(0)).height(), std::max(12, list->fontMetrics().height()));
+  // Their check marks fit the rows, so each row's mark stands apart.
+  QVERIFY(list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list) < list->visualItemRect(list->item(0)).height());
+
+  // BorderWidth keeps the aligned memo 2 pixels inside its panel; its
+  // vertical scroll bar is there, the horizontal one is not.
+  QWidget* panel = s.view->widgetNamed("pnlBorda");
+  auto* memo = s.widget<QPlainTextEdit>("memTexto");
+  QVERIFY(memo);
+  QCOMPARE(memo->geometry(), panel->contentsRect().adjusted(2, 2, -2, -2));
+  QVERIFY(memo->verticalScrollBar()->isVisible());
+  QVERIFY(!memo->horizontalScrollBar()->isVisible());
+
+  // A drop-down list shows its background colour (the style shades it).
+  QWidget* combo = s.view->widgetNamed("cbbLista");
+  const QImage shot = combo->grab().toImage();
+  const QColor middle = shot.pixelColor(shot.width() / 3, shot.height() / 2);
+  QVERIFY2(middle.blue() - middle.red() > 30 && middle.green() - middle.red() > 10, qPrintable(middle.name()));
+
+  // A scroll box without border, anchored to all four edges, grows with
+  // the window.
+  auto* scroll = s.widget<QScrollArea>("scbSemBorda");
+  QVERIFY(scroll);
+  QCOMPARE(scroll->frameShape(), QFrame::NoFrame);
+  QCOMPARE(scroll->size(), QSize(200, 100));
+  s.view->resize(680, 450);
+  QApplication::processEvents();
+  QCOMPARE(scroll->size(), QSize(240, 130));
 }
 
 QTEST_MAIN(GuiViewTest)

@@ -56,6 +56,8 @@ class ScreenTest : public ::testing::Test {
   Application& app() { return app_; }
   host::ScriptedSearch& search() { return *search_; }
   server::EmbeddedServer& server() { return *server_; }
+  // Stops the server: from then on every call of the screen fails.
+  void stopServer() { server_.reset(); }
   std::shared_ptr<db::Connection> database() const { return database_; }
 
  private:

@@ -1,3 +1,4 @@
+#include "server/schema.h"
 #include "server_fixture.h"
 
 namespace pp::server::test {
@@ -163,6 +164,74 @@ TEST_P(ReadMethodsTest, TreatAServiceKindAndSqlInACodeAsData) {
     if (part.asPacket()->field("IDCUSTOREINSOLI") == nullptr) {
       EXPECT_TRUE(part.asPacket()->rows.empty());
     }
+}
+
+// A text field declared narrower than its column would hold a cut value and
+// could not be compared in a save, so every read declares each text at the
+// width of the column it comes from: the origin's table, or else the first
+// listed table that has a column of that name.
+TEST_P(ReadMethodsTest, DeclareEveryTextAtTheWidthOfItsColumn) {
+  const struct {
+    const char* method;
+    VariantArray args;
+    std::vector<const char*> tables;
+    bool defaultWidth = false;  // the screen declares the default width: at least the column's
+  } cases[] = {
+      {"GetParamGeral", {}, {"PARAMGERAL", "GRUPPROD"}},
+      {"GetNDPCAL", {}, {"NDPCAL", "PRODUTO"}},
+      {"GetSinaSafra", {}, {"SINASAFRA"}},
+      {"GetMensAprovCard", {}, {"MENSAPROVCARD"}},
+      {"GetMsgCardBloq", {}, {"MENSAPROVCARD"}},
+      {"GetAvaliacaoVet", {}, {"AVALIACAOVET", "GRUPSERV"}},
+      {"GetcardDesc", {"0004"}, {"SERVICO"}},
+      {"GetConsumo", {"0004"}, {"SERVICO"}},
+      {"GetServPratEquiv", {"0004"}, {"SERVICO"}},
+      {"GetDiretorio", {"PLA05100"}, {"DIRETORIOS"}},
+      {"getAgrupProd", {"T"}, {"GRUPPROD"}},
+      {"GetGrupServ", {"T"}, {"GRUPSERV"}},
+      {"GetPesqFilial", {"0001"}, {"FILIAL"}},
+      {"GetUnidMedFili", {"0004"}, {"UNIDMEDFILI", "UNIDADE"}},
+      {"GetServico", {"0004", "M"}, {"SERVICO"}},
+      {"GetTipoOper", {"S", "T"}, {"TIPOOPER"}},
+      {"getTipoReti", {0}, {"TIPORETI"}},
+      {"GetCustoDefault", {"06", "PT"}, {"TIPOCUSTO"}},
+      {"GetParamPlaneja", {"0004", "PT"}, {"PARAMPLANEJA", "PARAMFILIAL", "TIPOCUSTO", "SERVICO"}},
+      {"GetUtilRetiMere", {"0004"}, {"PARAMFILIAL", "FILIAL"}},
+      {"getGrupoOper", {VariantArray{"ARRV", "GRUP"}, "000"}, {"AUTGRUPOP", "GRUPOPER"}},
+      {"getGrupoOper", {VariantArray{"SBTP"}, "000"}, {"AUTGRUPOP"}, true},
+      {"GetCustoIndice", {"01", "PT"}, {"TIPOCUSTO", "TIPOCUSTOINDICE"}},
+      {"GetMetaRISL", {"0004"}, {"METARISL", "GRTIPOPRMETA", "GRTIPOPR", "PESOMETARISL"}},
+      {"getProdNAlt", {"0004"}, {"PRODNALT", "PRODUTO", "PARAMFILIAL"}},
+  };
+  for (const auto& c : cases) {
+    const Variant answer = pla(c.method, c.args);
+    std::vector<PacketPtr> packets;
+    if (answer.isPacket()) packets.push_back(answer.asPacket());
+    if (answer.isArray())
+      for (const Variant& v : answer.asArray())
+        if (v.isPacket()) packets.push_back(v.asPacket());
+    ASSERT_FALSE(packets.empty()) << c.method;
+    for (const PacketPtr& p : packets)
+      for (const FieldDef& f : p->fields) {
+        if (f.type != FieldType::Text && f.type != FieldType::FixedText) continue;
+        const ColumnDef* column = nullptr;
+        if (const std::size_t dot = f.origin.rfind('.'); dot != std::string::npos) {
+          const std::size_t prev = f.origin.rfind('.', dot - 1);
+          const std::size_t start = prev == std::string::npos ? 0 : prev + 1;
+          const TableDef* t = findTable(f.origin.substr(start, dot - start));
+          ASSERT_TRUE(t) << c.method << "." << f.name << ": " << f.origin;
+          column = t->column(f.origin.substr(dot + 1));
+        }
+        for (const char* table : c.tables)
+          if (!column) column = findTable(table)->column(f.name);
+        if (!column) continue;  // computed by the read (a mark, a flag of existence)
+        if (c.defaultWidth) {
+          EXPECT_GE(f.size, column->size) << c.method << "." << f.name;
+        } else {
+          EXPECT_EQ(f.size, column->size) << c.method << "." << f.name;
+        }
+      }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReadMethodsTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres),

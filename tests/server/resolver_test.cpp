@@ -1,20 +1,8 @@
+#include "server/delta_resolver.h"
 #include "server_fixture.h"
 
 namespace pp::server::test {
 namespace {
-
-// A delta over the fields of a packet the server answered.
-Variant delta(const PacketPtr& read, std::vector<Change> changes) {
-  auto d = std::make_shared<DataPacket>();
-  d->fields = read->fields;
-  d->isDelta = true;
-  d->changes = std::move(changes);
-  return Variant(d);
-}
-
-Change inserted(Row current) { return {ChangeKind::Inserted, {}, std::move(current)}; }
-Change modified(Row original, Row current) { return {ChangeKind::Modified, std::move(original), std::move(current)}; }
-Change deleted(Row original) { return {ChangeKind::Deleted, std::move(original), {}}; }
 
 class ResolverTest : public ServerTest {
  protected:
@@ -65,6 +53,7 @@ TEST_P(ResolverTest, WritesNothingWhenTheLastRowFails) {
       {inserted({101.0, 110.0, "Um nome comprido demais para a faixa", 1.0}), "no máximo 20 caracteres"},
       {inserted({31.0, 35.0, "Duplicada", 1.0}), "Já existe"},
       {inserted({Variant(), 35.0, "Sem início", 1.0}), "deve ser informado"},
+      {inserted({121.0, 125.0, std::string("Com\0NUL", 7), 1.0}), "NMSINASAFRA não é válido"},
   };
   for (const auto& c : cases) {
     const std::string err =
@@ -212,6 +201,32 @@ TEST_P(ResolverTest, TwoDataSetsOfOneRowSaveOneAfterTheOther) {
   const VariantArray after = pla("GetParamPlaneja", {"0004", "PT"}).asArray();
   EXPECT_EQ(after[0].asPacket()->rows[0][colour], Variant(12345.0));
   EXPECT_EQ(after[3].asPacket()->rows[0][1], Variant(42.0));
+}
+
+// Both backends read back years 1 to 9999 only: a date outside them would
+// be stored (or refused) differently and could not be edited again.
+TEST_P(ResolverTest, StoresOnlyDatesBothBackendsReadBack) {
+  const PacketPtr targets = pla("GetMetaRISL", {"0004"}).asArray()[0].asPacket();
+  const auto month = [&](int year) {
+    return delta(targets, {inserted({"0004", Variant(DateTime::fromDate(year, 1, 1)), 1.0, 2.0})});
+  };
+  const struct {
+    int year;
+    bool stored;
+  } cases[] = {{0, false}, {-1, false}, {10000, false}, {1, true}, {9999, true}};
+  for (const auto& c : cases) {
+    auto lease = server_->pool().acquire();
+    const std::string err = saveDelta(*lease, *month(c.year).asPacket(), {"METARISL"});
+    if (c.stored) {
+      EXPECT_EQ(err, "") << c.year;
+    } else {
+      EXPECT_EQ(err, "A data informada para o campo DTREFMETRISL deve estar entre os anos 1 e 9999.") << c.year;
+    }
+  }
+  const PacketPtr after = pla("GetMetaRISL", {"0004"}).asArray()[0].asPacket();
+  ASSERT_EQ(after->rows.size(), targets->rows.size() + 2);
+  EXPECT_EQ(after->rows.front()[1], Variant(DateTime::fromDate(1, 1, 1)));
+  EXPECT_EQ(after->rows.back()[1], Variant(DateTime::fromDate(9999, 1, 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ResolverTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres),

@@ -40,6 +40,21 @@ class ServerTest : public ::testing::TestWithParam<std::string> {
   std::unique_ptr<EmbeddedServer> server_;
 };
 
+// A delta over the fields of a packet the server answered.
+inline Variant delta(const PacketPtr& read, std::vector<Change> changes) {
+  auto d = std::make_shared<DataPacket>();
+  d->fields = read->fields;
+  d->isDelta = true;
+  d->changes = std::move(changes);
+  return Variant(d);
+}
+
+inline Change inserted(Row current) { return {ChangeKind::Inserted, {}, std::move(current)}; }
+inline Change modified(Row original, Row current) {
+  return {ChangeKind::Modified, std::move(original), std::move(current)};
+}
+inline Change deleted(Row original) { return {ChangeKind::Deleted, std::move(original), {}}; }
+
 inline std::vector<std::string> fieldNames(const DataPacket& p) {
   std::vector<std::string> names;
   for (const FieldDef& f : p.fields) names.push_back(f.name);

@@ -156,6 +156,8 @@ TEST(ServerProcess, RefusesUnsafeOrMistakenStartsWithAReason) {
       {{"--db", db, "--branches", "-3"}, 2, "valor inválido para --branches"},
       {{"--db", db, "--seed-demo", "small", "--branches", "1", "--listen", "127.0.0.1:0"}, 1, "Escala inválida"},
       {{"--porta", "1"}, 2, "opção desconhecida"},
+      {{}, 2, "informe o banco de dados (--db)\nuso: plaparam-server --db"},
+      {{"--listen", "127.0.0.1:0"}, 2, "informe o banco de dados (--db)"},
       {{"--db", "/nao/existe/plaparam.db", "--listen", "127.0.0.1:0"}, 1, "erro no banco de dados (/nao/existe/plaparam.db)"},
       {{"--db", "host=/nao/existe port=1 dbname=x password=segredo", "--listen", "127.0.0.1:0"}, 1,
        "erro no banco de dados (PostgreSQL)"},

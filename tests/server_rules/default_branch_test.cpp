@@ -98,8 +98,48 @@ TEST_P(DefaultBranchTest, FailedCopyLeavesTheSaveStoredAndEveryDependentUntouche
   EXPECT_EQ(result.asArray()[0].asText(), "");
   EXPECT_NE(result.asArray()[1].asText(), "");
   EXPECT_EQ(message("0001"), "Cardápio novo");
-  EXPECT_EQ(changedCells(before, snapshot()), std::set<std::string>{"PARAMPLANEJA(0001).TXMENSCARDIA"})
-      << "0002 and 0003 could be written, 0004 not: none of them is";
+  EXPECT_EQ(changedCells(before, snapshot()),
+            (std::set<std::string>{"PARAMPLANEJA(0001).TXMENSCARDIA", "FILIPADRPEND(0001,PARAMPLANEJA).CDFILIAL",
+                                   "FILIPADRPEND(0001,PARAMPLANEJA).NMTABPARAMFILI"}))
+      << "0002 and 0003 could be written, 0004 not: none of them is; the copy stays owed";
+}
+
+TEST_P(DefaultBranchTest, RefusesTheRecordOfABranchItsDefaultBranchMaintains) {
+  const Snapshot before = snapshot();
+  const Variant result = pla("SetParamPlaneja", {modified(record("0003"), {{"TXMENSCARDIA", "Por conta própria"}})});
+  ASSERT_TRUE(result.isArray());
+  const std::string refused = result.asArray()[0].asText();
+  EXPECT_NE(refused.find("Operação bloqueada!"), std::string::npos) << refused;
+  EXPECT_NE(refused.find("0001 - Cozinha Central Campinas"), std::string::npos) << refused;
+  EXPECT_EQ(result.asArray()[1].asText(), "");
+  EXPECT_EQ(changedCells(before, snapshot()), std::set<std::string>{});
+
+  // A branch naming a default branch it takes nothing from keeps its record.
+  const Variant own = pla("SetParamPlaneja", {inserted(record("0001")->fields, {[&] {
+                                                Row r = record("0001")->rows.at(0);
+                                                r.at(0) = Variant("0007");
+                                                return r;
+                                              }()})});
+  EXPECT_EQ(own.asArray()[0].asText(), "");
+}
+
+// What a crash between the save and its copy leaves: the record stored and
+// the copy recorded as owed.
+TEST_P(DefaultBranchTest, ACopyLeftOwedIsCompletedWhenAServerStartsAndAtTheNextSave) {
+  exec("UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'Antes da queda' WHERE CDFILIAL = '0001'");
+  exec("INSERT INTO FILIPADRPEND (CDFILIAL, NMTABPARAMFILI) VALUES ('0001', 'PARAMPLANEJA')");
+  EXPECT_EQ(message("0002"), "Mensagem 2");
+  {
+    EmbeddedServer restarted(target_, "rules-test-restarted");
+  }
+  for (const char* b : {"0002", "0003", "0004"}) EXPECT_EQ(message(b), "Antes da queda") << b;
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM FILIPADRPEND"), "0");
+
+  // Owed and then the branch is saved again: the new save's copy covers it.
+  exec("INSERT INTO FILIPADRPEND (CDFILIAL, NMTABPARAMFILI) VALUES ('0001', 'PARAMPLANEJA')");
+  pla("SetParamPlaneja", {modified(record("0001"), {{"TXMENSCARSEM", "Semana nova"}})});
+  EXPECT_EQ(scalar("SELECT TXMENSCARSEM FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "Semana nova");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM FILIPADRPEND"), "0");
 }
 
 TEST_P(DefaultBranchTest, RefusedSaveAnswersTheReasonAndCopiesNothing) {

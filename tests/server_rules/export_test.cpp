@@ -203,6 +203,30 @@ TEST_P(ExportTest, AllGroupsToEveryBranchAnswerTheBranchesUpdated) {
   EXPECT_EQ(scalar("SELECT CDFILIAL FROM PARAMPLANEJA WHERE CDFILIAL = '0001'"), "0001");
 }
 
+TEST_P(ExportTest, ARepeatedExportWritesOnlyTheRowsThatDiffer) {
+  std::string destination = "T";
+  ASSERT_EQ(exportTo(allGroups(), destination), "");
+  countWritesOf({"PARAMPLANEJA", "PARAMFILIAL", "SERVICO", "METARISL", "GRTIPOPRMETA", "PESOMETARISL", "UNIDMEDFILI",
+                 "PRODNALT"});
+  destination = "T";
+  ASSERT_EQ(exportTo(allGroups(), destination), "");
+  EXPECT_EQ(writes(), 0) << "nothing differs";
+
+  // One sample quantity, one month target and one message of the source change.
+  exec("UPDATE UNIDMEDFILI SET QTAMOSTRAUN = 7 WHERE CDFILIAL = '0001' AND SGUNIDADE = 'KG'");
+  exec("DELETE FROM METARISL WHERE CDFILIAL = '0001' AND DTREFMETRISL = '2026-02-01 00:00:00'");
+  exec("UPDATE PARAMPLANEJA SET TXMENSCARMES = 'Mês novo' WHERE CDFILIAL = '0001'");
+  const Snapshot before = snapshot();
+  const int sourceWrites = writes();
+  destination = "T";
+  ASSERT_EQ(exportTo(allGroups(), destination), "");
+  EXPECT_EQ(writes() - sourceWrites, 15) << "five destinations, one row of each of the three tables";
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM UNIDMEDFILI WHERE SGUNIDADE = 'KG' AND QTAMOSTRAUN = 7"), "6");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM METARISL WHERE DTREFMETRISL > '2026-01-15 00:00:00'"), "0");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM PARAMPLANEJA WHERE TXMENSCARMES = 'Mês novo'"), "6");
+  EXPECT_EQ(changedCells(before, snapshot()).size(), 5u * (1 + 1 + 4)) << "the quantity, the message, a target's four cells";
+}
+
 TEST_P(ExportTest, AListUpdatesOnlyItsBranches) {
   std::string destination = " 3; '0005',0005 ";
   ASSERT_EQ(exportTo({"MSGCARDADIA"}, destination), "");

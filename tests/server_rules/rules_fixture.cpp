@@ -163,6 +163,27 @@ void RulesTest::failWritesOf(const std::string& table, const std::string& branch
   }
 }
 
+void RulesTest::countWritesOf(const std::vector<std::string>& tables) {
+  auto c = db();
+  c->execute("CREATE TABLE WRITELOG (TB VARCHAR(30))");
+  const bool pg = c->dialect() == db::Dialect::PostgreSQL;
+  if (pg)
+    c->execute("CREATE FUNCTION log_write() RETURNS trigger AS $$ BEGIN INSERT INTO WRITELOG VALUES (TG_TABLE_NAME); "
+               "RETURN NULL; END $$ LANGUAGE plpgsql");
+  for (const std::string& t : tables) {
+    if (pg) {
+      c->execute("CREATE TRIGGER log_" + t + " AFTER INSERT OR UPDATE OR DELETE ON " + t +
+                 " FOR EACH ROW EXECUTE FUNCTION log_write()");
+    } else {
+      for (const char* when : {"INSERT", "UPDATE", "DELETE"})
+        c->execute("CREATE TRIGGER log_" + t + "_" + when + " AFTER " + when + " ON " + t +
+                   " BEGIN INSERT INTO WRITELOG VALUES ('" + t + "'); END");
+    }
+  }
+}
+
+int RulesTest::writes() { return std::stoi(scalar("SELECT COUNT(*) FROM WRITELOG")); }
+
 std::string text(const DataPacket& p, std::size_t row, const std::string& field) {
   return p.rows.at(row).at(static_cast<std::size_t>(p.fieldIndex(field))).toString();
 }

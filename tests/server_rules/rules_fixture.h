@@ -53,6 +53,10 @@ class RulesTest : public ::testing::TestWithParam<std::string> {
   // what a failing copy leaves behind.
   void failWritesOf(const std::string& table, const std::string& branch);
 
+  // Counts every row inserted, updated or deleted in these tables from now on.
+  void countWritesOf(const std::vector<std::string>& tables);
+  int writes();
+
   std::string target_;
   std::unique_ptr<EmbeddedServer> server_;
 };

@@ -66,6 +66,8 @@ void defineControlBase(ClassRegistry& r) {
               f.size = fontSizeFromHeight(v);
               c.setFont(f);
             })
+      .prop("ParentFont", [](Control& c, const Value& v) { c.setParentFont(v.asBool()); })
+      .prop("Anchors", [](Control& c, const Value& v) { c.setAnchors(anchorsValue(v)); })
       .prop("TabOrder", [](Control& c, const Value& v) { c.setTabOrder(v.asInt32()); })
       .prop("TabStop", [](Control& c, const Value& v) { c.setTabStop(v.asBool()); })
       .prop("Cursor", [](Control& c, const Value& v) {
@@ -78,7 +80,12 @@ void defineControlBase(ClassRegistry& r) {
                                           {"crAppStart", Cursor::AppStart},
                                           {"crSizeAll", Cursor::SizeAll}}));
       });
-  r.define<WinControl>("TWinControl", "TControl");
+  r.define<WinControl>("TWinControl", "TControl")
+      .prop("BorderStyle",
+            [](WinControl& c, const Value& v) {
+              c.setBorder(enumValue<ControlBorder>(v, {{"bsNone", ControlBorder::None}, {"bsSingle", ControlBorder::Single}}));
+            })
+      .prop("BorderWidth", [](WinControl& c, const Value& v) { c.setBorderWidth(v.asInt32()); });
 }
 
 void defineForm(ClassRegistry& r) {
@@ -208,6 +215,7 @@ void defineChoiceControls(ClassRegistry& r) {
   r.define<CheckListBox>("TCheckListBox", "TWinControl")
       .creatable()
       .prop("Items.Strings", [](CheckListBox& c, const Value& v) { c.setItems(itemsOf(v)); })
+      .prop("ItemHeight", [](CheckListBox& c, const Value& v) { c.setItemHeight(v.asInt32()); })
       .late("ItemIndex", [](CheckListBox& c, const Value& v) { c.setItemIndex(v.asInt32()); });
 }
 
@@ -313,8 +321,7 @@ void registerControlClasses(ClassRegistry& r) {
   defineOthers(r);
   // Design-time layout the headless model does not keep.
   for (const char* p : {"PixelsPerInch", "TextHeight", "OldCreateOrder", "Scaled", "Ctl3D", "ParentCtl3D",
-                        "ParentFont", "ParentColor", "ParentShowHint", "ParentBiDiMode", "Font.Charset", "Anchors", "BorderStyle",
-                        "BorderWidth", "ItemHeight", "DesignSize", "ExplicitLeft", "ExplicitTop", "ExplicitWidth",
+                        "ParentColor", "ParentShowHint", "ParentBiDiMode", "Font.Charset", "DesignSize", "ExplicitLeft", "ExplicitTop", "ExplicitWidth",
                         "ExplicitHeight", "Expanded", "ImeName", "TitleFont.Charset", "Title.Font.Charset"})
     r.ignore(p);
 }

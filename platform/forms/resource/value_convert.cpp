@@ -48,6 +48,16 @@ void applyFontStyle(Font& font, const Value& v) {
   font.underline = setHas(v, "fsUnderline", known);
 }
 
+Anchors anchorsValue(const Value& v) {
+  static const std::initializer_list<const char*> known = {"akLeft", "akTop", "akRight", "akBottom"};
+  Anchors a;
+  a.left = setHas(v, "akLeft", known);
+  a.top = setHas(v, "akTop", known);
+  a.right = setHas(v, "akRight", known);
+  a.bottom = setHas(v, "akBottom", known);
+  return a;
+}
+
 int fontSizeFromHeight(const Value& v) {
   const int h = v.asInt32();
   if (h >= 0) return h;

@@ -30,6 +30,8 @@ Align alignValue(const Value& v);
 Alignment alignmentValue(const Value& v);
 // Font.Style = [fsBold, fsItalic, fsUnderline, fsStrikeOut]
 void applyFontStyle(Font& font, const Value& v);
+// Anchors = [akLeft, akTop, akRight, akBottom]
+Anchors anchorsValue(const Value& v);
 // Font.Height is negative pixels at 96 dpi; the model keeps points.
 int fontSizeFromHeight(const Value& v);
 // The bytes of a `{ hex }` value.
