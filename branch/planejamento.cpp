@@ -1,6 +1,7 @@
 #include "branch/planejamento.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>

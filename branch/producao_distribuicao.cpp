@@ -4,8 +4,13 @@
 
 #include "core/variant.h"
 #include "data/client_dataset.h"
+#include "data/code_lookup.h"
+#include "forms/db/db_controls.h"
 #include "forms/edit.h"
+#include "forms/pagecontrol.h"
 #include "forms/spinedit.h"
+#include "host/consiste.h"
+#include "host/messages.h"
 #include "net/net_connection.h"
 #include "shell/server_results.h"
 #include "shell/Cli_pla01900.h"
@@ -39,5 +44,38 @@ void TabProducaoDistribucao::mostraTiposOperacao() {
 }
 
 // --- the tab's own handlers
+
+std::string TabProducaoDistribucao::Vd_TipoOper(DBEdit& edit, const std::string& kind) {
+  if (Consiste::EmptyString(edit.text())) return {};
+  try {
+    // In browse state only the edit shows the code; while editing it goes
+    // into its field.
+    auto mostra = [&](const std::string& code) {
+      if (f.cdsParamPlaneja->editing()) data::writeCode(edit, code);
+      else edit.setText(code);
+    };
+    mostra(Consiste::Ajusta(edit.text(), edit.field() ? edit.field()->size() : 2));
+    VariantArray args{Variant(kind), Variant(edit.text())};
+    carregaPacote(*f.cdsTipoOper, f.netParamPla->appServer().call("GetTipoOper", args));
+    ClientDataSet& tipos = *f.cdsTipoOper;
+    mostra(tipos.isEmpty() ? std::string() : tipos.fieldByName("CDTIPOOPER").asString());
+    if (tipos.isEmpty()) Consiste::MensErro(f.msgPadrao->msg("tipooperncad"));
+    ClientDataSet& rec = *f.cdsParamPlaneja;
+    if (rec.editing()) {
+      const bool saida = edit.name() == "dbeCdSaiTipoOper";
+      rec.fieldByName(saida ? "CDTPDISTRSAID" : "CDTPDISTRENTR").setAsString(edit.text());
+      rec.fieldByName(saida ? "IDOPDISTRSAID" : "IDOPDISTRENTR")
+          .setAsString(tipos.fieldByName("IDENTRSAIDOP").asString());
+    }
+    return tipos.fieldByName("NMTIPOOPER").asString();
+  } catch (...) {
+    if (f.pgcPadrao->activePage() == f.tshFilial) {
+      if (f.pgcPlanejFili->activePage() != f.tshProducaoDistribucao)
+        f.pgcPlanejFili->setActivePage(f.tshProducaoDistribucao);
+      if (edit.canFocus()) edit.setFocus();
+    }
+    throw;
+  }
+}
 
 }  // namespace pp

@@ -1,8 +1,13 @@
 #pragma once
 // Tab "Produção e Distribuição" (tshProducaoDistribucao) of page "Filial": production and distribution: operation types and validity days.
+#include <string>
+
 #include "shell/param_pla_tab.h"
 
 namespace pp {
+
+class ClientDataSet;
+class DBEdit;
 
 class TabProducaoDistribucao : public AbaParamPla {
  public:
@@ -16,6 +21,11 @@ class TabProducaoDistribucao : public AbaParamPla {
   void mostraTiposOperacao();
 
   // --- the tab's own handlers
+  // Checks the operation-type code of `edit` ("S" exit, "E" entry kind),
+  // shows the code found and answers its name; writes the code and its
+  // indicator into the branch record while it is editing. An unknown code
+  // empties the edit and fails.
+  std::string Vd_TipoOper(DBEdit& edit, const std::string& kind);
 };
 
 }  // namespace pp

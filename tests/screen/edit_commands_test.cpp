@@ -142,7 +142,7 @@ TEST_F(EditCommands, CtrlEnterConfirmsAndStartsTheNextInsert) {
   EXPECT_EQ(ndpcal.recordCount(), rows);
   ASSERT_TRUE(Input::click(*f.sbtIncluir));
   ASSERT_EQ(ndpcal.state(), DataSetState::Insert);
-  ndpcal.fieldByName("CDPRODUTO").setAsString("X1");
+  ndpcal.fieldByName("CDARVPROD").setAsString("0101002");  // a product not in the list yet
   ndpcal.fieldByName("VRFATCALNDPC").setAsFloat(1.5);
   ASSERT_TRUE(Input::press(keys::enter, ShiftState::withCtrl()));
   EXPECT_EQ(ndpcal.state(), DataSetState::Insert);
