@@ -195,9 +195,16 @@ void editaRegistro(ClientDataSet& ds) {
 }
 }  // namespace
 
-void TabSafra::chbMatPrimaClick(Control&) { editaRegistro(*f.cdsParamPlaneja); }
-void TabSafra::chbConsFixoClick(Control&) { editaRegistro(*f.cdsParamPlaneja); }
-void TabSafra::chbConsPerCaClick(Control&) { editaRegistro(*f.cdsParamPlaneja); }
+// Only the user's click edits: the record's own loads check these boxes too.
+void TabSafra::chbMatPrimaClick(Control& sender) {
+  if (f.activeControl() == &sender) editaRegistro(*f.cdsParamPlaneja);
+}
+void TabSafra::chbConsFixoClick(Control& sender) {
+  if (f.activeControl() == &sender) editaRegistro(*f.cdsParamPlaneja);
+}
+void TabSafra::chbConsPerCaClick(Control& sender) {
+  if (f.activeControl() == &sender) editaRegistro(*f.cdsParamPlaneja);
+}
 
 void TabSafra::chbBlqFechCardClick(Control&) {
   const bool ignora = f.boIgnoraCliqueBlqFech;
