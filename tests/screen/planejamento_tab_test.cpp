@@ -208,6 +208,7 @@ TEST_F(PlanejamentoTab, UncheckingTheInventoryWithdrawalClearsTheProductBoxAndSa
   ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
   EXPECT_EQ(chamadas("SetUtilRetiMere"), 1);
   EXPECT_EQ(valor("SELECT IDUTRETBASEINVE FROM PARAMFILIAL WHERE CDFILIAL = '0001'"), "N");
+  EXPECT_EQ(valor("SELECT IDPRINVENRETI FROM PARAMPLANEJA WHERE CDFILIAL = '0001'"), "N");
   EXPECT_EQ(f.cdsUtilRetiMere->state(), DataSetState::Browse);
   EXPECT_EQ(f.cdsUtilRetiMere->changeCount(), 0);
 }
@@ -221,6 +222,11 @@ TEST_F(PlanejamentoTab, WithdrawalTypesFillTheBoxAndAChoiceEditsTheRecord) {
   EXPECT_EQ(f.stTipoReti, "01");
   ASSERT_TRUE(Input::pickItem(*f.cbbTpRetiPadr, "Retirada Extra")) << lastError();
   EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Edit);
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_EQ(valor("SELECT CDTPRETIPADR FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "02");
+  TfrmParamPla& g = reabre(&ParamPlaComponents::mnuPlaneja, &ParamPlaComponents::dbeCdNutriente1);
+  ASSERT_TRUE(Input::focus(*g.cbbTpRetiPadr)) << lastError();
+  EXPECT_EQ(g.cbbTpRetiPadr->text(), "Retirada Extra");
 }
 
 TEST_F(PlanejamentoTab, VerifyingTheStandardCostEnablesItsTypeAndIndex) {

@@ -140,6 +140,49 @@ TEST_F(SafraTab, TheBlockBoxShowsTheLimitsWithoutEditingAndAClickEdits) {
   EXPECT_FALSE(reabre().chbBlqFechCard->checked());
 }
 
+// The colours reach the record as whole numbers (RGB) when it is saved; on
+// a default branch the save reaches the branches it maintains.
+TEST_F(SafraTab, ColoursAreStoredAsNumbersAndReachTheDependents) {
+  session().filiProc = "0002";  // default branch of 0005
+  TfrmParamPla& f = abre();
+  ASSERT_EQ(f.medCdFilial->text(), "0002");
+  struct Case {
+    Panel* panel;
+    const char* field;
+    Color color;
+  } const cases[] = {{f.pnlSafra, "NRCORSAFRA", 0x00FF00}, {f.pnlInicFinSafra, "NRCORINICSAF", 0x0000FF},
+                     {f.pnlEntreSafra, "NRCORENTRSAF", 0x123456}, {f.pnlCorNAlte, "NRCORNALTE", 0x808080},
+                     {f.pnlCorFeriado, "NRCORNUTIL", 0xFFFFFF}, {f.pnlCorCardRev, "NRCORCARDREV", 0x000001}};
+  for (const Case& c : cases) {
+    Input::answerNextColor(c.color);
+    ASSERT_TRUE(Input::click(*c.panel)) << lastError();
+  }
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  for (const Case& c : cases)
+    for (const char* branch : {"0002", "0005"})
+      EXPECT_EQ(valor(std::string("SELECT CAST(") + c.field + " AS INTEGER) FROM PARAMPLANEJA WHERE CDFILIAL = '" +
+                      branch + "'"),
+                std::to_string(c.color))
+          << c.field << " " << branch;
+  TfrmParamPla& g = reabre();
+  EXPECT_EQ(g.pnlEntreSafra->color(), 0x123456u);
+  EXPECT_EQ(g.pnlCorCardRev->color(), 0x000001u);
+}
+
+TEST_F(SafraTab, ApprovalBoxesAreStoredInTheirPositions) {
+  TfrmParamPla& f = abre();
+  ASSERT_TRUE(f.chbMatPrima->checked());  // IDCONSPROD "CFP" of the demo
+  ASSERT_EQ(f.cdsParamPlaneja->state(), DataSetState::Browse);
+  ASSERT_TRUE(Input::click(*f.chbConsFixo)) << lastError();
+  EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Edit);
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_EQ(limite("IDCONSPROD"), "CXP");
+  TfrmParamPla& g = reabre();
+  EXPECT_TRUE(g.chbMatPrima->checked());
+  EXPECT_FALSE(g.chbConsFixo->checked());
+  EXPECT_TRUE(g.chbConsPerCa->checked());
+}
+
 class SafraReleaseList : public SafraTab {
  protected:
   SafraReleaseList() {
