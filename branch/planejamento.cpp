@@ -35,6 +35,12 @@ TabPlanejamento::TabPlanejamento(TfrmParamPla& form)
   ligaEventos();
 }
 
+// The handlers go before the form's components are destroyed.
+TabPlanejamento::~TabPlanejamento() {
+  f.dckVerifCustCalc->onClick = nullptr;
+  f.cdsUtilRetiMere->beforePost = nullptr;
+}
+
 // --- the shell's rows for this tab
 
 namespace {

@@ -20,6 +20,7 @@ struct Rect;
 class TabPlanejamento : public AbaParamPla {
  public:
   explicit TabPlanejamento(TfrmParamPla& form);
+  ~TabPlanejamento() override;
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
