@@ -10,6 +10,7 @@ class TabConfigPrato : public AbaParamPla {
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
+  void atualizaMarcas() override;
 
   // --- the tab's own handlers
 };

@@ -10,6 +10,14 @@ class TabDadosTransp : public AbaParamPla {
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
+  void aoMudarAba() override;
+  bool alterar() override;
+  void depoisConfirmar() override;
+  void depoisCancelar() override;
+  void verificar() override;
+  // After confirm or cancel: page "Geral", the tabs, their menu items, the
+  // filter and the minimum weight are usable again.
+  void liberaDadosTransp();
 
   // --- the tab's own handlers
 };

@@ -10,6 +10,14 @@ class TabElCardapio : public AbaParamPla {
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
+  Control* primeiroCampo() override;
+  bool alterar() override;
+  bool confirmar() override;
+  void depoisConfirmar() override;
+  bool cancelar() override;
+  void verificar() override;
+  // The tab's entry: cost types, menu assembly and equivalent dishes.
+  void tshElCardapioEnter();
 
   // --- the tab's own handlers
 };

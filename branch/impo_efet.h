@@ -10,6 +10,14 @@ class TabImpoEfet : public AbaParamPla {
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
+  void entrar() override;
+  void aoMudarPagina() override;
+  Control* primeiroCampo() override;
+  bool alterar() override;
+  void verificar() override;
+  // While browsing on page "Filial" the branch record becomes the current
+  // data set; the general record is read when it has no row.
+  void tshImpoEfetEnter();
 
   // --- the tab's own handlers
 };

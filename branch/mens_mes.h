@@ -10,6 +10,13 @@ class TabMes : public AbaParamPla {
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
+  void entrar() override;
+  void aoEntrarPagina() override;
+  void aoMudarPagina() override;
+  Control* primeiroCampo() override;
+  // While browsing on page "Filial", the message memo shows the branch
+  // record as the current data set.
+  void tshMesEnter();
 
   // --- the tab's own handlers
 };

@@ -8,6 +8,8 @@ RegistroFilial::RegistroFilial(TfrmParamPla& form) : f(form) {}
 
 // --- what the shell runs
 
+void RegistroFilial::dtsParamPlanejaStateChange() {}
+
 // --- the record's own handlers
 
 }  // namespace pp

@@ -12,6 +12,9 @@ class RegistroFilial {
   explicit RegistroFilial(TfrmParamPla& form);
 
   // --- what the shell runs
+  // Runs on every state change of the branch record: the consumption
+  // defaults' lookups and the tabs follow it.
+  void dtsParamPlanejaStateChange();
 
   // --- the record's own handlers
 

@@ -10,6 +10,17 @@ class TabReqPrat : public AbaParamPla {
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
+  void entrar() override;
+  void aoMudarAba() override;
+  void aoEntrarFilial() override;
+  bool cancelar() override;
+  void verificar() override;
+  // While browsing on page "Filial" the branch record becomes the current
+  // data set; the dish codes take the dish picture.
+  void tshReqPratEnter();
+  // The names of the six consumption defaults, from their codes.
+  void AtualizaReqParams();
+  void mascaraPratos();
 
   // --- the tab's own handlers
 };

@@ -1,5 +1,7 @@
 #pragma once
 // Tab "Requisição em TXT" (tshRequisicao) of page "Filial": the requisition text file: directory and name pattern.
+#include <string>
+
 #include "shell/param_pla_tab.h"
 
 namespace pp {
@@ -10,6 +12,21 @@ class TabRequisicao : public AbaParamPla {
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
+  void entrar() override;
+  void aoMudarPagina() override;
+  Control* primeiroCampo() override;
+  bool alterar() override;
+  bool confirmar() override;
+  void depoisCancelar() override;
+  void verificar() override;
+  // While browsing on page "Filial": the general record becomes the
+  // current data set behind the file-name pattern, and the requisition
+  // directory is read.
+  void tshRequisicaoEnter();
+  // Checks the requisition directory typed (`final`: before a save).
+  void Vd_Diretorio(bool final);
+  // Where "cdsdiretorio.cds" is written: the user's data folder.
+  std::string arquivoDiretorio() const;
 
   // --- the tab's own handlers
 };

@@ -10,6 +10,18 @@ class TabSafra : public AbaParamPla {
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
+  void entrar() override;
+  void aoEntrarPagina() override;
+  void aoMudarPagina() override;
+  void aoMudarAba() override;
+  void aoEntrarFilial() override;
+  bool confirmar() override;
+  bool cancelar() override;
+  void verificar() override;
+  // While browsing on page "Filial": the branch record becomes the current
+  // data set (loaded when closed); the closing-block box follows the menu
+  // cost limits.
+  void tshSafraEnter();
 
   // --- the tab's own handlers
 };

@@ -10,6 +10,19 @@ class TabAvaliacaoVet : public AbaParamPla {
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
+  void aoMudarAba() override;
+  void incluir() override;
+  bool alterar() override;
+  void excluir() override;
+  bool confirmar() override;
+  void depoisCancelar() override;
+  void verificar() override;
+  // Loads the evaluation rows (under the busy animation) and sets the
+  // commands for them.
+  void GetAvaliacaoVet();
+  // Commands from the state of the evaluation list; while it edits, every
+  // other tab and page is locked.
+  void HabAvalVet();
 
   // --- the tab's own handlers
 };

@@ -1,6 +1,7 @@
 #include "shell/Cli_pla01900.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "branch/abas_filial.h"
@@ -12,7 +13,9 @@
 #include "forms/application.h"
 #include "forms/db/db_controls.h"
 #include "forms/edit.h"
+#include "forms/menu.h"
 #include "forms/pagecontrol.h"
+#include "forms/panels.h"
 #include "forms/resource/loader.h"
 #include "forms/services.h"
 #include "general/abas_geral.h"
@@ -24,8 +27,19 @@
 #include "host/pesquisa.h"
 #include "net/net_connection.h"
 #include "resources/resource_files.h"
+#include "shell/server_results.h"
 
 namespace pp {
+
+namespace {
+// The user's data folder (the host keeps its demo database there too).
+std::string pastaDados() {
+  if (const char* d = std::getenv("PLAPARAM_DATA_DIR"); d && *d) return d;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/plaparam";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/plaparam";
+  return ".";
+}
+}  // namespace
 
 TfrmParamPla* frmParamPla = nullptr;
 bool boStCriado = false;
@@ -34,14 +48,25 @@ bool boIdTodos = true;
 TfrmParamPla::TfrmParamPla(Component* owner) : TfrmPadraoGrid(owner) {
   resource::loadResource(*this, resources::kParamPlaForm);
   bindParamPlaComponents(*this);
-  stTipoServ = std::string(1, Geral::ModuloAtiv() == 27 ? 'N' : 'M');
   setUpData();
   wireLookups();
   wireCodeEdits();
   wireExportCommand();
+  wireShell();
   registraAbasGeral(*this);
   registraAbasFilial(*this);
-  FormCreate(*this);
+  // A tab's enter handler also runs whenever the focus enters its sheet.
+  for (const auto& a : abas_) a->sheet().onEnter = [aba = a.get()](Control&) { aba->entrar(); };
+  pastaDiretorio = pastaDados();
+  // As the host's form creation does, an error of FormCreate (the server
+  // cannot be reached) is shown and the screen is made all the same; its
+  // commands reach for the server again.
+  try {
+    FormCreate(*this);
+  } catch (const Abort&) {
+  } catch (const std::exception& e) {
+    showError(e.what());
+  }
 }
 
 TfrmParamPla::~TfrmParamPla() {
@@ -49,6 +74,41 @@ TfrmParamPla::~TfrmParamPla() {
     frmParamPla = nullptr;
     boStCriado = false;
   }
+}
+
+void TfrmParamPla::wireShell() {
+  onActivate = [this](Form& sender) { FormActivate(sender); };
+  netParamPla->beforeConnect = [this](TNetConnection& c) { netParamPlaBeforeConnect(c); };
+  netCustProd->beforeConnect = [this](TNetConnection& c) { netCustProdBeforeConnect(c); };
+  netEstoque->beforeConnect = [this](TNetConnection& c) { netEstoqueBeforeConnect(c); };
+  pgcPadrao->onChanging = [this](Control& c, bool& allow) { pgcPadraoChanging(c, allow); };
+  pgcPadrao->onChange = [this](Control& c) { pgcPadraoChange(c); };
+  tshPadrao->onEnter = [this](Control& c) { tshPadraoEnter(c); };
+  tshFilial->onEnter = [this](Control& c) { tshFilialEnter(c); };
+  pgcPlanejGeral->onChange = [this](Control& c) { pgcPlanejGeralChange(c); };
+  pgcPlanejFili->onEnter = [this](Control& c) { pgcPlanejFiliEnter(c); };
+  pgcPlanejFili->onChanging = [this](Control& c, bool& allow) { pgcPlanejFiliChanging(c, allow); };
+  pgcPlanejFili->onChange = [this](Control& c) { pgcPlanejFiliChange(c); };
+  panFiltro->onEnter = [this](Control& c) { panFiltroEnter(c); };
+  panFiltro->onExit = [this](Control& c) { panFiltroExit(c); };
+  medCdFilial->onEnter = [this](Control& c) { medCdFilialEnter(c); };
+  medCdFilial->onChange = [this](Control& c) { medCdFilialChange(c); };
+  medCdFilial->onExit = [this](Control& c) { medCdFilialExit(c); };
+  dtsParamGeral->onStateChange = [this](DataSource& d) { dtsPadraoStateChange(d); };
+  const std::pair<MenuItem*, void (TfrmParamPla::*)(MenuItem&)> menus[] = {
+      {mnuCardapio, &TfrmParamPla::mnuCardapioClick},     {mnuCalNDPCAL, &TfrmParamPla::mnuCalNDPCALClick},
+      {mnuSafra, &TfrmParamPla::mnuSafraClick},           {mnuGrupoOperador, &TfrmParamPla::mnuGrupoOperadorClick},
+      {mnuAvisos, &TfrmParamPla::mnuAvisosClick},         {mnuAvaliacaoVet, &TfrmParamPla::mnuAvaliacaoVetClick},
+      {mnuPlaneja, &TfrmParamPla::mnuPlanejaClick},       {mnuSafCard, &TfrmParamPla::mnuSafCardClick},
+      {mnuMetas, &TfrmParamPla::mnuMetasClick},           {mnuMsgDiario, &TfrmParamPla::mnuMsgDiarioClick},
+      {mnuMsgSemanal, &TfrmParamPla::mnuMsgSemanalClick}, {mnuMsgMensal, &TfrmParamPla::mnuMsgMensalClick},
+      {mnuImpoEfet, &TfrmParamPla::mnuImpoEfetClick},     {mnuRequisicao, &TfrmParamPla::mnuRequisicaoClick},
+      {mnuReqPrat, &TfrmParamPla::mnuReqPratClick},       {mnuConfigPrato, &TfrmParamPla::mnuConfigPratoClick},
+      {mnuDadosTransp, &TfrmParamPla::mnuDadosTranspClick}, {mnuElaboraCard, &TfrmParamPla::mnuElaboraCardClick},
+      {mnuCalcConsPlan, &TfrmParamPla::mnuCalcConsPlanClick},
+  };
+  for (const auto& [item, handler] : menus)
+    item->onClick = [this, handler = handler](MenuItem& sender) { (this->*handler)(sender); };
 }
 
 // --- the tabs
@@ -204,8 +264,6 @@ const TfrmParamPla::Lookup& TfrmParamPla::lookupOf(const TBtnPesquisa& button) c
   return *it;
 }
 
-std::string TfrmParamPla::branchCode() const { return medCdFilial->text(); }
-
 data::CodeCheck TfrmParamPla::codeCheck() { return data::CodeCheck{*qryNutriente, *cdsServico, *msgCalcNutr}; }
 
 void TfrmParamPla::CheckCodigo(Edit& nameEdit, Field& code) { data::CheckCodigo(codeCheck(), nameEdit, code); }
@@ -303,19 +361,12 @@ void TfrmParamPla::btpTipoCardPerAfterPesq(TBtnPesquisa&) {
 
 // --- operation types of meal distribution (server list)
 
-namespace {
-void loadPacket(ClientDataSet& ds, Variant result) {
-  Consiste::CheckResultServ(result, true, 0);
-  ds.setData(takePacket(std::move(result)));
-}
-}  // namespace
-
 void TfrmParamPla::btnPesqSaiTipoOperBeforePesq(TBtnPesquisa&, bool&) {
-  loadPacket(*cdsTipoOper, netParamPla->appServer().call("GetTipoOper", {Variant("S"), Variant("T")}));
+  carregaPacote(*cdsTipoOper, netParamPla->appServer().call("GetTipoOper", {Variant("S"), Variant("T")}));
 }
 
 void TfrmParamPla::btnPesqEntTipoOperBeforePesq(TBtnPesquisa&, bool&) {
-  loadPacket(*cdsTipoOper, netParamPla->appServer().call("GetTipoOper", {Variant("E"), Variant("T")}));
+  carregaPacote(*cdsTipoOper, netParamPla->appServer().call("GetTipoOper", {Variant("E"), Variant("T")}));
 }
 
 void TfrmParamPla::btnPesqTipoOperAfterPesq(TBtnPesquisa& sender) {
@@ -331,7 +382,7 @@ void TfrmParamPla::btnServRetiBeforePesq(TBtnPesquisa&, bool&) {
       cdsServico->fieldByName("CDFILIAL").asString() == branchCode())
     return;
   VariantArray args{Variant(branchCode()), Variant(stTipoServ)};
-  loadPacket(*cdsServico, netParamPla->appServer().call("GetServico", args));
+  carregaPacote(*cdsServico, netParamPla->appServer().call("GetServico", args));
   stTipoServ = args[1].toString();
 }
 
@@ -354,7 +405,7 @@ void TfrmParamPla::sbtFilialAfterPesq(TBtnPesquisa&) { medCdFilial->setText(qryF
 // --- product grouping (server list searched by the button itself)
 
 void TfrmParamPla::btnPesqAgrupProdClick(Control&) {
-  loadPacket(*cdsAgrupProd, netParamPla->appServer().call("getAgrupProd", {Variant("T")}));
+  carregaPacote(*cdsAgrupProd, netParamPla->appServer().call("getAgrupProd", {Variant("T")}));
   const std::string caption = msgPadrao->msg("AGRUP_PROD") + "|" + msgPadrao->msg("AGRUP_PROD_N_CAD");
   if (!Pesquisa::Pesquisar(dtsAgrupProd, caption, false, true)) return;
   if (cdsParamGeral->state() == DataSetState::Browse) cdsParamGeral->edit();

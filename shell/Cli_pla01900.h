@@ -3,6 +3,7 @@
 // the host's base grid form. Its components come from frmParamPla.dfm; the
 // two parameter records, the lookup queries and every code lookup of the
 // screen are set up when it is created.
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,13 +17,125 @@
 namespace pp {
 
 class Field;
+class Form;
 class RegistroFilial;
+class TNetConnection;
 
 class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
  public:
   explicit TfrmParamPla(Component* owner = nullptr);
   ~TfrmParamPla() override;
   std::string_view className() const override { return "TfrmParamPla"; }
+
+  // --- life cycle
+  void FormCreate(Component& sender) override;
+  void FormActivate(Form& sender);
+  void FormClose(Form& sender, CloseAction& action) override;
+  void FormKeyDown(Component& sender, Key& key, ShiftState shift) override;
+  void netParamPlaBeforeConnect(TNetConnection& sender);
+  void netCustProdBeforeConnect(TNetConnection& sender);
+  void netEstoqueBeforeConnect(TNetConnection& sender);
+
+  // --- commands and screen state
+  // Include, alter, delete, the fourth command and verify; cancel and
+  // confirm follow dtsPadrao; export follows its own rule.
+  void Habilita(bool incluir, bool alterar, bool excluir, bool quarto, bool verificar);
+  void Habilita_Vazio();
+  // tshPadrao and the fourteen tabs of page "Filial", in page order.
+  void Habilita_aba(const std::array<bool, 15>& abas);
+  void Habilita_Pagina(DataSource& source);
+  void dtsPadraoStateChange(DataSource& sender) override;
+  void Atualiza_Codigos(Edit& codeEdit, Edit& nameEdit);
+  // Cancel and confirm, buttons and menu items.
+  void habilitaGravacao(bool enabled);
+  // The five commands off, cancel and confirm on (a tab edits data sets
+  // that are not behind dtsPadrao).
+  void somenteGravacao();
+  // Habilita for a grid of the RISL kind: with rows or empty.
+  void habilitaLista(const ClientDataSet& lista);
+
+  // --- edit commands
+  void sbtIncluirClick(Component& sender) override;
+  void sbtAlterarClick(Component& sender) override;
+  void sbtExcluirClick(Component& sender) override;
+  // The branch record's alter, under the default-branch rule.
+  void alteraRegistroFilial();
+
+  // --- pages and tabs
+  void pgcPadraoChanging(Control& sender, bool& allowChange);
+  void pgcPadraoChange(Control& sender);
+  void tshPadraoEnter(Control& sender);
+  void tshFilialEnter(Control& sender);
+  void pgcPlanejGeralChange(Control& sender);
+  void pgcPlanejFiliEnter(Control& sender);
+  void pgcPlanejFiliChanging(Control& sender, bool& allowChange);
+  void pgcPlanejFiliChange(Control& sender);
+  void mnuCardapioClick(MenuItem& sender);
+  void mnuCalNDPCALClick(MenuItem& sender);
+  void mnuSafraClick(MenuItem& sender);
+  void mnuGrupoOperadorClick(MenuItem& sender);
+  void mnuAvisosClick(MenuItem& sender);
+  void mnuAvaliacaoVetClick(MenuItem& sender);
+  void mnuPlanejaClick(MenuItem& sender);
+  void mnuSafCardClick(MenuItem& sender);
+  void mnuMetasClick(MenuItem& sender);
+  void mnuMsgDiarioClick(MenuItem& sender);
+  void mnuMsgSemanalClick(MenuItem& sender);
+  void mnuMsgMensalClick(MenuItem& sender);
+  void mnuImpoEfetClick(MenuItem& sender);
+  void mnuRequisicaoClick(MenuItem& sender);
+  void mnuReqPratClick(MenuItem& sender);
+  void mnuConfigPratoClick(MenuItem& sender);
+  void mnuDadosTranspClick(MenuItem& sender);
+  void mnuElaboraCardClick(MenuItem& sender);
+  void mnuCalcConsPlanClick(MenuItem& sender);
+  void Atualiza_DataSources();
+  // True when page "Geral" / "Filial" is shown with `sheet` as its tab.
+  bool naAba(const TabSheet* sheet) const;
+  bool naGeral() const;
+  bool naFilial() const;
+
+  // --- loads from the server
+  void carregaParamGeral();        // GetParamGeral into cdsParamGeral
+  void carregaFilial();            // GetParamPlaneja: the branch load
+  void carregaRISL();              // GetMetaRISL into the four RISL data sets
+  bool rislFechado() const;        // one of the four RISL data sets is closed
+  void carregaRetiMere();          // GetUtilRetiMere
+  void carregaServicos();          // GetServico
+  void carregaCardDesc();          // GetcardDesc into cdsLibCard
+  void carregaUnidMedFili();       // GetUnidMedFili into cdsUnidMedidaFili
+  // A single-record tab of page "Filial" shows the branch record: while
+  // browsing, dtsPadrao points at it (loaded when closed), alter and verify
+  // on. False when page "Filial" is not shown or an edit is in progress.
+  bool entraRegistroFilial();
+  // The four nutrient codes of the branch record and their names.
+  void mostraNutrientesFilial();
+  void coloreAmostras();           // the seven sample panels from the record
+  // The inventory-based withdrawal check boxes (modules 56 and 76).
+  void habilitaRetiradaInventario();
+  // The nutrient name of a code ("" when blank or unknown).
+  std::string nomeNutriente(const std::string& code);
+  // The twelve nutrient names of tab "Cardápio".
+  void mostraNutrientesGeral(bool todos);
+  // Normalises and validates the branch code (ValidaFilial with the
+  // operator, required), shows its name and pgcPlanejFili.
+  void validaFilial();
+
+  // --- branch filter
+  void panFiltroEnter(Control& sender);
+  void panFiltroExit(Control& sender);
+  void medCdFilialEnter(Control& sender);
+  void medCdFilialChange(Control& sender);
+  void medCdFilialExit(Control& sender);
+  void layoutConsumoPadrao();      // consumption defaults of modules 56 and 76
+
+  // --- confirm, cancel, verify
+  void sbtConfirmarClick(Component& sender) override;
+  void sbtCancelarClick(Component& sender) override;
+  void sbtVerificarClick(Component& sender) override;
+  // Asks the host's "Canc"; anything but Yes ends the command silently.
+  void confirmaCancelamento();
+  std::string branchCode() const;
 
   // Validates the code held by `code` and shows its name in `nameEdit`
   // (nutrient codes and the automatic-withdrawal service).
@@ -86,6 +199,10 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   std::string stTipoCustoPla, stTipoCustoRea;
   std::string stSufixoIndice1, stSufixoIndice2;
   std::string stFilConsFix, stFilConsPer;
+  // The folder of "cdsdiretorio.cds": the user's data folder
+  // (PLAPARAM_DATA_DIR, else XDG_DATA_HOME/plaparam, else
+  // ~/.local/share/plaparam), created when missing.
+  std::string pastaDiretorio;
 
  private:
   // A lookup button with the code edit it serves and the name edit beside it.
@@ -111,7 +228,9 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void wireCodeEdits();
   void wireExportCommand();
   const Lookup& lookupOf(const TBtnPesquisa& button) const;
-  std::string branchCode() const;
+  void wireShell();
+  // Menu handler pattern: confirm, validate the branch, go to the tab.
+  void vaiPara(TabSheet& sheet, bool confirma, bool valida, TabSheet* tabFalha);
   // The branch record goes into edit, the field takes the code and the
   // name edit the name.
   void pickIntoBranch(const char* field, const std::string& code, Edit& nameEdit, const std::string& name);

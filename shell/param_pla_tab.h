@@ -11,11 +11,13 @@
 // default, so a tab overrides only the rows it has. A tab reaches the
 // screen's components through `f` (TfrmParamPla) and wires its own handlers
 // in its constructor.
+#include <array>
 #include <string_view>
 
 namespace pp {
 
 class Control;
+class DBGrid;
 class MenuItem;
 class TabSheet;
 class TfrmParamPla;
@@ -97,5 +99,16 @@ class AbaParamPla {
   TabSheet& sheet_;
   MenuItem* menu_;
 };
+
+// Focuses `grid` on the column of `field` (a grid without it keeps its
+// column).
+void focaColuna(DBGrid& grid, const char* field);
+
+// Habilita_aba with every sheet enabled.
+constexpr std::array<bool, 15> todasAsAbas() {
+  std::array<bool, 15> all{};
+  all.fill(true);
+  return all;
+}
 
 }  // namespace pp

@@ -7,8 +7,15 @@
 #include <benchmark/benchmark.h>
 #include <microhttpd.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "net/rpc_message.h"
@@ -21,13 +28,24 @@ namespace {
 
 using namespace pp;
 
-// A bare HTTP server on the same library that answers the request body.
+// A bare HTTP server on the same library, started with the product server's
+// daemon options (threads, limits, TCP_NODELAY, the content type), that
+// answers the request body.
 class EchoServer {
  public:
   EchoServer() {
-    daemon_ = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL, 0, nullptr, nullptr, &onRequest,
-                               nullptr, MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, nullptr, MHD_OPTION_THREAD_POOL_SIZE,
-                               2u, MHD_OPTION_END);
+    const server::HttpServerOptions o;  // the product's defaults
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = 0;
+    inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
+    daemon_ = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG, 0, nullptr, nullptr,
+                               &onRequest, nullptr, MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&addr),
+                               MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, nullptr, MHD_OPTION_NOTIFY_CONNECTION,
+                               &onConnection, nullptr, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                               static_cast<size_t>(o.connectionMemory), MHD_OPTION_CONNECTION_LIMIT, o.maxConnections,
+                               MHD_OPTION_PER_IP_CONNECTION_LIMIT, o.maxConnectionsPerIp, MHD_OPTION_CONNECTION_TIMEOUT,
+                               o.idleTimeoutSeconds, MHD_OPTION_THREAD_POOL_SIZE, o.threads, MHD_OPTION_END);
     port_ = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT)->port;
   }
   ~EchoServer() { MHD_stop_daemon(daemon_); }
@@ -47,12 +65,20 @@ class EchoServer {
       return MHD_YES;
     }
     MHD_Response* r = MHD_create_response_from_buffer(body->size(), body->data(), MHD_RESPMEM_MUST_COPY);
+    MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
     const MHD_Result ok = MHD_queue_response(c, MHD_HTTP_OK, r);
     MHD_destroy_response(r);
     return ok;
   }
   static void onCompleted(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
     delete static_cast<std::string*>(*state);
+    *state = nullptr;
+  }
+  static void onConnection(void*, MHD_Connection* c, void**, MHD_ConnectionNotificationCode code) {
+    if (code != MHD_CONNECTION_NOTIFY_STARTED) return;
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+    const int one = 1;
+    if (info) setsockopt(info->connect_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   }
   MHD_Daemon* daemon_;
   int port_;
@@ -91,24 +117,35 @@ net::HttpOptions options(int port) {
 
 const std::string kSmallCall = net::encodeRequest(1, "PLA01900.rdmParamPla.GetDiretorio", {"PLA05100"});
 
-void BM_BareHttpEchoRoundTrip(benchmark::State& state) {
-  EchoServer echo;
-  auto t = net::makeHttpTransport(options(echo.port()));
-  for (auto _ : state) benchmark::DoNotOptimize(t->post(kSmallCall));
+double seconds(const std::function<void()>& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
-BENCHMARK(BM_BareHttpEchoRoundTrip)->UseRealTime();
 
-void BM_SmallCallRoundTrip(benchmark::State& state) {
+// A small call over loopback HTTP and the bare echo of the same request,
+// alternately over two kept-alive connections; "x_echo" is the ratio.
+void BM_SmallCallRoundTripBesideEcho(benchmark::State& state) {
+  EchoServer echo;
   server::HttpServerOptions o;
   o.port = 0;
   server::HttpServer http(smallServer().service(), o);
-  auto t = net::makeHttpTransport(options(http.port()));
+  auto toEcho = net::makeHttpTransport(options(echo.port()));
+  auto toServer = net::makeHttpTransport(options(http.port()));
+  double call = 0, bare = 0;
   for (auto _ : state) {
-    const net::RpcResponse r = net::decodeResponse(t->post(kSmallCall));
-    if (!r.ok) state.SkipWithError(r.message.c_str());
+    call += seconds([&] {
+      const net::RpcResponse r = net::decodeResponse(toServer->post(kSmallCall));
+      if (!r.ok) state.SkipWithError(r.message.c_str());
+    });
+    bare += seconds([&] { benchmark::DoNotOptimize(toEcho->post(kSmallCall)); });
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["call_us"] = call / n * 1e6;
+  state.counters["echo_us"] = bare / n * 1e6;
+  state.counters["x_echo"] = call / bare;
 }
-BENCHMARK(BM_SmallCallRoundTrip)->UseRealTime();
+BENCHMARK(BM_SmallCallRoundTripBesideEcho)->UseRealTime();
 
 void BM_SmallCallInProcess(benchmark::State& state) {
   auto t = net::makeInProcessTransport("bench-small");

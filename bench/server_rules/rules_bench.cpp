@@ -80,7 +80,9 @@ Variant call(EmbeddedServer& server, const std::string& method, const VariantArr
 // A delta of the branch record that alternates the daily message.
 class RecordChange {
  public:
-  RecordChange() {
+  RecordChange() { refresh(); }
+  // The record as stored now (the other side of the pair wrote it too).
+  void refresh() {
     const Variant v = call(dependentsServer(), "PLA01900.rdmParamPla.GetParamPlaneja", {"0001", "POR"});
     row_ = v.asArray().at(0).asPacket()->rows.at(0);
     fields_ = paramPlanejaFields();
@@ -146,6 +148,7 @@ void handDestinations(db::Connection& c, const std::string& fill, const db::Para
   c.execute(pg(c) ? "TRUNCATE TABLE HANDDEST" : "DELETE FROM HANDDEST");
   if (pg(c)) c.execute("SET LOCAL jit = off");
   c.execute(fill, params);
+  if (pg(c)) c.execute("ANALYZE HANDDEST");
 }
 
 const char* kHandDependents =
@@ -209,17 +212,23 @@ std::vector<std::string> columnsOf(const std::string& table, const std::vector<s
 
 // ---- SetParamPlaneja ----------------------------------------------------------
 
+// The product's copy transaction commits without waiting for the disk (its
+// pending record makes it good after a crash); the hand-written one may too.
+void lazyCommit(db::Connection& c) {
+  if (pg(c)) c.execute("SET LOCAL synchronous_commit = off");
+}
+
 void BM_SetParamPlaneja_5000Dependents(benchmark::State& state) {
   RecordChange change;
   auto c = dependentsServer().pool().acquire();
   int n = 0;
   std::string last;
   alternate(
-      state, [] {},
+      state, [&] { change.refresh(); },
       [&] {
         const Variant r = call(dependentsServer(), "PLA01900.rdmParamPla.SetParamPlaneja", {change.next()});
-        if (!r.asArray().at(0).asText().empty() || !r.asArray().at(1).asText().empty())
-          state.SkipWithError("SetParamPlaneja failed");
+        const std::string failure = r.asArray().at(0).asText() + r.asArray().at(1).asText();
+        if (!failure.empty()) state.SkipWithError(("SetParamPlaneja: " + failure).c_str());
       },
       [&] {
         {
@@ -231,6 +240,7 @@ void BM_SetParamPlaneja_5000Dependents(benchmark::State& state) {
         db::Connection::Transaction tx(*c);
         handDestinations(*c, kHandDependents, {{"S", "0001"}, {"T", "PARAMPLANEJA"}});
         handRecordCopy(*c, "PARAMPLANEJA", columnsOf("PARAMPLANEJA"), "0001");
+        lazyCommit(*c);
         tx.commit();
       });
   // Both sides wrote the record and all 5,000 dependents.
@@ -239,21 +249,28 @@ void BM_SetParamPlaneja_5000Dependents(benchmark::State& state) {
   checkEqual(state, "PARAMPLANEJA rows", count(*c, "SELECT COUNT(*) FROM PARAMPLANEJA"), "5002");
 }
 
-// One dependent: branch 0002 as the default branch of 0003 alone.
+// One dependent: branch 0002, standing alone for the time, as the default
+// branch of 0003 alone.
 void BM_SetParamPlaneja_OneDependent(benchmark::State& state) {
   auto c = dependentsServer().pool().acquire();
-  {
+  const auto oneDependent = [&](bool on) {
     db::Connection::Transaction tx(*c);
-    c->execute("UPDATE FILIAL SET CDFILIPADR = '0002' WHERE CDFILIAL = '0003'");
+    c->execute("UPDATE FILIAL SET CDFILIPADR = :P WHERE CDFILIAL = '0002'", {{"P", on ? Variant() : Variant("0001")}});
+    c->execute("UPDATE FILIAL SET CDFILIPADR = :P WHERE CDFILIAL = '0003'", {{"P", on ? "0002" : "0001"}});
+    if (on) c->execute("DELETE FROM FILIPARAMPADR WHERE CDFILIAL = '0002'");
+    else c->execute("INSERT INTO FILIPARAMPADR (CDFILIAL, NMTABPARAMFILI) VALUES ('0002', 'PARAMPLANEJA')");
     tx.commit();
-  }
-  const Variant v = call(dependentsServer(), "PLA01900.rdmParamPla.GetParamPlaneja", {"0002", "POR"});
-  Row row = v.asArray().at(0).asPacket()->rows.at(0);
+  };
+  oneDependent(true);
+  const auto read = [] {
+    return call(dependentsServer(), "PLA01900.rdmParamPla.GetParamPlaneja", {"0002", "POR"}).asArray().at(0).asPacket();
+  };
+  Row row;
   const std::vector<FieldDef> fields = paramPlanejaFields();
-  const auto message = static_cast<std::size_t>(v.asArray().at(0).asPacket()->fieldIndex("TXMENSCARDIA"));
+  const auto message = static_cast<std::size_t>(read()->fieldIndex("TXMENSCARDIA"));
   int n = 0;
   alternate(
-      state, [] {},
+      state, [&] { row = read()->rows.at(0); },
       [&] {
         auto delta = std::make_shared<DataPacket>();
         delta->fields = fields;
@@ -261,10 +278,9 @@ void BM_SetParamPlaneja_OneDependent(benchmark::State& state) {
         Row current = row;
         current[message] = Variant("Uma dependente " + std::to_string(++n));
         delta->changes.push_back({ChangeKind::Modified, row, current});
-        row = current;
         const Variant r = call(dependentsServer(), "PLA01900.rdmParamPla.SetParamPlaneja", {delta});
-        if (!r.asArray().at(0).asText().empty() || !r.asArray().at(1).asText().empty())
-          state.SkipWithError("SetParamPlaneja failed");
+        const std::string failure = r.asArray().at(0).asText() + r.asArray().at(1).asText();
+        if (!failure.empty()) state.SkipWithError(("SetParamPlaneja: " + failure).c_str());
       },
       [&] {
         {
@@ -276,13 +292,12 @@ void BM_SetParamPlaneja_OneDependent(benchmark::State& state) {
         db::Connection::Transaction tx(*c);
         handDestinations(*c, kHandDependents, {{"S", "0002"}, {"T", "PARAMPLANEJA"}});
         handRecordCopy(*c, "PARAMPLANEJA", columnsOf("PARAMPLANEJA"), "0002");
+        lazyCommit(*c);
         tx.commit();
       });
   checkEqual(state, "the dependent holds the message", count(*c, "SELECT TXMENSCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = '0003'"),
              "À mão " + std::to_string(n));
-  db::Connection::Transaction tx(*c);
-  c->execute("UPDATE FILIAL SET CDFILIPADR = '0001' WHERE CDFILIAL = '0003'");
-  tx.commit();
+  oneDependent(false);
 }
 
 // ---- ExpParam -------------------------------------------------------------------
@@ -378,6 +393,7 @@ void handExport(db::Connection& c) {
     const std::string central = r[0].toString();
     c.execute(pg(c) ? "TRUNCATE TABLE HANDDEST" : "DELETE FROM HANDDEST");
     c.execute(kHandDependents, {{"S", central}, {"T", "PARAMPLANEJA"}});
+    if (pg(c)) c.execute("ANALYZE HANDDEST");
     handRecordCopy(c, "PARAMPLANEJA", columnsOf("PARAMPLANEJA"), central);
   }
   tx.commit();

@@ -7,15 +7,47 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <optional>
 #include <unordered_map>
 
 #include "db/named_params.h"
 
 namespace pp::db {
 
+namespace {
+
+// A statement prepared once and run again with new values: SQLite parses
+// and plans it once, PostgreSQL keeps it as a named prepared statement.
+struct Prepared {
+  ParsedSql sql;
+  soci::statement st;
+  Prepared(soci::session& s, ParsedSql parsed) : sql(std::move(parsed)), st(s) {}
+};
+
+// Texts that run often and always mean the same: reads and writes of rows.
+// Transaction control, DDL and settings are run once each time.
+bool worthKeeping(const std::string& sql) {
+  std::size_t i = 0;
+  while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+  for (const char* verb : {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH"}) {
+    const std::size_t n = std::strlen(verb);
+    if (sql.size() >= i + n && strncasecmp(sql.c_str() + i, verb, n) == 0) return true;
+  }
+  return false;
+}
+
+// Statements kept per connection, by SQL text. A connection of the server
+// sees a few dozen texts; a caller that builds texts without end (a list of
+// codes of every length) would fill it, so past the limit it starts again.
+constexpr std::size_t kMaxPrepared = 256;
+
+}  // namespace
+
 struct Connection::Impl {
   soci::session session;
+  std::unordered_map<std::string, std::unique_ptr<Prepared>> prepared;
 };
 
 namespace {
@@ -201,17 +233,64 @@ Connection::~Connection() = default;
 
 bool Connection::isAlive() const { return impl_->session.is_connected(); }
 
+// A statement ready to take this call's values: a kept one (its previous
+// values released), or one prepared for this call only.
+class Connection::Run {
+ public:
+  Run(Connection::Impl& impl, const std::string& sql) : impl_(impl) {
+    if (!worthKeeping(sql)) {
+      once_ = std::make_unique<Prepared>(impl.session, parseNamedParams(sql));
+      once_->st.alloc();
+      once_->st.prepare(once_->sql.text, soci::details::st_one_time_query);
+      p_ = once_.get();
+      return;
+    }
+    auto found = impl.prepared.find(sql);
+    if (found == impl.prepared.end()) {
+      if (impl.prepared.size() >= kMaxPrepared) impl.prepared.clear();
+      auto fresh = std::make_unique<Prepared>(impl.session, parseNamedParams(sql));
+      fresh->st.alloc();
+      fresh->st.prepare(fresh->sql.text, soci::details::st_repeatable_query);
+      found = impl.prepared.emplace(sql, std::move(fresh)).first;
+    }
+    key_ = &found->first;
+    p_ = found->second.get();
+  }
+  // Releases this call's values while they still exist; the statement stays.
+  ~Run() {
+    if (!p_ || once_) return;
+    try {
+      p_->st.bind_clean_up();
+    } catch (...) {
+      failed();
+    }
+  }
+  // A statement that failed may be left half-way; it is prepared afresh.
+  void failed() {
+    if (key_) impl_.prepared.erase(std::string(*key_));
+    key_ = nullptr;
+    p_ = nullptr;
+  }
+  soci::statement& st() { return p_->st; }
+  const ParsedSql& sql() const { return p_->sql; }
+
+ private:
+  Connection::Impl& impl_;
+  std::unique_ptr<Prepared> once_;
+  const std::string* key_ = nullptr;
+  Prepared* p_ = nullptr;
+};
+
 ResultSet Connection::query(const std::string& sql, const Params& params) {
-  const ParsedSql parsed = parseNamedParams(sql);
   ResultSet rs;
+  // The values and the row outlive the statement's hold on them.
+  std::vector<Bound> bound;
+  soci::row r;
+  std::optional<Run> run;
   try {
-    soci::statement st(impl_->session);
-    std::vector<Bound> bound;
-    soci::row r;
-    st.alloc();
-    // One round trip on PostgreSQL: the text is not kept as a prepared statement.
-    st.prepare(parsed.text, soci::details::st_one_time_query);
-    bindAll(st, parsed, params, bound);
+    run.emplace(*impl_, sql);
+    soci::statement& st = run->st();
+    bindAll(st, run->sql(), params, bound);
     st.exchange(soci::into(r));
     st.define_and_bind();
     if (!st.execute(true)) return rs;
@@ -228,24 +307,31 @@ ResultSet Connection::query(const std::string& sql, const Params& params) {
       rs.rows.push_back(std::move(row));
     } while (st.fetch());
   } catch (const soci::soci_error& e) {
+    if (run) run->failed();
     throw translate(e);
+  } catch (...) {
+    if (run) run->failed();
+    throw;
   }
   return rs;
 }
 
 long long Connection::execute(const std::string& sql, const Params& params) {
-  const ParsedSql parsed = parseNamedParams(sql);
+  std::vector<Bound> bound;
+  std::optional<Run> run;
   try {
-    soci::statement st(impl_->session);
-    std::vector<Bound> bound;
-    st.alloc();
-    st.prepare(parsed.text, soci::details::st_one_time_query);
-    bindAll(st, parsed, params, bound);
+    run.emplace(*impl_, sql);
+    soci::statement& st = run->st();
+    bindAll(st, run->sql(), params, bound);
     st.define_and_bind();
     st.execute(true);
     return st.get_affected_rows();
   } catch (const soci::soci_error& e) {
+    if (run) run->failed();
     throw translate(e);
+  } catch (...) {
+    if (run) run->failed();
+    throw;
   }
 }
 

@@ -86,6 +86,7 @@ class Connection {
   struct Impl;
 
  private:
+  class Run;
   Connection(std::unique_ptr<Impl> impl, Dialect d);
   std::unique_ptr<Impl> impl_;
   Dialect dialect_;

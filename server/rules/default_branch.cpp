@@ -67,6 +67,7 @@ std::vector<Statement> dependentCopy(const std::string& source, const std::strin
 std::vector<std::string> copyToDependents(db::Connection& c, const std::string& source, const std::string& table) {
   resetDestinations(c);
   run(c, {dependentBranches(source, table)});
+  destinationsChosen(c);
   std::vector<std::string> written = destinationCodes(c);
   if (!written.empty()) run(c, dependentCopy(source, table));
   return written;
@@ -80,6 +81,7 @@ void recordPendingCopy(db::Connection& c, const std::string& branch, const std::
 }
 
 void clearPendingCopy(db::Connection& c, const std::string& branch, const std::string& table) {
+  if (c.dialect() == db::Dialect::PostgreSQL) c.execute("SET LOCAL synchronous_commit = off");
   c.execute("DELETE FROM FILIPADRPEND WHERE CDFILIAL = :B AND NMTABPARAMFILI = :T", {{"B", branch}, {"T", table}});
 }
 

@@ -36,6 +36,8 @@ std::string maintainedRefusal(db::Connection& c, const std::string& branch, cons
 // start of a server (or the next save of the branch).
 void recordPendingCopy(db::Connection& c, const std::string& branch, const std::string& table);
 // Inside the copy's transaction: the copy of this branch and table is done.
+// The transaction need not wait for the disk at its commit: should a crash
+// lose it, the record it clears is still there and the copy is made again.
 void clearPendingCopy(db::Connection& c, const std::string& branch, const std::string& table);
 // Completes every recorded copy, each in a transaction of its own; a copy
 // that fails is logged and stays recorded.

@@ -72,6 +72,10 @@ std::string refusedDestination(db::Connection& c) {
          " tem contrato rescindido e não pode receber parâmetros.";
 }
 
+void destinationsChosen(db::Connection& c) {
+  if (c.dialect() == db::Dialect::PostgreSQL) c.execute(std::string("ANALYZE ") + kDestinations);
+}
+
 std::vector<std::string> destinationCodes(db::Connection& c) {
   std::vector<std::string> codes;
   for (const Row& r : c.query(std::string("SELECT CDFILIAL FROM ") + kDestinations + " ORDER BY CDFILIAL").rows)

@@ -30,6 +30,11 @@ void addListedBranches(db::Connection& c, const std::vector<std::string>& codes)
 // branch or a branch whose contract is rescinded. Empty when all may receive.
 std::string refusedDestination(db::Connection& c);
 
+// Once the set is filled: lets the planner know how many branches it holds
+// (PostgreSQL would otherwise plan for thousands and scan whole tables to
+// write to one branch).
+void destinationsChosen(db::Connection& c);
+
 // The destinations, in code order.
 std::vector<std::string> destinationCodes(db::Connection& c);
 

@@ -96,6 +96,7 @@ void chooseDestinations(db::Connection& c, const std::string& source, const std:
     const std::string refused = refusedDestination(c);
     if (!refused.empty()) throw Error(refused);
   }
+  destinationsChosen(c);
   if (destinationCodes(c).empty()) throw Error("Filial de destino deve ser informada.");
 }
 

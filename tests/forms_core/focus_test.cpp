@@ -174,13 +174,16 @@ TEST(Focus, AFailingRedirectRestoresTheFocusWithEntersAndExitsPaired) {
   struct Case {
     const char* failing;  // the control whose handler raises
     bool onExit;
+    bool redirect;  // pnlB's OnEnter sends the focus on to edit4
     const char* chain;
   };
   const Case cases[] = {
-      {"edit4", false,
+      {"edit4", false, true,
        "exit:edit1;exit:pnlA;enter:pnlB;exit:pnlB;enter:pnlC;fail:edit4;exit:pnlC"},
-      {"pnlC", false, "exit:edit1;exit:pnlA;enter:pnlB;exit:pnlB;fail:pnlC"},
-      {"pnlB", true, "exit:edit1;exit:pnlA;enter:pnlB;fail:pnlB"},
+      {"pnlC", false, true, "exit:edit1;exit:pnlA;enter:pnlB;exit:pnlB;fail:pnlC"},
+      {"pnlB", true, true, "exit:edit1;exit:pnlA;enter:pnlB;fail:pnlB"},
+      // Without a redirect the container entered on the way is exited again.
+      {"edit2", false, false, "exit:edit1;exit:pnlA;enter:pnlB;fail:edit2;exit:pnlB"},
   };
   for (const Case& c : cases) {
     FocusTree t;
@@ -192,7 +195,7 @@ TEST(Focus, AFailingRedirectRestoresTheFocusWithEntersAndExitsPaired) {
     t.log.take();
     t.pnlB.onEnter = [&](Control&) {
       t.log.add("enter:pnlB");
-      edit4.setFocus();
+      if (c.redirect) edit4.setFocus();
     };
     Control& failing = *dynamic_cast<Control*>(t.form.findComponent(c.failing));
     auto fail = [&t, &c](Control&) {

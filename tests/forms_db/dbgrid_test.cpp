@@ -74,6 +74,9 @@ TEST_F(Grid, AlwaysShowEditorKeepsTheEditorOpenOverTheCurrentCell) {
   ASSERT_TRUE(Input::typeText("Z"));
   EXPECT_EQ(grid().editorText(), "Z");
   EXPECT_EQ(ds().state(), DataSetState::Edit);
+  ASSERT_TRUE(Input::press(keys::enter));  // stores the text, the editor stays
+  EXPECT_EQ(ds().fieldByName("CDITEM").asString(), "Z");
+  EXPECT_TRUE(grid().editorMode());
 }
 
 TEST_F(Grid, MovingToAnotherRowPostsTheEditedRow) {

@@ -1,5 +1,6 @@
 // The export dialog driven as a user drives it, through the input API,
-// against the real server objects over a small demo company: what it sends,
+// against the real server objects over the small demo company (the screen
+// tests' fixture) with one marker value per group at the source: what it sends,
 // what it refuses with which message, and what reaches the database.
 #include <gtest/gtest.h>
 
@@ -22,16 +23,13 @@
 #include "forms/input.h"
 #include "forms/label.h"
 #include "forms/menu.h"
-#include "forms/scripted_services.h"
 #include "host/btn_pesquisa.h"
 #include "host/context.h"
 #include "host/search_service.h"
 #include "host/showavi.h"
 #include "net/net_connection.h"
-#include "server/demo_data.h"
-#include "server/embedded.h"
 #include "shell/Cli_pla01900.h"
-#include "test_database.h"
+#include "tests/screen/screen_fixture.h"
 
 namespace pp {
 namespace {
@@ -56,51 +54,34 @@ const Marker kMarkers[] = {
     {"Produção e Distribuição", "PARAMPLANEJA.QTDIAVALPRODA", "9"},
 };
 
-class ExportDialog : public ::testing::Test {
+class ExportDialog : public test::ScreenTest {
  protected:
-  void SetUp() override { freshCompany(); }
-  // A new database with the demo company and the source's markers, served
-  // by a new server.
-  void freshCompany() {
-    PP_OPEN_TEST_DATABASE(target, test::kSqlite);
-    static int n = 0;
-    server_ = std::make_unique<server::EmbeddedServer>(target, "export-dialog-" + std::to_string(++n));
-    db_ = db::Connection::open(target);
-    server::seedDemo(*db_, server::DemoScale::small());
+  // The demo company with the source's markers, the session installed.
+  ExportDialog() {
     // The settings that vary between demo branches are made alike, then the
     // source gets its own value in each marker column.
-    db_->execute("UPDATE PARAMFILIAL SET IDCOMCUSPERC = 'T', IDUTRETBASEINVE = 'N'");
+    sql("UPDATE PARAMFILIAL SET IDCOMCUSPERC = 'T', IDUTRETBASEINVE = 'N'");
     for (const Marker& m : kMarkers) {
       const std::string cell = m.cell;
       const auto dot = cell.find('.');
-      db_->execute("UPDATE " + cell.substr(0, dot) + " SET " + cell.substr(dot + 1) + " = " + m.sourceValue +
-                   " WHERE CDFILIAL = '" + kSource + "'");
+      sql("UPDATE " + cell.substr(0, dot) + " SET " + cell.substr(dot + 1) + " = " + m.sourceValue +
+          " WHERE CDFILIAL = '" + kSource + "'");
     }
-    host::HostContext ctx;
-    ctx.webUrl = server_->host();
-    ctx.operador = "ADMIN";
-    ctx.filiProc = kSource;
-    ctx.moduloAtiv = 43;
-    ctx.database = db_;
-    host::setContext(std::move(ctx));
-    search_ = std::make_shared<host::ScriptedSearch>();
-    host::setSearchService(search_);
+    host::setContext(session());
   }
-  void TearDown() override {
-    host::setSearchService(nullptr);
-    host::setContext({});
-  }
+
+  Application& app() { return *Application::current(); }
 
   // Opens the dialog for the source as the host does and runs `steps` while
   // it is open; a dialog still open afterwards is closed.
   bool withDialog(const std::function<void(TfrmExpParam&)>& steps) {
-    app_.setModalLoop([&](Form& form) {
+    app().setModalLoop([&](Form& form) {
       auto& dialog = dynamic_cast<TfrmExpParam&>(form);
       steps(dialog);
       calls_ = dialog.netExpParam->callLog();
       if (!form.modalEnded()) Input::closeForm(form);
     });
-    return app_.runAction([] { CriaExpParam(kSource, "Escola Municipal"); });
+    return app().runAction([] { CriaExpParam(kSource, "Escola Municipal"); });
   }
 
   bool called(const std::string& method) const {
@@ -111,7 +92,7 @@ class ExportDialog : public ::testing::Test {
   std::map<std::string, std::string> cells() {
     std::map<std::string, std::string> out;
     for (const char* table : {"PARAMPLANEJA", "PARAMFILIAL"}) {
-      const db::ResultSet rs = db_->query(std::string("SELECT * FROM ") + table);
+      const db::ResultSet rs = database()->query(std::string("SELECT * FROM ") + table);
       const int key = rs.columnIndex("CDFILIAL");
       for (const Row& row : rs.rows)
         for (std::size_t c = 0; c < rs.columns.size(); ++c)
@@ -139,9 +120,10 @@ class ExportDialog : public ::testing::Test {
   }
   std::vector<std::string> branchesOtherThanSource() {
     std::vector<std::string> out;
-    for (const Row& r : db_->query("SELECT CDFILIAL FROM FILIAL WHERE CDFILIAL <> :S AND IDCNTRRESC = 'N' "
-                                   "ORDER BY CDFILIAL",
-                                   {{"S", Variant(kSource)}})
+    for (const Row& r : database()
+                            ->query("SELECT CDFILIAL FROM FILIAL WHERE CDFILIAL <> :S AND IDCNTRRESC = 'N' "
+                                    "ORDER BY CDFILIAL",
+                                    {{"S", Variant(kSource)}})
                             .rows)
       out.push_back(r[0].toString());
     return out;
@@ -153,11 +135,6 @@ class ExportDialog : public ::testing::Test {
     throw std::logic_error("no group " + caption);
   }
 
-  std::unique_ptr<server::EmbeddedServer> server_;
-  std::shared_ptr<db::Connection> db_;
-  Application app_;
-  ScriptedServices services_;
-  std::shared_ptr<host::ScriptedSearch> search_;
   std::vector<std::string> calls_;
 };
 
@@ -185,26 +162,26 @@ TEST_F(ExportDialog, OpensForTheSourceAndTheRadioButtonsSwitchTheListButton) {
     // Another window in front and back again: the groups are not reloaded,
     // so the ticks stay.
     EXPECT_TRUE(Input::click(*d.chbPlanejamento));
-    Form& other = app_.createForm<Form>();
-    app_.activate(&other);
-    app_.activate(&d);
+    Form& other = app().createForm<Form>();
+    app().activate(&other);
+    app().activate(&d);
     other.release();
     EXPECT_TRUE(d.chbPlanejamento->checked());
   }));
   EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "GetParametros"), 1);
-  EXPECT_TRUE(services_.errors().errors.empty());
+  EXPECT_TRUE(services().errors().errors.empty());
 }
 
 // The list button offers every other branch in force and returns the codes
 // marked, in list order, joined by commas; the next opening starts with
 // them marked, a cancelled window keeps them.
 TEST_F(ExportDialog, TheDestinationListReturnsTheMarkedCodesJoinedByCommas) {
-  db_->execute("UPDATE FILIAL SET IDCNTRRESC = 'S' WHERE CDFILIAL = '0007'");
+  database()->execute("UPDATE FILIAL SET IDCNTRRESC = 'S' WHERE CDFILIAL = '0007'");
   ASSERT_TRUE(withDialog([&](TfrmExpParam& d) {
     ASSERT_TRUE(Input::click(*d.rbtListaFili));
-    search_->markKeys({"0009", "0006"});
+    search().markKeys({"0009", "0006"});
     ASSERT_TRUE(Input::click(*d.btnFiliDest));
-    const host::SearchRequest& list = search_->last();
+    const host::SearchRequest& list = search().last();
     EXPECT_TRUE(list.multiSelect);
     EXPECT_EQ(list.title, "Filial");
     EXPECT_EQ(list.columns[static_cast<std::size_t>(list.keyColumn)].fieldName, "CDFILIAL");
@@ -216,130 +193,128 @@ TEST_F(ExportDialog, TheDestinationListReturnsTheMarkedCodesJoinedByCommas) {
     EXPECT_TRUE(d.cdsPesqFilial->locate("CDFILIAL", Variant("0006")));
     EXPECT_EQ(d.cdsPesqFilial->fieldByName("IDMARCADO").asString(), "S");
 
-    search_->cancel();
+    search().cancel();
     ASSERT_TRUE(Input::click(*d.btnFiliDest));
-    const host::SearchRequest& again = search_->last();
+    const host::SearchRequest& again = search().last();
     int marked = 0;
     for (bool m : again.marked) marked += m;
     EXPECT_EQ(marked, 2);
     EXPECT_EQ(d.stFiliDest, "0006,0009");
 
     // With no other branch in force the list says so.
-    db_->execute("UPDATE FILIAL SET IDCNTRRESC = 'S' WHERE CDFILIAL <> :S", {{"S", Variant(kSource)}});
-    const std::size_t windows = search_->shown().size();
+    database()->execute("UPDATE FILIAL SET IDCNTRRESC = 'S' WHERE CDFILIAL <> :S", {{"S", Variant(kSource)}});
+    const std::size_t windows = search().shown().size();
     Input::click(*d.btnFiliDest);
-    EXPECT_EQ(search_->shown().size(), windows);
-    ASSERT_FALSE(services_.messages().asked.empty());
-    EXPECT_EQ(services_.messages().asked.back().text, "Não há filial cadastrada.");
+    EXPECT_EQ(search().shown().size(), windows);
+    ASSERT_FALSE(services().messages().asked.empty());
+    EXPECT_EQ(services().messages().asked.back().text, "Não há filial cadastrada.");
     EXPECT_EQ(d.stFiliDest, "0006,0009");
   }));
 }
 
 // Confirm: each check with its message and focus, the export itself, and
-// what the database holds afterwards.
-TEST_F(ExportDialog, ConfirmChecksThenExportsExactlyTheChosenGroupsToTheChosenBranches) {
-  enum class Dest { Todos, Lista };
-  struct Case {
-    const char* name;
-    Dest dest;
-    std::vector<std::string> marks;  // branches marked in the list (none: the list is not opened)
-    std::vector<std::string> groups;
-    std::function<void(db::Connection&)> prepare;    // data arranged before the dialog opens
-    std::function<void(db::Connection&)> meanwhile;  // what changes between the choice and the confirm
-    std::string error;  // empty: the export succeeds; "{0009}" stands for that branch's name
-    const char* focused;                             // the control holding the focus after a refusal
-    bool sent;
-  };
-  const std::vector<std::string> all = {"Planejamento",
-                                        "Safra e Cardápio",
-                                        "Metas Resto Ingesta e Sobra Limpa",
-                                        "Efetivos",
-                                        "Mens. Cardápio Diário",
-                                        "Mesn. Cardápio Semanal",
-                                        "Mens. Cardápio Mensal",
-                                        "Requisição/Retirada por Prato",
-                                        "Configuração do Prato",
-                                        "Dados para Transporte",
-                                        "Cálculo do Consumo Planejado",
-                                        "Elaboração do Cardápio",
-                                        "Produção e Distribuição"};
-  const std::vector<Case> cases = {
-      {"no group", Dest::Todos, {}, {}, nullptr, nullptr, "Parâmetros devem ser informados.", "chbPlanejamento", false},
-      // the destination is checked before the groups
-      {"Lista without a list", Dest::Lista, {}, {}, nullptr, nullptr, "Filial de destino deve ser informada.",
-       "rbtListaFili", false},
-      {"Lista without a list, groups ticked", Dest::Lista, {}, {"Planejamento"}, nullptr, nullptr,
-       "Filial de destino deve ser informada.", "rbtListaFili", false},
-      {"only the last group", Dest::Lista, {"0006"}, {"Produção e Distribuição"}, nullptr, nullptr, "", nullptr, true},
-      {"two groups to two branches", Dest::Lista, {"0006", "0009"}, {"Planejamento", "Produção e Distribuição"},
-       nullptr, nullptr, "", nullptr, true},
-      {"all groups to every branch", Dest::Todos, {}, all, nullptr, nullptr, "", nullptr, true},
-      {"Todos after a list was chosen", Dest::Todos, {"0006"}, {"Efetivos"}, nullptr, nullptr, "", nullptr, true},
-      {"a destination rescinded meanwhile", Dest::Lista, {"0006", "0009"}, {"Planejamento"}, nullptr,
-       [](db::Connection& db) { db.execute("UPDATE FILIAL SET IDCNTRRESC = 'S' WHERE CDFILIAL = '0009'"); },
-       "A filial de destino 0009 - {0009} tem contrato rescindido e não pode receber parâmetros.", nullptr, true},
-      {"a destination removed meanwhile", Dest::Lista, {"0006", "0099"}, {"Planejamento"},
-       [](db::Connection& db) {
-         db.execute("INSERT INTO FILIAL (CDFILIAL, NMFILIAL, IDCNTRRESC) VALUES ('0099', 'Filial Nova', 'N')");
-       },
-       [](db::Connection& db) { db.execute("DELETE FROM FILIAL WHERE CDFILIAL = '0099'"); },
-       "A filial de destino 0099 não está cadastrada.", nullptr, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    freshCompany();
-    if (c.prepare) c.prepare(*db_);
-    std::string error = c.error;
-    if (const auto at = error.find("{0009}"); at != std::string::npos)
-      error.replace(at, 6, db_->query("SELECT NMFILIAL FROM FILIAL WHERE CDFILIAL = '0009'").rows.at(0)[0].toString());
-    const auto before = cells();
-    std::string focused;
-    bool ended = true;
-    ASSERT_TRUE(withDialog([&](TfrmExpParam& d) {
-      if (!c.marks.empty()) {
-        ASSERT_TRUE(Input::click(*d.rbtListaFili));
-        search_->markKeys(c.marks);
-        ASSERT_TRUE(Input::click(*d.btnFiliDest));
-      }
-      ASSERT_TRUE(Input::click(c.dest == Dest::Lista ? *d.rbtListaFili : *d.rbtTodosFili));
-      for (const std::string& g : c.groups) ASSERT_TRUE(Input::click(groupBox(d, g)));
-      if (c.meanwhile) c.meanwhile(*db_);
-      const std::size_t dialogs = services_.messages().asked.size();
-      const std::size_t errors = services_.errors().errors.size();
-      const bool confirmed = Input::click(*d.sbtConfirma);
-      EXPECT_EQ(confirmed, error.empty());
-      EXPECT_FALSE(Showavi::IsActive());
-      if (error.empty()) {
-        ASSERT_EQ(services_.messages().asked.size(), dialogs + 1);
-        EXPECT_EQ(services_.messages().asked.back().text, "Exportação realizada com sucesso.");
-        EXPECT_EQ(services_.messages().asked.back().type, DialogType::Information);
-        EXPECT_EQ(services_.messages().asked.back().buttons, DialogButtons(DialogButton::Ok));
-        EXPECT_TRUE(services_.busy().log.size() >= 2 && services_.busy().log.back() == "hide");
-        EXPECT_EQ(services_.errors().errors.size(), errors);
-      } else {
-        ASSERT_EQ(services_.errors().errors.size(), errors + 1);
-        EXPECT_EQ(services_.errors().errors.back(), error);
-        EXPECT_EQ(services_.messages().asked.size(), dialogs);
-      }
-      if (Control* f = d.activeControl()) focused = f->name();
-      EXPECT_EQ(d.stFiliDest, [&] {
-        std::string joined;
-        for (const std::string& m : std::set<std::string>(c.marks.begin(), c.marks.end()))
-          joined += (joined.empty() ? "" : ",") + m;
-        return joined;
-      }()) << "the list chosen is kept as chosen";
-      ended = d.modalEnded();
-    }));
-    EXPECT_FALSE(ended) << "the dialog stays open after confirm";
-    if (c.focused) {
-      EXPECT_EQ(focused, c.focused);
+// what the database holds afterwards. One case per fresh company.
+enum class Dest { Todos, Lista };
+struct ConfirmCase {
+  const char* name;
+  Dest dest;
+  std::vector<std::string> marks;  // branches marked in the list (none: the list is not opened)
+  std::vector<std::string> groups;
+  std::function<void(db::Connection&)> prepare;    // data arranged before the dialog opens
+  std::function<void(db::Connection&)> meanwhile;  // what changes between the choice and the confirm
+  std::string error;    // empty: the export succeeds; "{0009}" stands for that branch's name
+  const char* focused;  // the control holding the focus after a refusal
+  bool sent;
+};
+
+const std::vector<std::string> kAllGroups = {
+    "Planejamento",          "Safra e Cardápio",
+    "Metas Resto Ingesta e Sobra Limpa",
+    "Efetivos",              "Mens. Cardápio Diário",
+    "Mesn. Cardápio Semanal", "Mens. Cardápio Mensal",
+    "Requisição/Retirada por Prato",
+    "Configuração do Prato", "Dados para Transporte",
+    "Cálculo do Consumo Planejado",
+    "Elaboração do Cardápio", "Produção e Distribuição"};
+
+const ConfirmCase kConfirmCases[] = {
+    {"NoGroup", Dest::Todos, {}, {}, nullptr, nullptr, "Parâmetros devem ser informados.", "chbPlanejamento", false},
+    // the destination is checked before the groups
+    {"ListaWithoutAList", Dest::Lista, {}, {}, nullptr, nullptr, "Filial de destino deve ser informada.",
+     "rbtListaFili", false},
+    {"ListaWithoutAListGroupsTicked", Dest::Lista, {}, {"Planejamento"}, nullptr, nullptr,
+     "Filial de destino deve ser informada.", "rbtListaFili", false},
+    {"OnlyTheLastGroup", Dest::Lista, {"0006"}, {"Produção e Distribuição"}, nullptr, nullptr, "", nullptr, true},
+    {"TwoGroupsToTwoBranches", Dest::Lista, {"0006", "0009"}, {"Planejamento", "Produção e Distribuição"}, nullptr,
+     nullptr, "", nullptr, true},
+    {"AllGroupsToEveryBranch", Dest::Todos, {}, kAllGroups, nullptr, nullptr, "", nullptr, true},
+    {"TodosAfterAListWasChosen", Dest::Todos, {"0006"}, {"Efetivos"}, nullptr, nullptr, "", nullptr, true},
+    {"ADestinationRescindedMeanwhile", Dest::Lista, {"0006", "0009"}, {"Planejamento"}, nullptr,
+     [](db::Connection& db) { db.execute("UPDATE FILIAL SET IDCNTRRESC = 'S' WHERE CDFILIAL = '0009'"); },
+     "A filial de destino 0009 - {0009} tem contrato rescindido e não pode receber parâmetros.", nullptr, true},
+    {"ADestinationRemovedMeanwhile", Dest::Lista, {"0006", "0099"}, {"Planejamento"},
+     [](db::Connection& db) {
+       db.execute("INSERT INTO FILIAL (CDFILIAL, NMFILIAL, IDCNTRRESC) VALUES ('0099', 'Filial Nova', 'N')");
+     },
+     [](db::Connection& db) { db.execute("DELETE FROM FILIAL WHERE CDFILIAL = '0099'"); },
+     "A filial de destino 0099 não está cadastrada.", nullptr, true},
+};
+
+class ExportConfirm : public ExportDialog, public ::testing::WithParamInterface<ConfirmCase> {};
+
+TEST_P(ExportConfirm, ChecksThenExportsExactlyTheChosenGroupsToTheChosenBranches) {
+  const ConfirmCase& c = GetParam();
+  if (c.prepare) c.prepare(*database());
+  std::string error = c.error;
+  if (const auto at = error.find("{0009}"); at != std::string::npos)
+    error.replace(at, 6, database()->query("SELECT NMFILIAL FROM FILIAL WHERE CDFILIAL = '0009'").rows.at(0)[0].toString());
+  const auto before = cells();
+  std::string focused;
+  bool ended = true;
+  ASSERT_TRUE(withDialog([&](TfrmExpParam& d) {
+    if (!c.marks.empty()) {
+      ASSERT_TRUE(Input::click(*d.rbtListaFili));
+      search().markKeys(c.marks);
+      ASSERT_TRUE(Input::click(*d.btnFiliDest));
     }
-    EXPECT_EQ(called("ExpParam"), c.sent);
-    const std::vector<std::string> destinations =
-        !error.empty() ? std::vector<std::string>{} : c.dest == Dest::Todos ? branchesOtherThanSource() : c.marks;
-    EXPECT_EQ(changed(before, cells()), markerCells(destinations, c.groups));
+    ASSERT_TRUE(Input::click(c.dest == Dest::Lista ? *d.rbtListaFili : *d.rbtTodosFili));
+    for (const std::string& g : c.groups) ASSERT_TRUE(Input::click(groupBox(d, g)));
+    if (c.meanwhile) c.meanwhile(*database());
+    const bool confirmed = Input::click(*d.sbtConfirma);
+    EXPECT_EQ(confirmed, error.empty());
+    EXPECT_FALSE(Showavi::IsActive());
+    if (error.empty()) {
+      ASSERT_EQ(services().messages().asked.size(), 1u);
+      EXPECT_EQ(services().messages().asked.back().text, "Exportação realizada com sucesso.");
+      EXPECT_EQ(services().messages().asked.back().type, DialogType::Information);
+      EXPECT_EQ(services().messages().asked.back().buttons, DialogButtons(DialogButton::Ok));
+      EXPECT_EQ(services().busy().log.back(), "hide");
+      EXPECT_TRUE(errors().empty());
+    } else {
+      EXPECT_EQ(errors(), std::vector<std::string>{error});
+      EXPECT_TRUE(services().messages().asked.empty());
+    }
+    if (Control* f = d.activeControl()) focused = f->name();
+    EXPECT_EQ(d.stFiliDest, [&] {
+      std::string joined;
+      for (const std::string& m : std::set<std::string>(c.marks.begin(), c.marks.end()))
+        joined += (joined.empty() ? "" : ",") + m;
+      return joined;
+    }()) << "the list chosen is kept as chosen";
+    ended = d.modalEnded();
+  }));
+  EXPECT_FALSE(ended) << "the dialog stays open after confirm";
+  if (c.focused) {
+    EXPECT_EQ(focused, c.focused);
   }
+  EXPECT_EQ(called("ExpParam"), c.sent);
+  const std::vector<std::string> destinations =
+      !error.empty() ? std::vector<std::string>{} : c.dest == Dest::Todos ? branchesOtherThanSource() : c.marks;
+  EXPECT_EQ(changed(before, cells()), markerCells(destinations, c.groups));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExportConfirm, ::testing::ValuesIn(kConfirmCases),
+                         [](const ::testing::TestParamInfo<ConfirmCase>& info) { return std::string(info.param.name); });
 
 // Closing without confirming sends nothing, changes nothing and frees the
 // dialog with its connection closed; Esc closes too.
@@ -351,7 +326,7 @@ TEST_F(ExportDialog, CancelSendsNothing) {
       net = d.netExpParam;
       ASSERT_TRUE(Input::click(*d.chbPlanejamento));
       ASSERT_TRUE(Input::click(*d.rbtListaFili));
-      search_->markKeys({"0006"});
+      search().markKeys({"0006"});
       ASSERT_TRUE(Input::click(*d.btnFiliDest));
       if (escape) EXPECT_TRUE(Input::key(*d.chbPlanejamento, keys::escape));
       else EXPECT_TRUE(Input::click(*d.sbtFechar));
@@ -384,11 +359,11 @@ TEST_F(ExportDialog, TheKeyboardFollowsTheResourcesOrder) {
     ASSERT_TRUE(Input::key(*d.chbProducaoDistribuicao, keys::space));
     EXPECT_TRUE(d.chbProducaoDistribuicao->checked());
     EXPECT_TRUE(Input::press(keys::f10));
-    ASSERT_FALSE(services_.messages().asked.empty());
-    EXPECT_EQ(services_.messages().asked.back().text, "Exportação realizada com sucesso.");
+    ASSERT_FALSE(services().messages().asked.empty());
+    EXPECT_EQ(services().messages().asked.back().text, "Exportação realizada com sucesso.");
   }));
   EXPECT_TRUE(called("ExpParam"));
-  EXPECT_EQ(db_->query("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0006' AND QTDIAVALPRODA = 9").rows.size(), 1u);
+  EXPECT_EQ(database()->query("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0006' AND QTDIAVALPRODA = 9").rows.size(), 1u);
 }
 
 // A server that cannot be reached: the opening shows why and leaves no
@@ -398,9 +373,9 @@ TEST_F(ExportDialog, AnUnreachableServerIsReportedAndNoDialogStays) {
   bool opened = false;
   EXPECT_FALSE(withDialog([&](TfrmExpParam&) { opened = true; }));
   EXPECT_FALSE(opened);
-  ASSERT_EQ(services_.errors().errors.size(), 1u);
-  EXPECT_NE(services_.errors().errors[0].find("PLA01900.rdmParamPla"), std::string::npos) << services_.errors().errors[0];
-  app_.processReleases();
+  ASSERT_EQ(services().errors().errors.size(), 1u);
+  EXPECT_NE(services().errors().errors[0].find("PLA01900.rdmParamPla"), std::string::npos) << services().errors().errors[0];
+  app().processReleases();
   EXPECT_EQ(frmExpParam, nullptr);
   EXPECT_EQ(Screen::cursor(), Cursor::Default);
 }
@@ -408,8 +383,7 @@ TEST_F(ExportDialog, AnUnreachableServerIsReportedAndNoDialogStays) {
 // The screen's export button and menu item open the dialog for the branch
 // in the filter.
 TEST_F(ExportDialog, TheScreensExportCommandOpensTheDialogForTheFilterBranch) {
-  auto& screen = app_.createForm<TfrmParamPla>();
-  screen.showForm();
+  TfrmParamPla& screen = open();
   screen.medCdFilial->setText("0006");
   screen.edtNmFilial->setText("Hospital Sul");
   // The command state is the screen's rule; here it is simply on.
@@ -417,7 +391,7 @@ TEST_F(ExportDialog, TheScreensExportCommandOpensTheDialogForTheFilterBranch) {
   screen.sbtExpParam->setEnabled(true);
   for (const bool menu : {false, true}) {
     std::string code, name;
-    app_.setModalLoop([&](Form& form) {
+    app().setModalLoop([&](Form& form) {
       auto& d = dynamic_cast<TfrmExpParam&>(form);
       code = d.medCdFilial->text();
       name = d.edtNmFilial->text();
@@ -427,7 +401,7 @@ TEST_F(ExportDialog, TheScreensExportCommandOpensTheDialogForTheFilterBranch) {
     EXPECT_EQ(code, "0006");
     EXPECT_EQ(name, "Hospital Sul");
   }
-  EXPECT_TRUE(services_.errors().errors.empty());
+  EXPECT_TRUE(errors().empty());
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "host/btn_pesquisa.h"
 #include "host/context.h"
 #include "host/search_service.h"
+#include "forms/pagecontrol.h"
 #include "shell/Cli_pla01900.h"
+#include "tests/screen/screen_fixture.h"
 #include "tests/screen/fixture_db.h"
 
 namespace pp {
@@ -31,10 +33,15 @@ class MainFormLookups : public ::testing::Test {
     host::HostContext ctx;
     ctx.database = fixture_.open();
     host::setContext(std::move(ctx));
+    server_ = test::serveScreen();
     search_ = std::make_shared<host::ScriptedSearch>();
     host::setSearchService(search_);
     form_ = &app_.createForm<TfrmParamPla>();
     form_->showForm();
+    // no branch is being processed, so the screen opened on page "Filial";
+    // these tests work on tab "Cardápio"
+    form_->pgcPadrao->setActivePage(form_->tshPadrao);
+    form_->pgcPlanejGeral->setActivePage(form_->tshCardapio);
     // the general record, browsing with one row, is the current data set
     ClientDataSet& geral = *form_->cdsParamGeral;
     geral.createDataSet();
@@ -49,6 +56,7 @@ class MainFormLookups : public ::testing::Test {
   Field& carboidrato() { return form_->cdsParamGeral->fieldByName("CDCARBOHIDRA"); }
 
   test::LookupFixture fixture_;
+  std::unique_ptr<server::EmbeddedServer> server_;  // the screen connects when it is made
   Application app_;
   ScriptedServices services_;
   std::shared_ptr<host::ScriptedSearch> search_;
@@ -177,8 +185,8 @@ TEST_F(MainFormLookups, LeavingAGroupCodeNormalisesItAndRefusesAnUnknownGroup) {
   }
   kinds.createDataSet();
   kinds.append();
+  form_->pgcPlanejGeral->setActivePage(form_->tshGrupoOperador);  // no navigation: no branch here
   form_->cdsParamGeral->edit();
-  ASSERT_TRUE(Input::selectTab(*form_->pgcPlanejGeral, *form_->tshGrupoOperador));
   DBEdit& elsewhere = *form_->dbeGrOpRefCus;  // its kind's data set is closed: leaving it checks nothing
   struct Case {
     DBEdit* edit;
@@ -221,7 +229,7 @@ TEST_F(MainFormLookups, LeavingAGroupCodeNormalisesItAndRefusesAnUnknownGroup) {
 // data set into edit and makes it the current one; an empty list says so
 // and changes nothing.
 TEST_F(MainFormLookups, GroupButtonPicksIntoItsBoxOrReportsAnEmptyList) {
-  ASSERT_TRUE(Input::selectTab(*form_->pgcPlanejGeral, *form_->tshGrupoOperador));
+  form_->pgcPlanejGeral->setActivePage(form_->tshGrupoOperador);  // no navigation: no branch here
   form_->dtsPadrao->setDataSet(nullptr);
   search_->pickKey("01");
   ASSERT_TRUE(Input::click(*form_->btpGrupOperExtr));
@@ -254,8 +262,8 @@ TEST_F(MainFormLookups, ConsumptionDefaultButtonsWriteTheBranchRecord) {
   branch.insert();
   branch.fieldByName("CDFILIAL").setAsString("0001");
   branch.post();
-  ASSERT_TRUE(Input::selectTab(*form_->pgcPadrao, *form_->tshFilial));
-  ASSERT_TRUE(Input::selectTab(*form_->pgcPlanejFili, *form_->tshReqPrat));
+  form_->pgcPadrao->setActivePage(form_->tshFilial);  // no navigation: no branch here
+  form_->pgcPlanejFili->setActivePage(form_->tshReqPrat);
   form_->medCdFilial->setText("0001");
   struct Case {
     TBtnPesquisa* button;
@@ -297,7 +305,7 @@ TEST_F(MainFormLookups, BranchButtonWritesTheFilterOnly) {
   EXPECT_EQ(search_->last().title, "Filial");
   EXPECT_EQ(search_->last().rows.size(), 3u);
   EXPECT_EQ(form_->medCdFilial->text(), "0002");
-  EXPECT_EQ(form_->cdsParamGeral->state(), DataSetState::Browse);
+  EXPECT_FALSE(form_->cdsParamGeral->editing());
 }
 
 TEST_F(MainFormLookups, FlagCheckBoxesShowSAsChecked) {

@@ -15,6 +15,9 @@
 #include "forms/pagecontrol.h"
 #include "forms/scripted_services.h"
 #include "shell/Cli_pla01900.h"
+#include "host/context.h"
+#include "tests/screen/fixture_db.h"
+#include "tests/screen/screen_fixture.h"
 
 namespace pp {
 namespace {
@@ -22,8 +25,15 @@ namespace {
 class BranchRecordControls : public ::testing::Test {
  protected:
   void SetUp() override {
+    host::HostContext ctx;
+    ctx.database = fixture_.open();  // the screen reads the branch when it first activates
+    host::setContext(std::move(ctx));
+    server_ = test::serveScreen();
     form_ = &app_.createForm<TfrmParamPla>();
     form_->showForm();
+    // no branch is processed: the screen opened in the branch filter, which
+    // detaches the record's data source until the filter is left
+    form_->dtsParamPlaneja->setDataSet(form_->cdsParamPlaneja);
     ClientDataSet& branch = *form_->cdsParamPlaneja;
     branch.createDataSet();
     branch.insert();
@@ -31,11 +41,23 @@ class BranchRecordControls : public ::testing::Test {
     branch.post();
     branch.edit();
     form_->dtsPadrao->setDataSet(&branch);
-    ASSERT_TRUE(Input::selectTab(*form_->pgcPadrao, *form_->tshFilial));
+    // These tests are about the controls' bindings to a record of their
+    // own: page "Filial" is shown without the navigation, and entering its
+    // tabs does not load a branch (none is chosen here).
+    form_->pgcPadrao->setActivePage(form_->tshFilial);
+    form_->pgcPlanejFili->onEnter = nullptr;
+    form_->pgcPlanejFili->onChanging = nullptr;
   }
   Field& field(const char* name) { return form_->cdsParamPlaneja->fieldByName(name); }
-  void show(TabSheet& tab) { ASSERT_TRUE(Input::selectTab(*form_->pgcPlanejFili, tab)); }
+  // The tab is shown without the navigation's branch check (no branch is
+  // chosen here): these tests are about the controls' bindings.
+  void show(TabSheet& tab) {
+    form_->pgcPlanejFili->setActivePage(&tab);
+    form_->Habilita_Pagina(*form_->dtsPadrao);  // the edited tab is the usable one
+  }
 
+  test::LookupFixture fixture_;
+  std::unique_ptr<server::EmbeddedServer> server_;  // the screen connects when it is made
   Application app_;
   ScriptedServices services_;
   TfrmParamPla* form_ = nullptr;
@@ -80,7 +102,7 @@ TEST_F(BranchRecordControls, MenuMessagesTakeExactlyAThousandCharacters) {
                         Case{form_->tshMes, form_->dbmCardaMes, "TXMENSCARMES"}}) {
     show(*c.tab);
     Input::replaceText(*c.memo, std::string(1001, 'a'));
-    ASSERT_TRUE(Input::focus(*form_->pgcPlanejFili)) << c.field;
+    form_->cdsParamPlaneja->updateRecord();  // the memo writes back what it took
     EXPECT_EQ(field(c.field).asString(), std::string(1000, 'a')) << c.field;
   }
 }

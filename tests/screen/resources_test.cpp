@@ -34,6 +34,7 @@
 #include "server/embedded.h"
 #include "server/schema.h"
 #include "shell/Cli_pla01900.h"
+#include "tests/screen/screen_fixture.h"
 #include "test_database.h"
 
 namespace pp {
@@ -617,6 +618,7 @@ void expectComponents(Component& form, const Named* begin, const Named* end) {
 TEST(ScreenResources, BothFormsLoadWithEveryNamedComponent) {
   Application app;
   ScriptedServices services;
+  const auto server = test::serveScreen();
   TfrmParamPla& main = app.createForm<TfrmParamPla>();
   expectComponents(main, std::begin(kParamPlaComponents), std::end(kParamPlaComponents));
   EXPECT_EQ(main.caption(), "Parâmetros de Planejamento");
@@ -651,6 +653,7 @@ T& named(Component& form, const char* name) {
 TEST(ScreenResources, ScreenCodesTabsAndMenuItemsInOrder) {
   Application app;
   ScriptedServices services;
+  const auto server = test::serveScreen();
   TfrmParamPla& main = app.createForm<TfrmParamPla>();
   EXPECT_EQ(main.lblCodTela->caption(), "PLA01900");
   TfrmExpParam& exp = app.createForm<TfrmExpParam>();
@@ -694,6 +697,7 @@ TEST(ScreenResources, ScreenCodesTabsAndMenuItemsInOrder) {
 TEST(ScreenResources, LookupButtonsCarryTheirSettings) {
   Application app;
   ScriptedServices services;
+  const auto server = test::serveScreen();
   TfrmParamPla& main = app.createForm<TfrmParamPla>();
   struct Button {
     const char* name;
@@ -769,6 +773,7 @@ TEST(ScreenResources, LookupButtonsCarryTheirSettings) {
 TEST(ScreenResources, ListsIndexesAndExportCheckBoxesAsDeclared) {
   Application app;
   ScriptedServices services;
+  const auto server = test::serveScreen();
   TfrmParamPla& main = app.createForm<TfrmParamPla>();
   const std::vector<std::string> operations = {
       "Incluir Prato", "Alterar Prato", "Excluir Prato", "Alterar Comensais Estimados do Dia",
@@ -909,6 +914,7 @@ class DeclaredFields : public ::testing::Test {
     }
     host::HostContext ctx;
     ctx.database = db::Connection::open(target);  // the group names the lists look up on loading
+    ctx.webUrl = server_->host();
     host::setContext(std::move(ctx));
     form_ = &app_.createForm<TfrmParamPla>();
     form_->netParamPla->setHost(server_->host());

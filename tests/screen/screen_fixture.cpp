@@ -11,6 +11,13 @@
 
 namespace pp::test {
 
+std::unique_ptr<server::EmbeddedServer> serveScreen() {
+  static int n = 0;
+  auto server = std::make_unique<server::EmbeddedServer>(freshDatabase(kSqlite), "screen-own-" + std::to_string(++n));
+  host::context().webUrl = server->host();
+  return server;
+}
+
 ScreenTest::ScreenTest() : target_(freshDatabase(kSqlite)) {
   static int n = 0;
   server_ = std::make_unique<server::EmbeddedServer>(target_, "screen-" + std::to_string(++n));

@@ -12,13 +12,11 @@
 #include "forms/application.h"
 #include "forms/scripted_services.h"
 #include "host/context.h"
+#include "server/embedded.h"
 
 namespace pp {
 namespace db {
 class Connection;
-}
-namespace server {
-class EmbeddedServer;
 }
 namespace host {
 class ScriptedSearch;
@@ -26,6 +24,12 @@ class ScriptedSearch;
 class TfrmParamPla;
 
 namespace test {
+
+// For tests that make the screen over a suite database of their own: an
+// embedded server over a fresh, empty application database, with the host
+// session's server address pointing at it (the screen connects when it is
+// made). Keep it alive as long as the screen.
+std::unique_ptr<server::EmbeddedServer> serveScreen();
 
 class ScreenTest : public ::testing::Test {
  protected:
@@ -49,8 +53,11 @@ class ScreenTest : public ::testing::Test {
   const std::vector<std::string>& errors() { return services_.errors().errors; }
   std::string lastError();
   ScriptedServices& services() { return services_; }
+  Application& app() { return app_; }
   host::ScriptedSearch& search() { return *search_; }
   server::EmbeddedServer& server() { return *server_; }
+  // Stops the server: from then on every call of the screen fails.
+  void stopServer() { server_.reset(); }
   std::shared_ptr<db::Connection> database() const { return database_; }
 
  private:

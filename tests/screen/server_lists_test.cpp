@@ -42,6 +42,7 @@ class ServerLists : public ::testing::Test {
     host::HostContext ctx;
     ctx.webUrl = server_->host();  // where the connections' BeforeConnect points them
     ctx.database = db::Connection::open(target);  // the suite's tables, for the local lookups
+    ctx.webUrl = server_->host();
     host::setContext(std::move(ctx));
     search_ = std::make_shared<host::ScriptedSearch>();
     host::setSearchService(search_);
@@ -113,7 +114,7 @@ TEST_F(ServerLists, OperationTypeServiceAndGroupingPicksFillCodeAndName) {
   ASSERT_FALSE(branch.isEmpty());
   form_->dtsPadrao->setDataSet(&branch);
   ASSERT_TRUE(Input::selectTab(*form_->pgcPadrao, *form_->tshFilial));
-  ASSERT_TRUE(Input::selectTab(*form_->pgcPlanejFili, *form_->tshProducaoDistribucao));
+  form_->pgcPlanejFili->setActivePage(form_->tshProducaoDistribucao);  // no branch chosen: no navigation
   search_->pickRow(0);
   ASSERT_TRUE(Input::click(*form_->btnPesqSaiTipoOper));
   EXPECT_EQ(search_->last().title, "Tipo de Operação");
@@ -127,7 +128,7 @@ TEST_F(ServerLists, OperationTypeServiceAndGroupingPicksFillCodeAndName) {
 
   // the automatic-withdrawal service among the services of the branch in the filter
   form_->medCdFilial->setText("0001");
-  ASSERT_TRUE(Input::selectTab(*form_->pgcPlanejFili, *form_->tshPlanejamento));
+  form_->pgcPlanejFili->setActivePage(form_->tshPlanejamento);  // no navigation: no branch chosen
   search_->pickRow(1);
   ASSERT_TRUE(Input::click(*form_->btnServReti));
   EXPECT_EQ(search_->last().title, "Serviço");
@@ -139,8 +140,8 @@ TEST_F(ServerLists, OperationTypeServiceAndGroupingPicksFillCodeAndName) {
 
   ClientDataSet& geral = *form_->cdsParamGeral;
   geral.setData(*call(*form_->netParamPla, "GetParamGeral", {}).asPacket());
-  ASSERT_TRUE(Input::selectTab(*form_->pgcPadrao, *form_->tshPadrao));
-  ASSERT_TRUE(Input::selectTab(*form_->pgcPlanejGeral, *form_->tshCardapio));
+  form_->pgcPadrao->setActivePage(form_->tshPadrao);
+  form_->pgcPlanejGeral->setActivePage(form_->tshCardapio);
   search_->pickRow(1);
   ASSERT_TRUE(Input::click(*form_->btnPesqAgrupProd));
   EXPECT_EQ(geral.state(), DataSetState::Edit);

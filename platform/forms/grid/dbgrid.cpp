@@ -307,6 +307,7 @@ void DBGrid::setEditorMode(bool on) {
   }
   commitEditor();
   editorMode_ = false;
+  showAlwaysShownEditor();  // Enter stores the text; an always shown editor stays
   changed("editor");
 }
 

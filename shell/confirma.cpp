@@ -1,0 +1,73 @@
+// Confirm, cancel and verify: the steps every tab shares, with each tab's
+// own case in its file.
+#include "branch/planejamento.h"
+#include "branch/requisicao.h"
+#include "core/errors.h"
+#include "data/client_dataset.h"
+#include "data/data_source.h"
+#include "forms/buttons.h"
+#include "forms/combobox.h"
+#include "forms/edit.h"
+#include "forms/pagecontrol.h"
+#include "forms/services.h"
+#include "host/consiste.h"
+#include "host/lib00500.h"
+#include "host/messages.h"
+#include "shell/Cli_pla01900.h"
+
+namespace pp {
+
+void TfrmParamPla::sbtConfirmarClick(Component& sender) {
+  aba<TabRequisicao>().Vd_Diretorio(true);
+  AbaParamPla* aba = abaAtiva();
+  if (!aba || aba->confirmar()) TfrmPadraoGrid::sbtConfirmarClick(sender);
+  if (naFilial() && pgcPlanejFili->activePage() != tshRISL) Habilita(false, true, false, false, true);
+  if (aba) aba->depoisConfirmar();
+}
+
+void TfrmParamPla::confirmaCancelamento() {
+  if (msgMensagensPadroes->showMsg("Canc", DialogType::Confirmation, DialogButton::Yes | DialogButton::No) !=
+      ModalResult::Yes)
+    throw Abort();
+}
+
+void TfrmParamPla::sbtCancelarClick(Component& sender) {
+  AbaParamPla* aba = abaAtiva();
+  bool tratado = false;
+  // The menu cost limits of tab "Safra e Cardápio", whichever page is shown.
+  const bool ePropria = naAba(tshReqPrat) || naAba(tshRISL);
+  if (!ePropria && pgcPlanejFili->activePage() == tshSafra && cdsCustMaxMinCard->editing()) {
+    confirmaCancelamento();
+    cdsCustMaxMinCard->cancel();
+    sbtVerificarClick(sender);
+    tratado = true;
+  } else if (aba) {
+    tratado = aba->cancelar();
+  }
+  if (!tratado) {
+    TfrmPadraoGrid::sbtCancelarClick(sender);
+    carregaParamGeral();
+  }
+  if (naFilial() && !naAba(tshRISL) && !naAba(tshDadosTransp) && dtsPadrao->state() == DataSetState::Browse)
+    Habilita(false, true, false, false, true);
+  if (aba) aba->depoisCancelar();
+}
+
+void TfrmParamPla::sbtVerificarClick(Component&) {
+  carregaRetiMere();
+  if (naFilial() && !Consiste::EmptyString(branchCode())) {
+    carregaFilial();
+    const std::string desc = cdsCustMaxMinCard->isEmpty() ? std::string()
+                                                          : cdsCustMaxMinCard->fieldByName("CDTIPOCUSTODESC").asString();
+    if (!desc.empty())
+      Lib00500::PreencheCombo(*cbbTipoCustoCard, desc, cdsCustMaxMinCard->fieldByName("NMTIPOCUSTO").asString());
+    else if (!cbbTipoCustoCard->items().empty())
+      cbbTipoCustoCard->setItemIndex(0);
+    aba<TabPlanejamento>().LoadTipoReti(cdsParamPlaneja->isEmpty()
+                                            ? std::string()
+                                            : cdsParamPlaneja->fieldByName("CDTPRETIPADR").asString());
+  }
+  if (AbaParamPla* aba = abaAtiva()) aba->verificar();
+}
+
+}  // namespace pp
