@@ -1,6 +1,7 @@
 #include "branch/planejamento.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "forms/checkbox.h"
 #include "forms/combobox.h"
 #include "forms/db/db_controls.h"
+#include "forms/label.h"
 #include "forms/services.h"
 #include "host/consiste.h"
 #include "host/messages.h"
@@ -21,7 +23,10 @@
 
 namespace pp {
 
-TabPlanejamento::TabPlanejamento(TfrmParamPla& form) : AbaParamPla(form, *form.tshPlanejamento, form.mnuPlaneja) {}
+TabPlanejamento::TabPlanejamento(TfrmParamPla& form) : AbaParamPla(form, *form.tshPlanejamento, form.mnuPlaneja) {
+  f.dckVerifCustCalc->onClick = [this](Control& c) { dckVerifCustCalcClick(c); };
+  f.cdsUtilRetiMere->beforePost = [this](ClientDataSet& ds) { cdsUtilRetiMereBeforePost(ds); };
+}
 
 // --- the shell's rows for this tab
 
@@ -142,5 +147,17 @@ void TabPlanejamento::restauraTipoCusto() {
 }
 
 // --- the tab's own handlers
+
+// The standard-cost controls follow their check box.
+void TabPlanejamento::dckVerifCustCalcClick(Control&) {
+  const bool on = f.dckVerifCustCalc->checked();
+  for (Control* c : std::initializer_list<Control*>{f.lblTipoCustoCmp, f.cbbTipoCustoCmp, f.lblIndiceCust, f.dbeIndiceCust})
+    c->setEnabled(on);
+}
+
+// The school-meal inventory setting takes its box.
+void TabPlanejamento::cdsUtilRetiMereBeforePost(ClientDataSet& ds) {
+  ds.fieldByName("IDUTRETBASEINVE").setAsString(f.dckUtilRetiMereBaseInve->checked() ? "S" : "N");
+}
 
 }  // namespace pp

@@ -6,6 +6,10 @@
 
 namespace pp {
 
+class ClientDataSet;
+class Control;
+class DBEdit;
+
 class TabPlanejamento : public AbaParamPla {
  public:
   explicit TabPlanejamento(TfrmParamPla& form);
@@ -28,6 +32,8 @@ class TabPlanejamento : public AbaParamPla {
   void restauraTipoCusto();
 
   // --- the tab's own handlers
+  void dckVerifCustCalcClick(Control& sender);
+  void cdsUtilRetiMereBeforePost(ClientDataSet& ds);
 };
 
 }  // namespace pp

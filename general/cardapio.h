@@ -4,6 +4,10 @@
 
 namespace pp {
 
+class ClientDataSet;
+class Control;
+class DBEdit;
+
 class TabCardapio : public AbaParamPla {
  public:
   explicit TabCardapio(TfrmParamPla& form);
@@ -22,6 +26,24 @@ class TabCardapio : public AbaParamPla {
   void tshCardapioEnter();
 
   // --- the tab's own handlers
+  // When the page navigation makes this tab current: the boxes show the
+  // flags and the tab is left browsing.
+  void mostraMarcas();
+  void dbeBloqAltKeyPress(Control& sender, char32_t& key);
+  void dbeHistCardKeyPress(Control& sender, char32_t& key);
+  void dbeBloqAltExit(Control& sender);
+  void Vd_QtDiaBloqCar();
+  void dbeAgrupProdChange(Control& sender);
+  void dbeAgrupProdExit(Control& sender);
+  void vd_AgrupProd();
+  void cdsParamGeralBeforePost(ClientDataSet& ds);
+  void cdsParamGeralAfterPost(ClientDataSet& ds);  // after delete too
+  void cdsParamGeralAfterCancel(ClientDataSet& ds);
+
+ private:
+  void antesDeGravarCardapio();
+  // A count edit: blank is 0, below 0 is refused with `key`.
+  void contagem(DBEdit& edit, const char* field, const char* key);
 };
 
 }  // namespace pp

@@ -203,7 +203,8 @@ void TabSinSafra::dbgSinalizadoresKeyPress(Control&, char32_t& key) {
     // The range of a stored row cannot change, only its name and colour.
     if (f.dtsPadrao->state() != DataSetState::Insert && key != chars::enter) key = chars::none;
   } else if (campo == "NRCORSINSAFR") {
-    const bool numerico = (key >= '0' && key <= '9') || key == '+' || key == ',' || key == '-' || key == 'E' || key == 'e';
+    const bool numerico =
+        (key >= '0' && key <= '9') || key == '+' || key == ',' || key == '-' || key == 'E' || key == 'e';
     if (numerico) key = chars::none;
   }
 }

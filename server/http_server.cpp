@@ -20,10 +20,18 @@ struct RequestState {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-MHD_Result send(MHD_Connection* c, unsigned status, const std::string& body) {
-  MHD_Response* r = MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
-  if (!r) return MHD_NO;
-  if (!body.empty()) MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+// The response takes the answer over instead of copying it (an answer may
+// hold a list of thousands of rows).
+MHD_Result send(MHD_Connection* c, unsigned status, std::string body) {
+  const bool empty = body.empty();
+  auto* owned = new std::string(std::move(body));
+  MHD_Response* r = MHD_create_response_from_buffer_with_free_callback_cls(
+      owned->size(), owned->data(), [](void* p) { delete static_cast<std::string*>(p); }, owned);
+  if (!r) {
+    delete owned;
+    return MHD_NO;
+  }
+  if (!empty) MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
   const MHD_Result ok = MHD_queue_response(c, status, r);
   MHD_destroy_response(r);
   return ok;
@@ -65,8 +73,9 @@ MHD_Result handleRequest(void* cls, MHD_Connection* c, const char* url, const ch
   }
   if (state->tooLarge)
     return sendError(c, MHD_HTTP_CONTENT_TOO_LARGE, net::kTooLarge, "Requisição maior que o limite do servidor.");
-  const std::string answer = server->service().handle(state->body);
-  return send(c, answer.empty() ? MHD_HTTP_NO_CONTENT : MHD_HTTP_OK, answer);
+  std::string answer = server->service().handle(state->body);
+  const unsigned status = answer.empty() ? MHD_HTTP_NO_CONTENT : MHD_HTTP_OK;
+  return send(c, status, std::move(answer));
 }
 
 // Nothing may escape into the HTTP library's C code (that would end the

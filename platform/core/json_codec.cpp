@@ -1,5 +1,6 @@
 #include "core/json_codec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -287,7 +288,9 @@ void checkTextLimits(std::string_view text, const JsonLimits& limits) {
 // simdjson parse of untrusted text; the parser lives as long as the element.
 simdjson::dom::element parseFast(simdjson::dom::parser& parser, const simdjson::padded_string& text,
                                  const JsonLimits& limits) {
-  if (parser.allocate(text.size(), static_cast<std::size_t>(limits.maxDepth) + 1) != simdjson::SUCCESS)
+  // A parser used before keeps its buffers when the text fits them.
+  const std::size_t capacity = std::max(text.size(), parser.capacity());
+  if (parser.allocate(capacity, static_cast<std::size_t>(limits.maxDepth) + 1) != simdjson::SUCCESS)
     fail("memória insuficiente para a entrada");
   simdjson::dom::element root;
   const auto err = parser.parse(text).get(root);
@@ -398,11 +401,21 @@ DataPacket decodePacket(std::string_view text, const JsonLimits& limits) {
   return readPacket(SjNode{parseFast(parser, padded, limits)}, 0, limits);
 }
 
+// A parser keeps its buffers between documents; each thread keeps one, so
+// that a client reading many small answers does not allocate them anew.
+thread_local std::unique_ptr<simdjson::dom::parser> spareParser;
+
 struct JsonDocument::Impl {
   simdjson::padded_string text;
-  simdjson::dom::parser parser;
+  std::unique_ptr<simdjson::dom::parser> parser;
   simdjson::dom::element root;
   JsonLimits limits;
+
+  Impl() : parser(spareParser ? std::move(spareParser) : std::make_unique<simdjson::dom::parser>()) {}
+  // Buffers grown for a large answer are not kept.
+  ~Impl() {
+    if (parser && parser->capacity() <= (std::size_t{1} << 20)) spareParser = std::move(parser);
+  }
 
   std::optional<simdjson::dom::element> at(Path path, const std::string& last = {}) const {
     simdjson::dom::element e = root;
@@ -421,7 +434,7 @@ JsonDocument::JsonDocument(std::string_view text, const JsonLimits& limits) : im
   checkSize(text, limits);
   impl_->text = simdjson::padded_string(text.data(), text.size());
   impl_->limits = limits;
-  impl_->root = parseFast(impl_->parser, impl_->text, limits);
+  impl_->root = parseFast(*impl_->parser, impl_->text, limits);
 }
 
 JsonDocument::~JsonDocument() = default;

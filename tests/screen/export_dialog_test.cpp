@@ -380,15 +380,15 @@ TEST_F(ExportDialog, AnUnreachableServerIsReportedAndNoDialogStays) {
   EXPECT_EQ(Screen::cursor(), Cursor::Default);
 }
 
-// The screen's export button and menu item open the dialog for the branch
-// in the filter.
+// From the screen on page "Filial" of branch 0004, the export button and
+// the menu item open the dialog for that branch.
 TEST_F(ExportDialog, TheScreensExportCommandOpensTheDialogForTheFilterBranch) {
   TfrmParamPla& screen = open();
-  screen.medCdFilial->setText("0006");
-  screen.edtNmFilial->setText("Hospital Sul");
-  // The command state is the screen's rule; here it is simply on.
-  screen.mnuExpParam->setEnabled(true);
-  screen.sbtExpParam->setEnabled(true);
+  ASSERT_TRUE(Input::selectTab(*screen.pgcPadrao, *screen.tshFilial));
+  ASSERT_TRUE(Input::replaceText(*screen.medCdFilial, "4"));
+  ASSERT_TRUE(Input::focus(*screen.dbeCdNutriente1));
+  ASSERT_TRUE(screen.sbtExpParam->enabled());
+  const std::string branchName = screen.edtNmFilial->text();
   for (const bool menu : {false, true}) {
     std::string code, name;
     app().setModalLoop([&](Form& form) {
@@ -398,8 +398,9 @@ TEST_F(ExportDialog, TheScreensExportCommandOpensTheDialogForTheFilterBranch) {
       Input::closeForm(form);
     });
     EXPECT_TRUE(menu ? Input::clickMenu(*screen.mnuExpParam) : Input::click(*screen.sbtExpParam));
-    EXPECT_EQ(code, "0006");
-    EXPECT_EQ(name, "Hospital Sul");
+    EXPECT_EQ(code, kSource);
+    EXPECT_EQ(name, branchName);
+    EXPECT_FALSE(name.empty());
   }
   EXPECT_TRUE(errors().empty());
 }

@@ -20,6 +20,7 @@
 #include "host/context.h"
 #include "host/search_service.h"
 #include "forms/pagecontrol.h"
+#include "server/embedded.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/screen_fixture.h"
 #include "tests/screen/fixture_db.h"
@@ -34,6 +35,8 @@ class MainFormLookups : public ::testing::Test {
     ctx.database = fixture_.open();
     host::setContext(std::move(ctx));
     server_ = test::serveScreen();
+    // the branches the records name exist on the server too: their saves check them
+    server_->pool().acquire()->execute("INSERT INTO FILIAL (CDFILIAL, NMFILIAL) VALUES ('0001', 'Matriz'), ('0002', 'Hospital Sul')");
     search_ = std::make_shared<host::ScriptedSearch>();
     host::setSearchService(search_);
     form_ = &app_.createForm<TfrmParamPla>();
@@ -131,6 +134,7 @@ TEST_F(MainFormLookups, CheckCodigoFindsTheServiceAmongTheBranchServices) {
   servico.createDataSet();
   servico.appendRecord({"00002", "Jantar", "0002"});
   servico.appendRecord({"00001", "Almoço", "0002"});
+  form_->medCdFilial->setText("0002");  // the record's insert asks the host about this branch
   ClientDataSet& branch = *form_->cdsParamPlaneja;
   branch.createDataSet();
   branch.insert();
@@ -257,6 +261,7 @@ TEST_F(MainFormLookups, GroupButtonPicksIntoItsBoxOrReportsAnEmptyList) {
 // branch in the filter. A pick edits the branch record and writes its fields.
 TEST_F(MainFormLookups, ConsumptionDefaultButtonsWriteTheBranchRecord) {
   host::context().dishPicture = host::CodePicture({2, 2, 3});  // the fixture's dishes are of level 3
+  form_->medCdFilial->setText("0001");  // the record's insert asks the host about this branch
   ClientDataSet& branch = *form_->cdsParamPlaneja;
   branch.createDataSet();
   branch.insert();
@@ -264,7 +269,6 @@ TEST_F(MainFormLookups, ConsumptionDefaultButtonsWriteTheBranchRecord) {
   branch.post();
   form_->pgcPadrao->setActivePage(form_->tshFilial);  // no navigation: no branch here
   form_->pgcPlanejFili->setActivePage(form_->tshReqPrat);
-  form_->medCdFilial->setText("0001");
   struct Case {
     TBtnPesquisa* button;
     const char* field;

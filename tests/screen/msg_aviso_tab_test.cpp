@@ -40,7 +40,8 @@ class MsgAvisoTab : public test::ScreenTest {
     return campo ? campo->fieldName() : "";
   }
   std::string mensagemDe(int dias) {
-    const auto rs = database()->query("SELECT DSMENSAPROVCARD FROM MENSAPROVCARD WHERE QTDIAMENS = " + std::to_string(dias));
+    const auto rs =
+        database()->query("SELECT DSMENSAPROVCARD FROM MENSAPROVCARD WHERE QTDIAMENS = " + std::to_string(dias));
     return rs.rows.empty() ? "(nenhuma)" : rs.rows.at(0).at(0).asText();
   }
 };

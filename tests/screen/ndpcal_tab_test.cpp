@@ -42,10 +42,12 @@ class NdpcalTab : public test::ScreenTest {
     return campo ? campo->fieldName() : "";
   }
   double fator(const std::string& produto) {
-    return database()->query("SELECT VRFATCALNDPC FROM NDPCAL WHERE CDPRODUTO = '" + produto + "'").rows.at(0).at(0).asFloat();
+    const auto rs = database()->query("SELECT VRFATCALNDPC FROM NDPCAL WHERE CDPRODUTO = '" + produto + "'");
+    return rs.rows.at(0).at(0).asFloat();
   }
   std::string cdProduto(const std::string& arvore) {
-    return database()->query("SELECT CDPRODUTO FROM PRODUTO WHERE CDARVPROD = '" + arvore + "'").rows.at(0).at(0).asText();
+    const auto rs = database()->query("SELECT CDPRODUTO FROM PRODUTO WHERE CDARVPROD = '" + arvore + "'");
+    return rs.rows.at(0).at(0).asText();
   }
 };
 

@@ -14,6 +14,7 @@
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
 #include "forms/scripted_services.h"
+#include "server/embedded.h"
 #include "shell/Cli_pla01900.h"
 #include "host/context.h"
 #include "tests/screen/fixture_db.h"
@@ -29,11 +30,14 @@ class BranchRecordControls : public ::testing::Test {
     ctx.database = fixture_.open();  // the screen reads the branch when it first activates
     host::setContext(std::move(ctx));
     server_ = test::serveScreen();
+    // the branches the records name exist on the server too: their saves check them
+    server_->pool().acquire()->execute("INSERT INTO FILIAL (CDFILIAL, NMFILIAL) VALUES ('0001', 'Matriz'), ('0002', 'Hospital Sul')");
     form_ = &app_.createForm<TfrmParamPla>();
     form_->showForm();
     // no branch is processed: the screen opened in the branch filter, which
     // detaches the record's data source until the filter is left
     form_->dtsParamPlaneja->setDataSet(form_->cdsParamPlaneja);
+    form_->medCdFilial->setText("0002");  // the record's insert asks the host about this branch
     ClientDataSet& branch = *form_->cdsParamPlaneja;
     branch.createDataSet();
     branch.insert();

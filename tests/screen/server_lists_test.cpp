@@ -115,6 +115,7 @@ TEST_F(ServerLists, OperationTypeServiceAndGroupingPicksFillCodeAndName) {
   form_->dtsPadrao->setDataSet(&branch);
   ASSERT_TRUE(Input::selectTab(*form_->pgcPadrao, *form_->tshFilial));
   form_->pgcPlanejFili->setActivePage(form_->tshProducaoDistribucao);  // no branch chosen: no navigation
+  form_->medCdFilial->setText("0001");  // an edit of the record asks the host about this branch
   search_->pickRow(0);
   ASSERT_TRUE(Input::click(*form_->btnPesqSaiTipoOper));
   EXPECT_EQ(search_->last().title, "Tipo de Operação");
@@ -127,7 +128,6 @@ TEST_F(ServerLists, OperationTypeServiceAndGroupingPicksFillCodeAndName) {
   branch.cancel();
 
   // the automatic-withdrawal service among the services of the branch in the filter
-  form_->medCdFilial->setText("0001");
   form_->pgcPlanejFili->setActivePage(form_->tshPlanejamento);  // no navigation: no branch chosen
   search_->pickRow(1);
   ASSERT_TRUE(Input::click(*form_->btnServReti));

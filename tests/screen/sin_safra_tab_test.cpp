@@ -223,7 +223,8 @@ TEST_F(SinSafraTab, TheSecondOperatorsOverlappingRangeIsRefused) {
             "");
   digitaFaixa(f, "40", "60", "Segundo");
   EXPECT_EQ(lastError(), "Início da faixa dentro de outro intervalo.");
-  EXPECT_TRUE(hasRow("SELECT 1 FROM SINASAFRA WHERE VRLIMINFSAFR = 0 AND VRLIMSUPSAFR = 50 AND NMSINASAFRA = 'Primeiro'"));
+  EXPECT_TRUE(
+      hasRow("SELECT 1 FROM SINASAFRA WHERE VRLIMINFSAFR = 0 AND VRLIMSUPSAFR = 50 AND NMSINASAFRA = 'Primeiro'"));
   EXPECT_EQ(faixasGuardadas(), 1);
 }
 
