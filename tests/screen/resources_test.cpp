@@ -1106,11 +1106,15 @@ TEST_F(DeclaredFields, LabelsFormatsMasksTagsAndRangesAsDeclared) {
                          Shown{form_->cdsCustMaxMinCard, "VRPEMAXDIFPLAPA", 7.125, "7,13"},
                          Shown{form_->cdsPercAcres, "VRPERCENTACRES", -1500, "-1.500,00"}}) {
     v.dataSet->createDataSet();
+    // The units list refuses rows of the screen's own; only the format is
+    // read here.
+    auto recusa = std::exchange(v.dataSet->beforeInsert, nullptr);
     v.dataSet->append();
     v.dataSet->fieldByName(v.field).setAsFloat(v.value);
     EXPECT_EQ(v.dataSet->fieldByName(v.field).displayText(), v.text) << v.field;
     v.dataSet->cancel();
     v.dataSet->close();
+    v.dataSet->beforeInsert = std::move(recusa);
   }
   // the day counts beyond the messages' range do not fit the copy of the list
   ClientDataSet& copy = *form_->cdsVdMensAprov;
