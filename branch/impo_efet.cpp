@@ -1,13 +1,29 @@
 #include "branch/impo_efet.h"
 
+#include "branch/gabarito.h"
 #include "data/client_dataset.h"
+#include "data/data_source.h"
 #include "forms/db/db_controls.h"
+#include "forms/checkbox.h"
 #include "forms/label.h"
+#include "forms/pagecontrol.h"
 #include "shell/Cli_pla01900.h"
 
 namespace pp {
 
-TabImpoEfet::TabImpoEfet(TfrmParamPla& form) : AbaParamPla(form, *form.tshImpoEfet, form.mnuImpoEfet) {}
+TabImpoEfet::TabImpoEfet(TfrmParamPla& form) : AbaParamPla(form, *form.tshImpoEfet, form.mnuImpoEfet) {
+  f.tshImpoEfet->onExit = [this](Control&) { tshImpoEfetExit(); };
+  f.dbeLayout->onKeyPress = [this](Control&, char32_t& key) { dbeLayoutKeyPress(key); };
+  f.dckBlqEfeDiaFech->onClick = [this](Control&) { dckBlqEfeDiaFechClick(); };
+  f.dbeDiaAntDtProc->onKeyPress = [this](Control&, char32_t& key) { dbeDiaAntDtProcKeyPress(key); };
+}
+
+TabImpoEfet::~TabImpoEfet() {
+  f.tshImpoEfet->onExit = nullptr;
+  f.dbeLayout->onKeyPress = nullptr;
+  f.dckBlqEfeDiaFech->onClick = nullptr;
+  f.dbeDiaAntDtProc->onKeyPress = nullptr;
+}
 
 // --- the shell's rows for this tab
 
@@ -33,8 +49,59 @@ void TabImpoEfet::tshImpoEfetEnter() {
                            f.cdsParamPlaneja->fieldByName("IDBLQEFEDIAFECH").asString() == "S";
   f.dbeDiaAntDtProc->setEnabled(diaAnterior);
   f.lblDiaAntdtProc->setEnabled(diaAnterior);
+  f.dckBlqEfeDiaFech->setEnabled(usaDataProcessamento());
 }
 
 // --- the tab's own handlers
+
+namespace {
+// Diner code, turnstile code, year, month, day, hour, minute.
+constexpr RunsDosDigitos kRunsLayout = {10, 10, 4, 2, 2, 2, 2, 0, 0};
+
+bool flag(const ClientDataSet& ds, const char* field) {
+  return ds.active() && !ds.isEmpty() && ds.fieldByName(field).asString() == "S";
+}
+}  // namespace
+
+bool TabImpoEfet::usaDataProcessamento() const { return flag(*f.cdsParamGeral, "IDUTILDTPROC"); }
+
+void TabImpoEfet::habilitaDiasAnteriores(bool bloqueia) {
+  const bool aberto = bloqueia && usaDataProcessamento();
+  f.dbeDiaAntDtProc->setEnabled(aberto);
+  f.lblDiaAntdtProc->setEnabled(aberto);
+}
+
+// The check boxes show "S" as checked and any other value, empty included,
+// as unchecked.
+void TabImpoEfet::atualizaMarcas() {
+  if (!f.naAba(f.tshImpoEfet)) return;
+  const ClientDataSet& r = *f.cdsParamPlaneja;
+  f.dckEfetCardia->setChecked(flag(r, "IDEFETCARDIA"));
+  f.dckPerEfetRetPla->setChecked(flag(r, "IDPERLEFESRETPLA"));
+  f.dckPerEfetAposDtProc->setChecked(flag(r, "IDPEREFEPOSDTPR"));
+  f.dckBlqEfeDiaFech->setChecked(flag(r, "IDBLQEFEDIAFECH"));
+  f.dckBlqEfeDiaFech->setEnabled(usaDataProcessamento());
+  habilitaDiasAnteriores(flag(r, "IDBLQEFEDIAFECH"));
+}
+
+void TabImpoEfet::tshImpoEfetExit() {
+  if (f.dtsPadrao->state() == DataSetState::Browse) f.dbeLayout->setDataSource(f.dtsParamPlaneja);
+}
+
+void TabImpoEfet::dbeLayoutKeyPress(char32_t& key) {
+  const bool permitida = key == U'\b' || key == U' ' || (key >= U'1' && key <= U'7');
+  if (!permitida || !gabaritoAceita(*f.dbeLayout, key, kRunsLayout)) key = 0;
+}
+
+void TabImpoEfet::dckBlqEfeDiaFechClick() {
+  const bool bloqueia = f.dckBlqEfeDiaFech->checked();
+  habilitaDiasAnteriores(bloqueia);
+  if (!bloqueia && f.cdsParamPlaneja->state() == DataSetState::Edit)
+    f.cdsParamPlaneja->fieldByName("NRDIAANTDTPROC").setAsFloat(0);
+}
+
+void TabImpoEfet::dbeDiaAntDtProcKeyPress(char32_t& key) {
+  if (!((key >= U'0' && key <= U'9') || key == U'\b')) key = 0;
+}
 
 }  // namespace pp

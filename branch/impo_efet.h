@@ -7,6 +7,9 @@ namespace pp {
 class TabImpoEfet : public AbaParamPla {
  public:
   explicit TabImpoEfet(TfrmParamPla& form);
+  // The tab goes before the form's components: none of them may call it
+  // back while they are destroyed.
+  ~TabImpoEfet() override;
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
@@ -20,6 +23,18 @@ class TabImpoEfet : public AbaParamPla {
   void tshImpoEfetEnter();
 
   // --- the tab's own handlers
+  void atualizaMarcas() override;
+  void tshImpoEfetExit();
+  void dbeLayoutKeyPress(char32_t& key);
+  void dckBlqEfeDiaFechClick();
+  void dbeDiaAntDtProcKeyPress(char32_t& key);
+
+ private:
+  // The number of days before the processing date (and its label) is open
+  // only where the company works with a processing date and the branch
+  // blocks closed days.
+  void habilitaDiasAnteriores(bool bloqueia);
+  bool usaDataProcessamento() const;
 };
 
 }  // namespace pp

@@ -7,6 +7,9 @@ namespace pp {
 class TabDia : public AbaParamPla {
  public:
   explicit TabDia(TfrmParamPla& form);
+  // The tab goes before the form's components: none of them may call it
+  // back while they are destroyed.
+  ~TabDia() override;
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
@@ -19,6 +22,7 @@ class TabDia : public AbaParamPla {
   void tshDiaEnter();
 
   // --- the tab's own handlers
+  void tshDiaExit();
 };
 
 }  // namespace pp

@@ -7,6 +7,9 @@ namespace pp {
 class TabMes : public AbaParamPla {
  public:
   explicit TabMes(TfrmParamPla& form);
+  // The tab goes before the form's components: none of them may call it
+  // back while they are destroyed.
+  ~TabMes() override;
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
@@ -19,6 +22,7 @@ class TabMes : public AbaParamPla {
   void tshMesEnter();
 
   // --- the tab's own handlers
+  void tshMesExit();
 };
 
 }  // namespace pp

@@ -2,11 +2,18 @@
 
 #include "branch/mensagem.h"
 #include "forms/db/db_controls.h"
+#include "forms/pagecontrol.h"
 #include "shell/Cli_pla01900.h"
 
 namespace pp {
 
-TabSemana::TabSemana(TfrmParamPla& form) : AbaParamPla(form, *form.tshSemana, form.mnuMsgSemanal) {}
+TabSemana::TabSemana(TfrmParamPla& form) : AbaParamPla(form, *form.tshSemana, form.mnuMsgSemanal) {
+  f.tshSemana->onExit = [this](Control&) { tshSemanaExit(); };
+}
+
+TabSemana::~TabSemana() {
+  f.tshSemana->onExit = nullptr;
+}
 
 // --- the shell's rows for this tab
 
@@ -18,5 +25,7 @@ Control* TabSemana::primeiroCampo() { return f.dbmCardaSem; }
 void TabSemana::tshSemanaEnter() { entraMensagem(f, *f.dbmCardaSem); }
 
 // --- the tab's own handlers
+
+void TabSemana::tshSemanaExit() { saiMensagem(f, *f.dbmCardaSem); }
 
 }  // namespace pp

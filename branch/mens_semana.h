@@ -7,6 +7,9 @@ namespace pp {
 class TabSemana : public AbaParamPla {
  public:
   explicit TabSemana(TfrmParamPla& form);
+  // The tab goes before the form's components: none of them may call it
+  // back while they are destroyed.
+  ~TabSemana() override;
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
@@ -19,6 +22,7 @@ class TabSemana : public AbaParamPla {
   void tshSemanaEnter();
 
   // --- the tab's own handlers
+  void tshSemanaExit();
 };
 
 }  // namespace pp

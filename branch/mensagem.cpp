@@ -1,5 +1,6 @@
 #include "branch/mensagem.h"
 
+#include "data/data_source.h"
 #include "forms/db/db_controls.h"
 #include "shell/Cli_pla01900.h"
 
@@ -10,6 +11,10 @@ void entraMensagem(TfrmParamPla& f, DBMemo& memo) {
   if (!f.entraRegistroFilial()) return;
   memo.setDataSource(f.dtsPadrao);
   if (memo.canFocus() && !memo.focused()) memo.setFocus();
+}
+
+void saiMensagem(TfrmParamPla& f, DBMemo& memo) {
+  if (f.dtsPadrao->state() == DataSetState::Browse) memo.setDataSource(f.dtsParamPlaneja);
 }
 
 }  // namespace pp

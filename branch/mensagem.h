@@ -10,4 +10,8 @@ class TfrmParamPla;
 // (loaded when closed), shown in `memo`, which takes the focus.
 void entraMensagem(TfrmParamPla& f, DBMemo& memo);
 
+// Leaving a message tab while browsing: `memo` goes back to the branch
+// record's own source.
+void saiMensagem(TfrmParamPla& f, DBMemo& memo);
+
 }  // namespace pp

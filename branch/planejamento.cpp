@@ -28,6 +28,12 @@ TabPlanejamento::TabPlanejamento(TfrmParamPla& form) : AbaParamPla(form, *form.t
   f.cdsUtilRetiMere->beforePost = [this](ClientDataSet& ds) { cdsUtilRetiMereBeforePost(ds); };
 }
 
+// The handlers go before the form's components are destroyed.
+TabPlanejamento::~TabPlanejamento() {
+  f.dckVerifCustCalc->onClick = nullptr;
+  f.cdsUtilRetiMere->beforePost = nullptr;
+}
+
 // --- the shell's rows for this tab
 
 namespace {

@@ -13,6 +13,7 @@ class DBEdit;
 class TabPlanejamento : public AbaParamPla {
  public:
   explicit TabPlanejamento(TfrmParamPla& form);
+  ~TabPlanejamento() override;
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)

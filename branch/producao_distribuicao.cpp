@@ -5,6 +5,7 @@
 #include "core/variant.h"
 #include "data/client_dataset.h"
 #include "data/code_lookup.h"
+#include "data/data_source.h"
 #include "forms/db/db_controls.h"
 #include "forms/edit.h"
 #include "forms/pagecontrol.h"
@@ -17,7 +18,20 @@
 
 namespace pp {
 
-TabProducaoDistribucao::TabProducaoDistribucao(TfrmParamPla& form) : AbaParamPla(form, *form.tshProducaoDistribucao, nullptr) {}
+TabProducaoDistribucao::TabProducaoDistribucao(TfrmParamPla& form) : AbaParamPla(form, *form.tshProducaoDistribucao, nullptr) {
+  f.dbeCdSaiTipoOper->onChange = [this](Control&) { dbeCdSaiTipoOperChange(); };
+  f.dbeCdSaiTipoOper->onExit = [this](Control&) { dbeCdSaiTipoOperExit(); };
+  f.dbeCdEntTipoOper->onChange = [this](Control&) { dbeCdEntTipoOperChange(); };
+  f.dbeCdEntTipoOper->onExit = [this](Control&) { dbeCdEntTipoOperExit(); };
+  f.speDias->onChange = [this](Control&) { speDiasChange(); };
+  f.speDiasCong->onChange = [this](Control&) { speDiasCongChange(); };
+  f.speDiasResf->onChange = [this](Control&) { speDiasResfChange(); };
+}
+
+TabProducaoDistribucao::~TabProducaoDistribucao() {
+  for (DBEdit* e : {f.dbeCdSaiTipoOper, f.dbeCdEntTipoOper}) e->onChange = e->onExit = nullptr;
+  for (SpinEdit* s : {f.speDias, f.speDiasCong, f.speDiasResf}) s->onChange = nullptr;
+}
 
 // --- the shell's rows for this tab
 
@@ -76,6 +90,41 @@ std::string TabProducaoDistribucao::Vd_TipoOper(DBEdit& edit, const std::string&
     }
     throw;
   }
+}
+
+void TabProducaoDistribucao::entrar() { tshProducaoDistribucaoEnter(); }
+void TabProducaoDistribucao::aoMudarAba() { tshProducaoDistribucaoEnter(); }
+
+void TabProducaoDistribucao::tshProducaoDistribucaoEnter() {
+  f.Atualiza_DataSources();
+  f.entraRegistroFilial();
+}
+
+// A code changed while editing no longer matches the name beside it (in
+// insert state the name stays).
+void TabProducaoDistribucao::dbeCdSaiTipoOperChange() {
+  if (f.cdsParamPlaneja->state() == DataSetState::Edit) f.edtNmSaiTipoOper->setText("");
+}
+
+void TabProducaoDistribucao::dbeCdSaiTipoOperExit() {
+  f.edtNmSaiTipoOper->setText(Vd_TipoOper(*f.dbeCdSaiTipoOper, "S"));
+}
+
+void TabProducaoDistribucao::dbeCdEntTipoOperChange() {
+  if (f.cdsParamPlaneja->state() == DataSetState::Edit) f.edtNmEntTipoOper->setText("");
+}
+
+void TabProducaoDistribucao::dbeCdEntTipoOperExit() {
+  f.edtNmEntTipoOper->setText(Vd_TipoOper(*f.dbeCdEntTipoOper, "E"));
+}
+
+void TabProducaoDistribucao::speDiasChange() { diasMudou(*f.speDias); }
+void TabProducaoDistribucao::speDiasCongChange() { diasMudou(*f.speDiasCong); }
+void TabProducaoDistribucao::speDiasResfChange() { diasMudou(*f.speDiasResf); }
+
+void TabProducaoDistribucao::diasMudou(SpinEdit& spin) {
+  ClientDataSet* atual = f.dtsPadrao->dataSet();
+  if (spin.focused() && atual && atual->state() == DataSetState::Browse) atual->edit();
 }
 
 }  // namespace pp

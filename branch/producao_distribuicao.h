@@ -8,10 +8,14 @@ namespace pp {
 
 class ClientDataSet;
 class DBEdit;
+class SpinEdit;
 
 class TabProducaoDistribucao : public AbaParamPla {
  public:
   explicit TabProducaoDistribucao(TfrmParamPla& form);
+  // The tab goes before the form's components: none of them may call it
+  // back while they are destroyed.
+  ~TabProducaoDistribucao() override;
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
@@ -26,6 +30,25 @@ class TabProducaoDistribucao : public AbaParamPla {
   // indicator into the branch record while it is editing. An unknown code
   // empties the edit and fails.
   std::string Vd_TipoOper(DBEdit& edit, const std::string& kind);
+  // The tab's enter handler: while browsing on page "Filial" the branch
+  // record becomes the current data set, loaded when closed.
+  void entrar() override;
+  // Shown, the tab makes the branch record current, as its lookups and
+  // day counters edit it.
+  void aoMudarAba() override;
+  void tshProducaoDistribucaoEnter();
+  void dbeCdSaiTipoOperChange();
+  void dbeCdSaiTipoOperExit();
+  void dbeCdEntTipoOperChange();
+  void dbeCdEntTipoOperExit();
+  // Typing or spinning a day count starts the edit of the current record;
+  // a value the screen sets starts nothing.
+  void speDiasChange();
+  void speDiasCongChange();
+  void speDiasResfChange();
+
+ private:
+  void diasMudou(SpinEdit& spin);
 };
 
 }  // namespace pp

@@ -104,6 +104,13 @@ RegistroFilial::RegistroFilial(TfrmParamPla& form) : f(form) {
   f.dtsParamPlaneja->onStateChange = [this](DataSource&) { dtsParamPlanejaStateChange(); };
 }
 
+RegistroFilial::~RegistroFilial() {
+  ClientDataSet& r = *f.cdsParamPlaneja;
+  r.afterOpen = r.beforeClose = r.afterClose = r.beforeInsert = r.afterInsert = r.afterEdit = r.beforeEdit = nullptr;
+  r.beforePost = r.afterPost = r.afterCancel = r.afterDelete = r.afterScroll = r.onNewRecord = nullptr;
+  f.dtsParamPlaneja->onStateChange = nullptr;
+}
+
 Field& RegistroFilial::campo(const char* name) const { return f.cdsParamPlaneja->fieldByName(name); }
 
 bool RegistroFilial::paginaFilial() const { return f.pgcPadrao->activePage() == f.tshFilial; }

@@ -16,6 +16,10 @@ class TfrmParamPla;
 class RegistroFilial {
  public:
   explicit RegistroFilial(TfrmParamPla& form);
+  // Drops its handlers before the form's components are destroyed.
+  ~RegistroFilial();
+  RegistroFilial(const RegistroFilial&) = delete;
+  RegistroFilial& operator=(const RegistroFilial&) = delete;
 
   // --- what the shell runs
   // Runs on every state change of the branch record: the consumption

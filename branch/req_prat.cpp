@@ -1,6 +1,8 @@
 #include "branch/req_prat.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "branch/registro_filial.h"
 #include "core/errors.h"
@@ -10,7 +12,9 @@
 #include "forms/db/db_controls.h"
 #include "forms/edit.h"
 #include "forms/pagecontrol.h"
+#include "forms/panels.h"
 #include "host/adoibquery.h"
+#include "host/btn_pesquisa.h"
 #include "host/consiste.h"
 #include "host/context.h"
 #include "host/messages.h"
@@ -19,7 +23,39 @@
 
 namespace pp {
 
-TabReqPrat::TabReqPrat(TfrmParamPla& form) : AbaParamPla(form, *form.tshReqPrat, form.mnuReqPrat) {}
+TabReqPrat::TabReqPrat(TfrmParamPla& form) : AbaParamPla(form, *form.tshReqPrat, form.mnuReqPrat) {
+  f.tshReqPrat->onExit = [this](Control&) { tshReqPratExit(); };
+  auto handler = [this](void (TabReqPrat::*fn)()) { return [this, fn](Control&) { (this->*fn)(); }; };
+  f.dbeTPConsFix->onChange = handler(&TabReqPrat::dbeTPConsFixChange);
+  f.dbeTPConsFix->onExit = handler(&TabReqPrat::dbeTPConsFixExit);
+  f.dbePratConsFix->onChange = handler(&TabReqPrat::dbePratConsFixChange);
+  f.dbePratConsFix->onExit = handler(&TabReqPrat::dbePratConsFixExit);
+  f.dbeTipoCardFix->onChange = handler(&TabReqPrat::dbeTipoCardFixChange);
+  f.dbeTipoCardFix->onExit = handler(&TabReqPrat::dbeTipoCardFixExit);
+  f.dbeTPConsPerc->onChange = handler(&TabReqPrat::dbeTPConsPercChange);
+  f.dbeTPConsPerc->onExit = handler(&TabReqPrat::dbeTPConsPercExit);
+  f.dbePratConsPerc->onChange = handler(&TabReqPrat::dbePratConsPercChange);
+  f.dbePratConsPerc->onExit = handler(&TabReqPrat::dbePratConsPercExit);
+  f.dbeTipoCardPer->onChange = handler(&TabReqPrat::dbeTipoCardPerChange);
+  f.dbeTipoCardPer->onExit = handler(&TabReqPrat::dbeTipoCardPerExit);
+  for (Edit* name : {f.edtTPConsFix, f.edtPratConsFix, f.edtTipoCardFix, f.edtTPConsPerc, f.edtPratConsPerc,
+                     f.edtTipoCardPer}) {
+    name->onKeyPress = [this](Control&, char32_t& key) { edtTPConsFixKeyPress(key); };
+    name->onKeyDown = [this](Control&, Key& key, ShiftState) { edtTPConsFixKeyDown(key); };
+  }
+}
+
+TabReqPrat::~TabReqPrat() {
+  f.tshReqPrat->onExit = nullptr;
+  for (DBEdit* e : {f.dbeTPConsFix, f.dbePratConsFix, f.dbeTipoCardFix, f.dbeTPConsPerc, f.dbePratConsPerc,
+                    f.dbeTipoCardPer})
+    e->onChange = e->onExit = nullptr;
+  for (Edit* name : {f.edtTPConsFix, f.edtPratConsFix, f.edtTipoCardFix, f.edtTPConsPerc, f.edtPratConsPerc,
+                     f.edtTipoCardPer}) {
+    name->onKeyPress = nullptr;
+    name->onKeyDown = nullptr;
+  }
+}
 
 // --- the shell's rows for this tab
 
@@ -30,7 +66,12 @@ std::string nome(TADOIBQuery& q, const char* field) {
 }  // namespace
 
 void TabReqPrat::entrar() { tshReqPratEnter(); }
-void TabReqPrat::aoMudarAba() { AtualizaReqParams(); }
+// The tab's controls, its empty defaults' boxes included, are ready as soon
+// as it is shown, not only once the focus enters it.
+void TabReqPrat::aoMudarAba() {
+  tshReqPratEnter();
+  AtualizaReqParams();
+}
 
 void TabReqPrat::aoEntrarFilial() {
   AtualizaReqParams();
@@ -63,6 +104,7 @@ void TabReqPrat::tshReqPratEnter() {
   if (f.entraRegistroFilial())
     for (DBEdit* e : {f.dbeTPConsFix, f.dbePratConsFix, f.dbeTPConsPerc, f.dbePratConsPerc})
       e->setDataSource(f.dtsPadrao);
+  habilitaCodigosVazios();
   mascaraPratos();
 }
 
@@ -178,6 +220,51 @@ void TabReqPrat::mostraCodigo(DBEdit& box) {
   if (f.pgcPadrao->activePage() != f.tshFilial) return;
   if (f.pgcPlanejFili->activePage() != f.tshReqPrat) f.pgcPlanejFili->setActivePage(f.tshReqPrat);
   if (box.canFocus()) box.setFocus();
+}
+
+void TabReqPrat::tshReqPratExit() {
+  if (f.dtsPadrao->state() != DataSetState::Browse) return;
+  for (DBEdit* e : {f.dbeTPConsFix, f.dbePratConsFix, f.dbeTPConsPerc, f.dbePratConsPerc})
+    e->setDataSource(f.dtsParamPlaneja);
+}
+
+void TabReqPrat::habilitaCodigosVazios() {
+  std::vector<std::pair<DBEdit*, TBtnPesquisa*>> codigos = {{f.dbeTPConsFix, f.btpTPConsFix},
+                                                            {f.dbePratConsFix, f.btpPratConsFix},
+                                                            {f.dbeTPConsPerc, f.btpTPConsPerc},
+                                                            {f.dbePratConsPerc, f.btpPratConsPerc}};
+  if (f.panTpCardFix->visible()) {
+    codigos.emplace_back(f.dbeTipoCardFix, f.btpTipoCardFix);
+    codigos.emplace_back(f.dbeTipoCardPer, f.btpTipoCardPer);
+  }
+  for (const auto& [box, button] : codigos)
+    if (box->field() ? box->field()->asString().empty() : Consiste::EmptyString(box->text())) {
+      box->setEnabled(true);
+      button->setEnabled(true);
+    }
+}
+
+void TabReqPrat::limpaNome(Edit& name) {
+  if (f.cdsParamPlaneja->state() == DataSetState::Edit) name.setText("");
+}
+
+void TabReqPrat::dbeTPConsFixChange() { limpaNome(*f.edtTPConsFix); }
+void TabReqPrat::dbeTPConsFixExit() { f.edtTPConsFix->setText(Vd_TipoPrat(*f.dbeTPConsFix)); }
+void TabReqPrat::dbePratConsFixChange() { limpaNome(*f.edtPratConsFix); }
+void TabReqPrat::dbePratConsFixExit() { f.edtPratConsFix->setText(Vd_CdPrato(*f.dbePratConsFix, f.stFilConsFix)); }
+void TabReqPrat::dbeTipoCardFixChange() { limpaNome(*f.edtTipoCardFix); }
+void TabReqPrat::dbeTipoCardFixExit() { f.edtTipoCardFix->setText(Vd_TipoCard(*f.dbeTipoCardFix)); }
+void TabReqPrat::dbeTPConsPercChange() { limpaNome(*f.edtTPConsPerc); }
+void TabReqPrat::dbeTPConsPercExit() { f.edtTPConsPerc->setText(Vd_TipoPrat(*f.dbeTPConsPerc)); }
+void TabReqPrat::dbePratConsPercChange() { limpaNome(*f.edtPratConsPerc); }
+void TabReqPrat::dbePratConsPercExit() { f.edtPratConsPerc->setText(Vd_CdPrato(*f.dbePratConsPerc, f.stFilConsPer)); }
+void TabReqPrat::dbeTipoCardPerChange() { limpaNome(*f.edtTipoCardPer); }
+void TabReqPrat::dbeTipoCardPerExit() { f.edtTipoCardPer->setText(Vd_TipoCard(*f.dbeTipoCardPer)); }
+
+void TabReqPrat::edtTPConsFixKeyPress(char32_t&) { data::startEdit(*f.cdsParamPlaneja); }
+
+void TabReqPrat::edtTPConsFixKeyDown(Key& key) {
+  if (key == keys::del) data::startEdit(*f.cdsParamPlaneja);
 }
 
 }  // namespace pp

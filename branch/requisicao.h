@@ -2,13 +2,19 @@
 // Tab "Requisição em TXT" (tshRequisicao) of page "Filial": the requisition text file: directory and name pattern.
 #include <string>
 
+#include "forms/keys.h"
 #include "shell/param_pla_tab.h"
 
 namespace pp {
 
+class ClientDataSet;
+
 class TabRequisicao : public AbaParamPla {
  public:
   explicit TabRequisicao(TfrmParamPla& form);
+  // The tab goes before the form's components: none of them may call it
+  // back while they are destroyed.
+  ~TabRequisicao() override;
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
@@ -29,6 +35,19 @@ class TabRequisicao : public AbaParamPla {
   std::string arquivoDiretorio() const;
 
   // --- the tab's own handlers
+  void dbeArquivoKeyPress(char32_t& key);
+  void medDiretorioKeyPress(char32_t& key);
+  void medDiretorioKeyDown(Key& key);
+  void medDiretorioExit();
+  void btpDiretorioClick();
+  void cdsDiretorioAfterPost(ClientDataSet& ds);
+  void cdsDiretorioAfterCancel(ClientDataSet& ds);
+
+ private:
+  // The directory typed starts an edit of its row (an insert when the
+  // program has none yet) and of the screen's current record.
+  void editaDiretorio(bool inclui);
+  void mostraDiretorio();
 };
 
 }  // namespace pp

@@ -7,6 +7,7 @@
 #include "data/data_source.h"
 #include "forms/grid/dbgrid.h"
 #include "forms/services.h"
+#include "general/coluna_atual.h"
 #include "general/grava_lista.h"
 #include "host/consiste.h"
 #include "host/messages.h"
@@ -90,11 +91,6 @@ void TabAvaliacaoVet::HabAvalVet() {
 // --- the tab's own handlers
 
 namespace {
-
-std::string campoAtual(const DBGrid& grid) {
-  const Field* campo = grid.selectedField();
-  return campo ? campo->fieldName() : std::string();
-}
 
 bool colunaDePercentual(const DBGrid& grid) {
   const std::string campo = campoAtual(grid);

@@ -31,6 +31,14 @@ TabCardapio::TabCardapio(TfrmParamPla& form) : AbaParamPla(form, *form.tshCardap
   geral.afterCancel = [this](ClientDataSet& ds) { cdsParamGeralAfterCancel(ds); };
 }
 
+// The handlers go before the form's components are destroyed.
+TabCardapio::~TabCardapio() {
+  f.dbeBloqAlt->onKeyPress = f.dbeHistCard->onKeyPress = nullptr;
+  f.dbeBloqAlt->onExit = f.dbeAgrupProd->onChange = f.dbeAgrupProd->onExit = nullptr;
+  ClientDataSet& geral = *f.cdsParamGeral;
+  geral.beforePost = geral.afterPost = geral.afterDelete = geral.afterCancel = nullptr;
+}
+
 // --- the shell's rows for this tab
 
 void TabCardapio::entrar() { tshCardapioEnter(); }

@@ -11,6 +11,7 @@ class DBEdit;
 class TabCardapio : public AbaParamPla {
  public:
   explicit TabCardapio(TfrmParamPla& form);
+  ~TabCardapio() override;
 
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)

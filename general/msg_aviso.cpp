@@ -13,6 +13,7 @@
 #include "forms/menu.h"
 #include "forms/pagecontrol.h"
 #include "forms/panels.h"
+#include "general/coluna_atual.h"
 #include "general/grava_lista.h"
 #include "host/consiste.h"
 #include "host/messages.h"
@@ -119,17 +120,6 @@ void TabMsgAviso::tshMsgAvisoEnter() {
 
 // --- the tab's own handlers
 
-namespace {
-
-bool editando(const ClientDataSet& ds) { return ds.editing(); }
-
-std::string campoAtual(const DBGrid& grid) {
-  const Field* campo = grid.selectedField();
-  return campo ? campo->fieldName() : std::string();
-}
-
-}  // namespace
-
 void TabMsgAviso::dbgMsgAvisoEnter(Control&) {
   f.dtsPadrao->setDataSet(f.cdsMensAprovCard);
   dtsMensAprovCardStateChange(*f.dtsMensAprovCard);
@@ -212,7 +202,7 @@ void TabMsgAviso::cdsMsgCardBloqAfterCancel(ClientDataSet& sender) { sender.canc
 
 void TabMsgAviso::dtsMensAprovCardStateChange(DataSource&) {
   const ClientDataSet& avisos = *f.cdsMensAprovCard;
-  f.dbeMsgCardBloq->setEnabled(!editando(avisos));
+  f.dbeMsgCardBloq->setEnabled(!avisos.editing());
   if (!f.naAba(f.tshMsgAviso)) return;
   const bool navegando = avisos.state() == DataSetState::Browse;
   const bool alterar = navegando && !avisos.isEmpty();
@@ -221,10 +211,10 @@ void TabMsgAviso::dtsMensAprovCardStateChange(DataSource&) {
   f.habilitaComando(TfrmPadraoGrid::Comando::Excluir, alterar);
   f.habilitaComando(TfrmPadraoGrid::Comando::Localizar, alterar);
   f.habilitaComando(TfrmPadraoGrid::Comando::Verificar, alterar);
-  f.habilitaGravacao(editando(avisos));
+  f.habilitaGravacao(avisos.editing());
 }
 
-void TabMsgAviso::dtsMsgCardBloqStateChange(DataSource&) { f.dbgMsgAviso->setEnabled(!editando(*f.cdsMsgCardBloq)); }
+void TabMsgAviso::dtsMsgCardBloqStateChange(DataSource&) { f.dbgMsgAviso->setEnabled(!f.cdsMsgCardBloq->editing()); }
 
 void TabMsgAviso::Vd_MsgAviso(bool final) {
   ClientDataSet& avisos = *f.cdsMensAprovCard;
@@ -245,7 +235,7 @@ void TabMsgAviso::Vd_MsgAviso(bool final) {
       if (inteiro < 0 || inteiro >= 100) recusa("QTDIAMENS", "QTDIA_DEV");
     }
   }
-  if (editando(avisos) && final && Consiste::EmptyString(avisos.fieldByName("DSMENSAPROVCARD").asString()))
+  if (avisos.editing() && final && Consiste::EmptyString(avisos.fieldByName("DSMENSAPROVCARD").asString()))
     recusa("DSMENSAPROVCARD", "INF_MSG");
 }
 

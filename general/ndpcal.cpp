@@ -6,6 +6,7 @@
 #include "data/client_dataset.h"
 #include "data/data_source.h"
 #include "forms/grid/dbgrid.h"
+#include "general/coluna_atual.h"
 #include "general/grava_lista.h"
 #include "host/adoibquery.h"
 #include "host/consiste.h"
@@ -78,12 +79,6 @@ void TabNDPCAL::carregaNDPCAL() {
 // --- the tab's own handlers
 
 namespace {
-
-// The field of the grid's selected column ("" when none).
-std::string campoAtual(const DBGrid& grid) {
-  const Field* campo = grid.selectedField();
-  return campo ? campo->fieldName() : std::string();
-}
 
 bool colunaDoProduto(const DBGrid& grid) {
   const std::string campo = campoAtual(grid);

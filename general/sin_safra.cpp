@@ -9,6 +9,7 @@
 #include "forms/grid/dbgrid.h"
 #include "forms/colordialog.h"
 #include "forms/pagecontrol.h"
+#include "general/coluna_atual.h"
 #include "general/grava_lista.h"
 #include "general/ndpcal.h"
 #include "host/consiste.h"
@@ -100,11 +101,6 @@ namespace {
 constexpr double kCorPadrao = 4227072;
 // A bound of GetSinaSafraAux that is not given.
 constexpr int kSemLimite = 999;
-
-std::string campoAtual(const DBGrid& grid) {
-  const Field* campo = grid.selectedField();
-  return campo ? campo->fieldName() : std::string();
-}
 
 bool foraDaFaixa(double v) { return v < 0 || v > 100; }
 

@@ -85,6 +85,14 @@ std::size_t calls(const TfrmParamPla& f) {
   return f.netParamPla->callLog().size() + f.netCustProd->callLog().size();
 }
 
+// The methods the screen called, in order, for the benchmark's label.
+std::string callNames(const TfrmParamPla& f) {
+  std::string names;
+  for (const TNetConnection* n : {f.netCustProd, f.netParamPla})
+    for (const std::string& m : n->callLog()) names += (names.empty() ? "" : " ") + m;
+  return names;
+}
+
 // --- lower bounds: the same calls and queries, alone
 
 struct Bare {
@@ -126,6 +134,7 @@ void BM_OpenScreen(benchmark::State& state) {
     CriaParamPla();
     state.PauseTiming();
     n = calls(*frmParamPla) + 2;  // and one connection check per server object
+    state.SetLabel(callNames(*frmParamPla));
     closeScreen(app);
     state.ResumeTiming();
   }
@@ -149,10 +158,8 @@ void BM_OpenScreenCallsAlone(benchmark::State& state) {
     for (const char* code : {"003", "002", "010", "004", "012", "011", "008", "007", "001", "005", "009", "006"})
       query(kNutriente, "P", code);
     b.pla("GetUtilRetiMere", {Variant(kBranch)});
-    b.pla("GetParamGeral");  // the focus entering tab "Cardápio" reads it again, twice
-    b.pla("GetParamGeral");
   }
-  state.counters["server_calls"] = 11;
+  state.counters["server_calls"] = 7;
   state.counters["local_queries"] = 13;
 }
 BENCHMARK(BM_OpenScreenCallsAlone)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -172,10 +179,14 @@ void BM_EnterBranchPage(benchmark::State& state) {
     state.PauseTiming();
     Input::focus(*f.medCdFilial);  // entering the filter drops the branch data
     f.netParamPla->clearCallLog();
+    f.netCustProd->clearCallLog();
     state.ResumeTiming();
     Input::replaceText(*f.medCdFilial, kBranch);
     if (!Input::focus(*f.dbeCdNutriente1)) state.SkipWithError("a filial não foi carregada");
     n = f.netParamPla->callLog().size();
+    state.PauseTiming();
+    state.SetLabel(callNames(f));
+    state.ResumeTiming();
   }
   state.counters["server_calls"] = double(n);
   state.counters["local_queries"] = 7;
@@ -207,7 +218,7 @@ void BM_EnterBranchPageCallsAlone(benchmark::State& state) {
     b.pla("GetMetaRISL", {Variant(kBranch)});
     b.pla("GetConsumo", {Variant(kBranch)});
   }
-  state.counters["server_calls"] = 11;
+  state.counters["server_calls"] = 10;
   state.counters["local_queries"] = 7;
 }
 BENCHMARK(BM_EnterBranchPageCallsAlone)->UseRealTime()->Unit(benchmark::kMillisecond);

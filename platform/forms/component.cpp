@@ -7,11 +7,12 @@ namespace pp {
 
 bool sameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
+  // ASCII case folding, as std::tolower does in the C locale, without a
+  // call per character: a form of several hundred components looks names
+  // up many thousand times while it is made.
+  auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -36,15 +37,43 @@ void Component::destroyComponents() {
   while (!components_.empty()) delete components_.back();
 }
 
-void Component::setName(const std::string& name) { update(name_, name, prop::name); }
+namespace {
+std::string nameKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return key;
+}
+}  // namespace
+
+void Component::setName(const std::string& name) {
+  const std::string old = name_;
+  if (!update(name_, name, prop::name) || !owner_ || !owner_->indexValid_) return;
+  auto& index = owner_->index_;
+  const auto it = old.empty() ? index.end() : index.find(nameKey(old));
+  if (it != index.end() && it->second == this)
+    owner_->forgetNameIndex();  // another of the old name may come forward
+  else if (!name_.empty())
+    index.try_emplace(nameKey(name_), this);
+}
 
 void Component::setTag(long tag) { update(tag_, tag, prop::tag); }
 
+const std::unordered_map<std::string, Component*>& Component::nameIndex() const {
+  if (!indexValid_) {
+    index_.clear();
+    for (Component* c : components_)
+      if (!c->name_.empty()) index_.try_emplace(nameKey(c->name_), c);
+    indexValid_ = true;
+  }
+  return index_;
+}
+
 Component* Component::findComponent(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  for (Component* c : components_)
-    if (sameName(c->name_, name)) return c;
-  return nullptr;
+  if (name.empty() || components_.empty()) return nullptr;
+  const auto& index = nameIndex();
+  const auto it = index.find(nameKey(name));
+  return it == index.end() ? nullptr : it->second;
 }
 
 void Component::setOwner(Component* owner) {
@@ -56,11 +85,19 @@ void Component::setOwner(Component* owner) {
 void Component::insertComponent(Component* c) {
   components_.push_back(c);
   c->owner_ = this;
+  if (indexValid_ && !c->name_.empty()) index_.try_emplace(nameKey(c->name_), c);
 }
 
 void Component::removeComponent(Component* c) {
-  components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+  if (!components_.empty() && components_.back() == c)
+    components_.pop_back();  // the usual case: freed last created first
+  else
+    components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
   c->owner_ = nullptr;
+  if (indexValid_ && !c->name_.empty()) {
+    const auto it = index_.find(nameKey(c->name_));
+    if (it != index_.end() && it->second == c) forgetNameIndex();
+  }
 }
 
 int Component::addObserver(ChangeObserver observer) {

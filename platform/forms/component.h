@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -102,10 +103,18 @@ class Component {
   void insertComponent(Component* c);
   void removeComponent(Component* c);
 
+  // The owned components by lower-case name (the first of a name wins),
+  // built on the first lookup and kept up to date afterwards; a form looks
+  // its several hundred components up by name many times while it is made.
+  const std::unordered_map<std::string, Component*>& nameIndex() const;
+  void forgetNameIndex() const { indexValid_ = false; }
+
   std::string name_;
   long tag_ = 0;
   Component* owner_ = nullptr;
   std::vector<Component*> components_;
+  mutable std::unordered_map<std::string, Component*> index_;
+  mutable bool indexValid_ = false;
   struct ObserverEntry {
     int id;
     ChangeObserver fn;

@@ -210,3 +210,33 @@ TEST(Menu, ClickingAnItemRunsItsHandlerUnlessItOrAParentIsDisabled) {
 
 }  // namespace
 }  // namespace pp::test
+
+namespace pp {
+namespace {
+
+// Names are found whatever their case, follow renames and removals, and
+// the first component of a name wins.
+TEST(Components, FindByNameFollowsRenamesAndRemovals) {
+  Component owner;
+  auto* a = new Component(&owner);
+  a->setName("edtNome");
+  EXPECT_EQ(owner.findComponent("EDTNOME"), a);  // the lookup builds the index
+  auto* b = new Component(&owner);
+  b->setName("edtNome");                          // a second of that name: the first wins
+  auto* c = new Component(&owner);
+  c->setName("btnOk");
+  EXPECT_EQ(owner.findComponent("edtnome"), a);
+  EXPECT_EQ(owner.findComponent("BtnOK"), c);
+  a->setName("edtAntigo");
+  EXPECT_EQ(owner.findComponent("edtNome"), b);
+  EXPECT_EQ(owner.findComponent("edtAntigo"), a);
+  delete b;
+  EXPECT_EQ(owner.findComponent("edtNome"), nullptr);
+  c->setOwner(nullptr);
+  EXPECT_EQ(owner.findComponent("btnOk"), nullptr);
+  delete c;
+  EXPECT_EQ(owner.findComponent(""), nullptr);
+}
+
+}  // namespace
+}  // namespace pp

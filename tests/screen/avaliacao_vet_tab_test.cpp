@@ -116,6 +116,10 @@ TEST_F(AvaliacaoVetTab, GroupColumnSearchSaveReloadAlterAndDelete) {
     Input::key(g, keys::del);
     EXPECT_EQ(f.cdsAvaliacaoVet->fieldByName("CDGRUPSERV").asString(), "001");
     EXPECT_EQ(f.cdsAvaliacaoVet->state(), DataSetState::Browse);
+    const std::size_t perguntas = services().messages().asked.size();
+    Input::key(g, keys::del, ShiftState::withCtrl());  // no row is deleted from the keyboard
+    EXPECT_EQ(f.cdsAvaliacaoVet->recordCount(), 2);
+    EXPECT_EQ(services().messages().asked.size(), perguntas);
 
     ASSERT_TRUE(Input::click(*f.sbtIncluir));
     search().pickKey("005");

@@ -237,6 +237,12 @@ TEST_F(BranchRecord, DefaultBranchRefusalReachesTheUserAndTheBoxesShowTheRecordA
   EXPECT_NE(lastError().find("Operação bloqueada!"), std::string::npos) << lastError();
   EXPECT_FALSE(f.cdsParamPlaneja->editing());
   EXPECT_EQ(f.dckZeroCusto->checked(), was);
+  // the alter of tab "Elaboração do Cardápio" edits the record itself
+  abreFilial(*f.tshElCardapio);
+  services().errors().errors.clear();
+  EXPECT_FALSE(altera());
+  EXPECT_NE(lastError().find("Operação bloqueada!"), std::string::npos) << lastError();
+  EXPECT_FALSE(f.cdsParamPlaneja->editing());
   // transport data are the branch's own
   abreFilial(*f.tshDadosTransp);
   ASSERT_TRUE(altera()) << lastError();

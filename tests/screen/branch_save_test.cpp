@@ -54,7 +54,15 @@ TEST_F(BranchSave, DefaultBranchChangeIsStoredAndReachesEveryBranchThatUsesIt) {
   sql("UPDATE PARAMPLANEJA SET IDCONSPROD = 'CFP'");
   TfrmParamPla& f = abreMatriz();
   ASSERT_TRUE(trocaConsumoFixo(f)) << lastError();
-  for (const char* b : {"0002", "0005", "0008"}) EXPECT_EQ(consProd(b), "CXP") << b;
+  for (const char* b : {"0002", "0005", "0008"}) {
+    EXPECT_EQ(consProd(b), "CXP") << b;
+    VariantArray args{Variant(b), Variant("PT")};  // as the dependents' screens read it
+    const Variant r = f.netParamPla->appServer().call("GetParamPlaneja", args);
+    EXPECT_EQ(r.asArray()[0].asPacket()->rows.at(0).at(static_cast<std::size_t>(
+                  r.asArray()[0].asPacket()->fieldIndex("IDCONSPROD"))).toString(),
+              "CXP")
+        << b;
+  }
   EXPECT_EQ(consProd("0004"), "CFP");  // no default branch
   EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Browse);
   EXPECT_EQ(f.cdsParamPlaneja->changeCount(), 0);

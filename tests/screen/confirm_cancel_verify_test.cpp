@@ -68,9 +68,12 @@ TEST_F(ConfirmCancelVerify, RequisitionDirectoryIsRequiredAndWrittenLocally) {
   EXPECT_TRUE(f.medDiretorio->focused());
   EXPECT_EQ(f.cdsParamGeral->state(), DataSetState::Edit);
 
-  // typing in the box edits the directory row (the tab's key handler)
+  // typing in the box edits the directory row (the tab's key handler); the
+  // directory must exist
+  const std::string pasta = (folder_ / "requisicoes").string() + "/";
+  fs::create_directories(folder_ / "requisicoes");
   f.cdsDiretorio->isEmpty() ? f.cdsDiretorio->insert() : f.cdsDiretorio->edit();
-  ASSERT_TRUE(Input::replaceText(*f.medDiretorio, "/srv/requisicoes/"));
+  ASSERT_TRUE(Input::replaceText(*f.medDiretorio, pasta));
   ASSERT_TRUE(Input::click(*f.sbtConfirmar));
   EXPECT_EQ(f.cdsParamGeral->state(), DataSetState::Browse);
   EXPECT_EQ(f.cdsDiretorio->state(), DataSetState::Browse);
@@ -79,7 +82,7 @@ TEST_F(ConfirmCancelVerify, RequisitionDirectoryIsRequiredAndWrittenLocally) {
   ClientDataSet copia;
   copia.loadFromFile(file.string());
   EXPECT_EQ(copia.fieldByName("CDPROGRAMA").asString(), "PLA05100");
-  EXPECT_EQ(copia.fieldByName("DSDIRETORIO").asString(), "/srv/requisicoes/");
+  EXPECT_EQ(copia.fieldByName("DSDIRETORIO").asString(), pasta);
 }
 
 TEST_F(ConfirmCancelVerify, AnUnwritableFolderIsAClearErrorAndLosesNoEdit) {
@@ -88,12 +91,13 @@ TEST_F(ConfirmCancelVerify, AnUnwritableFolderIsAClearErrorAndLosesNoEdit) {
   std::ofstream(folder_ / "arquivo") << "não é uma pasta";
   f.pastaDiretorio = (folder_ / "arquivo" / "dados").string();
   ASSERT_TRUE(Input::click(*f.sbtAlterar));
+  const std::string pasta = folder_.string() + "/";
   f.cdsDiretorio->isEmpty() ? f.cdsDiretorio->insert() : f.cdsDiretorio->edit();
-  ASSERT_TRUE(Input::replaceText(*f.medDiretorio, "/srv/requisicoes/"));
+  ASSERT_TRUE(Input::replaceText(*f.medDiretorio, pasta));
   EXPECT_FALSE(Input::click(*f.sbtConfirmar));
   EXPECT_NE(lastError().find("Não foi possível criar a pasta"), std::string::npos) << lastError();
   EXPECT_TRUE(f.cdsDiretorio->editing());
-  EXPECT_EQ(f.medDiretorio->text(), "/srv/requisicoes/");
+  EXPECT_EQ(f.medDiretorio->text(), pasta);
   EXPECT_TRUE(f.sbtConfirmar->enabled());
 }
 

@@ -193,6 +193,14 @@ TEST_F(MsgAvisoTab, TheSecondOperatorsSaveIsRefused) {
   EXPECT_FALSE(Input::click(*f.sbtConfirmar));
   EXPECT_NE(lastError().find("alterado ou excluído por outro usuário"), std::string::npos) << lastError();
   EXPECT_EQ(mensagemDe(2), "Do primeiro operador");
+  // Verify reads both messages and the copy back from the server.
+  sql("UPDATE MENSAPROVCARD SET DSMENSAPROVCARD = 'Lido de novo' WHERE QTDIAMENS = -1");
+  ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
+  ASSERT_TRUE(ds.locate("QTDIAMENS", Variant(2.0)));
+  EXPECT_EQ(ds.fieldByName("DSMENSAPROVCARD").asString(), "Do primeiro operador");
+  EXPECT_EQ(ds.changeCount(), 0);
+  EXPECT_EQ(f.cdsVdMensAprov->recordCount(), ds.recordCount());
+  EXPECT_EQ(f.cdsMsgCardBloq->fieldByName("DSMENSAPROVCARD").asString(), "Lido de novo");
 }
 
 }  // namespace

@@ -153,6 +153,22 @@ TEST_F(NdpcalTab, CancelDiscardsAndAnEmptyListOffersOnlyInclude) {
   EXPECT_FALSE(hasRow("SELECT 1 FROM NDPCAL"));
 }
 
+// Ctrl+Delete deletes no row from the keyboard, on this grid and on the
+// harvest grid, which shares the key rule.
+TEST_F(NdpcalTab, CtrlDeleteRemovesNoRowFromEitherGrid) {
+  TfrmParamPla& f = abreAba();
+  const int produtos = f.cdsNDPCal->recordCount();
+  Input::key(*f.dbgFatCalc, keys::del, ShiftState::withCtrl());
+  EXPECT_EQ(f.cdsNDPCal->recordCount(), produtos);
+  ASSERT_TRUE(Input::clickMenu(*f.mnuSafra));
+  const int faixas = f.cdsSinaSafra->recordCount();
+  ASSERT_GT(faixas, 0);
+  Input::key(*f.dbgSinalizadores, keys::del, ShiftState::withCtrl());
+  EXPECT_EQ(f.cdsSinaSafra->recordCount(), faixas);
+  EXPECT_TRUE(services().messages().asked.empty());
+  EXPECT_TRUE(hasRow("SELECT 1 FROM SINASAFRA"));
+}
+
 // The product search of a new row writes code, tree code and name.
 TEST_F(NdpcalTab, TheProductSearchFillsTheNewRow) {
   TfrmParamPla& f = abreAba();

@@ -1,6 +1,10 @@
 #include "forms/resource/loader.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <string>
 
 #include "forms/resource/embedded.h"
 #include "forms/resource/load_context.h"
@@ -117,8 +121,22 @@ void loadResourceText(Component& root, const std::string& text, const std::strin
   Loader(registry, root, fileName).run(top);
 }
 
+// An embedded resource never changes: it is parsed once, and every form
+// made from it afterwards only applies the parsed objects.
 void loadResource(Component& root, std::string_view fileName, const ClassRegistry& registry) {
-  loadResourceText(root, embeddedText(fileName), std::string(fileName), registry);
+  static std::mutex mutex;
+  static std::map<std::string, std::shared_ptr<const Object>, std::less<>> parsed;
+  std::shared_ptr<const Object> top;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = parsed.find(fileName);
+    if (it == parsed.end())
+      it = parsed.emplace(std::string(fileName), std::make_shared<const Object>(parseResource(
+                                                     embeddedText(fileName), std::string(fileName))))
+               .first;
+    top = it->second;
+  }
+  Loader(registry, root, std::string(fileName)).run(*top);
 }
 
 }  // namespace pp::resource

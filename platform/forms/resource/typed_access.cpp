@@ -8,7 +8,8 @@ namespace {
 Component* findBelow(const Component& owner, std::string_view name) {
   if (Component* c = owner.findComponent(name)) return c;
   for (const Component* child : owner.components())
-    if (Component* c = findBelow(*child, name)) return c;
+    if (!child->components().empty())  // most own nothing
+      if (Component* c = findBelow(*child, name)) return c;
   return nullptr;
 }
 }  // namespace
