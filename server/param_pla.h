@@ -20,6 +20,11 @@ void addEstoqueMethods(Registry& r);
 // What a save of the branch record may write: the columns the record
 // declares, of one branch per call.
 SaveScope paramPlanejaScope();
+// What SetMetaRISL may write of each of its four data sets (targets, the two
+// dish-type group lists, weights) and setProdNAlt of its two (products,
+// increase percentage).
+SaveScope metaRislScope(int part);
+SaveScope prodNAltScope(int part);
 
 // The parameters of a "code or T for all" filter: P_<name> and P_T<name>.
 db::Params codeOrAll(const std::string& name, const std::string& code);

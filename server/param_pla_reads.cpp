@@ -22,7 +22,6 @@ FieldDef fixed1(const char* n) {
   f.type = FieldType::FixedText;
   return f;
 }
-FieldDef number(const char* n, const char* origin = "", bool hidden = false) { return floatField(n, origin, hidden); }
 
 const std::string& s(const V& a, std::size_t i) { return a[i].asText(); }
 
@@ -246,8 +245,7 @@ void addBranchReads(Registry& r) {
                                    "SELECT CDFILIAL, DTREFMETRISL, VRPEMETAREIN, VRPEMETASOLI FROM METARISL "
                                    "WHERE CDFILIAL = :B ORDER BY DTREFMETRISL",
                                    b,
-                                   {text("CDFILIAL", 4, "METARISL.CDFILIAL", true), dateField("DTREFMETRISL", "METARISL.DTREFMETRISL"),
-                                    number("VRPEMETAREIN", "METARISL.VRPEMETAREIN"), number("VRPEMETASOLI", "METARISL.VRPEMETASOLI")});
+                                   metaTargetFields());
     // Every dish-type group, checked or not for this branch.
     auto groups = [&](const char* kind, const char* unchecked) {
       return readPacket(c.db,
@@ -256,8 +254,7 @@ void addBranchReads(Registry& r) {
                             "LEFT JOIN GRTIPOPRMETA M ON M.CDGRTIPOPR = G.CDGRTIPOPR AND M.CDFILIAL = :B "
                             "AND M.IDTIPOMETA = '" + kind + "' ORDER BY G.CDGRTIPOPR",
                         b,
-                        {text("CDFILIAL", 4), text("IDCUSTOREINSOLI", 1), text("CDGRTIPOPR", 2),
-                         text("NMGRTIPOPR", 20, "GRTIPOPR.NMGRTIPOPR")});
+                        metaGroupFields());
     };
     // One weights row for a branch, stored or not, so that the screen edits
     // it (carrying the branch code) instead of adding a row without one.
@@ -266,8 +263,7 @@ void addBranchReads(Registry& r) {
                                    "W.VRMETAPESOSOLI FROM FILIAL F LEFT JOIN PESOMETARISL W ON W.CDFILIAL = F.CDFILIAL "
                                    "WHERE F.CDFILIAL = :B",
                                    b,
-                                   {text("CDFILIAL", 4), number("VRPESOPORCREIN"), number("VRMETAPESOREIN"),
-                                    number("VRPESOPORCSOLI"), number("VRMETAPESOSOLI")});
+                                   metaWeightFields());
     return Variant(V{targets, groups("R", "X"), groups("S", "Y"), weights});
   });
 
@@ -278,17 +274,13 @@ void addBranchReads(Registry& r) {
                                     "FROM PRODNALT N JOIN PRODUTO P ON P.CDPRODUTO = N.CDPRODUTO "
                                     "WHERE N.CDFILIAL = :B ORDER BY P.CDARVPROD",
                                     b,
-                                    {text("CDFILIAL", 4, "PRODNALT.CDFILIAL", true),
-                                     text("IDPRODNAREQPREV", 1, "PRODNALT.IDPRODNAREQPREV", true),
-                                     text("CDPRODUTO", 10, "PRODNALT.CDPRODUTO", true),
-                                     text("CDARVPROD", 20, "PRODUTO.CDARVPROD"), text("NMPRODUTO", 50, "PRODUTO.NMPRODUTO")});
+                                    prodNAltFields());
     // One row, stored or not, as for the weights above.
     PacketPtr increase = readPacket(c.db,
                                     "SELECT F.CDFILIAL, P.VRPERCENTACRES FROM FILIAL F "
                                     "LEFT JOIN PARAMFILIAL P ON P.CDFILIAL = F.CDFILIAL WHERE F.CDFILIAL = :B",
                                     b,
-                                    {text("CDFILIAL", 4, "PARAMFILIAL.CDFILIAL"),
-                                     number("VRPERCENTACRES", "PARAMFILIAL.VRPERCENTACRES")});
+                                    increaseFields());
     return Variant(V{products, increase});
   });
 }

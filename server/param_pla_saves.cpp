@@ -109,6 +109,23 @@ SaveScope paramPlanejaScope() {
   return {&paramPlanejaFields(), namesBut(paramPlanejaFields(), {"CDFILIAL"}), true, true, "CDFILIAL"};
 }
 
+SaveScope metaRislScope(int part) {
+  SaveScope targets = list(metaTargetFields());
+  targets.sharedColumn = "CDFILIAL";
+  switch (part) {
+    case 0: return targets;
+    case 1:
+    case 2: return rowOfBranch(metaGroupFields(), {"IDCUSTOREINSOLI"});
+    default: return rowOfBranch(metaWeightFields(), namesBut(metaWeightFields(), {"CDFILIAL"}));
+  }
+}
+
+SaveScope prodNAltScope(int part) {
+  SaveScope products = list(prodNAltFields());
+  products.sharedColumn = "CDFILIAL";
+  return part == 0 ? products : rowOfBranch(increaseFields(), {"VRPERCENTACRES"});
+}
+
 void addParamPlaSaves(Registry& r) {
   addSave(r, "SetParamGeral",
           {"PARAMGERAL", {}, {&paramGeralFields(), namesBut(paramGeralFields(), {"CDPARGERAL"}), true, false, {}}});

@@ -112,4 +112,38 @@ const std::vector<FieldDef>& unidMedFiliFields() {
   return f;
 }
 
+const std::vector<FieldDef>& metaTargetFields() {
+  static const std::vector<FieldDef> f = {
+      text("CDFILIAL", 4, "METARISL.CDFILIAL", true), dateField("DTREFMETRISL", "METARISL.DTREFMETRISL"),
+      number("VRPEMETAREIN", "METARISL.VRPEMETAREIN"), number("VRPEMETASOLI", "METARISL.VRPEMETASOLI")};
+  return f;
+}
+
+const std::vector<FieldDef>& metaGroupFields() {
+  static const std::vector<FieldDef> f = {text("CDFILIAL", 4), text("IDCUSTOREINSOLI", 1), text("CDGRTIPOPR", 2),
+                                          text("NMGRTIPOPR", 20, "GRTIPOPR.NMGRTIPOPR")};
+  return f;
+}
+
+const std::vector<FieldDef>& metaWeightFields() {
+  static const std::vector<FieldDef> f = {text("CDFILIAL", 4), number("VRPESOPORCREIN"), number("VRMETAPESOREIN"),
+                                          number("VRPESOPORCSOLI"), number("VRMETAPESOSOLI")};
+  return f;
+}
+
+const std::vector<FieldDef>& prodNAltFields() {
+  static const std::vector<FieldDef> f = {text("CDFILIAL", 4, "PRODNALT.CDFILIAL", true),
+                                          text("IDPRODNAREQPREV", 1, "PRODNALT.IDPRODNAREQPREV", true),
+                                          text("CDPRODUTO", 10, "PRODNALT.CDPRODUTO", true),
+                                          text("CDARVPROD", 20, "PRODUTO.CDARVPROD"),
+                                          text("NMPRODUTO", 50, "PRODUTO.NMPRODUTO")};
+  return f;
+}
+
+const std::vector<FieldDef>& increaseFields() {
+  static const std::vector<FieldDef> f = {text("CDFILIAL", 4, "PARAMFILIAL.CDFILIAL"),
+                                          number("VRPERCENTACRES", "PARAMFILIAL.VRPERCENTACRES")};
+  return f;
+}
+
 }  // namespace pp::server

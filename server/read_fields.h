@@ -22,5 +22,10 @@ const std::vector<FieldDef>& costLimitFields();     // GetParamPlaneja, element 
 const std::vector<FieldDef>& costBasisFields();     // GetParamPlaneja, element 4
 const std::vector<FieldDef>& utilRetiMereFields();  // GetUtilRetiMere, element 0
 const std::vector<FieldDef>& unidMedFiliFields();   // GetUnidMedFili
+const std::vector<FieldDef>& metaTargetFields();    // GetMetaRISL, element 0
+const std::vector<FieldDef>& metaGroupFields();     // GetMetaRISL, elements 1 and 2
+const std::vector<FieldDef>& metaWeightFields();    // GetMetaRISL, element 3
+const std::vector<FieldDef>& prodNAltFields();      // getProdNAlt, element 0
+const std::vector<FieldDef>& increaseFields();      // getProdNAlt, element 1
 
 }  // namespace pp::server

@@ -73,10 +73,10 @@ void addGroupedSaves(Registry& r) {
     if (a[1].asText().size() > kMaxNullList) throw InvalidArguments("A lista de campos nulos é longa demais.");
     const std::string branch = branchOfDeltas(d);
     return Variant(inOneTransaction(c.db, "METARISL", [&] {
-      if (d[0]) applyDelta(c.db, monthsOnFirstDay(*d[0]), {"METARISL", {}});
-      if (d[1]) applyListDelta(c.db, *d[1], {"GRTIPOPRMETA", {{"IDTIPOMETA", Variant("R")}}}, branch);
-      if (d[2]) applyListDelta(c.db, *d[2], {"GRTIPOPRMETA", {{"IDTIPOMETA", Variant("S")}}}, branch);
-      if (d[3]) applyListDelta(c.db, *d[3], {"PESOMETARISL", {}}, branch);
+      if (d[0]) applyDelta(c.db, monthsOnFirstDay(*d[0]), {"METARISL", {}, metaRislScope(0)});
+      if (d[1]) applyListDelta(c.db, *d[1], {"GRTIPOPRMETA", {{"IDTIPOMETA", Variant("R")}}, metaRislScope(1)}, branch);
+      if (d[2]) applyListDelta(c.db, *d[2], {"GRTIPOPRMETA", {{"IDTIPOMETA", Variant("S")}}, metaRislScope(2)}, branch);
+      if (d[3]) applyListDelta(c.db, *d[3], {"PESOMETARISL", {}, metaRislScope(3)}, branch);
     }));
   });
 
@@ -86,8 +86,8 @@ void addGroupedSaves(Registry& r) {
     const std::vector<const DataPacket*> d = deltas(a[0], 2, "setProdNAlt");
     const std::string branch = branchOfDeltas(d);
     return Variant(inOneTransaction(c.db, "PRODNALT", [&] {
-      if (d[0]) applyDelta(c.db, *d[0], {"PRODNALT", {}});
-      if (d[1]) applyListDelta(c.db, *d[1], {"PARAMFILIAL", {}}, branch);
+      if (d[0]) applyDelta(c.db, *d[0], {"PRODNALT", {}, prodNAltScope(0)});
+      if (d[1]) applyListDelta(c.db, *d[1], {"PARAMFILIAL", {}, prodNAltScope(1)}, branch);
     }));
   });
 }

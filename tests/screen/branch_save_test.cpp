@@ -99,12 +99,13 @@ TEST_F(BranchSave, RefusedSaveShowsTheServersTextAndKeepsTheValuesOfBefore) {
 // no dependent changes, and the screen shows what the server holds.
 TEST_F(BranchSave, FailedCopyIsReportedAndTheScreenShowsWhatTheServerStored) {
   struct Case {
-    const char* tab;  // a tab that reloads the branch, and one that did not
+    const char* tab;
     TabSheet* TfrmParamPla::*sheet;
   };
   const Case cases[] = {{"Safra e Cardápio", &TfrmParamPla::tshSafra},
+                        {"Planejamento", &TfrmParamPla::tshPlanejamento},
                         {"Efetivos", &TfrmParamPla::tshImpoEfet}};
-  sql("UPDATE PARAMPLANEJA SET IDCONSPROD = 'CFP', IDEFETCARDIA = 'N'");
+  sql("UPDATE PARAMPLANEJA SET IDCONSPROD = 'CFP', IDEFETCARDIA = 'N', IDRESTRCARD = 'N'");
   sql("CREATE TRIGGER RECUSA_0008 BEFORE UPDATE ON PARAMPLANEJA WHEN NEW.CDFILIAL = '0008' "
       "BEGIN SELECT RAISE(ABORT, 'filial 0008 bloqueada'); END");
   TfrmParamPla& f = abreMatriz();
@@ -113,18 +114,20 @@ TEST_F(BranchSave, FailedCopyIsReportedAndTheScreenShowsWhatTheServerStored) {
     const auto dependents = rows("PARAMPLANEJA WHERE CDFILIAL <> '0002'");
     abreFilial(*(f.*c.sheet));
     ASSERT_TRUE(altera()) << lastError();
-    if (c.sheet == &TfrmParamPla::tshSafra)
-      ASSERT_TRUE(Input::click(*f.chbConsFixo));
-    else
-      ASSERT_TRUE(Input::click(*f.dckEfetCardia));
+    const bool safra = c.sheet == &TfrmParamPla::tshSafra;
+    const bool planejamento = c.sheet == &TfrmParamPla::tshPlanejamento;
+    ASSERT_TRUE(Input::click(safra ? static_cast<CheckBox&>(*f.chbConsFixo)
+                                   : planejamento ? *f.dckRestrCard : *f.dckEfetCardia));
     EXPECT_FALSE(confirma());
     EXPECT_EQ(lastError(), "Não foi possível copiar a parametrização da filial padrão para as demais filiais.");
     EXPECT_EQ(rows("PARAMPLANEJA WHERE CDFILIAL <> '0002'"), dependents);
-    const std::string stored = c.sheet == &TfrmParamPla::tshSafra ? consProd("0002")
-                                                                  : cell("SELECT IDEFETCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = '0002'");
-    EXPECT_EQ(stored, c.sheet == &TfrmParamPla::tshSafra ? "CXP" : "S");
-    EXPECT_EQ(f.cdsParamPlaneja->fieldByName(c.sheet == &TfrmParamPla::tshSafra ? "IDCONSPROD" : "IDEFETCARDIA").asString(),
-              stored);
+    const char* field = safra ? "IDCONSPROD" : planejamento ? "IDRESTRCARD" : "IDEFETCARDIA";
+    const std::string stored = cell(std::string("SELECT ") + field + " FROM PARAMPLANEJA WHERE CDFILIAL = '0002'");
+    EXPECT_EQ(stored, safra ? "CXP" : "S");
+    EXPECT_EQ(f.cdsParamPlaneja->fieldByName(field).asString(), stored);
+    if (planejamento) {
+      EXPECT_FALSE(f.cdsUtilRetiMere->editing());  // the school-meal setting was posted again
+    }
     EXPECT_EQ(f.cdsParamPlaneja->changeCount(), 0);
     EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Browse);
     EXPECT_TRUE(f.sbtAlterar->enabled());

@@ -12,6 +12,7 @@
 #include "forms/input.h"
 #include "forms/menu.h"
 #include "forms/pagecontrol.h"
+#include "forms/panels.h"
 #include "forms/scripted_services.h"
 #include "net/net_connection.h"
 #include "shell/Cli_pla01900.h"
@@ -147,6 +148,34 @@ TEST_F(Navigation, AChangeRefusedShowsItsErrorInADialog) {
   EXPECT_EQ(f.pgcPlanejFili->activePage(), f.tshPlanejamento);
   ASSERT_FALSE(services().messages().asked.empty());
   EXPECT_EQ(services().messages().asked.back().text, "O operador ADMIN não tem acesso à filial 0004.");
+}
+
+// Leaving the filter lays the consumption defaults out for a central kitchen
+// of the school-meal modules, and a branch that is the central of others
+// may copy its services to them there.
+TEST_F(Navigation, LeavingTheFilterPreparesTheBranchLayout) {
+  struct Case {
+    int module;
+    const char* branch;
+    bool central;  // the menu-type defaults are shown
+    bool copia;    // "Copia serviço incluído na central para filiais agregadas" usable
+  };
+  const Case cases[] = {{56, "0001", true, true}, {76, "0004", false, false}, {43, "0001", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.module) + " " + c.branch);
+    session().moduloAtiv = c.module;
+    TfrmParamPla& f = open();
+    ASSERT_TRUE(entraFilial(f, c.branch));
+    EXPECT_EQ(f.panTpCardFix->visible(), c.central);
+    EXPECT_EQ(f.panTpCardPer->visible(), c.central);
+    EXPECT_EQ(f.grbConsFixo->height(), c.central ? 111 : 80);
+    EXPECT_EQ(f.grbConsPerc->top(), c.central ? 148 : 120);
+    EXPECT_EQ(f.dckCopiaServ->enabled(), c.copia);
+    EXPECT_TRUE(f.cdsServico->active());
+    EXPECT_EQ(errors().size(), 0u);
+    ASSERT_TRUE(Input::closeForm(f));
+    app().processReleases();
+  }
 }
 
 }  // namespace

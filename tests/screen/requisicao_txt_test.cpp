@@ -247,5 +247,21 @@ TEST_F(RequisicaoTxt, AStoredDirectoryThisMachineLacksIsCheckedOnlyWhenSaving) {
   EXPECT_EQ(f.cdsParamGeral->state(), DataSetState::Edit);
 }
 
+// Root reads every directory, so this runs for an ordinary user only.
+TEST_F(RequisicaoTxt, ADirectoryThatCannotBeReadIsRefusedWithItsMessage) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every directory";
+  const fs::path fechada = pasta_ / "fechada";
+  fs::create_directories(fechada);
+  fs::permissions(fechada, fs::perms::none);
+  struct Reabre {  // the folder is removed at the end of the test
+    fs::path pasta;
+    ~Reabre() { fs::permissions(pasta, fs::perms::owner_all); }
+  } reabre{fechada};
+  TfrmParamPla& f = abre();
+  ASSERT_TRUE(Input::replaceText(*f.medDiretorio, fechada.string()));
+  EXPECT_FALSE(Input::focus(*f.dbeArquivo));
+  EXPECT_EQ(lastError(), "Diretório sem permissão de leitura.");
+}
+
 }  // namespace
 }  // namespace pp

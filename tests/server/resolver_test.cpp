@@ -161,8 +161,11 @@ TEST_P(ResolverTest, AnUpdateComparesOnlyTheColumnsItChanges) {
        [](const Row& r) { return std::vector<Change>{modified(r, r)}; }, false, Variant("Deles"), Variant()},
       {"delete", [](const Row& r) { return std::vector<Change>{deleted(r)}; }, true, Variant("Deles"), Variant()},
   };
+  const Row read = ranges()->rows[1];
   for (const auto& c : cases) {
-    SetUp();
+    // Back to the row as first read.
+    server_->pool().acquire()->execute("UPDATE SINASAFRA SET NMSINASAFRA = :N, NRCORSINSAFR = :C WHERE VRLIMINFSAFR = :K",
+                                       {{"N", read[name]}, {"C", read[colour]}, {"K", read[0]}});
     const PacketPtr mine = ranges();
     const PacketPtr theirs = ranges();
     Row renamed = theirs->rows[1];

@@ -46,6 +46,11 @@ class SaveScopeTest : public ServerTest {
     const Variant v = pla(method, std::move(args));
     return part < 0 ? v.asPacket() : v.asArray().at(static_cast<std::size_t>(part)).asPacket();
   }
+  // The first stored row of a query's answer, as text.
+  std::string first(const std::string& sql) {
+    const db::ResultSet r = server_->pool().acquire()->query(sql);
+    return r.empty() ? std::string() : r.rows[0][0].toString();
+  }
   std::vector<Row> table(const std::string& name) {
     return server_->pool().acquire()->query("SELECT * FROM " + name + " ORDER BY 1, 2").rows;
   }
@@ -60,6 +65,7 @@ TEST_P(SaveScopeTest, RefusesHostileDeltasAndWritesNothing) {
     const char* refusal;
     VariantArray before = {};  // arguments ahead of the delta
     bool pair = false;         // the answer is {save error, copy error}
+    VariantArray after = {};   // arguments after the delta
   } cases[] = {
       {"SetConsumo renames a service", "SetConsumo", "SERVICO",
        [](SaveScopeTest& t) {
@@ -202,6 +208,33 @@ TEST_P(SaveScopeTest, RefusesHostileDeltasAndWritesNothing) {
                              modified(other->rows[0], with(*mine, other->rows[0], {{"NRCORSAFRA", 1.0}}))});
        },
        "devem ser de um único CDFILIAL", {}, true},
+      {"setProdNAlt writes the per-capita cost basis", "setProdNAlt", "PARAMFILIAL",
+       [](SaveScopeTest& t) {
+         const PacketPtr p = plusField(t.read("getProdNAlt", {"0004"}, 1),
+                                       text("IDCOMCUSPERC", 1, "PARAMFILIAL.IDCOMCUSPERC"), Variant());
+         return Variant(VariantArray{Variant(), delta(p, {modified(p->rows[0], with(*p, p->rows[0], {{"IDCOMCUSPERC", "S"}}))})});
+       },
+       "O campo IDCOMCUSPERC de PARAMFILIAL"},
+      {"SetMetaRISL stores another branch's targets with its own", "SetMetaRISL", "METARISL",
+       [](SaveScopeTest& t) {
+         const PacketPtr p = t.read("GetMetaRISL", {"0004"}, 0);
+         return Variant(VariantArray{
+             delta(p, {inserted({"0004", Variant(DateTime::fromDate(2027, 3, 1)), 1.0, 1.0}),
+                       inserted({"0006", Variant(DateTime::fromDate(2027, 3, 1)), 1.0, 1.0})}),
+             Variant(), Variant(), Variant()});
+       },
+       "devem ser de um único CDFILIAL", {}, false, {""}},
+      {"SetMetaRISL removes a dish-type group", "SetMetaRISL", "GRTIPOPRMETA",
+       [](SaveScopeTest& t) {
+         const PacketPtr p = t.read("GetMetaRISL", {"0005"}, 1);
+         const std::string stored =
+             t.first("SELECT CDGRTIPOPR FROM GRTIPOPRMETA WHERE CDFILIAL = '0005' AND IDTIPOMETA = 'R' ORDER BY 1");
+         EXPECT_NE(stored, "");
+         for (const Row& row : p->rows)
+           if (row[2] == Variant(stored)) return Variant(VariantArray{Variant(), delta(p, {deleted(row)}), Variant(), Variant()});
+         return Variant();
+       },
+       "Esta operação não exclui registros de GRTIPOPRMETA", {}, false, {""}},
       {"SetSinaSafra stores a range that ends below its start", "SetSinaSafra", "SINASAFRA",
        [](SaveScopeTest& t) {
          const PacketPtr p = t.read("GetSinaSafra");
@@ -214,6 +247,7 @@ TEST_P(SaveScopeTest, RefusesHostileDeltasAndWritesNothing) {
     const std::vector<Row> before = table(c.table);
     VariantArray args = c.before;
     args.push_back(c.delta(*this));
+    args.insert(args.end(), c.after.begin(), c.after.end());
     const Variant reply = pla(c.save, args);
     const std::string answer = (c.pair ? reply.asArray().at(0) : reply).toString();
     if (c.refusal) {
