@@ -60,8 +60,17 @@ std::string maintainedRefusal(db::Connection& c, const std::string& branch, cons
          " são atualizados pela filial padrão " + defaultBranch + ".";
 }
 
+bool isBranchLocalColumn(const std::string& table, const std::string& column) {
+  if (strcasecmp(table.c_str(), kParamPlaneja) != 0) return false;
+  for (const char* local : kBranchLocalColumns)
+    if (strcasecmp(local, column.c_str()) == 0) return true;
+  return false;
+}
+
 std::vector<Statement> dependentCopy(const std::string& source, const std::string& table) {
-  return copyRecordColumns(table, copiedColumns(nonKeyColumns(table)), source);
+  std::vector<std::string> columns = nonKeyColumns(table);
+  std::erase_if(columns, [&](const std::string& c) { return isBranchLocalColumn(table, c); });
+  return copyRecordColumns(table, copiedColumns(columns), source);
 }
 
 std::vector<std::string> copyToDependents(db::Connection& c, const std::string& source, const std::string& table) {

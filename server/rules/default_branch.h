@@ -14,6 +14,12 @@ namespace pp::server::rules {
 inline constexpr const char* kParamPlaneja = "PARAMPLANEJA";
 inline constexpr const char* kParamFilial = "PARAMFILIAL";
 
+// Columns of PARAMPLANEJA that stay the branch's own even when its default
+// branch maintains the record: the screen lets a dependent edit its
+// transport data, so the copy leaves them alone and the save accepts them.
+inline constexpr const char* kBranchLocalColumns[] = {"VRPEMINCONT"};
+bool isBranchLocalColumn(const std::string& table, const std::string& column);
+
 // Copies the source's row of `table` (PARAMPLANEJA or PARAMFILIAL) to every
 // branch that takes the table from it, inside the caller's transaction.
 // Answers the branches written, in code order.

@@ -21,6 +21,9 @@ void resetDestinations(db::Connection& c) {
   // takes far longer than the copy itself; whatever the server's settings,
   // a copy is never compiled.
   if (pg) c.execute("SET LOCAL jit = off");
+  // The set holds one branch in one copy and every branch in the next: a
+  // statement kept prepared is planned for the set it finds each time.
+  if (pg) c.execute("SET LOCAL plan_cache_mode = force_custom_plan");
   c.execute(std::string("CREATE TEMPORARY TABLE IF NOT EXISTS ") + kDestinations +
             " (CDFILIAL VARCHAR(4) NOT NULL PRIMARY KEY)");
   // No vacuum reaches a temporary table: deleted rows would pile up in a

@@ -38,15 +38,35 @@ std::vector<std::string> touchedBranches(const DataPacket& delta) {
   return out;
 }
 
+// True when every change the delta makes to the branch's record is to a
+// column the branch keeps as its own (its transport data).
+bool onlyBranchLocal(const DataPacket& delta, const std::string& branch) {
+  const int key = delta.fieldIndex("CDFILIAL");
+  for (const Change& ch : delta.changes) {
+    std::vector<std::string> of;
+    addBranch(of, ch.original, key);
+    addBranch(of, ch.current, key);
+    if (std::find(of.begin(), of.end(), branch) == of.end()) continue;
+    if (ch.kind != ChangeKind::Modified) return false;
+    for (std::size_t i = 0; i < delta.fields.size(); ++i) {
+      const Variant was = i < ch.original.size() ? ch.original[i] : Variant();
+      const Variant now = i < ch.current.size() ? ch.current[i] : Variant();
+      if (!(was == now) && !isBranchLocalColumn(kParamPlaneja, delta.fields[i].name)) return false;
+    }
+  }
+  return true;
+}
+
 // Stores the delta and the copies it owes, in one transaction; answers the
 // reason when nothing was stored. A branch whose record its default branch
-// maintains is refused here as the screen refuses it.
+// maintains is refused here as the screen refuses it, unless the save
+// changes only the columns it keeps as its own.
 std::string store(db::Connection& c, const DataPacket& delta, const std::vector<std::string>& branches) {
   try {
     db::Connection::Transaction tx(c);
     for (const std::string& b : touchedBranches(delta)) {
       const std::string refused = maintainedRefusal(c, b, {kParamPlaneja});
-      if (!refused.empty()) return refused;
+      if (!refused.empty() && !onlyBranchLocal(delta, b)) return refused;
     }
     applyDelta(c, delta, {kParamPlaneja, {}, paramPlanejaScope()});
     for (const std::string& b : branches) recordPendingCopy(c, b, kParamPlaneja);

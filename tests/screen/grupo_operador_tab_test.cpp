@@ -228,6 +228,18 @@ TEST_F(GrupoOperadorTab, TheSecondOperatorsKindSaveIsRefused) {
   EXPECT_EQ(f.edtNmGrOpRefCus->text(), "Gerentes de Contrato");
 }
 
+// Verify always reads "RCUS", "ARRV" and "LCMR" again; a box of the other
+// kinds keeps the row it shows.
+TEST_F(GrupoOperadorTab, VerifyReloadsOnlyTheKindsItAlwaysReads) {
+  TfrmParamPla& f = abreAba();
+  sql("UPDATE AUTGRUPOP SET CDGRUPOPER = '05' WHERE IDAUTGRUPOP IN ('RCUS', 'ARRV', 'LCMR', 'RECC', 'ACPS', 'SBTP')");
+  ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
+  for (DBEdit* e : {f.dbeGrOpRefCus, f.dbeAltRecLoc, f.dbeAltLibCard}) EXPECT_EQ(e->text(), "05") << e->name();
+  for (DBEdit* e : {f.dbeGrOpRecCus, f.dbeCustoPadrao, f.dbeSubsPrato}) EXPECT_EQ(e->text(), "02") << e->name();
+  EXPECT_EQ(f.edtAltLibCard->text(), "Compradores");
+  EXPECT_EQ(f.edtGrOpRecCus->text(), "Nutricionistas");
+}
+
 // --- the menu-change permissions
 
 // Each check of a new permission row: group typed, operations marked,

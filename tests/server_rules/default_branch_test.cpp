@@ -123,6 +123,28 @@ TEST_P(DefaultBranchTest, RefusesTheRecordOfABranchItsDefaultBranchMaintains) {
   EXPECT_EQ(own.asArray()[0].asText(), "");
 }
 
+// The transport data stay the dependent's own: the screen lets a dependent
+// edit them, so its save is stored and the default branch's copy leaves them.
+TEST_P(DefaultBranchTest, ADependentKeepsItsOwnTransportData) {
+  auto minimum = [&](const std::string& b) {
+    return scalar("SELECT VRPEMINCONT FROM PARAMPLANEJA WHERE CDFILIAL = :B", {{"B", b}});
+  };
+  const Variant own = pla("SetParamPlaneja", {modified(record("0003"), {{"VRPEMINCONT", 42.0}})});
+  ASSERT_TRUE(own.isArray());
+  EXPECT_EQ(own.asArray()[0].asText(), "");
+  EXPECT_EQ(std::stod(minimum("0003")), 42.0);
+
+  const Variant mixed =
+      pla("SetParamPlaneja", {modified(record("0003"), {{"VRPEMINCONT", 7.0}, {"TXMENSCARDIA", "Por conta própria"}})});
+  EXPECT_NE(mixed.asArray()[0].asText().find("Operação bloqueada!"), std::string::npos)
+      << "any other column is still the default branch's";
+  EXPECT_EQ(std::stod(minimum("0003")), 42.0);
+
+  pla("SetParamPlaneja", {modified(record("0001"), {{"VRPEMINCONT", 10.0}, {"TXMENSCARDIA", "Cardápio novo"}})});
+  EXPECT_EQ(message("0003"), "Cardápio novo");
+  EXPECT_EQ(std::stod(minimum("0003")), 42.0) << "the copy leaves the dependent's transport data";
+}
+
 // What a crash between the save and its copy leaves: the record stored and
 // the copy recorded as owed.
 TEST_P(DefaultBranchTest, ACopyLeftOwedIsCompletedWhenAServerStartsAndAtTheNextSave) {
