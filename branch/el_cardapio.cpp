@@ -363,12 +363,19 @@ void TabElCardapio::cdsIdComCusPercAfterPost(ClientDataSet& ds) {
     }
     Lib00200::AtualizaFilialPadrao(*f.netEstoque, f.branchCode(), "PARAMFILIAL", "", "");
   }
-  f.Habilita_aba(todasAsAbas());
+  if (!registroEmEdicao()) f.Habilita_aba(todasAsAbas());
+}
+
+// The alter command edits the cost basis together with the branch record:
+// while the record is still in its edit, the screen stays in its edit state.
+bool TabElCardapio::registroEmEdicao() const {
+  const ClientDataSet* atual = f.dataSetPadrao();
+  return atual && atual != f.cdsIdComCusPerc && atual->editing();
 }
 
 void TabElCardapio::cdsIdComCusPercAfterCancel(ClientDataSet&) {
   mostraComensais();
-  f.Habilita_aba(todasAsAbas());
+  if (!registroEmEdicao()) f.Habilita_aba(todasAsAbas());
 }
 
 void TabElCardapio::dtsIdComCusPercStateChange(DataSource& sender) {
@@ -376,7 +383,7 @@ void TabElCardapio::dtsIdComCusPercStateChange(DataSource& sender) {
   const DataSetState s = sender.state();
   if (s == DataSetState::Edit || s == DataSetState::Insert) {
     f.somenteGravacao();
-  } else {
+  } else if (!registroEmEdicao()) {
     f.Habilita(false, true, false, false, true);
     f.habilitaGravacao(false);
   }

@@ -66,6 +66,7 @@ class TabElCardapio : public AbaParamPla {
   bool colunaMarca() const;
   void ajustaEdicao();
   void mostraComensais();
+  bool registroEmEdicao() const;
   EstadoEdicao comCusPerc_;
 };
 
