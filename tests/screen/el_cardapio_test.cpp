@@ -116,5 +116,22 @@ TEST_F(ElCardapioTab, DefaultBranchRefusesTheCostTypeAndRestoresTheBox) {
   EXPECT_EQ(campo("CDTIPOCUSTOPLA", "0005"), stored);
 }
 
+// The per-capita cost basis chosen on tab "Planejamento" holds only that
+// tab open while it is edited and is stored in the branch's parameters.
+TEST_F(ElCardapioTab, CostBasisChosenOnPlanejamentoIsStored) {
+  sql("UPDATE PARAMFILIAL SET IDCOMCUSPERC = 'T' WHERE CDFILIAL = '0004'");
+  TfrmParamPla& f = FilialTabTest::abre(&ParamPlaComponents::mnuPlaneja, &ParamPlaComponents::dbeCdNutriente1);
+  ASSERT_EQ(f.cbbComensais->itemIndex(), 0);
+  ASSERT_TRUE(Input::pickItem(*f.cbbComensais, 1)) << lastError();
+  EXPECT_EQ(f.cdsIdComCusPerc->state(), DataSetState::Edit);
+  EXPECT_FALSE(f.tshElCardapio->enabled());
+  EXPECT_TRUE(f.tshPlanejamento->enabled());
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_EQ(valor("SELECT IDCOMCUSPERC FROM PARAMFILIAL WHERE CDFILIAL = '0004'"), "C");
+  EXPECT_EQ(f.cdsIdComCusPerc->state(), DataSetState::Browse);
+  EXPECT_TRUE(f.tshElCardapio->enabled());
+  EXPECT_TRUE(f.sbtAlterar->enabled());
+}
+
 }  // namespace
 }  // namespace pp
