@@ -1,5 +1,10 @@
 #include "branch/calc_cons_plan.h"
 
+#include "branch/coluna_marca.h"
+#include "forms/buttons.h"
+#include "forms/edit.h"
+#include "forms/pagecontrol.h"
+
 #include <array>
 #include <memory>
 
@@ -20,7 +25,9 @@
 
 namespace pp {
 
-TabCalcConsPlan::TabCalcConsPlan(TfrmParamPla& form) : AbaParamPla(form, *form.tshCalcConsPlan, form.mnuCalcConsPlan) {}
+TabCalcConsPlan::TabCalcConsPlan(TfrmParamPla& form) : AbaParamPla(form, *form.tshCalcConsPlan, form.mnuCalcConsPlan) {
+  ligaEventos();
+}
 
 // --- the shell's rows for this tab
 
@@ -37,13 +44,8 @@ bool TabCalcConsPlan::alterar() {
 }
 
 bool TabCalcConsPlan::mudouEstado(bool) {
-  const ClientDataSet* atual = f.dataSetPadrao();
-  if (!atual || atual->name() != f.cdsProdNAlt->name() || f.cdsProdNAlt->state() != DataSetState::Edit) return false;
-  f.somenteGravacao();
-  Consiste::SetChildEnabled(*f.panFiltro, false);
-  std::array<bool, 15> abas{};
-  abas[13] = true;  // tshCalcConsPlan
-  f.Habilita_aba(abas);
+  if (!listaPadrao() || f.cdsProdNAlt->state() != DataSetState::Edit) return false;
+  entraEdicao();
   return true;
 }
 
@@ -123,5 +125,169 @@ void TabCalcConsPlan::habilitaQuarto() {
 }
 
 // --- the tab's own handlers
+
+namespace {
+constexpr const char* kMarca = "IDPRODNAREQPREV";
+}
+
+void TabCalcConsPlan::ligaEventos() {
+  f.tshCalcConsPlan->onExit = [this](Control& c) { tshCalcConsPlanExit(c); };
+  DBGrid& g = *f.dbgProdNAlter;
+  g.onDrawColumnCell = [this](DBGrid& s, const Rect& r, int d, Column& c, GridDrawState st) {
+    dbgProdNAlterDrawColumnCell(s, r, d, c, st);
+  };
+  g.onDblClick = [this](Control& c) { dbgProdNAlterDblClick(c); };
+  g.onKeyDown = [this](Control& c, Key& k, ShiftState s) { dbgProdNAlterKeyDown(c, k, s); };
+  g.onTitleClick = [this](Column& c) { dbgProdNAlterTitleClick(c); };
+  g.onEnter = [this](Control& c) { dbgProdNAlterEnter(c); };
+  g.onExit = [this](Control& c) { dbgProdNAlterExit(c); };
+  f.dtsProdNAlt->onStateChange = [this](DataSource& s) { dtsProdNAltStateChange(s); };
+  ClientDataSet& produtos = *f.cdsProdNAlt;
+  produtos.afterEdit = [this](ClientDataSet& ds) { cdsProdNAltAfterEdit(ds); };
+  produtos.beforePost = [this](ClientDataSet& ds) { cdsProdNAltBeforePost(ds); };
+  produtos.afterCancel = [this](ClientDataSet& ds) { cdsProdNAltAfterCancel(ds); };
+  ClientDataSet& percentual = *f.cdsPercAcres;
+  percentual.beforeEdit = [this](ClientDataSet& ds) { cdsPercAcresBeforeEdit(ds); };
+  percentual.beforePost = [this](ClientDataSet& ds) { cdsPercAcresBeforePost(ds); };
+  percentual.afterCancel = [this](ClientDataSet& ds) { cdsPercAcresAfterCancel(ds); };
+  f.dbePorcAcres->onKeyPress = [this](Control& c, char32_t& k) { dbePorcAcresKeyPress(c, k); };
+}
+
+bool TabCalcConsPlan::atual() const { return !geral() && ativa(); }
+
+bool TabCalcConsPlan::listaPadrao() const {
+  const ClientDataSet* padrao = f.dataSetPadrao();
+  return padrao && padrao == f.cdsProdNAlt;
+}
+
+bool TabCalcConsPlan::comProdutos() const { return f.cdsProdNAlt->active() && !f.cdsProdNAlt->isEmpty(); }
+
+bool TabCalcConsPlan::colunaMarca() const {
+  return f.dbgProdNAlter->selectedColumn() &&
+         Consiste::IndiceCol(*f.dbgProdNAlter, kMarca) == f.dbgProdNAlter->selectedIndex();
+}
+
+void TabCalcConsPlan::entraEdicao() {
+  f.somenteGravacao();
+  Consiste::SetChildEnabled(*f.panFiltro, false);
+  std::array<bool, 15> abas{};
+  abas[13] = true;  // tshCalcConsPlan
+  f.Habilita_aba(abas);
+}
+
+void TabCalcConsPlan::comEstoque(const std::function<void()>& acao) {
+  if (!f.netEstoque->connected()) f.netEstoque->setConnected(true);
+  try {
+    acao();
+  } catch (...) {
+    f.netEstoque->setConnected(false);
+    throw;
+  }
+  f.netEstoque->setConnected(false);
+}
+
+void TabCalcConsPlan::tshCalcConsPlanExit(Control&) {
+  f.dtsPadrao->setDataSet(nullptr);
+  f.habilitaComando(TfrmPadraoGrid::Comando::Localizar, false);
+}
+
+void TabCalcConsPlan::dbgProdNAlterDrawColumnCell(DBGrid& sender, const Rect& rect, int dataCol, Column& column,
+                                                  GridDrawState state) {
+  if (!comProdutos() || column.fieldName() != kMarca) {
+    sender.defaultDrawColumnCell(rect, dataCol, column, state);
+    return;
+  }
+  const bool marcado = f.cdsProdNAlt->fieldByName(kMarca).asString() == "S";
+  desenhaMarca(sender, rect, marcado ? *f.imgCheck : *f.imgUncheck, 1);
+}
+
+// The row stays in edit: confirm, or moving to another row, posts it.
+void TabCalcConsPlan::dbgProdNAlterDblClick(Control&) {
+  if (atual()) habilitaQuarto();
+  if (!comProdutos() || !colunaMarca()) return;
+  ClientDataSet& produtos = *f.cdsProdNAlt;
+  if (!produtos.editing()) produtos.edit();
+  Field& flag = produtos.fieldByName(kMarca);
+  flag.setAsString(flag.asString() == "S" ? "N" : "S");
+}
+
+void TabCalcConsPlan::dbgProdNAlterKeyDown(Control& sender, Key& key, ShiftState shift) {
+  if (key != keys::space || !colunaMarca()) return;
+  if (!shift.ctrl) {
+    dbgProdNAlterDblClick(sender);
+  } else if (shift.ctrlOnly()) {
+    Column* coluna = f.dbgProdNAlter->selectedColumn();
+    if (coluna) dbgProdNAlterTitleClick(*coluna);
+  }
+  key = keys::none;
+}
+
+// Any title saves the list at once through the confirm command.
+void TabCalcConsPlan::dbgProdNAlterTitleClick(Column& column) {
+  if (column.fieldName() == kMarca) {
+    ClientDataSet& produtos = *f.cdsProdNAlt;
+    f.dtsPadrao->setDataSet(nullptr);
+    try {
+      Aguarde aguarde(&f, 6);
+      if (!produtos.isEmpty() && produtos.active()) {
+        marcaTodas(produtos, kMarca, boIdTodos ? "S" : "N");
+        produtos.edit();
+        boIdTodos = !boIdTodos;
+      }
+      if (produtos.editing()) produtos.post();
+    } catch (...) {
+      f.dtsPadrao->setDataSet(&produtos);
+      throw;
+    }
+    f.dtsPadrao->setDataSet(&produtos);
+  }
+  if (f.cdsProdNAlt->changeCount() > 0) entraEdicao();
+  f.sbtConfirmarClick(*f.sbtConfirmar);
+}
+
+void TabCalcConsPlan::dbgProdNAlterEnter(Control&) { f.habilitaComando(TfrmPadraoGrid::Comando::Localizar, true); }
+void TabCalcConsPlan::dbgProdNAlterExit(Control&) { f.habilitaComando(TfrmPadraoGrid::Comando::Localizar, false); }
+
+void TabCalcConsPlan::dtsProdNAltStateChange(DataSource&) {
+  if (atual()) habilitaQuarto();
+}
+
+void TabCalcConsPlan::cdsProdNAltAfterEdit(ClientDataSet&) {
+  if (listaPadrao()) entraEdicao();
+}
+
+void TabCalcConsPlan::cdsProdNAltBeforePost(ClientDataSet&) {
+  if (atual() && listaPadrao()) entraEdicao();
+}
+
+void TabCalcConsPlan::cdsProdNAltAfterCancel(ClientDataSet& ds) { ds.cancelUpdates(); }
+
+// A branch whose planning parameters come from a default branch refuses the
+// edit with the host's message.
+void TabCalcConsPlan::cdsPercAcresBeforeEdit(ClientDataSet&) {
+  const DataSetState padrao = f.dtsPadrao->state();
+  if (padrao == DataSetState::Edit || padrao == DataSetState::Insert || !atual()) return;
+  comEstoque([this] { Lib00200::UtilizaFilialPadrao(*f.netEstoque, f.branchCode(), {"PARAMFILIAL"}); });
+  entraEdicao();
+}
+
+void TabCalcConsPlan::cdsPercAcresBeforePost(ClientDataSet& ds) {
+  if (!ds.editing()) ds.edit();
+  if (f.dbePorcAcres->text().empty()) ds.fieldByName("VRPERCENTACRES").setAsFloat(0);
+}
+
+void TabCalcConsPlan::cdsPercAcresAfterCancel(ClientDataSet& ds) { ds.cancelUpdates(); }
+
+void TabCalcConsPlan::dbePorcAcresKeyPress(Control&, char32_t& key) {
+  const Edit& box = *f.dbePorcAcres;
+  const std::string& texto = box.text();
+  if (key == U'+' || key == U'e' ||
+      (key == U',' && (texto.empty() || texto.find(',') != std::string::npos))) {
+    key = chars::none;
+    return;
+  }
+  const int inteiros = (!texto.empty() && texto[0] == '-') || key == U'-' ? 7 : 6;
+  Consiste::MaxNumber(texto, inteiros, 2, key, box.selStart(), box.selLength());
+}
 
 }  // namespace pp

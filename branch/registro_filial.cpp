@@ -158,6 +158,9 @@ void RegistroFilial::selecionaTipoCustoCmp() {
   const std::string moeda = f.cdsTipoCusto->active() ? f.cdsTipoCusto->fieldByName("IDMOEDCUSTO").asString() : "";
   const int i = f.cbbTipoCustoCmp->indexOf(nome + (moeda == "1" ? f.stSufixoIndice1 : f.stSufixoIndice2));
   f.cbbTipoCustoCmp->setItemIndex(i);
+  // A box filled with the bare names holds no item with the index suffix:
+  // the stored cost type is then found by its code.
+  if (i < 0) Lib00500::PreencheCombo(*f.cbbTipoCustoCmp, campo("CDTPCUSTCMP").asString(), nome);
 }
 
 // ---- after open -------------------------------------------------------------
@@ -187,6 +190,7 @@ void RegistroFilial::tipoCustoCmp() {
   const std::string moeda = f.cdsTipoCusto->fieldByName("IDMOEDCUSTO").asString();
   if (moeda.empty()) {
     f.cbbTipoCustoCmp->setItemIndex(f.cbbTipoCustoCmp->indexOf(nome));
+    if (f.cbbTipoCustoCmp->itemIndex() < 0) Lib00500::PreencheCombo(*f.cbbTipoCustoCmp, tipo, nome);
     return;
   }
   const LocateOptions anyCase{.caseInsensitive = true};

@@ -206,18 +206,6 @@ namespace {
 
 bool editando(const ClientDataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
 
-// Runs a check; when it fails the focus goes back to the grid's column of
-// `field` and the error goes on.
-template <class Fn>
-void focaSeFalhar(DBGrid& grid, const char* field, Fn&& check) {
-  try {
-    check();
-  } catch (...) {
-    focaColuna(grid, field);
-    throw;
-  }
-}
-
 }  // namespace
 
 const TabGrupoOperador::Tipo& TabGrupoOperador::tipo(const ClientDataSet& ds) const {

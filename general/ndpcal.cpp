@@ -85,18 +85,6 @@ bool colunaDoProduto(const DBGrid& grid) {
   return campo == "CDARVPROD" || campo == "NMPRODUTO";
 }
 
-// Runs a check; when it fails the focus goes back to the grid's column of
-// `field` and the error goes on.
-template <class Fn>
-void focaSeFalhar(DBGrid& grid, const char* field, Fn&& check) {
-  try {
-    check();
-  } catch (...) {
-    focaColuna(grid, field);
-    throw;
-  }
-}
-
 }  // namespace
 
 void TabNDPCAL::cdsNDPCalBeforeInsert(ClientDataSet&) { focaColuna(*f.dbgFatCalc, "CDARVPROD"); }

@@ -104,6 +104,18 @@ class AbaParamPla {
 // column).
 void focaColuna(DBGrid& grid, const char* field);
 
+// Runs a check; when it fails the focus goes back to the grid's column of
+// `field` and the error goes on.
+template <class Fn>
+void focaSeFalhar(DBGrid& grid, const char* field, Fn&& check) {
+  try {
+    check();
+  } catch (...) {
+    focaColuna(grid, field);
+    throw;
+  }
+}
+
 // Habilita_aba with every sheet enabled.
 constexpr std::array<bool, 15> todasAsAbas() {
   std::array<bool, 15> all{};

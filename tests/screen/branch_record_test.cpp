@@ -170,6 +170,21 @@ TEST_F(BranchRecord, PostOnPlanejamentoWritesTheFlagsOfItsBoxesAndClearsWhatIsOf
   EXPECT_EQ(stored("CDTPRETIPADR"), "");
 }
 
+// The stored cost type of the purchase-needs check shows in its box, so a
+// post with the check on passes it.
+TEST_F(BranchRecord, StoredCostTypeIsShownAndKeptByAPost) {
+  sql("UPDATE PARAMPLANEJA SET IDCALPADCMP = 'S', CDTPCUSTCMP = '03', VRINDCALCMP = 1.5 WHERE CDFILIAL = '0002'");
+  TfrmParamPla& f = abre();
+  abreFilial(*f.tshPlanejamento);
+  EXPECT_GE(f.cbbTipoCustoCmp->itemIndex(), 0);
+  ASSERT_TRUE(altera()) << lastError();
+  ASSERT_TRUE(Input::click(*f.dckRestrCard));
+  f.cbbTpRetiPadr->setItemIndex(-1);
+  ASSERT_TRUE(confirma()) << lastError();
+  EXPECT_EQ(cell("SELECT CDTPCUSTCMP FROM PARAMPLANEJA WHERE CDFILIAL = '0002'"), "03");
+  EXPECT_EQ(cell("SELECT IDCALPADCMP FROM PARAMPLANEJA WHERE CDFILIAL = '0002'"), "S");
+}
+
 TEST_F(BranchRecord, SafraPostTakesTheConsideredItemsOfTheApproval) {
   sql("UPDATE PARAMPLANEJA SET IDCONSPROD = 'XFP', IDALTCOMCARD = NULL WHERE CDFILIAL = '0002'");
   TfrmParamPla& f = abre();
