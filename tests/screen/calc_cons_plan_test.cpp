@@ -71,6 +71,15 @@ TEST_F(CalcConsPlan, AProductUntickedAndThePercentageAreSavedTogetherAndReadBack
   EXPECT_DOUBLE_EQ(g.cdsPercAcres->fieldByName("VRPERCENTACRES").asFloat(), 12.5);
 }
 
+TEST_F(CalcConsPlan, AnEmptiedPercentageIsStoredAsZero) {
+  sql("UPDATE PARAMFILIAL SET VRPERCENTACRES = 7 WHERE CDFILIAL = '0004'");
+  TfrmParamPla& f = abreAba("0004");
+  ASSERT_TRUE(Input::replaceText(*f.dbePorcAcres, "")) << lastError();
+  EXPECT_TRUE(f.sbtConfirmar->enabled());
+  ASSERT_TRUE(confirma()) << lastError();
+  EXPECT_EQ(cell("SELECT VRPERCENTACRES FROM PARAMFILIAL WHERE CDFILIAL = '0004'"), "0");
+}
+
 // A click on the check column's title ticks every product and saves at once.
 TEST_F(CalcConsPlan, TheCheckTitleTicksEveryProductAndSavesAtOnce) {
   TfrmParamPla& f = abreAba("0004");
