@@ -12,6 +12,8 @@
 #include "forms/checkbox.h"
 #include "forms/combobox.h"
 #include "forms/db/db_controls.h"
+#include "forms/grid/dbgrid.h"
+#include "forms/keys.h"
 #include "forms/pagecontrol.h"
 #include "tests/screen/filial_tab_fixture.h"
 
@@ -114,6 +116,36 @@ TEST_F(ElCardapioTab, DefaultBranchRefusesTheCostTypeAndRestoresTheBox) {
   EXPECT_TRUE(f.cbbTipoCust->focused());
   EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Browse);
   EXPECT_EQ(campo("CDTIPOCUSTOPLA", "0005"), stored);
+}
+
+// Space on the check column toggles the service, Ctrl+Space marks them all,
+// Insert is dropped; the screen keeps only this tab until confirm, which
+// stores the flags.
+TEST_F(ElCardapioTab, EquivalentDishFlagsAreToggledAndStored) {
+  sql("UPDATE SERVICO SET IDUTPRATRELAC = 'N' WHERE CDFILIAL = '0004'");
+  TfrmParamPla& f = abre();
+  const std::string count = "SELECT COUNT(*) FROM SERVICO WHERE CDFILIAL = '0004' AND IDUTPRATRELAC = 'S'";
+  const std::string all = valor("SELECT COUNT(*) FROM SERVICO WHERE CDFILIAL = '0004'");
+  ASSERT_GE(f.cdsServPratEquiv->recordCount(), 2);
+  ASSERT_TRUE(Input::focus(*f.dbgServPratEqv)) << lastError();
+  ASSERT_TRUE(Input::moveToCell(*f.dbgServPratEqv, 0, "IDUTPRATRELAC")) << lastError();
+  ASSERT_TRUE(Input::key(*f.dbgServPratEqv, keys::space)) << lastError();
+  EXPECT_EQ(f.cdsServPratEquiv->fieldByName("IDUTPRATRELAC").asString(), "S");
+  EXPECT_FALSE(f.tshPlanejamento->enabled());
+  EXPECT_TRUE(f.sbtConfirmar->enabled());
+  const int rows = f.cdsServPratEquiv->recordCount();
+  Input::key(*f.dbgServPratEqv, keys::insert);
+  EXPECT_EQ(f.cdsServPratEquiv->recordCount(), rows);
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_EQ(valor(count), "1");
+  EXPECT_TRUE(f.tshPlanejamento->enabled());
+
+  boIdTodos = true;
+  ASSERT_TRUE(Input::moveToCell(*f.dbgServPratEqv, 0, "IDUTPRATRELAC")) << lastError();
+  ASSERT_TRUE(Input::key(*f.dbgServPratEqv, keys::space, ShiftState{.ctrl = true})) << lastError();
+  EXPECT_FALSE(boIdTodos);
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_EQ(valor(count), all);
 }
 
 // The per-capita cost basis chosen on tab "Planejamento" holds only that
