@@ -168,11 +168,7 @@ bool TabCalcConsPlan::colunaMarca() const {
 }
 
 void TabCalcConsPlan::entraEdicao() {
-  f.somenteGravacao();
-  Consiste::SetChildEnabled(*f.panFiltro, false);
-  std::array<bool, 15> abas{};
-  abas[13] = true;  // tshCalcConsPlan
-  f.Habilita_aba(abas);
+  f.somenteAbaEmEdicao(13);  // tshCalcConsPlan
 }
 
 void TabCalcConsPlan::comEstoque(const std::function<void()>& acao) {

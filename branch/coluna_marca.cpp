@@ -111,14 +111,7 @@ void ListaMarcada::marcaAlteracao() {
 }
 
 void ListaMarcada::entraEdicao() {
-  f.Habilita(false, false, false, false, false);
-  f.habilitaGravacao(true);
-  f.mnuExpParam->setEnabled(false);
-  f.sbtExpParam->setEnabled(false);
-  Consiste::SetChildEnabled(*f.panFiltro, false);
-  std::array<bool, 15> abas{};
-  abas[static_cast<std::size_t>(aba_)] = true;
-  f.Habilita_aba(abas);
+  f.somenteAbaEmEdicao(static_cast<std::size_t>(aba_));
 }
 
 void ListaMarcada::gravaLista(const std::function<void()>& salva) {

@@ -307,14 +307,7 @@ void TabElCardapio::dbgServPratEqvColExit(Control&) {
 // The screen is held in its edit state, with only this tab, until confirm or cancel.
 void TabElCardapio::cdsServPratEquivBeforeEdit(ClientDataSet&) {
   if (f.boMarcaTodos && f.cdsServPratEquiv->state() != DataSetState::Browse) return;
-  f.Habilita(false, false, false, false, false);
-  f.habilitaGravacao(true);
-  f.mnuExpParam->setEnabled(false);
-  f.sbtExpParam->setEnabled(false);
-  Consiste::SetChildEnabled(*f.panFiltro, false);
-  std::array<bool, 15> abas{};
-  abas[kAbaElCardapio] = true;
-  f.Habilita_aba(abas);
+  f.somenteAbaEmEdicao(kAbaElCardapio);
 }
 
 // --- the per-capita cost basis

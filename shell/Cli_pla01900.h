@@ -51,6 +51,10 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   // The five commands off, cancel and confirm on (a tab edits data sets
   // that are not behind dtsPadrao).
   void somenteGravacao();
+  // The edit state of a list saved apart from dtsPadrao: only cancel and
+  // confirm, the branch filter locked and only sheet `aba` of Habilita_aba
+  // usable.
+  void somenteAbaEmEdicao(std::size_t aba);
   // Habilita for a grid of the RISL kind: with rows or empty.
   void habilitaLista(const ClientDataSet& lista);
 

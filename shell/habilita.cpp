@@ -49,6 +49,14 @@ void TfrmParamPla::somenteGravacao() {
   habilitaGravacao(true);
 }
 
+void TfrmParamPla::somenteAbaEmEdicao(std::size_t aba) {
+  somenteGravacao();
+  Consiste::SetChildEnabled(*panFiltro, false);
+  std::array<bool, 15> abas{};
+  abas.at(aba) = true;
+  Habilita_aba(abas);
+}
+
 void TfrmParamPla::habilitaLista(const ClientDataSet& lista) {
   if (lista.isEmpty())
     Habilita(true, false, false, false, true);
