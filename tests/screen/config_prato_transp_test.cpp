@@ -15,6 +15,7 @@
 #include "forms/keys.h"
 #include "forms/menu.h"
 #include "forms/pagecontrol.h"
+#include "forms/panels.h"
 #include "forms/services.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/records_fixture.h"
@@ -64,8 +65,18 @@ TEST_F(DadosTransp, TheGridNeverGainsARowAndANegativeSampleIsRefused) {
   EXPECT_EQ(u.state(), DataSetState::Browse);
   EXPECT_EQ(errors().size(), erros);  // silently
 
+  // Ctrl+Delete neither asks nor removes a unit, browsing or editing.
+  Input::answerNext(ModalResult::Yes);
+  Input::key(g, keys::del, ShiftState{.ctrl = true});
+  EXPECT_EQ(u.recordCount(), linhas);
+  EXPECT_EQ(u.changeCount(), 0);
+  EXPECT_TRUE(services().messages().asked.empty());
+  services().messages().answers.clear();
+
   digitaQuantidade(f, "KG", "-0,001");
   EXPECT_EQ(u.state(), DataSetState::Edit);
+  Input::key(g, keys::del, ShiftState{.ctrl = true});
+  EXPECT_EQ(u.recordCount(), linhas);
   // While a unit is edited only this tab, cancel and confirm are usable.
   EXPECT_TRUE(f.sbtConfirmar->enabled());
   EXPECT_TRUE(f.sbtCancelar->enabled());
@@ -153,7 +164,7 @@ TEST_F(DadosTransp, SampleQuantitiesFromZeroUpAreStoredAndShownWithThreeDecimals
   } const cases[] = {
       {"0", true, "0", "0,000"},          {"", true, "0", "0,000"},
       {"0,001", true, "0.001", "0,001"},  {"1.234,5", true, "1234.5", "1.234,500"},
-      {"-0,001", false, "0", nullptr},
+      {"-0,001", false, "1234.5", nullptr},  // refused: the last stored stays
   };
   sql("UPDATE UNIDMEDFILI SET QTAMOSTRAUN = 0 WHERE CDFILIAL = '0004'");
   TfrmParamPla& f = abreAba();
@@ -177,8 +188,10 @@ TEST_F(DadosTransp, SampleQuantitiesFromZeroUpAreStoredAndShownWithThreeDecimals
   for (const char* column : {"SGUNIDADE", "DSUNIDADE"}) {
     SCOPED_TRACE(column);
     ASSERT_TRUE(Input::moveToCell(g, linhaDe(f, "UN"), column)) << lastError();
-    EXPECT_FALSE(Input::editCell(g, "X"));
+    Input::editCell(g, "X");
     EXPECT_EQ(f.cdsUnidMedidaFili->state(), DataSetState::Browse);
+    EXPECT_EQ(f.cdsUnidMedidaFili->fieldByName("SGUNIDADE").asString(), "UN");
+    EXPECT_NE(f.cdsUnidMedidaFili->fieldByName("DSUNIDADE").asString(), "X");
   }
   EXPECT_TRUE(hasRow("SELECT 1 FROM UNIDMEDFILI WHERE CDFILIAL = '0004' AND SGUNIDADE = 'UN'"));
 }
@@ -188,8 +201,8 @@ TEST_F(DadosTransp, SampleQuantitiesFromZeroUpAreStoredAndShownWithThreeDecimals
 // locked, and cancel with the focus in the percentage undoes it at once.
 TEST_F(DadosTransp, AlterEditsTheUnitsOrThePercentageNeverBoth) {
   TfrmParamPla& f = abreAba();
-  EXPECT_EQ(f.dbeArquivo->dataSource(), nullptr);  // the file-name edit is bound only on its tab
   ASSERT_TRUE(Input::focus(*f.dbgUnidMedidaFili)) << lastError();
+  EXPECT_EQ(f.dbeArquivo->dataSource(), nullptr);  // the file-name edit is bound only on its tab
   ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();
   EXPECT_EQ(f.cdsUnidMedidaFili->state(), DataSetState::Edit);
   EXPECT_FALSE(f.cdsParamPlaneja->editing());
