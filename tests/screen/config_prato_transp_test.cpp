@@ -248,6 +248,11 @@ TEST_F(ConfigPrato, EachFlagIsStoredCheckedAndUnchecked) {
   sql(todos + " WHERE CDFILIAL = '0004'");
   TfrmParamPla& f = open();
   abreFilial(*f.tshConfigPrato);
+  // a single-record tab: alter and verify
+  EXPECT_TRUE(f.sbtAlterar->enabled());
+  EXPECT_TRUE(f.sbtVerificar->enabled());
+  EXPECT_FALSE(f.sbtIncluir->enabled());
+  EXPECT_FALSE(f.sbtExcluir->enabled());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
     const std::string stored = std::string("SELECT ") + c.field + " FROM PARAMPLANEJA WHERE CDFILIAL = '0004'";
