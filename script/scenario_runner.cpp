@@ -266,7 +266,7 @@ bool ScenarioRunner::doAction(const Step& s) {
   }
   if (v == "cell") {
     auto& grid = as<DBGrid>(find(a[0]), "uma grade");
-    const int row = toInt(a[1]);
+    const int row = lower(a[1]) == "current" ? grid.row() : toInt(a[1]);
     if (std::isdigit(static_cast<unsigned char>(a[2][0]))) return Input::moveToCell(grid, row, toInt(a[2]));
     return Input::moveToCell(grid, row, a[2]);
   }
