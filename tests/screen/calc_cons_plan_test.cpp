@@ -11,6 +11,8 @@
 #include "forms/db/db_controls.h"
 #include "forms/grid/dbgrid.h"
 #include "forms/input.h"
+#include "forms/keys.h"
+#include "forms/menu.h"
 #include "forms/pagecontrol.h"
 #include "net/net_connection.h"
 #include "shell/Cli_pla01900.h"
@@ -27,6 +29,17 @@ class CalcConsPlan : public test::RecordsTest {
     abreFilial(*f.tshCalcConsPlan);
     return f;
   }
+  // The fourth command's button and menu item, which always agree.
+  bool quarto() {
+    EXPECT_EQ(form().sbtLocalizar->enabled(), form().mnuLocalizar->enabled());
+    return form().sbtLocalizar->enabled();
+  }
+  int chamadas(TNetConnection& net, const std::string& method) {
+    int n = 0;
+    for (const std::string& m : net.callLog()) n += m == method;
+    return n;
+  }
+  std::string percentual() { return cell("SELECT VRPERCENTACRES FROM PARAMFILIAL WHERE CDFILIAL = '0004'"); }
   std::string marca(const std::string& branch, const std::string& produto) {
     return cell("SELECT IDPRODNAREQPREV FROM PRODNALT WHERE CDFILIAL = '" + branch + "' AND CDPRODUTO = '" +
                 produto + "'");
@@ -103,6 +116,166 @@ TEST_F(CalcConsPlan, ADefaultBranchRefusesThePercentage) {
   EXPECT_FALSE(f.netEstoque->connected());
   EXPECT_TRUE(f.tshPlanejamento->enabled());
   EXPECT_EQ(cell("SELECT VRPERCENTACRES FROM PARAMFILIAL WHERE CDFILIAL = '0005'"), antes);
+}
+
+// The fourth command follows the products grid while the list has rows:
+// on entering it, on a double click, on each change of the list, after
+// confirm, cancel and verify; leaving the grid or the tab switches it off.
+// With no products nothing in the grid acts and it stays off.
+TEST_F(CalcConsPlan, TheFourthCommandFollowsTheGridWhileTheListHasRows) {
+  for (const bool produtos : {true, false}) {
+    SCOPED_TRACE(produtos ? "products" : "no products");
+    if (!produtos) sql("DELETE FROM PRODNALT WHERE CDFILIAL = '0004'");
+    TfrmParamPla& f = abreAba("0004");
+    DBGrid& g = *f.dbgProdNAlter;
+    EXPECT_FALSE(quarto());
+    ASSERT_TRUE(Input::focus(g)) << lastError();
+    EXPECT_EQ(quarto(), produtos);
+    ASSERT_TRUE(Input::focus(*f.dbePorcAcres)) << lastError();
+    EXPECT_FALSE(quarto());
+    ASSERT_TRUE(Input::focus(g)) << lastError();
+    f.netParamPla->clearCallLog();
+    if (produtos) {
+      ASSERT_TRUE(Input::moveToCell(g, 0, "IDPRODNAREQPREV")) << lastError();
+    }
+    ASSERT_TRUE(Input::doubleClick(g)) << lastError();
+    EXPECT_EQ(f.cdsProdNAlt->editing(), produtos);
+    EXPECT_FALSE(quarto());  // editing the list switches all five commands off
+    Input::key(g, keys::space);
+    EXPECT_EQ(f.cdsProdNAlt->changeCount() > 0 || f.cdsProdNAlt->editing(), produtos);
+    if (produtos) {
+      ASSERT_TRUE(confirma()) << lastError();
+      EXPECT_TRUE(quarto());
+    } else {
+      ASSERT_TRUE(Input::clickTitle(g, 0)) << lastError();  // confirms, with nothing to send
+      EXPECT_EQ(f.netParamPla->callLog().size(), 0u);
+      EXPECT_FALSE(quarto());
+    }
+    ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
+    EXPECT_EQ(quarto(), produtos);  // the grid has the focus
+    EXPECT_EQ(f.sbtAlterar->enabled(), true);
+    ASSERT_TRUE(Input::focus(*f.dbePorcAcres)) << lastError();
+    ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
+    EXPECT_FALSE(quarto());
+    ASSERT_TRUE(Input::focus(g)) << lastError();
+    abreFilial(*f.tshPlanejamento);
+    EXPECT_FALSE(quarto());
+    EXPECT_TRUE(Input::closeForm(f));
+  }
+}
+
+// Alter with products: the focus in the percentage and the list in edit,
+// so only confirm and cancel; cancel ends it with the fourth command
+// following the list. Without products alter leaves the list alone.
+TEST_F(CalcConsPlan, AlterEditsTheListOnlyWhenItHasProducts) {
+  for (const bool produtos : {true, false}) {
+    SCOPED_TRACE(produtos ? "products" : "no products");
+    if (!produtos) sql("DELETE FROM PRODNALT WHERE CDFILIAL = '0004'");
+    TfrmParamPla& f = abreAba("0004");
+    ASSERT_TRUE(altera()) << lastError();
+    EXPECT_EQ(f.cdsProdNAlt->editing(), produtos);
+    if (produtos) {
+      EXPECT_TRUE(f.dbePorcAcres->focused());
+      EXPECT_FALSE(quarto());  // the focus left the grid, and the list is edited
+      EXPECT_FALSE(f.sbtAlterar->enabled());
+      EXPECT_FALSE(f.sbtVerificar->enabled());
+      EXPECT_TRUE(f.sbtConfirmar->enabled());
+      EXPECT_FALSE(f.tshPlanejamento->enabled());
+      ASSERT_TRUE(cancela()) << lastError();
+      EXPECT_FALSE(f.cdsProdNAlt->editing());
+      EXPECT_TRUE(quarto());
+      EXPECT_TRUE(f.tshPlanejamento->enabled());
+    } else {
+      EXPECT_FALSE(quarto());
+    }
+    EXPECT_TRUE(Input::closeForm(f));
+  }
+}
+
+// Confirm sends what changed in one setProdNAlt call (none when nothing
+// changed) and refreshes the default-branch data only when the percentage
+// changed.
+TEST_F(CalcConsPlan, ConfirmSendsOnlyWhatChanged) {
+  struct Case {
+    bool produto;
+    bool percentual;
+  } const cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.produto) + std::to_string(c.percentual));
+    sql("UPDATE PRODNALT SET IDPRODNAREQPREV = 'N' WHERE CDFILIAL = '0004'");
+    sql("UPDATE PARAMFILIAL SET VRPERCENTACRES = 5 WHERE CDFILIAL = '0004'");
+    TfrmParamPla& f = abreAba("0004");
+    if (c.produto) {
+      ASSERT_TRUE(Input::moveToCell(*f.dbgProdNAlter, 0, "IDPRODNAREQPREV")) << lastError();
+      ASSERT_TRUE(Input::doubleClick(*f.dbgProdNAlter)) << lastError();
+    } else {
+      ASSERT_TRUE(altera()) << lastError();
+    }
+    if (c.percentual) {
+      ASSERT_TRUE(Input::replaceText(*f.dbePorcAcres, "-3,25")) << lastError();
+    }
+    f.netParamPla->clearCallLog();
+    f.netEstoque->clearCallLog();
+    ASSERT_TRUE(confirma()) << lastError();
+    EXPECT_EQ(chamadas(*f.netParamPla, "setProdNAlt"), c.produto || c.percentual ? 1 : 0);
+    EXPECT_EQ(chamadas(*f.netEstoque, "AtualizaFilialPadrao"), c.percentual ? 1 : 0);
+    EXPECT_FALSE(f.netEstoque->connected());
+    EXPECT_EQ(cell("SELECT COUNT(*) FROM PRODNALT WHERE CDFILIAL = '0004' AND IDPRODNAREQPREV = 'S'"),
+              c.produto ? "1" : "0");
+    EXPECT_EQ(percentual(), c.percentual ? "-3.25" : "5");
+    EXPECT_FALSE(f.cdsProdNAlt->editing());
+    EXPECT_FALSE(f.sbtConfirmar->enabled());
+    EXPECT_TRUE(f.tshPlanejamento->enabled());
+    EXPECT_TRUE(Input::closeForm(f));
+  }
+  EXPECT_EQ(errors().size(), 0u);
+}
+
+// The server refusing the save: its error is shown, neither the products
+// nor the percentage are stored, and both stay pending with only this tab
+// usable, to confirm again or to cancel.
+TEST_F(CalcConsPlan, ARefusedSaveKeepsBothChangesToConfirmAgainOrCancel) {
+  for (const bool again : {true, false}) {
+    SCOPED_TRACE(again ? "confirm again" : "cancel");
+    sql("UPDATE PRODNALT SET IDPRODNAREQPREV = 'N' WHERE CDFILIAL = '0004'");
+    sql("UPDATE PARAMFILIAL SET VRPERCENTACRES = 5 WHERE CDFILIAL = '0004'");
+    sql("CREATE TRIGGER RECUSA_PRODUTO BEFORE UPDATE ON PRODNALT WHEN NEW.CDFILIAL = '0004' "
+        "BEGIN SELECT RAISE(ABORT, 'produtos bloqueados'); END");
+    TfrmParamPla& f = abreAba("0004");
+    ASSERT_TRUE(Input::moveToCell(*f.dbgProdNAlter, 0, "IDPRODNAREQPREV")) << lastError();
+    ASSERT_TRUE(Input::doubleClick(*f.dbgProdNAlter)) << lastError();
+    ASSERT_TRUE(Input::replaceText(*f.dbePorcAcres, "8")) << lastError();
+    const std::size_t erros = errors().size();
+    EXPECT_FALSE(confirma());
+    EXPECT_EQ(errors().size(), erros + 1);
+    const std::string marcados = "SELECT COUNT(*) FROM PRODNALT WHERE CDFILIAL = '0004' AND IDPRODNAREQPREV = 'S'";
+    EXPECT_EQ(cell(marcados), "0");
+    EXPECT_EQ(percentual(), "5");
+    f.cdsProdNAlt->first();
+    EXPECT_EQ(f.cdsProdNAlt->fieldByName("IDPRODNAREQPREV").asString(), "S");
+    EXPECT_EQ(f.dbePorcAcres->text(), "8,00");
+    EXPECT_TRUE(f.sbtConfirmar->enabled());
+    EXPECT_TRUE(f.sbtCancelar->enabled());
+    EXPECT_FALSE(f.tshPlanejamento->enabled());
+    EXPECT_FALSE(f.netEstoque->connected());
+    sql("DROP TRIGGER RECUSA_PRODUTO");
+    if (again) {
+      ASSERT_TRUE(confirma()) << lastError();
+      EXPECT_EQ(cell(marcados), "1");
+      EXPECT_EQ(percentual(), "8");
+    } else {
+      ASSERT_TRUE(cancela()) << lastError();
+      EXPECT_EQ(cell(marcados), "0");
+      EXPECT_EQ(percentual(), "5");
+      f.cdsProdNAlt->first();
+      EXPECT_EQ(f.cdsProdNAlt->fieldByName("IDPRODNAREQPREV").asString(), "N");
+      EXPECT_DOUBLE_EQ(f.cdsPercAcres->fieldByName("VRPERCENTACRES").asFloat(), 5);
+    }
+    EXPECT_EQ(f.cdsProdNAlt->changeCount() + f.cdsPercAcres->changeCount(), 0);
+    EXPECT_FALSE(f.sbtConfirmar->enabled());
+    EXPECT_TRUE(f.tshPlanejamento->enabled());
+    EXPECT_TRUE(Input::closeForm(f));
+  }
 }
 
 }  // namespace
