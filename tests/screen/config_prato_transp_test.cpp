@@ -15,6 +15,7 @@
 #include "forms/keys.h"
 #include "forms/menu.h"
 #include "forms/pagecontrol.h"
+#include "forms/panels.h"
 #include "forms/services.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/records_fixture.h"
