@@ -112,10 +112,21 @@ TEST_F(DadosTransp, ConfirmStoresTheQuantitiesAndVerifyReadsThemBack) {
   TfrmParamPla& f = abreAba();
   digitaQuantidade(f, "KG", "1.234,5");
   digitaQuantidade(f, "CX", "");  // a cleared quantity is stored as 0
+  // the down arrow on the last row, while it is edited, keeps the row and adds none
+  ClientDataSet& unidades = *f.cdsUnidMedidaFili;
+  const int linhas = unidades.recordCount();
+  unidades.last();
+  const std::string ultima = unidades.fieldByName("SGUNIDADE").asString();
+  const std::size_t erros = errors().size();
+  digitaQuantidade(f, ultima, "2");
+  Input::key(*f.dbgUnidMedidaFili, keys::down);
+  EXPECT_EQ(unidades.recordCount(), linhas);
+  EXPECT_EQ(errors().size(), erros);
   ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_TRUE(amostra(ultima, "2"));
   EXPECT_TRUE(amostra("KG", "1234.5"));
   EXPECT_TRUE(amostra("CX", "0"));
-  EXPECT_TRUE(amostra("UN", "0"));  // the other rows are left alone
+  EXPECT_TRUE(amostra("G", "0"));  // the other rows are left alone
   EXPECT_TRUE(hasRow("SELECT 1 FROM UNIDMEDFILI WHERE CDFILIAL <> '0004' AND SGUNIDADE = 'KG' AND QTAMOSTRAUN = 0"));
 
   ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
