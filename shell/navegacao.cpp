@@ -237,7 +237,14 @@ void TfrmParamPla::mnuImpoEfetClick(MenuItem&) { vaiPara(*tshImpoEfet, true, tru
 void TfrmParamPla::mnuRequisicaoClick(MenuItem&) { vaiPara(*tshRequisicao, true, true, nullptr); }
 void TfrmParamPla::mnuReqPratClick(MenuItem&) { vaiPara(*tshReqPrat, true, true, nullptr); }
 void TfrmParamPla::mnuConfigPratoClick(MenuItem&) { vaiPara(*tshConfigPrato, true, true, nullptr); }
-void TfrmParamPla::mnuDadosTranspClick(MenuItem&) { vaiPara(*tshDadosTransp, false, false, nullptr); }
+// The item checks no branch; with a branch code given, the tab is entered
+// as a click into it would enter it, so the branch is validated and loaded
+// with its units list instead of the tab waiting, half empty, for a click.
+void TfrmParamPla::mnuDadosTranspClick(MenuItem&) {
+  vaiPara(*tshDadosTransp, false, false, nullptr);
+  if (medCdFilial->focused() && !Consiste::EmptyString(medCdFilial->text()) && scbDadosTransp->canFocus())
+    scbDadosTransp->setFocus();
+}
 void TfrmParamPla::mnuElaboraCardClick(MenuItem&) { vaiPara(*tshElCardapio, false, false, nullptr); }
 void TfrmParamPla::mnuCalcConsPlanClick(MenuItem&) { vaiPara(*tshCalcConsPlan, true, true, tshCalcConsPlan); }
 
