@@ -3,13 +3,17 @@
 // does it, saved by confirm in one call and read back from the database.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "data/client_dataset.h"
 #include "data/field.h"
 #include "forms/buttons.h"
 #include "forms/db/db_controls.h"
 #include "forms/grid/dbgrid.h"
+#include "forms/grid/grid_canvas.h"
+#include "forms/image.h"
 #include "forms/input.h"
 #include "forms/keys.h"
 #include "forms/menu.h"
@@ -276,6 +280,97 @@ TEST_F(CalcConsPlan, ARefusedSaveKeepsBothChangesToConfirmAgainOrCancel) {
     EXPECT_TRUE(f.tshPlanejamento->enabled());
     EXPECT_TRUE(Input::closeForm(f));
   }
+}
+
+// The check column draws the ticked picture for "S" only (an empty flag
+// too shows unticked), one pixel from the cell's left edge, at the
+// picture's width and the cell's height, olive left out.
+TEST_F(CalcConsPlan, TheCheckColumnDrawsTickedOnlyForS) {
+  sql("UPDATE PRODNALT SET IDPRODNAREQPREV = 'N' WHERE CDFILIAL = '0004'");
+  TfrmParamPla& f = abreAba("0004");
+  ClientDataSet& produtos = *f.cdsProdNAlt;
+  ASSERT_GE(produtos.recordCount(), 4);
+  struct Case {
+    const char* flag;  // nullptr: NULL
+    bool ticked;
+  } const cases[] = {{"S", true}, {"N", false}, {nullptr, false}, {"X", false}};
+  std::vector<std::string> codigos;
+  for (produtos.first(); !produtos.eof(); produtos.next()) codigos.push_back(produtos.fieldByName("CDPRODUTO").asString());
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    sql(std::string("UPDATE PRODNALT SET IDPRODNAREQPREV = ") +
+        (cases[i].flag ? std::string("'") + cases[i].flag + "'" : "NULL") + " WHERE CDFILIAL = '0004' AND CDPRODUTO = '" +
+        codigos[i] + "'");
+  ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
+  DBGrid& g = *f.dbgProdNAlter;
+  const int col = g.columnOf("IDPRODNAREQPREV");
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].flag ? cases[i].flag : "NULL");
+    const int row = static_cast<int>(i);
+    const Rect cell = g.cellRect(row, col);
+    const Image* picture = cases[i].ticked ? f.imgCheck : f.imgUncheck;
+    const std::vector<DrawOp> ops = g.paintCell(row, col);
+    ASSERT_GE(ops.size(), 2u);
+    EXPECT_EQ(ops[ops.size() - 2].kind, DrawOp::Kind::FillRect);
+    EXPECT_EQ(ops[ops.size() - 2].rect.width(), cell.width());
+    const DrawOp& image = ops.back();
+    EXPECT_EQ(image.kind, DrawOp::Kind::DrawImage);
+    EXPECT_EQ(image.image, picture);
+    EXPECT_EQ(image.rect.left, cell.left + 1);
+    EXPECT_EQ(image.rect.width(), picture->width());
+    EXPECT_EQ(image.rect.height(), cell.height());
+    EXPECT_EQ(image.transparent, colors::olive);
+  }
+}
+
+// Keys of the check column and of the titles: Ctrl+Space marks every
+// product and saves at once, as the check title does; a click on the title
+// "Código" or "Nome" saves what is pending.
+TEST_F(CalcConsPlan, CtrlSpaceAndEveryTitleSaveAtOnce) {
+  sql("UPDATE PRODNALT SET IDPRODNAREQPREV = 'N' WHERE CDFILIAL = '0004'");
+  const std::string marcados = "SELECT COUNT(*) FROM PRODNALT WHERE CDFILIAL = '0004' AND IDPRODNAREQPREV = 'S'";
+  const std::string todos = cell("SELECT COUNT(*) FROM PRODNALT WHERE CDFILIAL = '0004'");
+  TfrmParamPla& f = abreAba("0004");
+  DBGrid& g = *f.dbgProdNAlter;
+  boIdTodos = true;
+  ASSERT_TRUE(Input::moveToCell(g, 0, "IDPRODNAREQPREV")) << lastError();
+  ASSERT_TRUE(Input::key(g, keys::space, ShiftState{.ctrl = true})) << lastError();
+  EXPECT_FALSE(boIdTodos);
+  EXPECT_EQ(cell(marcados), todos);
+  EXPECT_FALSE(f.sbtConfirmar->enabled());
+  for (const char* titulo : {"CDARVPROD", "NMPRODUTO"}) {
+    SCOPED_TRACE(titulo);
+    ASSERT_TRUE(Input::moveToCell(g, 1, "IDPRODNAREQPREV")) << lastError();
+    ASSERT_TRUE(Input::key(g, keys::space)) << lastError();  // one product back to "N"
+    EXPECT_TRUE(f.sbtConfirmar->enabled());
+    ASSERT_TRUE(Input::clickTitle(g, g.columnOf(titulo))) << lastError();
+    EXPECT_FALSE(f.sbtConfirmar->enabled());
+    EXPECT_TRUE(f.tshPlanejamento->enabled());
+  }
+  // toggled twice on the same product: stored "S" again
+  EXPECT_EQ(cell(marcados), todos);
+  EXPECT_EQ(errors().size(), 0u);
+}
+
+// The percentage takes at most six integer places (the minus sign counts
+// as one more), two decimals and one comma, never first; "+" and "e" are
+// dropped.
+TEST_F(CalcConsPlan, ThePercentageKeysKeepTheNumberInSize) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+  } const cases[] = {
+      {",5", "5"},          {"1234567", "123456"}, {"-1234567", "-123456"}, {"1,234", "1,23"},
+      {"5,,1", "5,1"},      {"1+e2", "12"},        {"-12,5", "-12,5"},
+  };
+  TfrmParamPla& f = abreAba("0004");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(Input::replaceText(*f.dbePorcAcres, "")) << lastError();
+    Input::type(*f.dbePorcAcres, c.typed);
+    EXPECT_EQ(f.dbePorcAcres->text(), c.shown);
+  }
+  ASSERT_TRUE(confirma()) << lastError();
+  EXPECT_EQ(percentual(), "-12.5");
 }
 
 }  // namespace

@@ -371,6 +371,8 @@ TEST_F(ElCardapioTab, ARefusedSaveOfTheFlagsKeepsThemToConfirmAgainOrCancel) {
     EXPECT_TRUE(f.sbtCancelar->enabled());
     EXPECT_FALSE(f.tshPlanejamento->enabled());
     EXPECT_FALSE(f.medCdFilial->enabled());
+    EXPECT_FALSE(f.sbtExpParam->enabled());
+    EXPECT_FALSE(f.mnuExpParam->enabled());
     sql("DROP TRIGGER RECUSA_SERVICO");
     if (again) {
       ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
@@ -419,6 +421,83 @@ TEST_F(ElCardapioTab, TheTitleClickTogglesWithTheOtherListsOfTheForm) {
   ASSERT_TRUE(Input::clickTitle(*f.dbgServPratEqv, 1)) << lastError();
   EXPECT_FALSE(f.sbtConfirmar->enabled());
   EXPECT_EQ(errors().size(), 0u);
+}
+
+// Entering the tab leaves alter and verify; the menu assembly chosen is
+// stored through its display conversion and shown again after reopening.
+TEST_F(ElCardapioTab, TheMenuAssemblyIsStoredThroughItsConversion) {
+  struct Case {
+    const char* item;
+    const char* code;
+  } const cases[] = {{"Consumo (%)", "P"}, {"Comensais", "C"}};
+  sql("UPDATE PARAMPLANEJA SET IDPERCCOME = 'C' WHERE CDFILIAL = '0004'");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    TfrmParamPla& f = abre();
+    EXPECT_TRUE(f.sbtAlterar->enabled());
+    EXPECT_TRUE(f.sbtVerificar->enabled());
+    EXPECT_FALSE(f.sbtIncluir->enabled());
+    EXPECT_FALSE(f.sbtExcluir->enabled());
+    const std::string outro = c.code == std::string("P") ? "Comensais" : "Consumo (%)";
+    EXPECT_EQ(f.cbbmontCard->text(), outro);
+    ASSERT_TRUE(Input::pickItem(*f.cbbmontCard, c.item)) << lastError();
+    EXPECT_TRUE(f.cdsParamPlaneja->editing());
+    ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+    EXPECT_EQ(campo("IDPERCCOME"), c.code);
+    TfrmParamPla& g = reabre();
+    EXPECT_EQ(g.cbbmontCard->text(), c.item);
+    EXPECT_TRUE(Input::closeForm(g));
+  }
+}
+
+// Insert and Ctrl+Delete never reach the equivalent-dish list, in any
+// column, and no question is asked.
+TEST_F(ElCardapioTab, InsertAndCtrlDeleteAreDroppedInEveryColumn) {
+  TfrmParamPla& f = abre();
+  DBGrid& g = *f.dbgServPratEqv;
+  const int linhas = f.cdsServPratEquiv->recordCount();
+  for (const char* coluna : {"IDUTPRATRELAC", "CDSERVFILI", "NMSERVICO"}) {
+    SCOPED_TRACE(coluna);
+    ASSERT_TRUE(Input::moveToCell(g, 1, coluna)) << lastError();
+    Input::answerNext(ModalResult::Yes);
+    Input::key(g, keys::del, ShiftState{.ctrl = true});
+    Input::key(g, keys::insert);
+    EXPECT_EQ(f.cdsServPratEquiv->recordCount(), linhas);
+    EXPECT_EQ(f.cdsServPratEquiv->state(), DataSetState::Browse);
+    EXPECT_EQ(f.cdsServPratEquiv->changeCount(), 0);
+    services().messages().answers.clear();
+  }
+  EXPECT_TRUE(services().messages().asked.empty());
+  EXPECT_FALSE(f.sbtConfirmar->enabled());
+}
+
+// The purchase-needs cost type shares the cost basis's handler but is a
+// field of the branch record: chosen while browsing, it is stored by the
+// confirm all the same; where the default branch maintains the record
+// (0005), the choice is refused and the box shows the stored type again.
+TEST_F(ElCardapioTab, ACostTypeChosenBesideTheCostBasisIsStored) {
+  sql("UPDATE PARAMPLANEJA SET IDCALPADCMP = 'S', CDTPCUSTCMP = '03', VRINDCALCMP = 1.5");
+  for (const char* branch : {"0004", "0005"}) {
+    SCOPED_TRACE(branch);
+    const bool own = branch == std::string("0004");
+    session().filiProc = branch;
+    TfrmParamPla& f = abrePlanejamento();
+    ASSERT_TRUE(f.cbbTipoCustoCmp->enabled());
+    ASSERT_FALSE(f.cdsParamPlaneja->editing());
+    const std::string shown = f.cbbTipoCustoCmp->text();
+    EXPECT_EQ(Input::pickItem(*f.cbbTipoCustoCmp, 1), own) << lastError();
+    if (own) {
+      ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+    } else {
+      EXPECT_NE(lastError().find("filial padrão 0002"), std::string::npos) << lastError();
+      EXPECT_EQ(f.cbbTipoCustoCmp->text(), shown);
+    }
+    EXPECT_EQ(campo("CDTPCUSTCMP", branch), own ? "02" : "03");
+    EXPECT_FALSE(f.cdsParamPlaneja->editing());
+    EXPECT_FALSE(f.cdsIdComCusPerc->editing());
+    EXPECT_FALSE(f.sbtConfirmar->enabled());
+    EXPECT_TRUE(Input::closeForm(f));
+  }
 }
 
 }  // namespace
