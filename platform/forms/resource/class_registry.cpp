@@ -22,19 +22,6 @@ bool NoCaseLess::operator()(std::string_view a, std::string_view b) const {
                                       [&](char x, char y) { return lower(x) < lower(y); });
 }
 
-std::size_t NoCaseHash::operator()(std::string_view s) const {
-  std::size_t h = 14695981039346656037ull;  // FNV-1a over the folded bytes
-  for (char c : s) h = (h ^ lower(c)) * 1099511628211ull;
-  return h;
-}
-
-bool NoCaseEqual::operator()(std::string_view a, std::string_view b) const {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
-
 void ClassRegistry::changed() {
   std::lock_guard<std::mutex> lock(resolvedMutex_);
   resolved_.clear();
@@ -110,7 +97,7 @@ std::vector<const ClassInfo*> ClassRegistry::chain(const ClassInfo& cls) const {
 bool ClassRegistry::derivesFrom(const ClassInfo& cls, std::string_view base) const {
   const ClassInfo* c = &cls;
   for (int guard = 0; c && guard < 64; ++guard) {
-    if (NoCaseEqual{}(c->name, base)) return true;
+    if (sameName(c->name, base)) return true;
     c = c->base.empty() ? nullptr : find(c->base);
   }
   return false;

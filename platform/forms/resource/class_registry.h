@@ -39,16 +39,6 @@ struct NoCaseLess {
   using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const;
 };
-// Hashing and equality ignoring ASCII case, for lookups by name that take
-// a string_view without making a lower-case copy.
-struct NoCaseHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const;
-};
-struct NoCaseEqual {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const;
-};
 
 struct ClassInfo {
   std::string name;
@@ -67,7 +57,7 @@ struct ClassInfo {
 // property it takes (its own over its bases'), its attach rule and its
 // chain of classes, base first.
 struct ResolvedClass {
-  std::unordered_map<std::string_view, const Setter*, NoCaseHash, NoCaseEqual> properties;
+  std::unordered_map<std::string_view, const Setter*, NameHash, NameEqual> properties;
   const Attach* attach = nullptr;
   std::vector<const ClassInfo*> chain;
 };
@@ -105,9 +95,9 @@ class ClassRegistry {
   void changed();
 
  private:
-  std::unordered_map<std::string, std::unique_ptr<ClassInfo>, NoCaseHash, NoCaseEqual> classes_;
+  std::unordered_map<std::string, std::unique_ptr<ClassInfo>, NameHash, NameEqual> classes_;
   std::vector<const ClassInfo*> order_;  // registration order, for classOf
-  std::unordered_set<std::string, NoCaseHash, NoCaseEqual> ignored_;
+  std::unordered_set<std::string, NameHash, NameEqual> ignored_;
   mutable std::mutex resolvedMutex_;
   mutable std::unordered_map<const ClassInfo*, std::unique_ptr<ResolvedClass>> resolved_;
 };
