@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "branch/el_cardapio.h"
 #include "core/errors.h"
 #include "core/packet.h"
 #include "core/variant.h"
@@ -89,10 +90,7 @@ bool TabPlanejamento::cancelar() {
       if (f.cdsUtilRetiMere->active()) f.cdsUtilRetiMere->cancelUpdates();
       if (atual && atual->editing()) atual->cancel();
     }
-    if (f.cdsIdComCusPerc->editing()) {
-      f.cdsIdComCusPerc->cancel();
-      f.cdsIdComCusPerc->cancelUpdates();
-    }
+    if (f.cdsIdComCusPerc->editing()) f.aba<TabElCardapio>().desfazComensais();
     restauraTipoCusto();
     return true;
   }
@@ -104,8 +102,7 @@ bool TabPlanejamento::cancelar() {
     }
     if (f.cdsUtilRetiMere->editing()) f.cdsUtilRetiMere->cancel();
     if (f.cdsUtilRetiMere->active()) f.cdsUtilRetiMere->cancelUpdates();
-    if (f.cdsIdComCusPerc->editing()) f.cdsIdComCusPerc->cancel();
-    if (f.cdsIdComCusPerc->active()) f.cdsIdComCusPerc->cancelUpdates();
+    f.aba<TabElCardapio>().desfazComensais();
     if (atual && atual->editing()) atual->cancel();
     restauraTipoCusto();
     throw Abort();
