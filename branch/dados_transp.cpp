@@ -67,10 +67,17 @@ void TabDadosTransp::depoisConfirmar() {
   f.Habilita(false, true, false, false, true);
   f.habilitaGravacao(false);
   if (unidades.active() && unidades.changeCount() > 0) {
-    Aguarde aguarde(&f, 1);
-    const Variant delta(std::make_shared<DataPacket>(unidades.delta()));
-    Consiste::CheckResultServ(
-        f.netParamPla->appServer().call("SetUnidMedFili", {Variant(f.branchCode()), delta}), true, 0);
+    try {
+      Aguarde aguarde(&f, 1);
+      const Variant delta(std::make_shared<DataPacket>(unidades.delta()));
+      Consiste::CheckResultServ(
+          f.netParamPla->appServer().call("SetUnidMedFili", {Variant(f.branchCode()), delta}), true, 0);
+    } catch (...) {
+      // Nothing was stored: the changes stay pending and the screen locked
+      // on them, with cancel and confirm usable again.
+      cdsUnidMedidaFiliAfterEdit(unidades);
+      throw;
+    }
     // Saved: the same changes are not sent again by a later confirm.
     unidades.mergeChangeLog();
   }

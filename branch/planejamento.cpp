@@ -208,7 +208,14 @@ void TabPlanejamento::tshPlanejamentoExit(Control&) {
 }
 
 // The diners basis and the cost type are saved with the diners setting.
-void TabPlanejamento::cbbComensaisChange(Control&) {
+// The purchase-needs cost type is a field of the branch record, written by
+// the record's post: the record is edited too, or the choice would be lost.
+void TabPlanejamento::cbbComensaisChange(Control& sender) {
+  ClientDataSet& registro = *f.cdsParamPlaneja;
+  if (&sender == f.cbbTipoCustoCmp && registro.active() && !registro.editing()) {
+    f.dtsPadrao->setDataSet(&registro);
+    registro.edit();
+  }
   if (f.cdsIdComCusPerc->active() && !f.cdsIdComCusPerc->editing()) f.cdsIdComCusPerc->edit();
 }
 

@@ -112,10 +112,21 @@ TEST_F(DadosTransp, ConfirmStoresTheQuantitiesAndVerifyReadsThemBack) {
   TfrmParamPla& f = abreAba();
   digitaQuantidade(f, "KG", "1.234,5");
   digitaQuantidade(f, "CX", "");  // a cleared quantity is stored as 0
+  // the down arrow on the last row, while it is edited, keeps the row and adds none
+  ClientDataSet& unidades = *f.cdsUnidMedidaFili;
+  const int linhas = unidades.recordCount();
+  unidades.last();
+  const std::string ultima = unidades.fieldByName("SGUNIDADE").asString();
+  const std::size_t erros = errors().size();
+  digitaQuantidade(f, ultima, "2");
+  Input::key(*f.dbgUnidMedidaFili, keys::down);
+  EXPECT_EQ(unidades.recordCount(), linhas);
+  EXPECT_EQ(errors().size(), erros);
   ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_TRUE(amostra(ultima, "2"));
   EXPECT_TRUE(amostra("KG", "1234.5"));
   EXPECT_TRUE(amostra("CX", "0"));
-  EXPECT_TRUE(amostra("UN", "0"));  // the other rows are left alone
+  EXPECT_TRUE(amostra("G", "0"));  // the other rows are left alone
   EXPECT_TRUE(hasRow("SELECT 1 FROM UNIDMEDFILI WHERE CDFILIAL <> '0004' AND SGUNIDADE = 'KG' AND QTAMOSTRAUN = 0"));
 
   ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
@@ -226,6 +237,48 @@ TEST_F(DadosTransp, AlterEditsTheUnitsOrThePercentageNeverBoth) {
   EXPECT_FALSE(f.cdsParamPlaneja->editing());
   EXPECT_TRUE(f.dbgUnidMedidaFili->enabled());
   EXPECT_EQ(cell("SELECT VRPEMINCONT FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), antes);
+}
+
+// The server refusing the sample quantities: its error is shown, nothing
+// is stored, and the change stays with cancel and confirm usable, to
+// confirm again or to cancel.
+TEST_F(DadosTransp, ARefusedSaveKeepsTheQuantitiesToConfirmAgainOrCancel) {
+  for (const bool again : {true, false}) {
+    SCOPED_TRACE(again ? "confirm again" : "cancel");
+    sql("UPDATE UNIDMEDFILI SET QTAMOSTRAUN = 0 WHERE CDFILIAL = '0004'");
+    sql("CREATE TRIGGER RECUSA_UNIDADE BEFORE UPDATE ON UNIDMEDFILI WHEN NEW.CDFILIAL = '0004' "
+        "BEGIN SELECT RAISE(ABORT, 'unidades bloqueadas'); END");
+    TfrmParamPla& f = abreAba();
+    digitaQuantidade(f, "KG", "3");
+    const std::size_t erros = errors().size();
+    EXPECT_FALSE(Input::click(*f.sbtConfirmar));
+    EXPECT_EQ(errors().size(), erros + 1);
+    EXPECT_TRUE(amostra("KG", "0"));
+    ASSERT_TRUE(f.cdsUnidMedidaFili->locate("SGUNIDADE", Variant("KG")));
+    EXPECT_DOUBLE_EQ(f.cdsUnidMedidaFili->fieldByName("QTAMOSTRAUN").asFloat(), 3);
+    EXPECT_TRUE(f.sbtConfirmar->enabled());
+    EXPECT_TRUE(f.sbtCancelar->enabled());
+    EXPECT_FALSE(f.tshPadrao->enabled());
+    EXPECT_FALSE(f.tshConfigPrato->enabled());
+    EXPECT_FALSE(f.medCdFilial->enabled());
+    sql("DROP TRIGGER RECUSA_UNIDADE");
+    if (again) {
+      ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+      EXPECT_TRUE(amostra("KG", "3"));
+    } else {
+      ASSERT_TRUE(Input::focus(*f.dbgUnidMedidaFili));
+      Input::answerNext(ModalResult::Yes);  // "Desfazer todas alterações?"
+      ASSERT_TRUE(Input::click(*f.sbtCancelar)) << lastError();
+      EXPECT_TRUE(amostra("KG", "0"));
+      ASSERT_TRUE(f.cdsUnidMedidaFili->locate("SGUNIDADE", Variant("KG")));
+      EXPECT_DOUBLE_EQ(f.cdsUnidMedidaFili->fieldByName("QTAMOSTRAUN").asFloat(), 0);
+    }
+    EXPECT_FALSE(f.sbtConfirmar->enabled());
+    EXPECT_TRUE(f.tshPadrao->enabled());
+    EXPECT_TRUE(f.tshConfigPrato->enabled());
+    EXPECT_TRUE(f.dbePeMinCont->enabled());
+    EXPECT_TRUE(Input::closeForm(f));
+  }
 }
 
 class ConfigPrato : public test::RecordsTest {};

@@ -471,5 +471,34 @@ TEST_F(ElCardapioTab, InsertAndCtrlDeleteAreDroppedInEveryColumn) {
   EXPECT_FALSE(f.sbtConfirmar->enabled());
 }
 
+// The purchase-needs cost type shares the cost basis's handler but is a
+// field of the branch record: chosen while browsing, it is stored by the
+// confirm all the same; where the default branch maintains the record
+// (0005), the choice is refused and the box shows the stored type again.
+TEST_F(ElCardapioTab, ACostTypeChosenBesideTheCostBasisIsStored) {
+  sql("UPDATE PARAMPLANEJA SET IDCALPADCMP = 'S', CDTPCUSTCMP = '03', VRINDCALCMP = 1.5");
+  for (const char* branch : {"0004", "0005"}) {
+    SCOPED_TRACE(branch);
+    const bool own = branch == std::string("0004");
+    session().filiProc = branch;
+    TfrmParamPla& f = abrePlanejamento();
+    ASSERT_TRUE(f.cbbTipoCustoCmp->enabled());
+    ASSERT_FALSE(f.cdsParamPlaneja->editing());
+    const std::string shown = f.cbbTipoCustoCmp->text();
+    EXPECT_EQ(Input::pickItem(*f.cbbTipoCustoCmp, 1), own) << lastError();
+    if (own) {
+      ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+    } else {
+      EXPECT_NE(lastError().find("filial padrão 0002"), std::string::npos) << lastError();
+      EXPECT_EQ(f.cbbTipoCustoCmp->text(), shown);
+    }
+    EXPECT_EQ(campo("CDTPCUSTCMP", branch), own ? "02" : "03");
+    EXPECT_FALSE(f.cdsParamPlaneja->editing());
+    EXPECT_FALSE(f.cdsIdComCusPerc->editing());
+    EXPECT_FALSE(f.sbtConfirmar->enabled());
+    EXPECT_TRUE(Input::closeForm(f));
+  }
+}
+
 }  // namespace
 }  // namespace pp
