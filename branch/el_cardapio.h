@@ -67,6 +67,7 @@ class TabElCardapio : public AbaParamPla {
  private:
   void ligaEventos();
   void editaRegistro();  // the standard source on the branch record, in edit
+  void mostraExibeCusto();
   void escolheTipoCusto(const char* campo, int posicao);
   bool colunaMarca() const;
   void ajustaEdicao();
