@@ -359,6 +359,7 @@ void TabElCardapio::desfazComensais() {
 }
 
 void TabElCardapio::cdsIdComCusPercBeforeInsert(ClientDataSet&) {
+  if (retomando_) return;
   try {
     Lib00200::UtilizaFilialPadrao(*f.netEstoque, f.branchCode(), {"PARAMFILIAL"});
   } catch (...) {
@@ -393,8 +394,18 @@ void TabElCardapio::cdsIdComCusPercAfterPost(ClientDataSet& ds) {
       ds.mergeChangeLog();
     } catch (...) {
       // Nothing was stored: the choice stays in edit, to confirm again or
-      // cancel.
-      if (ds.active() && !ds.editing()) ds.edit();
+      // cancel. The default branch allowed this edit when it began, so it
+      // is not asked again (the server may be the one that failed).
+      if (ds.active() && !ds.editing()) {
+        retomando_ = true;
+        try {
+          ds.edit();
+        } catch (...) {
+          retomando_ = false;
+          throw;
+        }
+        retomando_ = false;
+      }
       throw;
     }
     Lib00200::AtualizaFilialPadrao(*f.netEstoque, f.branchCode(), "PARAMFILIAL", "", "");

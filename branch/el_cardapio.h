@@ -73,6 +73,7 @@ class TabElCardapio : public AbaParamPla {
   void ajustaEdicao();
   bool registroEmEdicao() const;
   EstadoEdicao comCusPerc_;
+  bool retomando_ = false;  // the cost basis back in edit after a failed save
 };
 
 }  // namespace pp

@@ -572,5 +572,21 @@ TEST_F(ElCardapioTab, DefaultBranchRefusesEveryControlAndRestoresIt) {
   }
 }
 
+// The server stopping before the cost basis is saved: the error names the
+// server, nothing is stored, and the choice stays in edit.
+TEST_F(ElCardapioTab, TheServerStoppingKeepsTheCostBasisInEdit) {
+  sql("UPDATE PARAMFILIAL SET IDCOMCUSPERC = 'T' WHERE CDFILIAL = '0004'");
+  TfrmParamPla& f = abrePlanejamento();
+  ASSERT_TRUE(Input::pickItem(*f.cbbComensais, 1)) << lastError();
+  stopServer();
+  EXPECT_FALSE(Input::click(*f.sbtConfirmar));
+  EXPECT_NE(lastError().find("PLA01900.rdmParamPla"), std::string::npos) << lastError();
+  EXPECT_EQ(basis(), "T");
+  EXPECT_TRUE(f.cdsIdComCusPerc->editing());
+  EXPECT_EQ(f.cbbComensais->itemIndex(), 1);
+  EXPECT_TRUE(f.sbtConfirmar->enabled());
+  EXPECT_TRUE(f.sbtCancelar->enabled());
+}
+
 }  // namespace
 }  // namespace pp
