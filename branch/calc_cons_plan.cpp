@@ -81,9 +81,11 @@ void TabCalcConsPlan::depoisConfirmar() {
         f.netEstoque->setConnected(false);
       }
     } catch (...) {
-      // Nothing was saved: the changes stay pending and the tab stays in
-      // its edit, so confirm can be tried again or cancel drop them.
-      if (produtos.active() && produtos.state() == DataSetState::Browse) produtos.edit();
+      // Nothing was saved: the changes stay pending and the screen in its
+      // edit, so confirm can be tried again or cancel drop them. The list
+      // is not put back into edit: moving off an unchanged row cancels it,
+      // which would drop every pending change.
+      entraEdicao();
       throw;
     }
   }
@@ -106,9 +108,10 @@ bool TabCalcConsPlan::cancelar() {
 
 void TabCalcConsPlan::depoisCancelar() { habilitaQuarto(); }
 
+// The fourth command only where there is something to search.
 void TabCalcConsPlan::verificar() {
   tshCalcConsPlanEnter();
-  f.Habilita(false, true, false, f.dbgProdNAlter->focused(), true);
+  f.Habilita(false, true, false, f.dbgProdNAlter->focused() && comProdutos(), true);
 }
 
 void TabCalcConsPlan::tshCalcConsPlanEnter() {
@@ -241,7 +244,8 @@ void TabCalcConsPlan::dbgProdNAlterTitleClick(Column& column) {
   f.sbtConfirmarClick(*f.sbtConfirmar);
 }
 
-void TabCalcConsPlan::dbgProdNAlterEnter(Control&) { f.habilitaComando(TfrmPadraoGrid::Comando::Localizar, true); }
+// There is nothing to search in an empty list.
+void TabCalcConsPlan::dbgProdNAlterEnter(Control&) { habilitaQuarto(); }
 void TabCalcConsPlan::dbgProdNAlterExit(Control&) { f.habilitaComando(TfrmPadraoGrid::Comando::Localizar, false); }
 
 void TabCalcConsPlan::dtsProdNAltStateChange(DataSource&) {

@@ -27,6 +27,7 @@ namespace pp {
 TabDadosTransp::TabDadosTransp(TfrmParamPla& form) : AbaParamPla(form, *form.tshDadosTransp, form.mnuDadosTransp) {
   f.scbDadosTransp->onEnter = [this](Control&) { scbDadosTranspEnter(); };
   f.dbePeMinCont->onKeyPress = [this](Control&, char32_t& key) { dbePeMinContKeyPress(key); };
+  f.dbgUnidMedidaFili->onKeyDown = [this](Control&, Key& key, ShiftState shift) { dbgUnidMedidaFiliKeyDown(key, shift); };
   ClientDataSet& unidades = *f.cdsUnidMedidaFili;
   unidades.beforeInsert = [this](ClientDataSet& ds) { cdsUnidMedidaFiliBeforeInsert(ds); };
   unidades.afterEdit = [this](ClientDataSet& ds) { cdsUnidMedidaFiliAfterEdit(ds); };
@@ -36,6 +37,7 @@ TabDadosTransp::TabDadosTransp(TfrmParamPla& form) : AbaParamPla(form, *form.tsh
 TabDadosTransp::~TabDadosTransp() {
   f.scbDadosTransp->onEnter = nullptr;
   f.dbePeMinCont->onKeyPress = nullptr;
+  f.dbgUnidMedidaFili->onKeyDown = nullptr;
   ClientDataSet& unidades = *f.cdsUnidMedidaFili;
   unidades.beforeInsert = unidades.afterEdit = unidades.beforePost = nullptr;
 }
@@ -65,10 +67,17 @@ void TabDadosTransp::depoisConfirmar() {
   f.Habilita(false, true, false, false, true);
   f.habilitaGravacao(false);
   if (unidades.active() && unidades.changeCount() > 0) {
-    Aguarde aguarde(&f, 1);
-    const Variant delta(std::make_shared<DataPacket>(unidades.delta()));
-    Consiste::CheckResultServ(
-        f.netParamPla->appServer().call("SetUnidMedFili", {Variant(f.branchCode()), delta}), true, 0);
+    try {
+      Aguarde aguarde(&f, 1);
+      const Variant delta(std::make_shared<DataPacket>(unidades.delta()));
+      Consiste::CheckResultServ(
+          f.netParamPla->appServer().call("SetUnidMedFili", {Variant(f.branchCode()), delta}), true, 0);
+    } catch (...) {
+      // Nothing was stored: the changes stay pending and the screen locked
+      // on them, with cancel and confirm usable again.
+      cdsUnidMedidaFiliAfterEdit(unidades);
+      throw;
+    }
     // Saved: the same changes are not sent again by a later confirm.
     unidades.mergeChangeLog();
   }
@@ -133,7 +142,13 @@ void TabDadosTransp::dbePeMinContKeyPress(char32_t& key) {
   if (key == U'e' || key == U'E') key = 0;
 }
 
-// The rows are the server's units of measure: the grid never adds one.
+// The rows are the server's units of measure: the grid neither removes one
+// (the server keeps every unit's row, so a removal could never be saved)
+// nor adds one.
+void TabDadosTransp::dbgUnidMedidaFiliKeyDown(Key& key, ShiftState shift) {
+  if (key == keys::del && shift.ctrlOnly()) key = keys::none;
+}
+
 void TabDadosTransp::cdsUnidMedidaFiliBeforeInsert(ClientDataSet&) { throw Abort(); }
 
 // Editing the sample quantities locks everything but this tab, its cancel

@@ -1,5 +1,6 @@
 #pragma once
 // Tab "Dados para Transporte" (tshDadosTransp) of page "Filial": transport data: minimum weight and the branch's measure units.
+#include "forms/keys.h"
 #include "shell/param_pla_tab.h"
 
 namespace pp {
@@ -29,6 +30,7 @@ class TabDadosTransp : public AbaParamPla {
   // --- the tab's own handlers
   void scbDadosTranspEnter();
   void dbePeMinContKeyPress(char32_t& key);
+  void dbgUnidMedidaFiliKeyDown(Key& key, ShiftState shift);
   void cdsUnidMedidaFiliBeforeInsert(ClientDataSet& ds);
   void cdsUnidMedidaFiliAfterEdit(ClientDataSet& ds);
   void cdsUnidMedidaFiliBeforePost(ClientDataSet& ds);

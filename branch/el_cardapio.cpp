@@ -70,7 +70,7 @@ TabElCardapio::~TabElCardapio() {
     c->onChange = nullptr;
   }
   ClientDataSet& custo = *f.cdsIdComCusPerc;
-  custo.beforeInsert = custo.beforeEdit = custo.afterInsert = custo.afterEdit = nullptr;
+  custo.afterOpen = custo.beforeInsert = custo.beforeEdit = custo.afterInsert = custo.afterEdit = nullptr;
   custo.beforePost = custo.afterPost = custo.afterCancel = nullptr;
   f.dtsIdComCusPerc->onStateChange = nullptr;
   f.cdsServPratEquiv->beforeEdit = nullptr;
@@ -167,6 +167,7 @@ void TabElCardapio::ligaEventos() {
   g.onColExit = [this](Control& c) { dbgServPratEqvColExit(c); };
   f.cdsServPratEquiv->beforeEdit = [this](ClientDataSet& ds) { cdsServPratEquivBeforeEdit(ds); };
   ClientDataSet& custo = *f.cdsIdComCusPerc;
+  custo.afterOpen = [this](ClientDataSet&) { mostraComensais(); };
   custo.beforeInsert = [this](ClientDataSet& ds) { cdsIdComCusPercBeforeInsert(ds); };
   custo.beforeEdit = [this](ClientDataSet& ds) { cdsIdComCusPercBeforeEdit(ds); };
   custo.afterInsert = [this](ClientDataSet& ds) { cdsIdComCusPercAfterInsert(ds); };
@@ -312,11 +313,27 @@ void TabElCardapio::cdsServPratEquivBeforeEdit(ClientDataSet&) {
 
 // --- the per-capita cost basis
 
-// The combo box shows the stored basis again.
+// The cost basis is what the branch saves; the branch record's copy
+// stands in only while the branch has no cost-basis row (the record loads
+// before the basis, which may still hold the previous branch's row).
 void TabElCardapio::mostraComensais() {
   const ClientDataSet& custo = *f.cdsIdComCusPerc;
-  const std::string valor = custo.active() && !custo.isEmpty() ? custo.fieldByName("IDCOMCUSPERC").asString() : "";
+  const ClientDataSet& registro = *f.cdsParamPlaneja;
+  std::string valor;
+  if (custo.active() && !custo.isEmpty() && custo.fieldByName("CDFILIAL").asString() == f.branchCode())
+    valor = custo.fieldByName("IDCOMCUSPERC").asString();
+  else if (registro.active() && !registro.isEmpty())
+    valor = registro.fieldByName("IDCOMCUSPERC").asString();
   f.cbbComensais->setItemIndex(data::comCusPercItem(valor));
+}
+
+// The box follows once the pending change is gone: the after-cancel
+// handler runs while it is still in the change log.
+void TabElCardapio::desfazComensais() {
+  ClientDataSet& custo = *f.cdsIdComCusPerc;
+  if (custo.editing()) custo.cancel();
+  if (custo.active()) custo.cancelUpdates();
+  mostraComensais();
 }
 
 void TabElCardapio::cdsIdComCusPercBeforeInsert(ClientDataSet&) {
@@ -338,7 +355,9 @@ void TabElCardapio::cdsIdComCusPercAfterInsert(ClientDataSet&) {
 
 void TabElCardapio::cdsIdComCusPercAfterEdit(ClientDataSet& ds) { cdsIdComCusPercAfterInsert(ds); }
 
+// A branch without its row gets one: the new row names the branch.
 void TabElCardapio::cdsIdComCusPercBeforePost(ClientDataSet& ds) {
+  if (ds.fieldByName("CDFILIAL").asString().empty()) ds.fieldByName("CDFILIAL").setAsString(f.branchCode());
   ds.fieldByName("IDCOMCUSPERC").setAsString(data::comCusPercCode(f.cbbComensais->itemIndex()));
 }
 
@@ -351,7 +370,9 @@ void TabElCardapio::cdsIdComCusPercAfterPost(ClientDataSet& ds) {
           true, 0);
       ds.mergeChangeLog();
     } catch (...) {
-      ds.cancelUpdates();
+      // Nothing was stored: the choice stays in edit, to confirm again or
+      // cancel.
+      if (ds.active() && !ds.editing()) ds.edit();
       throw;
     }
     Lib00200::AtualizaFilialPadrao(*f.netEstoque, f.branchCode(), "PARAMFILIAL", "", "");

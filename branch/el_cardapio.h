@@ -58,6 +58,11 @@ class TabElCardapio : public AbaParamPla {
   void cdsIdComCusPercAfterPost(ClientDataSet& ds);
   void cdsIdComCusPercAfterCancel(ClientDataSet& ds);
   void dtsIdComCusPercStateChange(DataSource& sender);
+  // `cbbComensais` shows the stored basis: the branch's cost basis when it
+  // has its row, else the branch record's IDCOMCUSPERC.
+  void mostraComensais();
+  // Cancel of tab "Planejamento": the cost basis as stored, in the box too.
+  void desfazComensais();
 
  private:
   void ligaEventos();
@@ -65,7 +70,6 @@ class TabElCardapio : public AbaParamPla {
   void escolheTipoCusto(const char* campo, int posicao);
   bool colunaMarca() const;
   void ajustaEdicao();
-  void mostraComensais();
   bool registroEmEdicao() const;
   EstadoEdicao comCusPerc_;
 };

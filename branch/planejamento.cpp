@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "branch/el_cardapio.h"
 #include "core/errors.h"
 #include "core/packet.h"
 #include "core/variant.h"
@@ -89,10 +90,7 @@ bool TabPlanejamento::cancelar() {
       if (f.cdsUtilRetiMere->active()) f.cdsUtilRetiMere->cancelUpdates();
       if (atual && atual->editing()) atual->cancel();
     }
-    if (f.cdsIdComCusPerc->editing()) {
-      f.cdsIdComCusPerc->cancel();
-      f.cdsIdComCusPerc->cancelUpdates();
-    }
+    if (f.cdsIdComCusPerc->editing()) f.aba<TabElCardapio>().desfazComensais();
     restauraTipoCusto();
     return true;
   }
@@ -104,8 +102,7 @@ bool TabPlanejamento::cancelar() {
     }
     if (f.cdsUtilRetiMere->editing()) f.cdsUtilRetiMere->cancel();
     if (f.cdsUtilRetiMere->active()) f.cdsUtilRetiMere->cancelUpdates();
-    if (f.cdsIdComCusPerc->editing()) f.cdsIdComCusPerc->cancel();
-    if (f.cdsIdComCusPerc->active()) f.cdsIdComCusPerc->cancelUpdates();
+    f.aba<TabElCardapio>().desfazComensais();
     if (atual && atual->editing()) atual->cancel();
     restauraTipoCusto();
     throw Abort();
@@ -211,7 +208,14 @@ void TabPlanejamento::tshPlanejamentoExit(Control&) {
 }
 
 // The diners basis and the cost type are saved with the diners setting.
-void TabPlanejamento::cbbComensaisChange(Control&) {
+// The purchase-needs cost type is a field of the branch record, written by
+// the record's post: the record is edited too, or the choice would be lost.
+void TabPlanejamento::cbbComensaisChange(Control& sender) {
+  ClientDataSet& registro = *f.cdsParamPlaneja;
+  if (&sender == f.cbbTipoCustoCmp && registro.active() && !registro.editing()) {
+    f.dtsPadrao->setDataSet(&registro);
+    registro.edit();
+  }
   if (f.cdsIdComCusPerc->active() && !f.cdsIdComCusPerc->editing()) f.cdsIdComCusPerc->edit();
 }
 

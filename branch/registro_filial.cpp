@@ -166,7 +166,7 @@ void RegistroFilial::selecionaTipoCustoCmp() {
 // ---- after open -------------------------------------------------------------
 
 void RegistroFilial::cdsParamPlanejaAfterOpen(ClientDataSet&) {
-  f.cbbComensais->setItemIndex(data::comCusPercItem(campo("IDCOMCUSPERC").asString()));
+  f.aba<TabElCardapio>().mostraComensais();
   const data::ConsProd boxes = data::decodeConsProd(campo("IDCONSPROD").asString());
   f.chbMatPrima->setChecked(boxes.materiaPrima);
   f.chbConsFixo->setChecked(boxes.consumoFixo);
@@ -405,7 +405,7 @@ void RegistroFilial::cdsParamPlanejaAfterCancel(ClientDataSet& ds) {
   if (ds.changeCount() > 0) ds.cancelUpdates();
   carregaPacote(*f.cdsConsumo, f.netParamPla->appServer().call("GetConsumo", {Variant(f.branchCode())}));
   f.carregaCardDesc();
-  f.cbbComensais->setItemIndex(data::comCusPercItem(campo("IDCOMCUSPERC").asString()));
+  f.aba<TabElCardapio>().mostraComensais();
   f.coloreAmostras();
   for (const DishDefault& d : kDishDefaults)
     if (Consiste::EmptyString((f.*d.code)->text())) (f.*d.name)->setText("");

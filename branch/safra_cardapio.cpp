@@ -35,16 +35,16 @@ TabSafra::TabSafra(TfrmParamPla& form)
 void TabSafra::entrar() { tshSafraEnter(); }
 void TabSafra::aoEntrarPagina() { tshSafraEnter(); }
 
-// A branch without a parameter record gets an empty one, saved at once.
+// A branch without a parameter record gets an empty one, saved at once;
+// its samples then show the colours it was stored with.
 void TabSafra::aoMudarPagina() {
   f.carregaFilial();
   if (f.cdsParamPlaneja->isEmpty()) {
     f.cdsParamPlaneja->insert();
     f.cdsParamPlaneja->fieldByName("CDFILIAL").setAsString(f.branchCode());
     f.cdsParamPlaneja->post();
-  } else {
-    f.coloreAmostras();
   }
+  f.coloreAmostras();
   tshSafraEnter();
 }
 

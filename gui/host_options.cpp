@@ -56,7 +56,8 @@ std::string hostUsage() {
          "  --library ARQUIVO      biblioteca do módulo de telas\n"
          "  --screenshot ARQ.png   desenha a tela fora da janela e grava a imagem\n"
          "  --form PLA01900|PLA01901  tela do --screenshot\n"
-         "  --page P --tab T       página e aba ativas no --screenshot\n";
+         "  --page P --tab T       página e aba ativas no --screenshot\n"
+         "  --script ROTEIRO.pps   executa o roteiro na tela (sem janela) e sai: 0 se tudo conferiu\n";
 }
 
 ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
@@ -87,11 +88,13 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
     else if (arg == "--db") o.database = next();
     else if (arg == "--library") o.library = next();
     else if (arg == "--screenshot") o.screenshot = next();
+    else if (arg == "--script") o.script = next();
     else if (arg == "--form") checkForm(o.form = next());
     else if (arg == "--page") o.page = next();
     else if (arg == "--tab") o.tab = next();
     else throw Error("Opção desconhecida: " + arg + "\n" + hostUsage());
   }
+  if (!o.script.empty() && !o.screenshot.empty()) throw Error("--script e --screenshot não valem juntos.");
   if (o.screenshot.empty() && (!o.page.empty() || !o.tab.empty()))
     throw Error("--page e --tab só valem com --screenshot.");
   return parsed;

@@ -22,6 +22,9 @@ struct HostOptions {
   std::string database;  // the suite database for the host's queries; empty: the demo database, if any
   std::string library;   // the module's shared library; empty: the usual places
 
+  // Scenario mode: run this scenario's steps on the screen and quit.
+  std::string script;
+
   // Screenshot mode: render offscreen into this PNG and quit.
   std::string screenshot;
   std::string form = "PLA01900";  // PLA01900 or PLA01901

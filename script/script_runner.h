@@ -1,33 +1,19 @@
 #pragma once
-// Runs a scenario against the headless screen: the in-process server on a
-// fresh copy of a fixture database, scripted dialogs and search windows,
-// and every user action through the input API. Each failed expectation is
-// reported with its line; a failed action (an unknown component, a step
-// that cannot run) counts as a failure too.
+// Runs a scenario in process, with no display: the application server inside
+// the process on a fresh copy of a fixture database, the screen module
+// loaded from the build tree (or the path given). The steps themselves run
+// in ScenarioRunner (scenario_runner.h).
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "script_parser.h"
+#include "scenario_runner.h"
 
-namespace pp {
-class Application;
-class Component;
-class Control;
-class Form;
-class ScriptedServices;
-namespace db {
-class Connection;
-}
-namespace host {
-class ScriptedSearch;
-}
-namespace server {
+namespace pp::server {
 class EmbeddedServer;
 }
-}  // namespace pp
 
 namespace pp::script {
 
@@ -38,11 +24,6 @@ struct RunnerOptions {
   // More forms "open NAME" shows (lower-case names), for tests that drive a
   // small form of their own.
   std::map<std::string, std::function<void(Application&)>> forms;
-};
-
-struct Failure {
-  int line = 0;
-  std::string text;
 };
 
 class ScriptRunner {
@@ -58,38 +39,17 @@ class ScriptRunner {
 
  private:
   void setUp();
-  void runUntil(Form* modal);
-  void runStep(const Step& step);
-  void fail(const Step& step, const std::string& text);
-
-  void doContext(const Step& s);
-  bool doAction(const Step& s);
-  bool doOpen(const Step& s);
-  void doAnswer(const Step& s);
-  void doSearch(const Step& s);
-  void doExpect(const Step& s);
-  void expectProperty(const Step& s);
-
-  Component& find(const Step& s, const std::string& name);
-  Control& control(const Step& s, const std::string& name);
-  Form* inputForm() const;
-  Form& inputFormOrFail() const;
-  void harvestCalls();
+  void* entryPoint(const char* symbol);
 
   RunnerOptions options_;
-  std::string fileName_;
   std::string databasePath_;
   std::unique_ptr<server::EmbeddedServer> server_;
   std::shared_ptr<db::Connection> database_;
   std::unique_ptr<Application> app_;
   std::unique_ptr<ScriptedServices> services_;
   std::shared_ptr<host::ScriptedSearch> search_;
+  std::unique_ptr<ScenarioRunner> scenario_;
   void* module_ = nullptr;
-  const std::vector<Step>* steps_ = nullptr;
-  std::size_t pc_ = 0;
-  std::size_t errorsSeen_ = 0;
-  std::vector<Failure> failures_;
-  std::vector<std::string> calls_;  // the methods the server was called with, oldest first
 };
 
 }  // namespace pp::script

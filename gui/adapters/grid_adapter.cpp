@@ -42,6 +42,7 @@ int GridTableModel::rowCount(const QModelIndex& parent) const { return parent.is
 int GridTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
 
 void GridTableModel::refresh() {
+  if (!adapter_.alive()) return;
   const int rows = adapter_.grid().rowCount();
   const int cols = int(adapter_.shownColumns().size());
   if (rows != rows_ || cols != cols_) {
@@ -56,12 +57,13 @@ void GridTableModel::refresh() {
 }
 
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  if (role != Qt::DisplayRole || !index.isValid() || !adapter_.alive()) return {};
   return QString::fromStdString(adapter_.grid().cellText(index.row(), adapter_.gridColumn(index.column())));
 }
 
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= cols_) return {};
+  // A grid freed with its form (its widget goes later) has nothing to show.
+  if (orientation != Qt::Horizontal || section < 0 || section >= cols_ || !adapter_.alive()) return {};
   Column& column = adapter_.grid().column(adapter_.gridColumn(section));
   switch (role) {
     case Qt::DisplayRole: return symbolText(column.title().font.name, column.titleCaption());
@@ -82,6 +84,7 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
 // --- painting
 
 void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  if (!adapter_.alive()) return;
   DBGrid& grid = adapter_.grid();
   const int column = adapter_.gridColumn(index.column());
   const Rect cell = grid.cellRect(index.row(), column);

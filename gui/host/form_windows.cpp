@@ -189,7 +189,8 @@ void FormWindows::runModal(Form& form) {
   dialog.show();
   dialog.adjustSize();
   if (onWindowShown) onWindowShown(form, *view);
-  if (!ended()) loop.exec();
+  if (modalDriver) modalDriver(form);
+  else if (!ended()) loop.exec();
   windows_.erase(&form);
   for (auto* filter : dialog.findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly))
     if (auto* c = dynamic_cast<CloseToModel*>(filter)) c->forget();

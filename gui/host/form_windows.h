@@ -41,6 +41,9 @@ class FormWindows : public QObject {
   std::function<void(Form&, FormView&)> onWindowShown;
   // Called after every user action of any form (menus follow the active form).
   std::function<void()> onActionDone;
+  // Runs a modal session once its dialog is shown; by default a local event
+  // loop until the user ends it (a scenario run plays its steps instead).
+  std::function<void(Form&)> modalDriver;
 
  private:
   struct Entry {

@@ -16,6 +16,7 @@
 #include "main_window.h"
 #include "module_loader.h"
 #include "screenshot.h"
+#include "script_mode.h"
 #include "services/qt_dialogs.h"
 
 namespace {
@@ -60,7 +61,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   const pp::gui::HostOptions& options = parsed.options;
-  if (!options.screenshot.empty() && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The unattended modes need no display.
+  const bool unattended = !options.screenshot.empty() || !options.script.empty();
+  if (unattended && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("plaparam-host"));
@@ -81,6 +84,13 @@ int main(int argc, char** argv) {
   if (!options.screenshot.empty()) {
     if (!databaseError.empty()) std::fprintf(stderr, "plaparam-host: %s\n", databaseError.c_str());
     return pp::gui::runScreenshot(window, options);
+  }
+  if (!options.script.empty()) {
+    if (!databaseError.empty()) std::fprintf(stderr, "plaparam-host: %s\n", databaseError.c_str());
+    const int status = pp::gui::runScript(window, module, options);
+    for (pp::Form* f : app.forms()) f->release();
+    app.processReleases();
+    return status;
   }
   pp::gui::installQtServices(&window);
   window.show();

@@ -80,6 +80,13 @@ void MainWindow::refreshStatus() {
   branch_->setText(text);
 }
 
+void MainWindow::actionDone() {
+  windows_->sync();
+  followActiveForm();
+  if (Form* active = app_.activeForm())
+    if (FormView* view = windows_->viewOf(active)) view->applyFocus();
+}
+
 void MainWindow::followActiveForm() {
   Form* active = app_.activeForm();
   if (active && active->formStyle() != FormStyle::MDIChild) return;  // dialogs keep the host menus

@@ -37,6 +37,9 @@ class MainWindow : public QMainWindow {
   FormWindows& windows() const { return *windows_; }
   QMdiArea& mdi() const { return *mdi_; }
   void refreshStatus();
+  // After an action that did not come through Qt (a scenario's step): the
+  // windows and menus follow the model, and the Qt focus its focused control.
+  void actionDone();
 
  private:
   void followActiveForm();

@@ -114,7 +114,7 @@ void GuiHostTest::everyOptionReachesTheSession() {
 void GuiHostTest::badOptionsAreRefusedWithAMessage() {
   const std::vector<std::vector<std::string>> cases = {
       {"--server", "host:porta"}, {"--module", "x"}, {"--form", "PLA09999"}, {"--desconhecida"}, {"--token"},
-      {"--page", "Geral"}};
+      {"--page", "Geral"}, {"--script"}, {"--script", "a.pps", "--screenshot", "a.png"}};
   for (const auto& args : cases) {
     bool refused = false;
     try {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -79,6 +80,42 @@ TEST(ScriptRunner, DocumentedExamplesPass) {
   }
   std::filesystem::remove(file);
   EXPECT_GE(examples, 2);
+}
+
+// The failure lines plaparam-script prints for a script, without the file
+// name (the screen module loads into the program as into the host).
+std::vector<std::string> programFailures(const std::string& text) {
+  const auto file = std::filesystem::temp_directory_path() / ("erros-" + std::to_string(getpid()) + ".pps");
+  std::ofstream(file) << text;
+  FILE* out = popen((std::string(PLAPARAM_SCRIPT_EXE) + " " + file.string()).c_str(), "r");
+  std::vector<std::string> lines;
+  char buffer[512];
+  while (out && std::fgets(buffer, sizeof buffer, out)) {
+    std::string line = buffer;
+    const std::size_t at = file.string().size() + 1;
+    if (line.rfind(file.string() + ":", 0) != 0 || !std::isdigit(static_cast<unsigned char>(line[at]))) continue;
+    lines.push_back(line.substr(at, line.size() - at - 1));
+  }
+  if (out) pclose(out);
+  std::filesystem::remove(file);
+  return lines;
+}
+
+// Every error the screen shows must be the one a step provoked: one left
+// unchecked fails the line that showed it, also at the end of the script,
+// and "expect error" checks the last one with any before it reported.
+TEST(ScriptRunner, AnErrorNoStepCheckedFailsItsLine) {
+  const std::string opening =
+      "context branch=0004 module=43\nopen PLA01900\ntab pgcPadrao tshFilial\nreplace medCdFilial \"9999\"\n";
+  const std::string unknown = "\"Filial 9999 não cadastrada.\"";
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"focus dbeCdNutriente1\nexpect medCdFilial.Focused = True\nexpect error " + unknown + "\n", {}},
+      {"focus dbeCdNutriente1\nexpect medCdFilial.Focused = True\nfocus dbeCdNutriente1\nexpect error " + unknown + "\n",
+       {"5: erro não esperado: " + unknown}},
+      {"focus dbeCdNutriente1\nfocus dbeCdNutriente1\nexpect error " + unknown + "\n", {"5: erro não esperado: " + unknown}},
+      {"focus dbeCdNutriente1\nexpect medCdFilial.Focused = True\n", {"5: erro não esperado: " + unknown}},
+  };
+  for (const auto& [steps, failures] : cases) EXPECT_EQ(programFailures(opening + steps), failures) << steps;
 }
 
 TEST(ScriptParser, MalformedLinesNameTheirLine) {
