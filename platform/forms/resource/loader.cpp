@@ -5,6 +5,8 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "forms/resource/embedded.h"
 #include "forms/resource/load_context.h"
@@ -14,10 +16,40 @@ namespace pp::resource {
 
 namespace {
 
+// What loading a parsed resource looked up in the registry, kept with the
+// parsed text so that the next form made from it finds each class and
+// property setter without a search by name. It holds while the registry
+// stays unchanged.
+class Plan {
+ public:
+  struct Step {
+    const ClassInfo* created = nullptr;      // the class a new object is made of
+    const ResolvedClass* setterClass = nullptr;  // the class `setters` were found in
+    std::vector<const Setter*> setters;      // one per property; null: not a plain property
+  };
+
+  std::recursive_mutex& mutex() { return mutex_; }
+  // Forgets everything when the registry is another one or has changed.
+  void startLoad(const ClassRegistry& registry) {
+    const std::uint64_t generation = registry.generation();
+    if (&registry == registry_ && generation == generation_) return;
+    steps_.clear();
+    registry_ = &registry;
+    generation_ = generation;
+  }
+  Step& step(const Object& o) { return steps_[&o]; }
+
+ private:
+  std::recursive_mutex mutex_;  // one load at a time fills it
+  const ClassRegistry* registry_ = nullptr;
+  std::uint64_t generation_ = 0;
+  std::unordered_map<const Object*, Step> steps_;
+};
+
 class Loader {
  public:
-  Loader(const ClassRegistry& registry, Component& root, const std::string& file)
-      : registry_(registry), ctx_(registry, root, file) {}
+  Loader(const ClassRegistry& registry, Component& root, const std::string& file, Plan* plan = nullptr)
+      : registry_(registry), ctx_(registry, root, file), plan_(plan) {}
 
   void run(const Object& top) {
     Component& root = ctx_.root();
@@ -25,7 +57,7 @@ class Loader {
     if (!cls || !cls->isInstance || !cls->isInstance(root)) cls = registry_.classOf(root);
     if (!cls) ctx_.fail(top.line, "classe desconhecida '" + top.className + "'");
     if (!top.name.empty() && !sameName(root.name(), top.name)) root.setName(top.name);
-    apply(root, *cls, top.properties);
+    apply(root, *cls, top);
     for (const Object& child : top.children) load(child, root);
     ctx_.finish();
     loaded(root, *cls, top.line);
@@ -33,16 +65,22 @@ class Loader {
 
  private:
   void load(const Object& o, Component& container) {
-    Component* c = o.inherited ? existing(o) : create(o, container);
-    const ClassInfo* cls = registry_.classOf(*c);
-    if (!o.inherited) cls = registry_.find(o.className);
-    apply(*c, *cls, o.properties);
+    const ClassInfo* cls = nullptr;
+    Component* c = nullptr;
+    if (o.inherited) {
+      c = existing(o);
+      cls = registry_.classOf(*c);
+    } else {
+      cls = &creatableClass(o);
+      c = create(o, *cls, container);
+    }
+    apply(*c, *cls, o);
     for (const Object& child : o.children) load(child, *c);
     loaded(*c, *cls, o.line);
   }
 
   void loaded(Component& c, const ClassInfo& cls, int line) {
-    for (const ClassInfo* info : registry_.chain(cls)) {
+    for (const ClassInfo* info : registry_.resolve(cls).chain) {
       if (!info->loaded) continue;
       ctx_.setLine(line);
       try {
@@ -56,7 +94,7 @@ class Loader {
   }
 
   bool fallback(Component& c, const ClassInfo& cls, const Property& p) {
-    for (const ClassInfo* info : registry_.chain(cls))
+    for (const ClassInfo* info : registry_.resolve(cls).chain)
       if (info->fallback && info->fallback(c, p.name, p.value, ctx_)) return true;
     return false;
   }
@@ -72,17 +110,24 @@ class Loader {
     return c;
   }
 
-  Component* create(const Object& o, Component& container) {
+  const ClassInfo& creatableClass(const Object& o) {
+    Plan::Step* step = plan_ ? &plan_->step(o) : nullptr;
+    if (step && step->created) return *step->created;
     const ClassInfo* cls = registry_.find(o.className);
     if (!cls) ctx_.fail(o.line, "classe desconhecida '" + o.className + "'");
     if (!cls->create) ctx_.fail(o.line, "a classe '" + o.className + "' não pode ser criada por um recurso");
+    if (step) step->created = cls;
+    return *cls;
+  }
+
+  Component* create(const Object& o, const ClassInfo& cls, Component& container) {
     if (!o.name.empty() && ctx_.lookup(o.name)) ctx_.fail(o.line, "nome repetido '" + o.name + "'");
     ctx_.setLine(o.line);
     Component* c = nullptr;
     try {
-      c = cls->create(ctx_.root());
+      c = cls.create(ctx_.root());
       c->setName(o.name);
-      if (const Attach* attach = registry_.findAttach(*cls)) (*attach)(*c, container, ctx_);
+      if (const Attach* attach = registry_.resolve(cls).attach) (*attach)(*c, container, ctx_);
     } catch (const ResourceError&) {
       throw;
     } catch (const std::exception& e) {
@@ -91,10 +136,27 @@ class Loader {
     return c;
   }
 
-  void apply(Component& c, const ClassInfo& cls, const std::vector<Property>& properties) {
-    for (const Property& p : properties) {
+  // The setter of each property of `o` in `cls`, as the plan has them or
+  // found now.
+  const std::vector<const Setter*>& settersFor(const ClassInfo& cls, const Object& o) {
+    const ResolvedClass& resolved = registry_.resolve(cls);
+    Plan::Step& step = plan_ ? plan_->step(o) : scratch_;
+    if (plan_ && step.setterClass == &resolved) return step.setters;
+    step.setterClass = &resolved;
+    step.setters.clear();
+    for (const Property& p : o.properties) {
+      const auto found = resolved.properties.find(p.name);
+      step.setters.push_back(found == resolved.properties.end() ? nullptr : found->second);
+    }
+    return step.setters;
+  }
+
+  void apply(Component& c, const ClassInfo& cls, const Object& o) {
+    const std::vector<const Setter*>& setters = settersFor(cls, o);
+    for (std::size_t i = 0; i < o.properties.size(); ++i) {
+      const Property& p = o.properties[i];
       ctx_.setLine(p.line);
-      const Setter* set = registry_.findProperty(cls, p.name);
+      const Setter* set = setters[i];
       try {
         if (set) {
           (*set)(c, p.value, ctx_);
@@ -111,6 +173,8 @@ class Loader {
 
   const ClassRegistry& registry_;
   LoadContext ctx_;
+  Plan* plan_;
+  Plan::Step scratch_;  // for a load without a plan
 };
 
 }  // namespace
@@ -124,19 +188,26 @@ void loadResourceText(Component& root, const std::string& text, const std::strin
 // An embedded resource never changes: it is parsed once, and every form
 // made from it afterwards only applies the parsed objects.
 void loadResource(Component& root, std::string_view fileName, const ClassRegistry& registry) {
+  struct Parsed {
+    Object top;
+    Plan plan;
+  };
   static std::mutex mutex;
-  static std::map<std::string, std::shared_ptr<const Object>, std::less<>> parsed;
-  std::shared_ptr<const Object> top;
+  static std::map<std::string, std::shared_ptr<Parsed>, std::less<>> parsed;
+  std::shared_ptr<Parsed> entry;
   {
     std::lock_guard<std::mutex> lock(mutex);
     auto it = parsed.find(fileName);
-    if (it == parsed.end())
-      it = parsed.emplace(std::string(fileName), std::make_shared<const Object>(parseResource(
-                                                     embeddedText(fileName), std::string(fileName))))
-               .first;
-    top = it->second;
+    if (it == parsed.end()) {
+      auto fresh = std::make_shared<Parsed>();
+      fresh->top = parseResource(embeddedText(fileName), std::string(fileName));
+      it = parsed.emplace(std::string(fileName), std::move(fresh)).first;
+    }
+    entry = it->second;
   }
-  Loader(registry, root, std::string(fileName)).run(*top);
+  std::lock_guard<std::recursive_mutex> lock(entry->plan.mutex());
+  entry->plan.startLoad(registry);
+  Loader(registry, root, std::string(fileName), &entry->plan).run(entry->top);
 }
 
 }  // namespace pp::resource
