@@ -282,6 +282,7 @@ class Connection::Run {
 };
 
 ResultSet Connection::query(const std::string& sql, const Params& params) {
+  if (observer_) observer_(sql);
   ResultSet rs;
   // The values and the row outlive the statement's hold on them.
   std::vector<Bound> bound;
@@ -317,6 +318,7 @@ ResultSet Connection::query(const std::string& sql, const Params& params) {
 }
 
 long long Connection::execute(const std::string& sql, const Params& params) {
+  if (observer_) observer_(sql);
   std::vector<Bound> bound;
   std::optional<Run> run;
   try {

@@ -3,6 +3,7 @@
 // default) or PostgreSQL (a libpq connection string). Statements take named
 // parameters and answer rows of variants; nothing is ever spliced into the
 // SQL text.
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -59,6 +60,12 @@ class Connection {
   // Runs a statement that returns no rows; answers the number of rows touched.
   long long execute(const std::string& sql, const Params& params = {});
 
+  // Told the text of every statement before it runs, so that tests and
+  // benchmarks can see what a screen asks of the database; empty: none.
+  void setStatementObserver(std::function<void(const std::string& sql)> observer) {
+    observer_ = std::move(observer);
+  }
+
   // Refreshes the planner's statistics (row counts, key spread) of every
   // table, so that reads take index plans instead of scans; for after a bulk
   // load or a change of the schema. Outside a transaction.
@@ -91,6 +98,7 @@ class Connection {
   std::unique_ptr<Impl> impl_;
   Dialect dialect_;
   bool inTransaction_ = false;
+  std::function<void(const std::string& sql)> observer_;
 };
 
 // Registers NVL(a, b) on a SQLite connection so that texts written for the

@@ -37,33 +37,33 @@ void Component::destroyComponents() {
   while (!components_.empty()) delete components_.back();
 }
 
-namespace {
-std::string nameKey(std::string_view name) {
-  std::string key(name);
-  for (char& c : key)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return key;
+std::size_t NameHash::operator()(std::string_view name) const {
+  std::size_t h = 14695981039346656037ull;  // FNV-1a over the lower-case bytes
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    h = (h ^ (u >= 'A' && u <= 'Z' ? u + 32u : u)) * 1099511628211ull;
+  }
+  return h;
 }
-}  // namespace
 
 void Component::setName(const std::string& name) {
   const std::string old = name_;
   if (!update(name_, name, prop::name) || !owner_ || !owner_->indexValid_) return;
   auto& index = owner_->index_;
-  const auto it = old.empty() ? index.end() : index.find(nameKey(old));
+  const auto it = old.empty() ? index.end() : index.find(old);
   if (it != index.end() && it->second == this)
     owner_->forgetNameIndex();  // another of the old name may come forward
   else if (!name_.empty())
-    index.try_emplace(nameKey(name_), this);
+    index.try_emplace(name_, this);
 }
 
 void Component::setTag(long tag) { update(tag_, tag, prop::tag); }
 
-const std::unordered_map<std::string, Component*>& Component::nameIndex() const {
+const Component::NameIndex& Component::nameIndex() const {
   if (!indexValid_) {
     index_.clear();
     for (Component* c : components_)
-      if (!c->name_.empty()) index_.try_emplace(nameKey(c->name_), c);
+      if (!c->name_.empty()) index_.try_emplace(c->name_, c);
     indexValid_ = true;
   }
   return index_;
@@ -72,7 +72,7 @@ const std::unordered_map<std::string, Component*>& Component::nameIndex() const 
 Component* Component::findComponent(std::string_view name) const {
   if (name.empty() || components_.empty()) return nullptr;
   const auto& index = nameIndex();
-  const auto it = index.find(nameKey(name));
+  const auto it = index.find(name);
   return it == index.end() ? nullptr : it->second;
 }
 
@@ -85,7 +85,9 @@ void Component::setOwner(Component* owner) {
 void Component::insertComponent(Component* c) {
   components_.push_back(c);
   c->owner_ = this;
-  if (indexValid_ && !c->name_.empty()) index_.try_emplace(nameKey(c->name_), c);
+  if (!c->components_.empty()) ++owners_;
+  if (components_.size() == 1 && owner_) ++owner_->owners_;
+  if (indexValid_ && !c->name_.empty()) index_.try_emplace(c->name_, c);
 }
 
 void Component::removeComponent(Component* c) {
@@ -94,8 +96,10 @@ void Component::removeComponent(Component* c) {
   else
     components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
   c->owner_ = nullptr;
+  if (!c->components_.empty()) --owners_;
+  if (components_.empty() && owner_) --owner_->owners_;
   if (indexValid_ && !c->name_.empty()) {
-    const auto it = index_.find(nameKey(c->name_));
+    const auto it = index_.find(c->name_);
     if (it != index_.end() && it->second == c) forgetNameIndex();
   }
 }

@@ -45,6 +45,20 @@ inline constexpr std::string_view repaint = "repaint";  // asked to redraw
 inline constexpr std::string_view destroying = "destroying";
 }  // namespace prop
 
+// True when the names are equal ignoring ASCII case, as component names are.
+bool sameName(std::string_view a, std::string_view b);
+
+// Hashing and equality of names ignoring ASCII case, so that a name is
+// looked up as it is written, without a lower-case copy.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const;
+};
+struct NameEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return sameName(a, b); }
+};
+
 // Called after a property of `sender` changed, and once with
 // prop::destroying when it starts being freed (a control tells it while
 // still a WinControl/Control, before its children and parent let go);
@@ -75,6 +89,9 @@ class Component {
   Component* findComponent(std::string_view name) const;
   // Moves this component to another owner (null: the caller owns it).
   void setOwner(Component* owner);
+  // True when some owned component owns components itself; a search of the
+  // whole ownership tree stops here otherwise.
+  bool ownsOwners() const { return owners_ != 0; }
 
   // Observers for a view that mirrors this component. Returns an id for
   // removeObserver.
@@ -103,17 +120,19 @@ class Component {
   void insertComponent(Component* c);
   void removeComponent(Component* c);
 
-  // The owned components by lower-case name (the first of a name wins),
+  // The owned components by name, any case (the first of a name wins),
   // built on the first lookup and kept up to date afterwards; a form looks
   // its several hundred components up by name many times while it is made.
-  const std::unordered_map<std::string, Component*>& nameIndex() const;
+  using NameIndex = std::unordered_map<std::string, Component*, NameHash, NameEqual>;
+  const NameIndex& nameIndex() const;
   void forgetNameIndex() const { indexValid_ = false; }
 
   std::string name_;
   long tag_ = 0;
   Component* owner_ = nullptr;
   std::vector<Component*> components_;
-  mutable std::unordered_map<std::string, Component*> index_;
+  std::size_t owners_ = 0;  // owned components that own components
+  mutable NameIndex index_;
   mutable bool indexValid_ = false;
   struct ObserverEntry {
     int id;
@@ -122,8 +141,5 @@ class Component {
   std::vector<ObserverEntry> observers_;
   int nextObserverId_ = 1;
 };
-
-// True when the names are equal ignoring ASCII case, as component names are.
-bool sameName(std::string_view a, std::string_view b);
 
 }  // namespace pp

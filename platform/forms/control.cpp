@@ -27,7 +27,7 @@ void Control::setParent(WinControl* parent) {
   if (parent) {
     int order = 0;
     for (Control* c : parent->children_)
-      if (dynamic_cast<WinControl*>(c)) order = std::max(order, c->tabOrder_ + 1);
+      if (c->asWinControl()) order = std::max(order, c->tabOrder_ + 1);
     tabOrder_ = order;
     parent->insertChild(this);
     if (parentFont_) applyFont(parent->font());
@@ -44,7 +44,7 @@ void Control::setParent(WinControl* parent) {
 Form* Control::form() const {
   const Control* top = this;
   while (top->parent_) top = top->parent_;
-  return dynamic_cast<Form*>(const_cast<Control*>(top));
+  return const_cast<Control*>(top)->asForm();
 }
 
 bool Control::isWithin(const Control* ancestor) const {
@@ -79,7 +79,7 @@ bool Control::showing() const {
   const Control* c = this;
   for (; c->parent_; c = c->parent_)
     if (!c->visible_) return false;
-  return c->visible_ && dynamic_cast<const Form*>(c) != nullptr;
+  return c->visible_ && c->asForm() != nullptr;
 }
 
 void Control::setBounds(int left, int top, int width, int height) {
@@ -93,7 +93,7 @@ void Control::setBounds(int left, int top, int width, int height) {
   height_ = height;
   changed(prop::bounds);
   if (resized) {
-    if (auto* w = dynamic_cast<WinControl*>(this)) {
+    if (WinControl* w = asWinControl()) {
       // Only a resize keeps distances: a container taking its first size
       // places nothing anew.
       if (wasSized) w->anchorChildren(dw, dh);
@@ -131,7 +131,7 @@ void Control::applyFont(const Font& f) {
   if (f == font_) return;
   font_ = f;
   changed(prop::font);
-  if (auto* w = dynamic_cast<WinControl*>(this))
+  if (WinControl* w = asWinControl())
     for (Control* c : w->children_)
       if (c->parentFont_) c->applyFont(font_);
 }
@@ -163,7 +163,7 @@ bool Control::focused() const {
 
 void Control::setFocus() {
   Form* f = form();
-  auto* w = dynamic_cast<WinControl*>(this);
+  WinControl* w = asWinControl();
   if (!f || !w || !canFocus())
     throw Error("Não é possível mover o foco para um controle desabilitado ou invisível.");
   f->setActiveControl(w);
@@ -227,7 +227,7 @@ void WinControl::removeChild(Control* c) {
 Control* WinControl::findControl(std::string_view name) const {
   for (Control* c : children_) {
     if (sameName(c->name(), name)) return c;
-    if (auto* w = dynamic_cast<WinControl*>(c))
+    if (WinControl* w = c->asWinControl())
       if (Control* found = w->findControl(name)) return found;
   }
   return nullptr;
@@ -238,7 +238,7 @@ bool WinControl::canFocus() const { return showing() && effectiveEnabled(); }
 std::vector<WinControl*> WinControl::tabOrderList() const {
   std::vector<WinControl*> direct;
   for (Control* c : children_)
-    if (auto* w = dynamic_cast<WinControl*>(c)) direct.push_back(w);
+    if (WinControl* w = c->asWinControl()) direct.push_back(w);
   std::stable_sort(direct.begin(), direct.end(),
                    [](const WinControl* a, const WinControl* b) { return a->tabOrder() < b->tabOrder(); });
   std::vector<WinControl*> out;

@@ -53,6 +53,8 @@ class Form : public WinControl {
   explicit Form(Component* owner = nullptr);
   ~Form() override;
   std::string_view className() const override { return "TForm"; }
+  using WinControl::asForm;
+  Form* asForm() override { return this; }
 
   Application* application() const;
 

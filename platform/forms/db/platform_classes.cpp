@@ -7,13 +7,14 @@ namespace pp {
 
 namespace resource {
 ClassRegistry& platformClasses() {
-  static ClassRegistry registry = [] {
-    ClassRegistry r;
-    registerControlClasses(r);
-    registerDataClasses(r);
-    registerDbClasses(r);
-    return r;
+  static ClassRegistry registry;
+  static const bool filled = [] {
+    registerControlClasses(registry);
+    registerDataClasses(registry);
+    registerDbClasses(registry);
+    return true;
   }();
+  (void)filled;
   return registry;
 }
 }  // namespace resource

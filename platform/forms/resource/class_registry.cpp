@@ -8,21 +8,29 @@
 
 namespace pp::resource {
 
+namespace {
+// ASCII folding inline (std::tolower in the C locale, without a call per
+// character).
+unsigned char lower(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + 32) : u;
+}
+}  // namespace
+
 bool NoCaseLess::operator()(std::string_view a, std::string_view b) const {
-  // ASCII folding inline (std::tolower in the C locale, without a call per
-  // character): every property of every component of a form is looked up
-  // here while the form is made.
-  auto lower = [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + 32) : u;
-  };
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                       [&](char x, char y) { return lower(x) < lower(y); });
+}
+
+void ClassRegistry::changed() {
+  std::lock_guard<std::mutex> lock(resolvedMutex_);
+  resolved_.clear();
 }
 
 ClassInfo& ClassRegistry::entry(const std::string& name) {
   auto& slot = classes_[name];
   if (!slot) {
+    changed();
     slot = std::make_unique<ClassInfo>();
     slot->name = name;
     order_.push_back(slot.get());
@@ -58,42 +66,44 @@ const ClassInfo* ClassRegistry::classOf(const Component& c) const {
   return best;
 }
 
+const ResolvedClass& ClassRegistry::resolve(const ClassInfo& cls) const {
+  std::lock_guard<std::mutex> lock(resolvedMutex_);
+  auto& slot = resolved_[&cls];
+  if (slot) return *slot;
+  auto r = std::make_unique<ResolvedClass>();
+  // The class first, then its bases: the nearest definition of a property
+  // or an attach rule wins.
+  std::vector<const ClassInfo*> bases;
+  for (const ClassInfo* c = &cls; c && bases.size() < 64; c = c->base.empty() ? nullptr : find(c->base)) {
+    bases.push_back(c);
+    for (const auto& [name, setter] : c->properties) r->properties.try_emplace(name, &setter);
+    if (!r->attach && c->attach) r->attach = &c->attach;
+  }
+  r->chain.assign(bases.rbegin(), bases.rend());
+  slot = std::move(r);
+  return *slot;
+}
+
 const Setter* ClassRegistry::findProperty(const ClassInfo& cls, std::string_view property) const {
-  const ClassInfo* c = &cls;
-  for (int guard = 0; c && guard < 64; ++guard) {
-    const auto it = c->properties.find(property);
-    if (it != c->properties.end()) return &it->second;
-    c = c->base.empty() ? nullptr : find(c->base);
-  }
-  return nullptr;
+  const auto& properties = resolve(cls).properties;
+  const auto it = properties.find(property);
+  return it == properties.end() ? nullptr : it->second;
 }
 
-const Attach* ClassRegistry::findAttach(const ClassInfo& cls) const {
-  const ClassInfo* c = &cls;
-  for (int guard = 0; c && guard < 64; ++guard) {
-    if (c->attach) return &c->attach;
-    c = c->base.empty() ? nullptr : find(c->base);
-  }
-  return nullptr;
-}
+const Attach* ClassRegistry::findAttach(const ClassInfo& cls) const { return resolve(cls).attach; }
 
-std::vector<const ClassInfo*> ClassRegistry::chain(const ClassInfo& cls) const {
-  std::vector<const ClassInfo*> out;
-  for (const ClassInfo* c = &cls; c && out.size() < 64; c = c->base.empty() ? nullptr : find(c->base))
-    out.insert(out.begin(), c);
-  return out;
-}
+std::vector<const ClassInfo*> ClassRegistry::chain(const ClassInfo& cls) const { return resolve(cls).chain; }
 
 bool ClassRegistry::derivesFrom(const ClassInfo& cls, std::string_view base) const {
   const ClassInfo* c = &cls;
   for (int guard = 0; c && guard < 64; ++guard) {
-    if (!NoCaseLess{}(c->name, base) && !NoCaseLess{}(base, c->name)) return true;
+    if (sameName(c->name, base)) return true;
     c = c->base.empty() ? nullptr : find(c->base);
   }
   return false;
 }
 
-void ClassRegistry::ignore(std::string property) { ignored_[std::move(property)] = true; }
+void ClassRegistry::ignore(std::string property) { ignored_.insert(std::move(property)); }
 
 bool ClassRegistry::ignored(std::string_view property) const { return ignored_.find(property) != ignored_.end(); }
 

@@ -11,11 +11,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <stdexcept>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "forms/component.h"
@@ -50,6 +53,15 @@ struct ClassInfo {
   std::map<std::string, Setter, NoCaseLess> properties;
 };
 
+// A class with its bases folded in, as loading a resource needs it: every
+// property it takes (its own over its bases'), its attach rule and its
+// chain of classes, base first.
+struct ResolvedClass {
+  std::unordered_map<std::string_view, const Setter*, NameHash, NameEqual> properties;
+  const Attach* attach = nullptr;
+  std::vector<const ClassInfo*> chain;
+};
+
 template <class T>
 class ClassBuilder;
 
@@ -68,6 +80,10 @@ class ClassRegistry {
   // The `loaded` hooks of the class and its bases, base first.
   std::vector<const ClassInfo*> chain(const ClassInfo& cls) const;
   bool derivesFrom(const ClassInfo& cls, std::string_view base) const;
+  // The class with its bases folded in; made on first use and kept until
+  // the registry changes (a form of several hundred components looks up
+  // thousands of properties).
+  const ResolvedClass& resolve(const ClassInfo& cls) const;
 
   // Properties a resource may carry that the headless model does not hold
   // (design-time layout, pixel density); they are read and dropped.
@@ -75,11 +91,15 @@ class ClassRegistry {
   bool ignored(std::string_view property) const;
 
   ClassInfo& entry(const std::string& name);  // creates on first use
+  // Drops the folded classes; every change to a class goes through here.
+  void changed();
 
  private:
-  std::map<std::string, std::unique_ptr<ClassInfo>, NoCaseLess> classes_;
+  std::unordered_map<std::string, std::unique_ptr<ClassInfo>, NameHash, NameEqual> classes_;
   std::vector<const ClassInfo*> order_;  // registration order, for classOf
-  std::map<std::string, bool, NoCaseLess> ignored_;
+  std::unordered_set<std::string, NameHash, NameEqual> ignored_;
+  mutable std::mutex resolvedMutex_;
+  mutable std::unordered_map<const ClassInfo*, std::unique_ptr<ResolvedClass>> resolved_;
 };
 
 template <class T>
@@ -89,10 +109,12 @@ class ClassBuilder {
 
   // Makes the class creatable; by default `new T(&owner)`.
   ClassBuilder& creatable() {
+    registry_.changed();
     info_.create = [](Component& owner) -> Component* { return new T(&owner); };
     return *this;
   }
   ClassBuilder& creatable(std::function<T*(Component& owner)> make) {
+    registry_.changed();
     info_.create = [make = std::move(make)](Component& owner) -> Component* { return make(owner); };
     return *this;
   }
@@ -100,22 +122,26 @@ class ClassBuilder {
   ClassBuilder& attach(std::function<void(T& child, C& container, LoadContext&)> fn);
 
   ClassBuilder& loaded(std::function<void(T&, LoadContext&)> fn) {
+    registry_.changed();
     info_.loaded = [fn = std::move(fn)](Component& c, LoadContext& ctx) { fn(static_cast<T&>(c), ctx); };
     return *this;
   }
   ClassBuilder& fallback(std::function<bool(T&, const std::string&, const Value&)> fn) {
+    registry_.changed();
     info_.fallback = [fn = std::move(fn)](Component& c, const std::string& name, const Value& v, LoadContext&) {
       return fn(static_cast<T&>(c), name, v);
     };
     return *this;
   }
   ClassBuilder& prop(const std::string& name, std::function<void(T&, const Value&)> fn) {
+    registry_.changed();
     info_.properties[name] = [fn = std::move(fn)](Component& c, const Value& v, LoadContext&) {
       fn(static_cast<T&>(c), v);
     };
     return *this;
   }
   ClassBuilder& prop(const std::string& name, std::function<void(T&, const Value&, LoadContext&)> fn) {
+    registry_.changed();
     info_.properties[name] = [fn = std::move(fn)](Component& c, const Value& v, LoadContext& ctx) {
       fn(static_cast<T&>(c), v, ctx);
     };
@@ -139,6 +165,7 @@ class ClassBuilder {
 template <class T>
 ClassBuilder<T> ClassRegistry::define(std::string name, std::string base) {
   ClassInfo& info = entry(name);
+  changed();
   info.base = std::move(base);
   if constexpr (std::is_same_v<T, Component>) {
     info.isInstance = [](const Component&) { return true; };
@@ -165,6 +192,7 @@ namespace pp::resource {
 template <class T>
 template <class C>
 ClassBuilder<T>& ClassBuilder<T>::attach(std::function<void(T& child, C& container, LoadContext&)> fn) {
+  registry_.changed();
   info_.attach = [fn = std::move(fn)](Component& child, Component& container, LoadContext& ctx) {
     if constexpr (std::is_same_v<C, Component>) {
       fn(static_cast<T&>(child), container, ctx);
@@ -180,6 +208,7 @@ ClassBuilder<T>& ClassBuilder<T>::attach(std::function<void(T& child, C& contain
 template <class T>
 template <class R>
 ClassBuilder<T>& ClassBuilder<T>::ref(const std::string& name, std::function<void(T&, R*)> fn) {
+  registry_.changed();
   info_.properties[name] = [fn = std::move(fn)](Component& c, const Value& v, LoadContext& ctx) {
     T& self = static_cast<T&>(c);
     ctx.deferReference(v, typeid(R), [fn, &self](Component* target) {
@@ -197,6 +226,7 @@ ClassBuilder<T>& ClassBuilder<T>::ref(const std::string& name, std::function<voi
 
 template <class T>
 ClassBuilder<T>& ClassBuilder<T>::late(const std::string& name, std::function<void(T&, const Value&)> fn) {
+  registry_.changed();
   info_.properties[name] = [fn = std::move(fn)](Component& c, const Value& v, LoadContext& ctx) {
     T& self = static_cast<T&>(c);
     ctx.deferLate([fn, &self, v] { fn(self, v); });

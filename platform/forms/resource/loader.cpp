@@ -33,16 +33,22 @@ class Loader {
 
  private:
   void load(const Object& o, Component& container) {
-    Component* c = o.inherited ? existing(o) : create(o, container);
-    const ClassInfo* cls = registry_.classOf(*c);
-    if (!o.inherited) cls = registry_.find(o.className);
+    const ClassInfo* cls = nullptr;
+    Component* c = nullptr;
+    if (o.inherited) {
+      c = existing(o);
+      cls = registry_.classOf(*c);
+    } else {
+      cls = &creatableClass(o);
+      c = create(o, *cls, container);
+    }
     apply(*c, *cls, o.properties);
     for (const Object& child : o.children) load(child, *c);
     loaded(*c, *cls, o.line);
   }
 
   void loaded(Component& c, const ClassInfo& cls, int line) {
-    for (const ClassInfo* info : registry_.chain(cls)) {
+    for (const ClassInfo* info : registry_.resolve(cls).chain) {
       if (!info->loaded) continue;
       ctx_.setLine(line);
       try {
@@ -56,7 +62,7 @@ class Loader {
   }
 
   bool fallback(Component& c, const ClassInfo& cls, const Property& p) {
-    for (const ClassInfo* info : registry_.chain(cls))
+    for (const ClassInfo* info : registry_.resolve(cls).chain)
       if (info->fallback && info->fallback(c, p.name, p.value, ctx_)) return true;
     return false;
   }
@@ -72,17 +78,21 @@ class Loader {
     return c;
   }
 
-  Component* create(const Object& o, Component& container) {
+  const ClassInfo& creatableClass(const Object& o) {
     const ClassInfo* cls = registry_.find(o.className);
     if (!cls) ctx_.fail(o.line, "classe desconhecida '" + o.className + "'");
     if (!cls->create) ctx_.fail(o.line, "a classe '" + o.className + "' não pode ser criada por um recurso");
+    return *cls;
+  }
+
+  Component* create(const Object& o, const ClassInfo& cls, Component& container) {
     if (!o.name.empty() && ctx_.lookup(o.name)) ctx_.fail(o.line, "nome repetido '" + o.name + "'");
     ctx_.setLine(o.line);
     Component* c = nullptr;
     try {
-      c = cls->create(ctx_.root());
+      c = cls.create(ctx_.root());
       c->setName(o.name);
-      if (const Attach* attach = registry_.findAttach(*cls)) (*attach)(*c, container, ctx_);
+      if (const Attach* attach = registry_.resolve(cls).attach) (*attach)(*c, container, ctx_);
     } catch (const ResourceError&) {
       throw;
     } catch (const std::exception& e) {
@@ -92,9 +102,11 @@ class Loader {
   }
 
   void apply(Component& c, const ClassInfo& cls, const std::vector<Property>& properties) {
+    const auto& setters = registry_.resolve(cls).properties;
     for (const Property& p : properties) {
       ctx_.setLine(p.line);
-      const Setter* set = registry_.findProperty(cls, p.name);
+      const auto found = setters.find(p.name);
+      const Setter* set = found == setters.end() ? nullptr : found->second;
       try {
         if (set) {
           (*set)(c, p.value, ctx_);

@@ -7,6 +7,7 @@ namespace pp::resource {
 namespace {
 Component* findBelow(const Component& owner, std::string_view name) {
   if (Component* c = owner.findComponent(name)) return c;
+  if (!owner.ownsOwners()) return nullptr;
   for (const Component* child : owner.components())
     if (!child->components().empty())  // most own nothing
       if (Component* c = findBelow(*child, name)) return c;
