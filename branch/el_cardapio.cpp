@@ -102,16 +102,23 @@ bool TabElCardapio::confirmar() {
 
 void TabElCardapio::depoisConfirmar() { f.Habilita_aba(todasAsAbas()); }
 
-// The common cancel acts on the branch record even when only the
-// equivalent dishes were browsed.
+// With the branch record in edit, the common cancel undoes it and its
+// after-cancel loads the tab again, equivalent dishes included. With only
+// the equivalent dishes pending they are undone here: putting the record
+// into edit just to cancel it would be refused on a branch whose record
+// its default branch maintains, leaving the user unable to cancel.
 bool TabElCardapio::cancelar() {
   ClientDataSet* atual = f.dataSetPadrao();
-  if (f.cdsServPratEquiv->state() == DataSetState::Browse && !(atual && atual->editing())) {
-    f.dtsPadrao->setDataSet(f.cdsParamPlaneja);
-    if (f.cdsParamPlaneja->controlsDisabled()) f.cdsParamPlaneja->enableControls();
-    if (f.cdsParamPlaneja->active()) f.cdsParamPlaneja->edit();
-  }
-  return false;
+  if (atual && atual->editing()) return false;
+  f.confirmaCancelamento();
+  if (f.cdsServPratEquiv->active()) f.cdsServPratEquiv->cancelUpdates();
+  tshElCardapioEnter();
+  f.Habilita(false, true, false, false, true);
+  f.habilitaGravacao(false);
+  Consiste::SetChildEnabled(*f.panFiltro, true);
+  f.Habilita_aba(todasAsAbas());
+  f.carregaParamGeral();
+  return true;
 }
 
 void TabElCardapio::verificar() { tshElCardapioEnter(); }

@@ -3,14 +3,18 @@
 
 namespace pp::data {
 
+// The texts are set together, so that the parameters are declared once from
+// all of them (each text set alone declares them anew from every text).
 void configureLookupQuery(TADOIBQuery& query, const QueryDecl& decl) {
-  query.setSql(decl.sql.generic);
-  const std::pair<db::Dialect, const std::string*> own[] = {
-      {db::Dialect::Oracle, &decl.sql.oracle},       {db::Dialect::MSSQL, &decl.sql.mssql},
-      {db::Dialect::InterBase, &decl.sql.interbase}, {db::Dialect::SQLite, &decl.sql.sqlite},
-      {db::Dialect::PostgreSQL, &decl.sql.postgresql}};
-  for (const auto& [dialect, text] : own)
-    if (!text->empty()) query.setSqlFor(dialect, *text);
+  db::DialectTexts texts = query.sql();
+  texts.generic = decl.sql.generic;
+  const std::pair<std::string*, const std::string*> own[] = {
+      {&texts.oracle, &decl.sql.oracle},       {&texts.mssql, &decl.sql.mssql},
+      {&texts.interbase, &decl.sql.interbase}, {&texts.sqlite, &decl.sql.sqlite},
+      {&texts.postgresql, &decl.sql.postgresql}};
+  for (const auto& [mine, text] : own)
+    if (!text->empty()) *mine = *text;
+  query.setSql(texts);
   declareFields(query, decl.fields);
 }
 

@@ -52,28 +52,35 @@ void DataSource::dataSetDestroyed() {
 bool DataSource::hasLink(DataLink* link) const { return std::find(links_.begin(), links_.end(), link) != links_.end(); }
 
 void DataSource::addLink(DataLink* link) {
-  if (!hasLink(link)) links_.push_back(link);
+  if (hasLink(link)) return;
+  links_.push_back(link);
+  ++generation_;
 }
 
-void DataSource::removeLink(DataLink* link) { links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end()); }
+void DataSource::removeLink(DataLink* link) {
+  links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end());
+  ++generation_;
+}
 
 // Handlers may rebind controls while they are told, so every fan-out walks a
 // copy of the link list and skips links that left in the meantime.
 void DataSource::rebound() {
   const auto links = links_;
+  const std::uint64_t generation = generation_;
   for (DataLink* link : links)
-    if (hasLink(link)) tellState(link, true);
+    if (stillLinked(link, generation)) tellState(link, true);
   checkState();
 }
 
 // Tells a link that it may have turned active or inactive, and whether it
 // now edits.
 void DataSource::tellState(DataLink* link, bool activeChanged) {
+  const std::uint64_t generation = generation_;
   if (activeChanged) {
     link->activeChanged();
-    if (hasLink(link) && link->active()) link->dataSetChanged();
+    if (stillLinked(link, generation) && link->active()) link->dataSetChanged();
   }
-  if (hasLink(link) && link->editing() != link->editing_) {
+  if (stillLinked(link, generation) && link->editing() != link->editing_) {
     link->editing_ = link->editing();
     link->editingChanged();
   }
@@ -95,15 +102,17 @@ void DataSource::dataEvent(DataEvent event, Field* field, int info) {
   if (event == DataEvent::StateChange) {
     const bool activeChanged = (lastState_ == DataSetState::Inactive) != (state() == DataSetState::Inactive);
     const auto links = links_;
+    const std::uint64_t generation = generation_;
     for (DataLink* link : links)
-      if (hasLink(link)) tellState(link, activeChanged);
+      if (stillLinked(link, generation)) tellState(link, activeChanged);
     checkState();
     return;
   }
   if (event == DataEvent::UpdateRecord && onUpdateData) onUpdateData(*this);
   const auto links = links_;
+  const std::uint64_t generation = generation_;
   for (DataLink* link : links) {
-    if (!hasLink(link)) continue;
+    if (!stillLinked(link, generation)) continue;
     switch (event) {
       case DataEvent::DataSetChange: link->dataSetChanged(); break;
       case DataEvent::Scroll: link->dataSetScrolled(info); break;

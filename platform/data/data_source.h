@@ -3,6 +3,7 @@
 // one data set or none, reports that data set's state, and passes every
 // event of the data set on to its data links.
 #include <functional>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ class DataSource {
   void tellState(DataLink* link, bool activeChanged);
   void checkState();
   bool hasLink(DataLink* link) const;
+  // Whether `link` is still linked, knowing the list as it was at
+  // `generation`: the list is searched only when it changed since.
+  bool stillLinked(DataLink* link, std::uint64_t generation) const {
+    return generation == generation_ || hasLink(link);
+  }
 
   std::string name_;
   ClientDataSet* dataSet_ = nullptr;
@@ -68,6 +74,7 @@ class DataSource {
   bool autoEdit_ = true;
   DataSetState lastState_ = DataSetState::Inactive;
   std::vector<DataLink*> links_;
+  std::uint64_t generation_ = 0;  // counts the changes of links_
 };
 
 }  // namespace pp

@@ -47,14 +47,21 @@ std::size_t NameHash::operator()(std::string_view name) const {
 }
 
 void Component::setName(const std::string& name) {
-  const std::string old = name_;
-  if (!update(name_, name, prop::name) || !owner_ || !owner_->indexValid_) return;
-  auto& index = owner_->index_;
-  const auto it = old.empty() ? index.end() : index.find(old);
-  if (it != index.end() && it->second == this)
+  if (name_ == name) return;
+  // Whether the owner's index finds this component by its old name, asked
+  // before the name goes (no copy of it is kept).
+  bool indexedByOld = false;
+  if (owner_ && owner_->indexValid_ && !name_.empty()) {
+    const auto it = owner_->index_.find(name_);
+    indexedByOld = it != owner_->index_.end() && it->second == this;
+  }
+  name_ = name;
+  changed(prop::name);
+  if (!owner_ || !owner_->indexValid_) return;
+  if (indexedByOld)
     owner_->forgetNameIndex();  // another of the old name may come forward
   else if (!name_.empty())
-    index.try_emplace(name_, this);
+    owner_->index_.try_emplace(name_, this);
 }
 
 void Component::setTag(long tag) { update(tag_, tag, prop::tag); }

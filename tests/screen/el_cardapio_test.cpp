@@ -500,5 +500,40 @@ TEST_F(ElCardapioTab, ACostTypeChosenBesideTheCostBasisIsStored) {
   }
 }
 
+// Cancel undoes the equivalent-dish flags, also on a branch whose record
+// its default branch maintains (0005) and together with a cost type chosen
+// meanwhile, and gives the screen back.
+TEST_F(ElCardapioTab, CancelUndoesTheFlagsOnEveryBranch) {
+  sql("UPDATE SERVICO SET IDUTPRATRELAC = 'N'");
+  struct Case {
+    const char* branch;
+    bool costType;
+  } const cases[] = {{"0004", false}, {"0004", true}, {"0005", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.branch) + (c.costType ? " with a cost type" : ""));
+    session().filiProc = c.branch;
+    TfrmParamPla& f = abre();
+    const std::string tipo = campo("CDTIPOCUSTOPLA", c.branch);
+    ASSERT_TRUE(Input::moveToCell(*f.dbgServPratEqv, 0, "IDUTPRATRELAC")) << lastError();
+    ASSERT_TRUE(Input::doubleClick(*f.dbgServPratEqv)) << lastError();
+    if (c.costType) {
+      ASSERT_TRUE(Input::pickItem(*f.cbbTipoCust, f.cbbTipoCust->itemIndex() == 0 ? 1 : 0)) << lastError();
+    }
+    Input::answerNext(ModalResult::Yes);  // "Canc"
+    EXPECT_TRUE(Input::click(*f.sbtCancelar)) << lastError();
+    EXPECT_EQ(f.cdsServPratEquiv->changeCount(), 0);
+    f.cdsServPratEquiv->first();
+    EXPECT_EQ(f.cdsServPratEquiv->fieldByName("IDUTPRATRELAC").asString(), "N");
+    EXPECT_FALSE(f.cdsParamPlaneja->editing());
+    EXPECT_EQ(f.cbbTipoCust->text(), nomeDoTipo(tipo));
+    EXPECT_FALSE(f.sbtConfirmar->enabled());
+    EXPECT_TRUE(f.sbtAlterar->enabled());
+    EXPECT_TRUE(f.tshPlanejamento->enabled());
+    EXPECT_TRUE(f.medCdFilial->enabled());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SERVICO WHERE IDUTPRATRELAC = 'S'"), "0");
+    EXPECT_TRUE(Input::closeForm(f));
+  }
+}
+
 }  // namespace
 }  // namespace pp

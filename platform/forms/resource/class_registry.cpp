@@ -25,6 +25,12 @@ bool NoCaseLess::operator()(std::string_view a, std::string_view b) const {
 void ClassRegistry::changed() {
   std::lock_guard<std::mutex> lock(resolvedMutex_);
   resolved_.clear();
+  ++generation_;
+}
+
+std::uint64_t ClassRegistry::generation() const {
+  std::lock_guard<std::mutex> lock(resolvedMutex_);
+  return generation_;
 }
 
 ClassInfo& ClassRegistry::entry(const std::string& name) {

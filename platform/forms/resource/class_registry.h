@@ -9,6 +9,7 @@
 //
 // Hosts and modules add their own classes to pp::resource::platformClasses().
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -93,12 +94,16 @@ class ClassRegistry {
   ClassInfo& entry(const std::string& name);  // creates on first use
   // Drops the folded classes; every change to a class goes through here.
   void changed();
+  // Counts the changes: what was resolved against the registry holds while
+  // this stays the same.
+  std::uint64_t generation() const;
 
  private:
   std::unordered_map<std::string, std::unique_ptr<ClassInfo>, NameHash, NameEqual> classes_;
   std::vector<const ClassInfo*> order_;  // registration order, for classOf
   std::unordered_set<std::string, NameHash, NameEqual> ignored_;
   mutable std::mutex resolvedMutex_;
+  std::uint64_t generation_ = 0;
   mutable std::unordered_map<const ClassInfo*, std::unique_ptr<ResolvedClass>> resolved_;
 };
 

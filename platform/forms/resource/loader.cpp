@@ -5,6 +5,8 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "forms/resource/embedded.h"
 #include "forms/resource/load_context.h"
@@ -14,10 +16,40 @@ namespace pp::resource {
 
 namespace {
 
+// What loading a parsed resource looked up in the registry, kept with the
+// parsed text so that the next form made from it finds each class and
+// property setter without a search by name. It holds while the registry
+// stays unchanged.
+class Plan {
+ public:
+  struct Step {
+    const ClassInfo* created = nullptr;      // the class a new object is made of
+    const ResolvedClass* setterClass = nullptr;  // the class `setters` were found in
+    std::vector<const Setter*> setters;      // one per property; null: not a plain property
+  };
+
+  std::recursive_mutex& mutex() { return mutex_; }
+  // Forgets everything when the registry is another one or has changed.
+  void startLoad(const ClassRegistry& registry) {
+    const std::uint64_t generation = registry.generation();
+    if (&registry == registry_ && generation == generation_) return;
+    steps_.clear();
+    registry_ = &registry;
+    generation_ = generation;
+  }
+  Step& step(const Object& o) { return steps_[&o]; }
+
+ private:
+  std::recursive_mutex mutex_;  // one load at a time fills it
+  const ClassRegistry* registry_ = nullptr;
+  std::uint64_t generation_ = 0;
+  std::unordered_map<const Object*, Step> steps_;
+};
+
 class Loader {
  public:
-  Loader(const ClassRegistry& registry, Component& root, const std::string& file)
-      : registry_(registry), ctx_(registry, root, file) {}
+  Loader(const ClassRegistry& registry, Component& root, const std::string& file, Plan* plan = nullptr)
+      : registry_(registry), ctx_(registry, root, file), plan_(plan) {}
 
   void run(const Object& top) {
     Component& root = ctx_.root();
@@ -25,7 +57,7 @@ class Loader {
     if (!cls || !cls->isInstance || !cls->isInstance(root)) cls = registry_.classOf(root);
     if (!cls) ctx_.fail(top.line, "classe desconhecida '" + top.className + "'");
     if (!top.name.empty() && !sameName(root.name(), top.name)) root.setName(top.name);
-    apply(root, *cls, top.properties);
+    apply(root, *cls, top);
     for (const Object& child : top.children) load(child, root);
     ctx_.finish();
     loaded(root, *cls, top.line);
@@ -42,7 +74,7 @@ class Loader {
       cls = &creatableClass(o);
       c = create(o, *cls, container);
     }
-    apply(*c, *cls, o.properties);
+    apply(*c, *cls, o);
     for (const Object& child : o.children) load(child, *c);
     loaded(*c, *cls, o.line);
   }
@@ -79,9 +111,12 @@ class Loader {
   }
 
   const ClassInfo& creatableClass(const Object& o) {
+    Plan::Step* step = plan_ ? &plan_->step(o) : nullptr;
+    if (step && step->created) return *step->created;
     const ClassInfo* cls = registry_.find(o.className);
     if (!cls) ctx_.fail(o.line, "classe desconhecida '" + o.className + "'");
     if (!cls->create) ctx_.fail(o.line, "a classe '" + o.className + "' não pode ser criada por um recurso");
+    if (step) step->created = cls;
     return *cls;
   }
 
@@ -101,12 +136,27 @@ class Loader {
     return c;
   }
 
-  void apply(Component& c, const ClassInfo& cls, const std::vector<Property>& properties) {
-    const auto& setters = registry_.resolve(cls).properties;
-    for (const Property& p : properties) {
+  // The setter of each property of `o` in `cls`, as the plan has them or
+  // found now.
+  const std::vector<const Setter*>& settersFor(const ClassInfo& cls, const Object& o) {
+    const ResolvedClass& resolved = registry_.resolve(cls);
+    Plan::Step& step = plan_ ? plan_->step(o) : scratch_;
+    if (plan_ && step.setterClass == &resolved) return step.setters;
+    step.setterClass = &resolved;
+    step.setters.clear();
+    for (const Property& p : o.properties) {
+      const auto found = resolved.properties.find(p.name);
+      step.setters.push_back(found == resolved.properties.end() ? nullptr : found->second);
+    }
+    return step.setters;
+  }
+
+  void apply(Component& c, const ClassInfo& cls, const Object& o) {
+    const std::vector<const Setter*>& setters = settersFor(cls, o);
+    for (std::size_t i = 0; i < o.properties.size(); ++i) {
+      const Property& p = o.properties[i];
       ctx_.setLine(p.line);
-      const auto found = setters.find(p.name);
-      const Setter* set = found == setters.end() ? nullptr : found->second;
+      const Setter* set = setters[i];
       try {
         if (set) {
           (*set)(c, p.value, ctx_);
@@ -123,6 +173,8 @@ class Loader {
 
   const ClassRegistry& registry_;
   LoadContext ctx_;
+  Plan* plan_;
+  Plan::Step scratch_;  // for a load without a plan
 };
 
 }  // namespace
@@ -136,19 +188,26 @@ void loadResourceText(Component& root, const std::string& text, const std::strin
 // An embedded resource never changes: it is parsed once, and every form
 // made from it afterwards only applies the parsed objects.
 void loadResource(Component& root, std::string_view fileName, const ClassRegistry& registry) {
+  struct Parsed {
+    Object top;
+    Plan plan;
+  };
   static std::mutex mutex;
-  static std::map<std::string, std::shared_ptr<const Object>, std::less<>> parsed;
-  std::shared_ptr<const Object> top;
+  static std::map<std::string, std::shared_ptr<Parsed>, std::less<>> parsed;
+  std::shared_ptr<Parsed> entry;
   {
     std::lock_guard<std::mutex> lock(mutex);
     auto it = parsed.find(fileName);
-    if (it == parsed.end())
-      it = parsed.emplace(std::string(fileName), std::make_shared<const Object>(parseResource(
-                                                     embeddedText(fileName), std::string(fileName))))
-               .first;
-    top = it->second;
+    if (it == parsed.end()) {
+      auto fresh = std::make_shared<Parsed>();
+      fresh->top = parseResource(embeddedText(fileName), std::string(fileName));
+      it = parsed.emplace(std::string(fileName), std::move(fresh)).first;
+    }
+    entry = it->second;
   }
-  Loader(registry, root, std::string(fileName)).run(*top);
+  std::lock_guard<std::recursive_mutex> lock(entry->plan.mutex());
+  entry->plan.startLoad(registry);
+  Loader(registry, root, std::string(fileName), &entry->plan).run(entry->top);
 }
 
 }  // namespace pp::resource
