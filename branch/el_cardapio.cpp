@@ -137,19 +137,26 @@ void TabElCardapio::tshElCardapioEnter() {
   semCliques(cliques, [&] {
     carregaPacote(*f.cdsServPratEquiv,
                   f.netParamPla->appServer().call("GetServPratEquiv", {Variant(f.branchCode())}));
-    const std::string exibe = temRegistro ? registro.fieldByName("IDEXIBECUSTO").asString() : std::string();
-    if (Consiste::EmptyString(exibe)) {
-      f.chkCusto->setChecked(false);
-    } else {
-      f.chkCusto->setChecked(true);
-      if (exibe == "R")
-        f.rbtRefer->setChecked(true);
-      else
-        f.rbtReferCard->setChecked(true);
-    }
-    f.rbtRefer->setEnabled(f.chkCusto->checked());
-    f.rbtReferCard->setEnabled(f.chkCusto->checked());
+    mostraExibeCusto();
   });
+}
+
+// The cost display as the record holds it (click handling suspended by the caller).
+void TabElCardapio::mostraExibeCusto() {
+  const ClientDataSet& registro = *f.cdsParamPlaneja;
+  const bool temRegistro = registro.active() && !registro.isEmpty();
+  const std::string exibe = temRegistro ? registro.fieldByName("IDEXIBECUSTO").asString() : std::string();
+  if (Consiste::EmptyString(exibe)) {
+    f.chkCusto->setChecked(false);
+  } else {
+    f.chkCusto->setChecked(true);
+    if (exibe == "R")
+      f.rbtRefer->setChecked(true);
+    else
+      f.rbtReferCard->setChecked(true);
+  }
+  f.rbtRefer->setEnabled(f.chkCusto->checked());
+  f.rbtReferCard->setEnabled(f.chkCusto->checked());
 }
 
 // --- the tab's own handlers
@@ -187,7 +194,15 @@ void TabElCardapio::ligaEventos() {
 
 void TabElCardapio::editaRegistro() {
   f.dtsPadrao->setDataSet(f.cdsParamPlaneja);
-  if (!f.cdsParamPlaneja->editing()) f.cdsParamPlaneja->edit();
+  if (f.cdsParamPlaneja->editing()) return;
+  try {
+    f.cdsParamPlaneja->edit();
+  } catch (...) {
+    // A refused edit (the default branch keeps the record) leaves the
+    // cost display as stored; the record's own refusal restores the boxes.
+    semCliques(std::array<Control*, 3>{f.chkCusto, f.rbtRefer, f.rbtReferCard}, [this] { mostraExibeCusto(); });
+    throw;
+  }
 }
 
 void TabElCardapio::cbbmontCardChange(Control&) { editaRegistro(); }
@@ -344,6 +359,7 @@ void TabElCardapio::desfazComensais() {
 }
 
 void TabElCardapio::cdsIdComCusPercBeforeInsert(ClientDataSet&) {
+  if (retomando_) return;
   try {
     Lib00200::UtilizaFilialPadrao(*f.netEstoque, f.branchCode(), {"PARAMFILIAL"});
   } catch (...) {
@@ -378,8 +394,18 @@ void TabElCardapio::cdsIdComCusPercAfterPost(ClientDataSet& ds) {
       ds.mergeChangeLog();
     } catch (...) {
       // Nothing was stored: the choice stays in edit, to confirm again or
-      // cancel.
-      if (ds.active() && !ds.editing()) ds.edit();
+      // cancel. The default branch allowed this edit when it began, so it
+      // is not asked again (the server may be the one that failed).
+      if (ds.active() && !ds.editing()) {
+        retomando_ = true;
+        try {
+          ds.edit();
+        } catch (...) {
+          retomando_ = false;
+          throw;
+        }
+        retomando_ = false;
+      }
       throw;
     }
     Lib00200::AtualizaFilialPadrao(*f.netEstoque, f.branchCode(), "PARAMFILIAL", "", "");

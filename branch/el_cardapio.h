@@ -67,11 +67,13 @@ class TabElCardapio : public AbaParamPla {
  private:
   void ligaEventos();
   void editaRegistro();  // the standard source on the branch record, in edit
+  void mostraExibeCusto();
   void escolheTipoCusto(const char* campo, int posicao);
   bool colunaMarca() const;
   void ajustaEdicao();
   bool registroEmEdicao() const;
   EstadoEdicao comCusPerc_;
+  bool retomando_ = false;  // the cost basis back in edit after a failed save
 };
 
 }  // namespace pp

@@ -1,6 +1,7 @@
 #include "scenario_runner.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "core/errors.h"
@@ -495,6 +496,15 @@ void ScenarioRunner::expectProperty(const Step& s) {
     return;
   }
   stepFailed(target + ": esperado \"" + wanted + "\", obtido \"" + actual + "\"");
+}
+
+int reportRun(const std::string& path, std::size_t steps, const std::vector<Failure>& failures) {
+  if (failures.empty()) {
+    std::printf("%s: %zu passos, todas as expectativas atendidas\n", path.c_str(), steps);
+    return 0;
+  }
+  std::printf("%s: %zu falha(s)\n", path.c_str(), failures.size());
+  return 1;
 }
 
 }  // namespace pp::script

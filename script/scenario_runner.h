@@ -59,6 +59,10 @@ struct ScenarioEnvironment {
   std::function<void()> afterStep;
 };
 
+// Prints the summary line of a run of `path` and answers the exit status:
+// 0 when every expectation held, 1 otherwise.
+int reportRun(const std::string& path, std::size_t steps, const std::vector<Failure>& failures);
+
 class ScenarioRunner {
  public:
   explicit ScenarioRunner(ScenarioEnvironment env);

@@ -2,8 +2,6 @@
 // in-process server, with no display. Exit status 0 only when every
 // expectation held.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "core/errors.h"
 #include "script_parser.h"
@@ -38,18 +36,11 @@ int main(int argc, char** argv) {
     std::fputs(usage, stderr);
     return 2;
   }
-  std::ifstream in(scriptPath, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "plaparam-script: não foi possível ler %s\n", scriptPath.c_str());
-    return 2;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   std::vector<pp::script::Step> steps;
   try {
-    steps = pp::script::parseScript(text.str(), scriptPath);
+    steps = pp::script::readScript(scriptPath);
   } catch (const pp::Error& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    std::fprintf(stderr, "plaparam-script: %s\n", e.what());
     return 2;
   }
   std::vector<pp::script::Failure> failures;
@@ -60,10 +51,5 @@ int main(int argc, char** argv) {
   }
   for (const auto& f : failures)
     if (f.line == 0) std::printf("%s: %s\n", scriptPath.c_str(), f.text.c_str());
-  if (failures.empty()) {
-    std::printf("%s: %zu passos, todas as expectativas atendidas\n", scriptPath.c_str(), steps.size());
-    return 0;
-  }
-  std::printf("%s: %zu falha(s)\n", scriptPath.c_str(), failures.size());
-  return 1;
+  return pp::script::reportRun(scriptPath, steps.size(), failures);
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <map>
 #include <stdexcept>
 
@@ -141,6 +143,14 @@ std::vector<Step> parseScript(const std::string& text, const std::string& fileNa
     steps.push_back(std::move(step));
   }
   return steps;
+}
+
+std::vector<Step> readScript(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Error("não foi possível ler " + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return parseScript(text.str(), path);
 }
 
 }  // namespace pp::script

@@ -25,6 +25,10 @@ bool isAction(const std::string& verb);
 // unterminated text or an unknown verb or a wrong number of words.
 std::vector<Step> parseScript(const std::string& text, const std::string& fileName);
 
+// Reads and parses the script file at `path`. Throws pp::Error naming the
+// file when it cannot be read, or the parse error.
+std::vector<Step> readScript(const std::string& path);
+
 // One line split into words (exposed for the runner's sub-commands).
 std::vector<std::string> splitWords(const std::string& line, std::vector<bool>* quoted = nullptr);
 

@@ -133,9 +133,6 @@ Variant coerce(const ColumnDef& col, const Variant& v) {
   return v;
 }
 
-std::string nullSafeEquals(db::Dialect d, const std::string& column, const std::string& param) {
-  return d == db::Dialect::PostgreSQL ? column + " IS NOT DISTINCT FROM :" + param : column + " IS :" + param;
-}
 
 std::string conflictText(const std::string& table) {
   return "O registro de " + table +
@@ -207,9 +204,16 @@ class RowWriter {
   // client holds (a delete), or only those in `compare` (an update).
   std::string asRead(const Row& original, db::Params& p, const std::vector<bool>* compare = nullptr) const {
     std::string where;
+    // A plain comparison, so that the row is found by its key's index (a
+    // null-safe one would read the whole table).
     auto add = [&](const ColumnDef& col, const Variant& v) {
+      where += where.empty() ? "" : " AND ";
+      if (v.isNull()) {
+        where += col.name + " IS NULL";
+        return;
+      }
       const std::string ph = "W" + std::to_string(p.size());
-      where += (where.empty() ? "" : " AND ") + nullSafeEquals(c_.dialect(), col.name, ph);
+      where += col.name + " = :" + ph;
       p.emplace_back(ph, v);
     };
     for (std::size_t i = 0; i < map_.size(); ++i) {

@@ -19,8 +19,8 @@ void createAllTables(db::Connection& c) {
     for (const std::string& sql : createTableSql(t)) c.execute(sql);
 }
 
-// A table added after version 1: a database created since then has it from
-// version 1 already.
+// A table or an index added after version 1: a database created since then
+// has it from version 1 already.
 void createTableIfMissing(db::Connection& c, const char* name) {
   for (std::string sql : createTableSql(*findTable(name))) {
     for (const char* what : {"CREATE TABLE ", "CREATE INDEX "})
@@ -34,6 +34,7 @@ const std::vector<Migration>& migrations() {
       {1, "planning parameters and the suite tables they refer to", createAllTables},
       {2, "pending copies of default branches",
        [](db::Connection& c) { createTableIfMissing(c, "FILIPADRPEND"); }},
+      {3, "products read by code from an index", [](db::Connection& c) { createTableIfMissing(c, "PRODUTO"); }},
   };
   return list;
 }

@@ -38,17 +38,21 @@ std::string RpcService::answerBody(std::string_view body) {
   } catch (const net::RpcFault& f) {
     return serialise(net::errorMessage(f.id, f.code, f.message));
   }
-  nlohmann::json answers = nlohmann::json::array();
+  std::string answers;
   for (const net::RpcRequest& r : requests) {
-    nlohmann::json a = r.faultCode ? net::errorMessage(r.id, r.faultCode, r.faultMessage) : guardedAnswer(r);
-    if (!r.notification || r.faultCode) answers.push_back(std::move(a));
+    if (r.notification && !r.faultCode) {
+      guardedAnswer(r);
+      continue;
+    }
+    answers += answers.empty() ? "" : ",";
+    answers += r.faultCode ? serialise(net::errorMessage(r.id, r.faultCode, r.faultMessage)) : guardedAnswer(r);
   }
-  if (answers.empty()) return {};
-  return serialise(batch ? answers : answers[0]);
+  if (answers.empty() || !batch) return answers;
+  return "[" + answers + "]";
 }
 
 // Whatever a method throws becomes an error answer carrying the request's id.
-nlohmann::json RpcService::guardedAnswer(const net::RpcRequest& r) {
+std::string RpcService::guardedAnswer(const net::RpcRequest& r) {
   try {
     return answer(r);
   } catch (const std::exception& e) {
@@ -56,17 +60,20 @@ nlohmann::json RpcService::guardedAnswer(const net::RpcRequest& r) {
   } catch (...) {
     log_(r.method + ": falha desconhecida");
   }
-  return net::errorMessage(r.id, net::kInternalError, kInternalText);
+  return serialise(net::errorMessage(r.id, net::kInternalError, kInternalText));
 }
 
-nlohmann::json RpcService::answer(const net::RpcRequest& r) {
+std::string RpcService::answer(const net::RpcRequest& r) {
   using namespace net;
+  const auto errorMessage = [](const nlohmann::json& id, int code, const std::string& text) {
+    return serialise(net::errorMessage(id, code, text));
+  };
   if (r.method == kPingMethod) {
     if (r.params.size() != 1 || !r.params[0].isText())
       return errorMessage(r.id, kInvalidParams, "rpc.ping espera o nome do objeto de servidor.");
     if (!registry_.hasObject(r.params[0].asText()))
       return errorMessage(r.id, kMethodNotFound, "Objeto de servidor desconhecido: " + r.params[0].asText() + ".");
-    return resultMessage(r.id, Variant(true), {});
+    return resultText(r.id, Variant(true), {});
   }
   const Method* m = registry_.find(r.method);
   if (!m) return errorMessage(r.id, kMethodNotFound, "Método desconhecido: " + r.method + ".");
@@ -79,7 +86,7 @@ nlohmann::json RpcService::answer(const net::RpcRequest& r) {
     std::map<std::size_t, Variant> byRef;
     for (std::size_t i = 0; i < m->args.size(); ++i)
       if (m->args[i].byRef) byRef[i] = args[i];
-    return resultMessage(r.id, value, byRef);
+    return resultText(r.id, value, byRef);
   } catch (const InvalidArguments& e) {
     return errorMessage(r.id, kInvalidParams, e.what());
   } catch (const Error& e) {

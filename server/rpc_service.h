@@ -41,8 +41,8 @@ class RpcService {
 
  private:
   std::string answerBody(std::string_view body);
-  nlohmann::json guardedAnswer(const net::RpcRequest& r);
-  nlohmann::json answer(const net::RpcRequest& r);
+  std::string guardedAnswer(const net::RpcRequest& r);
+  std::string answer(const net::RpcRequest& r);
 
   std::shared_ptr<ConnectionPool> pool_;
   JsonLimits limits_;

@@ -53,7 +53,9 @@ std::vector<TableDef> build() {
                {T("CDPRODUTO", 10), T("CDARVPROD", 20), T("CDNVPRODUTO", 1), T("NMPRODUTO", 50), T("CDGRUPPROD", 10)},
                {"CDPRODUTO"},
                {fk({"CDGRUPPROD"}, "GRUPPROD")},
-               {{"CDGRUPPROD"}},
+               // The second answers the reads that join a product by its code
+               // (factors, substitutions) from the index alone.
+               {{"CDGRUPPROD"}, {"CDPRODUTO", "CDARVPROD", "NMPRODUTO"}},
                {{"CDARVPROD"}}});
   t.push_back({"NDPCAL", {T("CDPRODUTO", 10), F("VRFATCALNDPC")}, {"CDPRODUTO"}, {fk({"CDPRODUTO"}, "PRODUTO")}, {}, {}});
   t.push_back({"TIPOPRAT", {T("CDTIPOPRAT", 2), T("NMTIPOPRAT", 15)}, {"CDTIPOPRAT"}, {}, {}, {}});

@@ -188,6 +188,9 @@ void TfrmParamPla::FormKeyDown(Component& sender, Key& key, ShiftState shift) {
     const ClientDataSet* ds = dataSetPadrao();
     if (ds && ds->editing()) {
       const bool inserindo = ds->state() == DataSetState::Insert;
+      // Used up here: in a memo the key would then type a line break,
+      // which starts a new edit of the record just stored.
+      key = keys::none;
       sbtConfirmar->click();
       if (inserindo) sbtIncluir->click();
     }

@@ -186,7 +186,8 @@ std::string handValue(const std::string& col, const std::string& dest, const std
 // Record columns from source :S into every HANDDEST branch whose row differs,
 // then new rows for those without one.
 void handRecordCopy(db::Connection& c, const std::string& table, const std::vector<std::string>& cols,
-                    const std::string& source, const std::string& newRowExtra = {}, const std::string& extraValue = {}) {
+                    const std::string& source, const std::string& newRowExtra = {}, const std::string& extraValue = {},
+                    const std::string& dest = "HANDDEST") {
   std::string set, differs, names, values;
   for (const std::string& col : cols) {
     set += (set.empty() ? "" : ", ") + col + " = " + handValue(col, table + ".CDFILIAL", table);
@@ -195,10 +196,10 @@ void handRecordCopy(db::Connection& c, const std::string& table, const std::vect
     values += ", " + handValue(col, "D.CDFILIAL", "N");
   }
   c.execute("UPDATE " + table + " SET " + set + " FROM " + table + " S WHERE S.CDFILIAL = :S AND " + table +
-                ".CDFILIAL IN (SELECT CDFILIAL FROM HANDDEST WHERE CDFILIAL <> :S) AND (" + differs + ")",
+                ".CDFILIAL IN (SELECT CDFILIAL FROM " + dest + " D WHERE CDFILIAL <> :S) AND (" + differs + ")",
             {{"S", source}});
   c.execute("INSERT INTO " + table + " (CDFILIAL" + names + newRowExtra + ") SELECT D.CDFILIAL" + values + extraValue +
-                " FROM HANDDEST D JOIN " + table + " S ON S.CDFILIAL = :S LEFT JOIN " + table +
+                " FROM " + dest + " D JOIN " + table + " S ON S.CDFILIAL = :S LEFT JOIN " + table +
                 " N ON N.CDFILIAL = D.CDFILIAL WHERE N.CDFILIAL IS NULL AND D.CDFILIAL <> :S",
             {{"S", source}});
 }
@@ -289,9 +290,16 @@ void BM_SetParamPlaneja_OneDependent(benchmark::State& state) {
                      {{"V", "À mão " + std::to_string(n)}});
           tx.commit();
         }
+        // As a DBA writes it for one dependent: the chain read a step at a
+        // time by index, and the branch named in the copy.
         db::Connection::Transaction tx(*c);
-        handDestinations(*c, kHandDependents, {{"S", "0002"}, {"T", "PARAMPLANEJA"}});
-        handRecordCopy(*c, "PARAMPLANEJA", columnsOf("PARAMPLANEJA"), "0002");
+        const char* step = "SELECT F.CDFILIAL FROM FILIAL F JOIN FILIPARAMPADR X ON X.CDFILIAL = F.CDFILIAL "
+                           "AND X.NMTABPARAMFILI = 'PARAMPLANEJA' WHERE F.CDFILIPADR = :P AND F.CDFILIAL <> '0002' "
+                           "AND COALESCE(F.IDCNTRRESC, 'N') <> 'S'";
+        const std::string dependent = count(*c, step, {{"P", "0002"}});
+        if (!c->query(step, {{"P", dependent}}).empty()) state.SkipWithError("a longer chain than one dependent");
+        handRecordCopy(*c, "PARAMPLANEJA", columnsOf("PARAMPLANEJA"), "0002", {}, {},
+                       "(SELECT '" + dependent + "' AS CDFILIAL)");
         lazyCommit(*c);
         tx.commit();
       });

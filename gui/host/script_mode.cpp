@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "core/errors.h"
 #include "form_windows.h"
@@ -18,30 +16,14 @@
 #include "script_parser.h"
 
 namespace pp::gui {
-namespace {
-
-bool readScript(const std::string& path, std::vector<script::Step>& steps) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "plaparam-host: não foi possível ler %s\n", path.c_str());
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    steps = script::parseScript(text.str(), path);
-  } catch (const Error& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 int runScript(MainWindow& window, ModuleLoader& module, const HostOptions& options) {
   std::vector<script::Step> steps;
-  if (!readScript(options.script, steps)) return 2;
+  try {
+    steps = script::readScript(options.script);
+  } catch (const Error& e) {
+    std::fprintf(stderr, "plaparam-host: %s\n", e.what());
+    return 2;
+  }
 
   // Dialogs answer from the script's queue and errors are recorded, as in
   // plaparam-script; the windows still show every form.
@@ -78,12 +60,7 @@ int runScript(MainWindow& window, ModuleLoader& module, const HostOptions& optio
   window.windows().modalDriver = nullptr;
   host::setSearchService(nullptr);
 
-  if (failures.empty()) {
-    std::printf("%s: %zu passos, todas as expectativas atendidas\n", options.script.c_str(), steps.size());
-    return 0;
-  }
-  std::printf("%s: %zu falha(s)\n", options.script.c_str(), failures.size());
-  return 1;
+  return script::reportRun(options.script, steps.size(), failures);
 }
 
 }  // namespace pp::gui

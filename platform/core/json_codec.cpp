@@ -8,6 +8,8 @@
 
 #include <simdjson.h>
 
+#include "core/json_writer.h"
+
 namespace pp {
 namespace {
 
@@ -383,9 +385,17 @@ json parseJson(std::string_view text, const JsonLimits& limits) {
   }
 }
 
-std::string encodeVariant(const Variant& v) { return variantToJson(v).dump(); }
+std::string encodeVariant(const Variant& v) {
+  std::string out;
+  appendJson(out, v);
+  return out;
+}
 
-std::string encodePacket(const DataPacket& p) { return packetToJson(p).dump(); }
+std::string encodePacket(const DataPacket& p) {
+  std::string out;
+  appendJson(out, p);
+  return out;
+}
 
 Variant decodeVariant(std::string_view text, const JsonLimits& limits) {
   checkSize(text, limits);

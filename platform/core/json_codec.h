@@ -40,7 +40,8 @@ DataPacket packetFromJson(const nlohmann::json& j, const JsonLimits& limits = {}
 // Untrusted JSON text to nlohmann::json, with the size and depth limits.
 nlohmann::json parseJson(std::string_view text, const JsonLimits& limits = {});
 
-// Text forms. The decoders take the fast parser (simdjson).
+// Text forms. The decoders take the fast parser (simdjson); the encoders
+// write the text directly (core/json_writer.h).
 std::string encodeVariant(const Variant& v);
 Variant decodeVariant(std::string_view text, const JsonLimits& limits = {});
 std::string encodePacket(const DataPacket& p);

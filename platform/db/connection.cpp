@@ -338,9 +338,9 @@ long long Connection::execute(const std::string& sql, const Params& params) {
 }
 
 void Connection::gatherStatistics() {
-  // SQLite reads a sample of each index (as PostgreSQL always does), so
-  // this stays well under a second on the largest demo company.
-  if (dialect_ == Dialect::SQLite) query("PRAGMA analysis_limit=2000");
+  // Every row of every index: a sample makes SQLite guess the sizes of two
+  // indexes of one table apart and take the one that needs the table too.
+  // A fifth of a second on the largest demo company, once per migration.
   execute("ANALYZE");
 }
 

@@ -1,5 +1,7 @@
 #include "net/rpc_message.h"
 
+#include "core/json_writer.h"
+
 namespace pp::net {
 namespace {
 
@@ -130,6 +132,28 @@ nlohmann::json resultMessage(const nlohmann::json& id, const Variant& value,
     result["byRef"] = std::move(refs);
   }
   return {{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}};
+}
+
+std::string resultText(const nlohmann::json& id, const Variant& value, const std::map<std::size_t, Variant>& byRef) {
+  // Members in key order, as the document form writes them.
+  std::string out = "{\"id\":" + id.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                    ",\"jsonrpc\":\"2.0\",\"result\":{";
+  if (!byRef.empty()) {
+    std::map<std::string, const Variant*> refs;  // "10" before "2"
+    for (const auto& [i, v] : byRef) refs.emplace(std::to_string(i), &v);
+    out += "\"byRef\":{";
+    for (const auto& [key, v] : refs) {
+      if (out.back() != '{') out += ',';
+      appendJsonString(out, key);
+      out += ':';
+      appendJson(out, *v);
+    }
+    out += "},";
+  }
+  out += "\"value\":";
+  appendJson(out, value);
+  out += "}}";
+  return out;
 }
 
 nlohmann::json errorMessage(const nlohmann::json& id, int code, const std::string& message) {

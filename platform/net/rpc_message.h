@@ -64,5 +64,9 @@ std::vector<RpcRequest> parseRequests(std::string_view body, bool& isBatch, cons
 nlohmann::json resultMessage(const nlohmann::json& id, const Variant& value,
                              const std::map<std::size_t, Variant>& byRef);
 nlohmann::json errorMessage(const nlohmann::json& id, int code, const std::string& message);
+// The text of resultMessage, written straight from the value: an answer of
+// thousands of rows is never built as a document first. Invalid UTF-8 in a
+// text goes out as U+FFFD.
+std::string resultText(const nlohmann::json& id, const Variant& value, const std::map<std::size_t, Variant>& byRef);
 
 }  // namespace pp::net

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "destination_set.h"
 #include "methods.h"
@@ -67,18 +69,61 @@ bool isBranchLocalColumn(const std::string& table, const std::string& column) {
   return false;
 }
 
-std::vector<Statement> dependentCopy(const std::string& source, const std::string& table) {
+std::vector<Statement> dependentCopy(const std::string& source, const std::string& table, const Destinations& to) {
   std::vector<std::string> columns = nonKeyColumns(table);
   std::erase_if(columns, [&](const std::string& c) { return isBranchLocalColumn(table, c); });
-  return copyRecordColumns(table, copiedColumns(columns), source);
+  return copyRecordColumns(table, copiedColumns(columns), source, {}, WithoutSourceRow::WritesNothing, to);
 }
 
+namespace {
+
+// Up to this many dependents are named in the copy's statements: filling,
+// analysing and emptying the set would cost more than copying to them, and
+// the statements keep their plans from one save to the next.
+constexpr std::size_t kFewDependents = 8;
+
+// The dependents when they are few (in code order); more than
+// kFewDependents of them when not. The chain is followed a step at a time,
+// each step reading the next branches by index: only as many rows as the
+// answer needs are read, however many branches the default branch has.
+std::vector<std::string> fewDependents(db::Connection& c, const std::string& source, const std::string& table) {
+  // Each step is planned for the branches it starts from: a plan kept for
+  // any branch would expect the thousands of dependents of the largest
+  // default branch and read every branch.
+  if (c.dialect() == db::Dialect::PostgreSQL) c.execute("SET LOCAL plan_cache_mode = force_custom_plan");
+  std::vector<std::string> found, step{source};
+  while (!step.empty() && found.size() <= kFewDependents) {
+    // Room for the branches already found, should the chain come back.
+    const Statement next = directDependents(step, source, table, kFewDependents + 1 + found.size());
+    step.clear();
+    for (const Row& r : c.query(next.sql, next.params).rows) {
+      const std::string code = r[0].toString();
+      // A chain that comes back to a branch ends there.
+      if (std::find(found.begin(), found.end(), code) != found.end()) continue;
+      found.push_back(code);
+      step.push_back(code);
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+}  // namespace
+
 std::vector<std::string> copyToDependents(db::Connection& c, const std::string& source, const std::string& table) {
+  std::vector<std::string> written = fewDependents(c, source, table);
+  if (written.size() <= kFewDependents) {
+    if (written.empty()) return written;
+    // The same plan serves every copy to that many branches.
+    if (c.dialect() == db::Dialect::PostgreSQL) c.execute("SET LOCAL plan_cache_mode = force_generic_plan");
+    run(c, dependentCopy(source, table, namedDestinations(written)));
+    return written;
+  }
   resetDestinations(c);
   run(c, {dependentBranches(source, table)});
   destinationsChosen(c);
-  std::vector<std::string> written = destinationCodes(c);
-  if (!written.empty()) run(c, dependentCopy(source, table));
+  written = destinationCodes(c);
+  run(c, dependentCopy(source, table));
   return written;
 }
 

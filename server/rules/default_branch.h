@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "destination_set.h"
 #include "rule_support.h"
 
 namespace pp::server::rules {
@@ -29,8 +30,9 @@ std::vector<std::string> copyToDependents(db::Connection& c, const std::string& 
 // for `table`, in code order.
 std::vector<std::string> defaultBranchesAmongDestinations(db::Connection& c, const std::string& table);
 
-// The statements of that copy, for a destination set already filled.
-std::vector<Statement> dependentCopy(const std::string& source, const std::string& table);
+// The statements of that copy, to a destination set already filled or to
+// the branches named.
+std::vector<Statement> dependentCopy(const std::string& source, const std::string& table, const Destinations& to = {});
 
 // Empty when the branch may change these tables itself; otherwise the
 // refusal naming the default branch that maintains them.

@@ -38,17 +38,47 @@ Statement allOtherBranches(const std::string& source) {
           {{"S", source}}};
 }
 
+namespace {
+
+// A branch F that takes `table` (:T) from its default branch.
+const char* kTakes = " AND EXISTS (SELECT 1 FROM FILIPARAMPADR X WHERE X.CDFILIAL = F.CDFILIAL AND X.NMTABPARAMFILI = :T)";
+
+}  // namespace
+
 Statement dependentBranches(const std::string& source, const std::string& table) {
-  const std::string takes =
-      " AND EXISTS (SELECT 1 FROM FILIPARAMPADR X WHERE X.CDFILIAL = F.CDFILIAL AND X.NMTABPARAMFILI = :T)";
   // CROSS JOIN keeps SQLite reading each new dependent first and finding
   // its own dependents by index, instead of scanning all branches per row.
   return {std::string("WITH RECURSIVE DEP (CDFILIAL) AS (SELECT F.CDFILIAL FROM FILIAL F WHERE F.CDFILIPADR = :S "
                       "AND F.CDFILIAL <> :S AND ") +
-              kActive + takes + " UNION SELECT F.CDFILIAL FROM DEP CROSS JOIN FILIAL F WHERE F.CDFILIPADR = DEP.CDFILIAL "
-              "AND F.CDFILIAL <> :S AND " + kActive + takes + ") INSERT INTO " + kDestinations +
+              kActive + kTakes + " UNION SELECT F.CDFILIAL FROM DEP CROSS JOIN FILIAL F WHERE F.CDFILIPADR = DEP.CDFILIAL "
+              "AND F.CDFILIAL <> :S AND " + kActive + kTakes + ") INSERT INTO " + kDestinations +
               " (CDFILIAL) SELECT CDFILIAL FROM DEP",
           {{"S", source}, {"T", table}}};
+}
+
+Statement directDependents(const std::vector<std::string>& parents, const std::string& source, const std::string& table,
+                           std::size_t limit) {
+  Statement st{{}, {{"S", source}, {"T", table}}};
+  std::string list;
+  for (std::size_t i = 0; i < parents.size(); ++i) {
+    const std::string name = "P" + std::to_string(i);
+    list += (i ? ", :" : ":") + name;
+    st.params.emplace_back(name, parents[i]);
+  }
+  st.sql = "SELECT F.CDFILIAL FROM FILIAL F WHERE F.CDFILIPADR IN (" + list + ") AND F.CDFILIAL <> :S AND " + kActive +
+           kTakes + " LIMIT " + std::to_string(limit);
+  return st;
+}
+
+Destinations namedDestinations(const std::vector<std::string>& codes) {
+  Destinations d{{}, {}};
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const std::string name = "D" + std::to_string(i);
+    d.relation += (i ? " UNION ALL SELECT CAST(:" : "(SELECT CAST(:") + name + " AS VARCHAR(4))" + (i ? "" : " AS CDFILIAL");
+    d.params.emplace_back(name, codes[i]);
+  }
+  d.relation += ")";
+  return d;
 }
 
 void addListedBranches(db::Connection& c, const std::vector<std::string>& codes) {

@@ -22,6 +22,18 @@ Statement allOtherBranches(const std::string& source);
 // directly or through a chain of default branches; rescinded branches and
 // the source itself are left out, and a cycle ends the chain.
 Statement dependentBranches(const std::string& source, const std::string& table);
+// One step of that chain, without the set: at most `limit` branches that
+// take `table` from one of `parents` (in no particular order).
+Statement directDependents(const std::vector<std::string>& parents, const std::string& source, const std::string& table,
+                           std::size_t limit);
+
+// Where a copy's statements find their destinations: the set, or a few
+// codes named in the statements themselves.
+struct Destinations {
+  std::string relation = kDestinations;
+  db::Params params;
+};
+Destinations namedDestinations(const std::vector<std::string>& codes);
 
 // The listed codes, as given (checked afterwards with refusedDestination).
 void addListedBranches(db::Connection& c, const std::vector<std::string>& codes);

@@ -78,7 +78,7 @@ std::vector<std::string> nonKeyColumns(const std::string& name) {
 
 std::vector<Statement> copyRecordColumns(const std::string& name, const std::vector<CopiedColumn>& columns,
                                          const std::string& source, const db::Params& defaults,
-                                         WithoutSourceRow without) {
+                                         WithoutSourceRow without, const Destinations& to) {
   const TableDef& t = table(name);
   std::string cols = "CDFILIAL", values = "D.CDFILIAL", set, differs;
   for (const CopiedColumn& c : columns) {
@@ -91,14 +91,16 @@ std::vector<Statement> copyRecordColumns(const std::string& name, const std::vec
   const bool empties = without == WithoutSourceRow::Empties;
   // The new values of every destination: SRC the source's row, OLD the
   // destination's own (null when it has none yet).
-  const std::string from = " FROM " + std::string(kDestinations) + " D " + (empties ? "LEFT JOIN " : "JOIN ") + t.name +
+  const std::string from = " FROM " + to.relation + " D " + (empties ? "LEFT JOIN " : "JOIN ") + t.name +
                            " SRC ON SRC.CDFILIAL = :S LEFT JOIN " + t.name + " OLD ON OLD.CDFILIAL = D.CDFILIAL WHERE D.CDFILIAL <> :S";
+  db::Params params{{"S", source}};
+  params.insert(params.end(), to.params.begin(), to.params.end());
   std::vector<Statement> out;
   if (!columns.empty())
     out.push_back({"UPDATE " + t.name + " SET " + set + " FROM (SELECT " + values + from +
                        " AND OLD.CDFILIAL IS NOT NULL) N WHERE " + t.name + ".CDFILIAL = N.CDFILIAL AND (" + differs + ")",
-                   {{"S", source}}});
-  Statement insert{{}, {{"S", source}}};
+                   params});
+  Statement insert{{}, params};
   for (const auto& [column, value] : defaults) {
     cols += ", " + column;
     values += ", :DEF_" + column;

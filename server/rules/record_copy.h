@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "destination_set.h"
 #include "rule_support.h"
 
 namespace pp::server::rules {
@@ -43,7 +44,8 @@ enum class WithoutSourceRow { WritesNothing, Empties };
 // of the missing ones.
 std::vector<Statement> copyRecordColumns(const std::string& table, const std::vector<CopiedColumn>& columns,
                             const std::string& source, const db::Params& defaults = {},
-                            WithoutSourceRow without = WithoutSourceRow::WritesNothing);
+                            WithoutSourceRow without = WithoutSourceRow::WritesNothing,
+                            const Destinations& to = {});
 
 // Sets per-service flag columns of SERVICO on every destination service that
 // has the code of a source service; other services keep theirs.

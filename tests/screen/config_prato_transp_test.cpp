@@ -341,5 +341,22 @@ TEST_F(ConfigPrato, TheFlagsAndTheQuantityBasisAreStored) {
   EXPECT_TRUE(f.dckBloAltReLo->checked());
 }
 
+// Where the default branch maintains the record (0005), a flag clicked is
+// refused with the host's message and shows the stored value again.
+TEST_F(ConfigPrato, ADefaultBranchRefusesAFlagAndShowsItAsStored) {
+  sql("UPDATE PARAMPLANEJA SET IDPERDADEGELO = 'N', IDQTLIQUBRUT = 'L' WHERE CDFILIAL = '0005'");
+  session().filiProc = "0005";
+  TfrmParamPla& f = open();
+  abreFilial(*f.tshConfigPrato);
+  EXPECT_FALSE(Input::click(*f.dcbDegelo));
+  EXPECT_NE(lastError().find("filial padrão 0002"), std::string::npos) << lastError();
+  EXPECT_FALSE(f.dcbDegelo->checked());
+  EXPECT_FALSE(Input::pickItem(*f.drgAtuQtReceita, 1));
+  EXPECT_EQ(f.drgAtuQtReceita->itemIndex(), 0);
+  EXPECT_FALSE(f.cdsParamPlaneja->editing());
+  EXPECT_FALSE(f.sbtConfirmar->enabled());
+  EXPECT_TRUE(hasRow("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0005' AND IDPERDADEGELO = 'N' AND IDQTLIQUBRUT = 'L'"));
+}
+
 }  // namespace
 }  // namespace pp

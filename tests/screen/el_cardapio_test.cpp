@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -533,6 +534,58 @@ TEST_F(ElCardapioTab, CancelUndoesTheFlagsOnEveryBranch) {
     EXPECT_EQ(valor("SELECT COUNT(*) FROM SERVICO WHERE IDUTPRATRELAC = 'S'"), "0");
     EXPECT_TRUE(Input::closeForm(f));
   }
+}
+
+// Where the default branch maintains the record (0005), every control of
+// the tab refuses its change with one message and shows the stored value
+// again.
+TEST_F(ElCardapioTab, DefaultBranchRefusesEveryControlAndRestoresIt) {
+  sql("UPDATE PARAMPLANEJA SET IDPERCCOME = 'C', IDEXIBECUSTO = 'R' WHERE CDFILIAL = '0005'");
+  session().filiProc = "0005";
+  TfrmParamPla& f = abre();
+  struct Case {
+    const char* name;
+    std::function<bool(TfrmParamPla&)> acao;
+  } const cases[] = {
+      {"montagem", [](TfrmParamPla& g) { return Input::pickItem(*g.cbbmontCard, "Consumo (%)"); }},
+      {"exibir custos", [](TfrmParamPla& g) { return Input::click(*g.chkCusto); }},
+      {"data do cardápio", [](TfrmParamPla& g) { return Input::click(*g.rbtReferCard); }},
+      {"realizado", [](TfrmParamPla& g) {
+         return Input::pickItem(*g.cbbTipoCustReal, g.cbbTipoCustReal->itemIndex() == 0 ? 1 : 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t erros = errors().size();
+    const std::string real = f.cbbTipoCustReal->text();
+    EXPECT_FALSE(c.acao(f));
+    EXPECT_EQ(errors().size(), erros + 1);
+    EXPECT_NE(lastError().find("filial padrão 0002"), std::string::npos) << lastError();
+    EXPECT_FALSE(f.cdsParamPlaneja->editing());
+    EXPECT_EQ(f.cbbmontCard->text(), "Comensais");
+    EXPECT_TRUE(f.chkCusto->checked());
+    EXPECT_TRUE(f.rbtRefer->checked());
+    EXPECT_FALSE(f.rbtReferCard->checked());
+    EXPECT_TRUE(f.rbtRefer->enabled());
+    EXPECT_EQ(f.cbbTipoCustReal->text(), real);
+    EXPECT_FALSE(f.sbtConfirmar->enabled());
+  }
+}
+
+// The server stopping before the cost basis is saved: the error names the
+// server, nothing is stored, and the choice stays in edit.
+TEST_F(ElCardapioTab, TheServerStoppingKeepsTheCostBasisInEdit) {
+  sql("UPDATE PARAMFILIAL SET IDCOMCUSPERC = 'T' WHERE CDFILIAL = '0004'");
+  TfrmParamPla& f = abrePlanejamento();
+  ASSERT_TRUE(Input::pickItem(*f.cbbComensais, 1)) << lastError();
+  stopServer();
+  EXPECT_FALSE(Input::click(*f.sbtConfirmar));
+  EXPECT_NE(lastError().find("PLA01900.rdmParamPla"), std::string::npos) << lastError();
+  EXPECT_EQ(basis(), "T");
+  EXPECT_TRUE(f.cdsIdComCusPerc->editing());
+  EXPECT_EQ(f.cbbComensais->itemIndex(), 1);
+  EXPECT_TRUE(f.sbtConfirmar->enabled());
+  EXPECT_TRUE(f.sbtCancelar->enabled());
 }
 
 }  // namespace

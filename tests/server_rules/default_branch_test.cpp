@@ -68,6 +68,35 @@ TEST_P(DefaultBranchTest, SaveOfADefaultBranchIsCopiedToEveryBranchTakingItThrou
   EXPECT_EQ(scalar("SELECT IDCOMCUSPERC FROM PARAMFILIAL WHERE CDFILIAL = '0002'"), "C");
 }
 
+// A few dependents are named in the copy itself, many go through the set of
+// destinations: both reach the whole chain, and a chain that comes back to
+// the default branch ends there.
+TEST_P(DefaultBranchTest, ShortAndLongChainsOfDependentsAreCopiedAlike) {
+  for (const int length : {2, 12}) {
+    exec("DELETE FROM FILIPARAMPADR WHERE CDFILIAL LIKE '01%'");
+    exec("DELETE FROM PARAMPLANEJA WHERE CDFILIAL LIKE '01%'");
+    exec("DELETE FROM FILIAL WHERE CDFILIAL LIKE '01%'");
+    std::string parent = "0005";
+    for (int i = 1; i <= length; ++i) {
+      const std::string code = "01" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+      exec("INSERT INTO FILIAL (CDFILIAL, NMFILIAL, IDCNTRRESC, CDFILCENTPME, IDFILCENTPME, CDFILIPADR) "
+           "VALUES (:C, 'Elo', 'N', '0001', 'N', :P)",
+           {{"C", code}, {"P", parent}});
+      exec("INSERT INTO FILIPARAMPADR (CDFILIAL, NMTABPARAMFILI) VALUES (:C, 'PARAMPLANEJA')", {{"C", code}});
+      parent = code;
+    }
+    exec("UPDATE FILIAL SET CDFILIPADR = :P WHERE CDFILIAL = '0005'", {{"P", parent}});
+    const std::string text = "Corrente de " + std::to_string(length);
+    const Variant result = pla("SetParamPlaneja", {modified(record("0005"), {{"TXMENSCARDIA", text}})});
+    ASSERT_TRUE(result.isArray());
+    EXPECT_EQ(result.asArray()[0].asText() + result.asArray()[1].asText(), "") << length;
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PARAMPLANEJA WHERE CDFILIAL LIKE '01%' AND TXMENSCARDIA = :M", {{"M", text}}),
+              std::to_string(length));
+    EXPECT_EQ(message("0002"), "Mensagem 2") << "other default branches' dependents are left alone";
+    exec("UPDATE FILIAL SET CDFILIPADR = NULL WHERE CDFILIAL = '0005'");
+  }
+}
+
 TEST_P(DefaultBranchTest, CopiedCodesOfTheSourceAreMappedOrLeftToTheDependent) {
   pla("SetParamPlaneja", {modified(record("0001"), {{"TXMENSCARDIA", "x"}})});
   auto row = [&](const std::string& b, const char* col) {
