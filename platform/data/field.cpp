@@ -364,6 +364,12 @@ void Field::setText(const std::string& text) {
   setValue(Variant(text));
 }
 
+bool Field::isValidChar(char32_t ch) const {
+  const std::string_view valid = validChars();
+  if (ch < 32 || valid.empty()) return true;
+  return ch < 128 && valid.find(char(ch)) != std::string_view::npos;
+}
+
 void Field::focusControl() {
   if (dataSet_) dataSet_->notify(DataEvent::FocusControl, this);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/alignment.h"
 #include "core/datetime.h"
@@ -78,6 +79,12 @@ class Field {
   // "!99/9900;1; "); the data set only keeps it.
   const std::string& editMask() const { return editMask_; }
   void setEditMask(const std::string& m) { editMask_ = m; }
+  // The characters a user may type into this field's text, as a data-aware
+  // control lets them through at key press; empty: any. Numbers take
+  // digits, the signs and (floats) the decimal comma and an exponent.
+  virtual std::string_view validChars() const { return {}; }
+  // Whether `ch` may be typed; control characters (Backspace ...) always may.
+  bool isValidChar(char32_t ch) const;
   // Range check of numbers; no check while both are 0.
   double minValue() const { return minValue_; }
   void setMinValue(double v) { minValue_ = v; }
@@ -193,12 +200,14 @@ class IntegerField : public Field {
  public:
   explicit IntegerField(std::string fieldName) : Field(std::move(fieldName), FieldType::Integer) {}
   const char* className() const override { return "TIntegerField"; }
+  std::string_view validChars() const override { return "+-0123456789"; }
 };
 
 class FloatField : public Field {
  public:
   explicit FloatField(std::string fieldName) : Field(std::move(fieldName), FieldType::Float) {}
   const char* className() const override { return "TFloatField"; }
+  std::string_view validChars() const override { return "+-0123456789,Ee"; }
 };
 
 class DateTimeField : public Field {

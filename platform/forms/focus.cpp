@@ -245,11 +245,11 @@ bool Form::keyPress(char32_t ch) {
   WinControl* target = active_;
   if ((keyPreview_ || !target) && onKeyPress) {
     onKeyPress(*this, ch);
-    if (ch == 0) return true;
+    if (ch == 0) return false;
   }
   if (target && target->onKeyPress) {
     target->onKeyPress(*target, ch);
-    if (ch == 0) return true;
+    if (ch == 0) return false;
   }
   if (!target || target != active_) return true;
   const unsigned refused = refusedKeys_;

@@ -108,8 +108,9 @@ class Form : public WinControl {
   // keyDown returns false when the key was dropped or used up (Tab moving
   // the focus, Enter clicking the default button): no character follows.
   bool keyDown(Key key, ShiftState shift);
-  // False when the focused control refused the character (a handler
-  // dropping it is not a refusal).
+  // False when the character was not typed: the focused control refused
+  // it, or an OnKeyPress handler dropped it (both are what a user sees as
+  // a refused key).
   bool keyPress(char32_t ch);
   // One key stroke: keyDown, and keyPress with its character when it has
   // one. False when the control refused the character.

@@ -6,8 +6,9 @@
 // handler goes to the host's error display, an Abort shows nothing. An
 // action returns true when it was carried out without an exception; false
 // when it raised or was refused (a disabled or invisible control, a form
-// behind a modal one, an item out of range, a key the control refused such
-// as a letter in a masked edit's digit), refusals showing nothing.
+// behind a modal one, an item out of range, a key not typed: one the
+// control refused such as a letter in a masked edit's digit or in a
+// numeric field, or one its OnKeyPress dropped), refusals showing nothing.
 #include <string>
 
 #include "forms/color.h"
@@ -77,11 +78,14 @@ class Input {
   // column `column` (0-based index in the grid's columns).
   static bool moveToCell(DBGrid& grid, int row, int column);
   static bool moveToCell(DBGrid& grid, int row, const std::string& fieldName);
-  // Clicks the title of a column.
+  // Clicks the title of a column (false when the grid could not take the
+  // focus).
   static bool clickTitle(DBGrid& grid, int column);
   // Clicks the ellipsis button of the current cell.
   static bool clickEditButton(DBGrid& grid);
-  // Types `text` over the current cell (opening its editor).
+  // Types `text` over the current cell (opening its editor); false when the
+  // cell cannot be edited (a read-only column or field) or a key was not
+  // typed.
   static bool editCell(DBGrid& grid, const std::string& text);
 
   // The form that takes keyboard input now, or null.

@@ -184,6 +184,32 @@ TEST_F(FieldFixture, WritingOutsideEditIsRefused) {
   EXPECT_THROW((void)text->value(), Error);
 }
 
+// What a control lets the user type into each field: numbers take their
+// digits, signs, the decimal comma and (floats) an exponent; the rest any.
+TEST_F(FieldFixture, EachTypeTellsTheCharactersItTakes) {
+  struct Case {
+    const Field* field;
+    const char* valid;
+    const char* refused;
+  };
+  const Case cases[] = {
+      {integer, "0123456789+-", ",.Ee a%"},
+      {number, "0123456789+-,Ee", ". a%xR"},
+      {text, "aZ9 ,.%-", ""},
+      {fixed, "x ", ""},
+      {date, "01/ :", ""},
+      {flag, "SNTrue", ""},
+  };
+  for (const Case& c : cases) {
+    for (const char* p = c.valid; *p; ++p) EXPECT_TRUE(c.field->isValidChar(char32_t(*p))) << c.field->fieldName() << " " << *p;
+    for (const char* p = c.refused; *p; ++p)
+      EXPECT_FALSE(c.field->isValidChar(char32_t(*p))) << c.field->fieldName() << " " << *p;
+    // Editing keys always pass; so does any letter where any text goes.
+    EXPECT_TRUE(c.field->isValidChar(U'\b')) << c.field->fieldName();
+    EXPECT_EQ(c.field->isValidChar(U'ã'), c.field->validChars().empty()) << c.field->fieldName();
+  }
+}
+
 TEST(FieldProperties, SetByResourceNames) {
   FloatField f("QTDIAMENS");
   EXPECT_TRUE(f.setProperty("DisplayLabel", Variant("Dias")));

@@ -47,37 +47,40 @@ TEST(Keys, AHandlerDropsAKeyBySettingItToZeroOrAborting) {
   t.edit.setText("abc");
   ASSERT_TRUE(Input::focus(t.edit));  // caret at the end
   t.log.take();
+  // A key dropped at key down was used by the program; a character dropped
+  // at key press was not typed, which the answer tells as a refusal.
   struct Case {
     const char* name;
     std::function<void()> install;
     const char* log;
+    bool answer;
   };
   const Case cases[] = {
       {"form zeroes the key",
        [&] { t.form.onKeyDown = [&](Control&, Key& k, ShiftState) { t.log.add("form.down"); k = 0; }; },
-       "form.down"},
+       "form.down", true},
       {"control zeroes the key",
        [&] {
          t.form.onKeyDown = nullptr;
          t.edit.onKeyDown = [&](Control&, Key& k, ShiftState) { t.log.add("down"); k = 0; };
        },
-       "down"},
+       "down", true},
       {"control aborts in key down",
        [&] { t.edit.onKeyDown = [&](Control&, Key&, ShiftState) { t.log.add("down"); throw Abort(); }; },
-       "down"},
+       "down", false},
       {"control zeroes the character",
        [&] {
          t.edit.onKeyDown = nullptr;
          t.edit.onKeyPress = [&](Control&, char32_t& c) { t.log.add("press"); c = 0; };
        },
-       "form.press:8;press"},
+       "form.press:8;press", false},
       {"form zeroes the character",
        [&] { t.form.onKeyPress = [&](Control&, char32_t& c) { t.log.add("form.press"); c = 0; }; },
-       "form.press"},
+       "form.press", false},
   };
   for (const Case& c : cases) {
     c.install();
-    Input::key(t.edit, keys::backspace);
+    EXPECT_EQ(Input::key(t.edit, keys::backspace), c.answer) << c.name;
     EXPECT_EQ(t.log.take(), c.log) << c.name;
     EXPECT_EQ(t.edit.text(), "abc") << c.name;
   }

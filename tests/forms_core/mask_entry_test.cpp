@@ -99,12 +99,14 @@ TEST(MaskEntry, EveryKeyPathReportsARefusedCharacter) {
   EXPECT_EQ(e.text(), "1");
   EXPECT_TRUE(Input::replaceText(e, "42"));
   EXPECT_EQ(e.text(), "42");
-  // A handler dropping a key is the program's choice, not a refusal.
+  // A key its OnKeyPress drops is not typed either: the answer says so,
+  // and the other keys are still typed.
   plain.onKeyPress = [](Control&, char32_t& ch) {
     if (ch == U'x') ch = 0;
   };
-  EXPECT_TRUE(Input::type(plain, "axb"));
+  EXPECT_FALSE(Input::type(plain, "axb"));
   EXPECT_EQ(plain.text(), "ab");
+  EXPECT_TRUE(Input::type(plain, "c"));
   EXPECT_TRUE(t.errors().empty());
 }
 

@@ -165,8 +165,9 @@ class DbFormats : public ::testing::Test, public FormFixture {
     valor.setDisplayFormat("#,##0.00");
     valor.setEditFormat("##0.00");
     ds.addField(std::make_unique<StringField>("IDQTLIQUBRUT", 1));
+    ds.addField(std::make_unique<IntegerField>("QTDIAS"));
     ds.createDataSet();
-    ds.appendRecord({1234.5, "B"});
+    ds.appendRecord({1234.5, "B", 3});
     ds.mergeChangeLog();
     for (Control* c : std::initializer_list<Control*>{&edit, &radio, &combo}) {
       c->setParent(form.pnlTopo);
@@ -200,6 +201,43 @@ TEST_F(DbFormats, EditShowsTheDisplayFormatAndEditsInTheEditFormat) {
   ASSERT_TRUE(Input::focus(*form.edtOutro));
   EXPECT_DOUBLE_EQ(ds.fieldByName("VRPESO").asFloat(), 12.7);
   EXPECT_EQ(edit.text(), "12,70");
+}
+
+// A data-aware edit and a grid cell over a number drop, at key press, any
+// character the field does not take, as a mask drops one: the answer tells
+// so, the other keys are typed, and a refused first key starts no edit.
+TEST_F(DbFormats, ANumberTakesOnlyItsCharactersInAnEditAndAGridCell) {
+  DBGrid grid{&form};
+  grid.setParent(form.pnlTopo);
+  grid.setDataSource(&source);
+  struct Case {
+    const char* field;
+    const char* typed;
+    bool answer;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"VRPESO", "-12,5", true, "-12,5"}, {"VRPESO", "1e3", true, "1e3"}, {"VRPESO", "1a2", false, "12"},
+      {"VRPESO", "1.234", false, "1234"}, {"VRPESO", "x", false, "1234,50"}, {"QTDIAS", "+12", true, "+12"},
+      {"QTDIAS", "1,5e", false, "15"},    {"QTDIAS", "k", false, "3"},       {"IDQTLIQUBRUT", "x", true, "x"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.field) + " / " + c.typed;
+    edit.setDataField(c.field);
+    EXPECT_EQ(Input::replaceText(edit, c.typed), c.answer) << name;
+    EXPECT_EQ(edit.text(), c.text) << name;
+    const DataSetState afterEdit = ds.state();
+    ASSERT_TRUE(Input::press(keys::escape));
+    ds.cancel();
+
+    ASSERT_TRUE(Input::moveToCell(grid, 0, c.field)) << name;
+    EXPECT_EQ(Input::editCell(grid, c.typed), c.answer) << name;
+    EXPECT_EQ(grid.editorText(), c.text) << name;
+    EXPECT_EQ(ds.state(), afterEdit) << name;
+    ASSERT_TRUE(Input::press(keys::escape));
+    ds.cancel();
+  }
+  EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(DbFormats, GetTextShapesWhatTheControlShows) {

@@ -194,7 +194,7 @@ class GridKeys : public ::testing::Test, public FormFixture {
 TEST_F(GridKeys, TheCellEditorAppliesTheFieldsMask) {
   ds().fieldByName("CDITEM").setEditMask(">aaaa;0; ");
   ASSERT_TRUE(Input::moveToCell(grid(), 1, 0));
-  ASSERT_TRUE(Input::editCell(grid(), "ab-9"));  // '-' does not fit the mask
+  EXPECT_FALSE(Input::editCell(grid(), "ab-9"));  // '-' does not fit the mask: the rest is typed
   EXPECT_TRUE(grid().editorMode());
   EXPECT_EQ(grid().editorText(), "AB9");
   ASSERT_TRUE(Input::press(keys::tab));
@@ -286,7 +286,7 @@ TEST_F(GridKeys, KeyHandlersDropKeysBeforeTheCellSeesThem) {
   ASSERT_TRUE(Input::moveToCell(grid(), 1, 0));
   ASSERT_TRUE(Input::press(keys::del));  // no editor open: nothing happens
   EXPECT_EQ(ds().state(), DataSetState::Browse);
-  ASSERT_TRUE(Input::typeText("-"));
+  EXPECT_FALSE(Input::typeText("-"));  // not typed: the answer says so
   EXPECT_EQ(ds().state(), DataSetState::Browse);
   EXPECT_FALSE(grid().editorModified());
   ASSERT_TRUE(Input::typeText("Z"));
@@ -294,18 +294,38 @@ TEST_F(GridKeys, KeyHandlersDropKeysBeforeTheCellSeesThem) {
   EXPECT_EQ(grid().editorText(), "Z");
 }
 
+// A cell that cannot be edited takes no key: typing over it and editing it
+// are refused, and the record stays as it was.
 TEST_F(GridKeys, ReadOnlyColumnsAndRowSelectGridsAreNotEdited) {
-  grid().column(1).setReadOnly(true);
-  ASSERT_TRUE(Input::moveToCell(grid(), 0, 1));
-  ASSERT_TRUE(Input::typeText("abc"));
-  EXPECT_EQ(ds().state(), DataSetState::Browse);
-  GridOptions o = grid().options();
-  o.rowSelect = true;
-  grid().setOptions(o);
-  ASSERT_TRUE(Input::moveToCell(grid(), 1, 0));
-  ASSERT_TRUE(Input::typeText("abc"));
-  EXPECT_EQ(ds().state(), DataSetState::Browse);
-  EXPECT_EQ(grid().row(), 1);
+  auto rowSelect = [&](bool on) {
+    GridOptions o = grid().options();
+    o.rowSelect = on;
+    grid().setOptions(o);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(bool)> set;
+  };
+  const Case cases[] = {
+      {"read-only column", [&](bool on) { grid().column(1).setReadOnly(on); }},
+      {"read-only field", [&](bool on) { ds().fieldByName("NMITEM").setReadOnly(on); }},
+      {"read-only grid", [&](bool on) { grid().setReadOnly(on); }},
+      {"row select", rowSelect},
+  };
+  for (const Case& c : cases) {
+    c.set(true);
+    ASSERT_TRUE(Input::moveToCell(grid(), 1, 1)) << c.name;
+    EXPECT_FALSE(Input::typeText("abc")) << c.name;
+    EXPECT_FALSE(Input::editCell(grid(), "abc")) << c.name;
+    EXPECT_FALSE(Input::editCell(grid(), "")) << c.name;
+    EXPECT_EQ(ds().state(), DataSetState::Browse) << c.name;
+    EXPECT_EQ(ds().fieldByName("NMITEM").asString(), "Batata") << c.name;
+    EXPECT_EQ(grid().row(), 1) << c.name;
+    c.set(false);
+  }
+  ASSERT_TRUE(Input::editCell(grid(), "Beterraba"));  // editable again
+  EXPECT_EQ(grid().editorText(), "Beterraba");
+  EXPECT_TRUE(errors().empty());
 }
 
 }  // namespace
@@ -335,6 +355,39 @@ TEST_F(GridFocus, AFailingRuleFocusesItsColumn) {
   EXPECT_EQ(grid.selectedIndex(), 0);
   EXPECT_EQ(grid.row(), 0);
   EXPECT_EQ(ds.state(), DataSetState::Edit);
+}
+
+// When a focus rule sends the focus elsewhere the grid's actions do nothing
+// and say so.
+TEST_F(GridFocus, AGridThatCannotTakeTheFocusRefusesItsActions) {
+  DBGrid& grid = *form.dbgItem;
+  std::vector<std::string> done;
+  grid.onTitleClick = [&](Column& c) { done.push_back("title:" + c.fieldName()); };
+  grid.onEditButtonClick = [&](Control&) { done.push_back("button"); };
+  ASSERT_TRUE(Input::moveToCell(grid, 0, 1));  // the name column has a button
+  ASSERT_TRUE(Input::focus(*form.edtOutro));
+  grid.onEnter = [&](Control&) { form.edtOutro->setFocus(); };
+  struct Case {
+    const char* name;
+    std::function<bool()> action;
+  };
+  const Case cases[] = {
+      {"title", [&] { return Input::clickTitle(grid, 1); }},
+      {"cell", [&] { return Input::moveToCell(grid, 2, 0); }},
+      {"edit", [&] { return Input::editCell(grid, "Xis"); }},
+      {"button", [&] { return Input::clickEditButton(grid); }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.action()) << c.name;
+    EXPECT_FALSE(grid.focused()) << c.name;
+  }
+  EXPECT_TRUE(done.empty());
+  EXPECT_EQ(grid.row(), 0);
+  EXPECT_EQ(form.cdsItem->state(), DataSetState::Browse);
+  grid.onEnter = nullptr;
+  EXPECT_TRUE(Input::clickTitle(grid, 1));
+  EXPECT_EQ(done, std::vector<std::string>{"title:NMITEM"});
+  EXPECT_TRUE(errors().empty());
 }
 
 }  // namespace

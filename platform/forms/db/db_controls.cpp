@@ -1,6 +1,7 @@
 #include "forms/db/db_controls.h"
 
 #include "data/field.h"
+#include "forms/form.h"
 
 namespace pp {
 
@@ -93,6 +94,16 @@ void DBEdit::applyKey(Key& key, ShiftState shift) {
     return;
   }
   Edit::applyKey(key, shift);
+}
+
+void DBEdit::applyChar(char32_t& ch) {
+  const Field* f = binding_.field();
+  if (f && !f->isValidChar(ch)) {
+    ch = 0;
+    if (Form* form = this->form()) form->refuseKey();
+    return;
+  }
+  Edit::applyChar(ch);
 }
 
 // ---------------------------------------------------------------- DBMemo

@@ -81,6 +81,9 @@ class DBEdit : public DataBound<Edit> {
   void doEnter() override;
   void doExit() override;
   void applyKey(Key& key, ShiftState shift) override;
+  // A character the field does not take (a letter in a number) is refused
+  // at key press, as a mask refuses one.
+  void applyChar(char32_t& ch) override;
 
  protected:
   // Shows the field: its edit text while focused and modifiable, else its

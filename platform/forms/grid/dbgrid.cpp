@@ -645,6 +645,8 @@ void DBGrid::applyKey(Key& key, ShiftState shift) {
 }
 
 bool DBGrid::cellAccepts(char32_t ch) {
+  const Field* f = selectedField();
+  if (f && !f->isValidChar(ch)) return false;
   if (!editorMode_) {
     // Typing would open the editor on the whole cell: judge it from there.
     if (!editorModified_) loadEditor();
@@ -655,13 +657,12 @@ bool DBGrid::cellAccepts(char32_t ch) {
 
 void DBGrid::applyChar(char32_t& ch) {
   if (ch == chars::enter || ch == chars::tab || ch == chars::escape || ch == 0) return;
-  // A character the field's mask refuses starts no edit, as in a masked edit.
-  if (ch >= 32 && canEditCell() && !cellAccepts(ch)) {
-    if (Form* f = form()) f->refuseKey();
-    return;
-  }
-  if (!beginCellChange()) {
+  // A character the field or its mask refuses starts no edit, as in a
+  // data-aware edit; so does any key over a cell that cannot be edited.
+  const bool refused = ch >= 32 && canEditCell() && !cellAccepts(ch);
+  if (refused || !beginCellChange()) {
     ch = 0;
+    if (Form* f = form()) f->refuseKey();
     return;
   }
   editor_.applyChar(ch);

@@ -223,7 +223,8 @@ class DBGrid : public WinControl {
   bool startEdit();
   // Before the user changes the cell: starts the edit and opens the editor.
   bool beginCellChange();
-  // Whether the field's mask takes `ch` where typing would put it.
+  // Whether the field (its valid characters, its mask) takes `ch` where
+  // typing would put it.
   bool cellAccepts(char32_t ch);
   void openEditor(bool selectAll);
   // With dgAlwaysShowEditor the editor is open over the current cell

@@ -13,19 +13,23 @@ bool reachable(const DBGrid& grid) {
 }
 
 // Runs a user action on the grid: refused (false, nothing shown) when the
-// user cannot reach it; the grid takes the focus first, as a click gives it.
+// user cannot reach it; the grid takes the focus first, as a click gives it,
+// and when it cannot (a focus rule sent it elsewhere) nothing happens.
 bool gridAction(DBGrid& grid, const std::function<void()>& action) {
   if (!reachable(grid)) return false;
+  bool reached = false;
   auto run = [&] {
     if (!grid.focused()) grid.setFocus();
-    if (grid.focused()) action();
+    if (!grid.focused()) return;
+    reached = true;
+    action();
   };
   Application* app = Application::current();
   if (!app) {
     run();
-    return true;
+    return reached;
   }
-  return app->runAction(run);
+  return app->runAction(run) && reached;
 }
 
 bool validColumn(const DBGrid& grid, int column) {
@@ -55,16 +59,15 @@ bool Input::clickEditButton(DBGrid& grid) {
 
 bool Input::editCell(DBGrid& grid, const std::string& text) {
   if (grid.rowCount() == 0 && !grid.options().editing) return false;
+  bool applied = false;
   return gridAction(grid, [&] {
     grid.setEditorMode(true);
+    // The editor opens only over a cell that may be edited.
+    if (!grid.editorMode()) return;
     grid.selectEditorText();
     Form* form = grid.form();
-    if (text.empty()) {
-      form->pressKey(keys::del);
-    } else {
-      form->typeText(text);
-    }
-  });
+    applied = text.empty() ? form->pressKey(keys::del) : form->typeText(text);
+  }) && applied;
 }
 
 }  // namespace pp
