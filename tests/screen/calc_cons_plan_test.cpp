@@ -72,7 +72,7 @@ TEST_F(CalcConsPlan, AProductUntickedAndThePercentageAreSavedTogetherAndReadBack
 
   // "+" and "e" are dropped, and so is a second ",".
   ASSERT_TRUE(Input::replaceText(*f.dbePorcAcres, "")) << lastError();
-  ASSERT_TRUE(Input::type(*f.dbePorcAcres, "1+2e,5,0")) << lastError();
+  EXPECT_FALSE(Input::type(*f.dbePorcAcres, "1+2e,5,0")) << lastError();  // the dropped keys are not typed
   EXPECT_EQ(f.dbePorcAcres->text(), "12,50");
   ASSERT_TRUE(confirma()) << lastError();
   EXPECT_EQ(marca("0004", produto), depois);
@@ -378,10 +378,9 @@ TEST_F(CalcConsPlan, ThePercentageKeysKeepTheNumberInSize) {
   }
   ASSERT_TRUE(confirma()) << lastError();
   EXPECT_EQ(percentual(), "-12.5");
-  // other letters reach the box; confirm refuses them with a clear message
-  ASSERT_TRUE(Input::replaceText(*f.dbePorcAcres, "1x")) << lastError();
-  EXPECT_FALSE(confirma());
-  EXPECT_EQ(lastError(), "'1x' não é um valor numérico válido.");
+  // other letters never reach the box: the number's field takes none
+  EXPECT_FALSE(Input::replaceText(*f.dbePorcAcres, "1x"));
+  EXPECT_EQ(f.dbePorcAcres->text(), "1");
   EXPECT_EQ(percentual(), "-12.5");
   EXPECT_TRUE(f.sbtCancelar->enabled());
 }

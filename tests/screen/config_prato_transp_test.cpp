@@ -110,7 +110,7 @@ TEST_F(DadosTransp, TheGridNeverGainsARowAndANegativeSampleIsRefused) {
 TEST_F(DadosTransp, ConfirmStoresTheQuantitiesAndVerifyReadsThemBack) {
   sql("UPDATE UNIDMEDFILI SET QTAMOSTRAUN = 4 WHERE CDFILIAL = '0004' AND SGUNIDADE = 'CX'");
   TfrmParamPla& f = abreAba();
-  digitaQuantidade(f, "KG", "1.234,5");
+  digitaQuantidade(f, "KG", "1234,5");
   digitaQuantidade(f, "CX", "");  // a cleared quantity is stored as 0
   // the down arrow on the last row, while it is edited, keeps the row and adds none
   ClientDataSet& unidades = *f.cdsUnidMedidaFili;
@@ -158,7 +158,7 @@ TEST_F(DadosTransp, ThePercentageEditDropsTheExponentKey) {
   TfrmParamPla& f = abreAba();
   ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();
   ASSERT_TRUE(Input::replaceText(*f.dbePeMinCont, "")) << lastError();
-  ASSERT_TRUE(Input::type(*f.dbePeMinCont, "1e5E"));
+  EXPECT_FALSE(Input::type(*f.dbePeMinCont, "1e5E"));  // the exponent keys are not typed
   EXPECT_EQ(f.dbePeMinCont->text(), "15");
   ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
   EXPECT_TRUE(hasRow("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0004' AND VRPEMINCONT = 15"));
@@ -174,7 +174,7 @@ TEST_F(DadosTransp, SampleQuantitiesFromZeroUpAreStoredAndShownWithThreeDecimals
     const char* shown;
   } const cases[] = {
       {"0", true, "0", "0,000"},          {"", true, "0", "0,000"},
-      {"0,001", true, "0.001", "0,001"},  {"1.234,5", true, "1234.5", "1.234,500"},
+      {"0,001", true, "0.001", "0,001"},  {"1234,5", true, "1234.5", "1.234,500"},
       {"-0,001", false, "1234.5", nullptr},  // refused: the last stored stays
   };
   sql("UPDATE UNIDMEDFILI SET QTAMOSTRAUN = 0 WHERE CDFILIAL = '0004'");
