@@ -201,7 +201,8 @@ TEST_F(FieldFixture, EachTypeTellsTheCharactersItTakes) {
       {flag, "SNTrue", ""},
   };
   for (const Case& c : cases) {
-    for (const char* p = c.valid; *p; ++p) EXPECT_TRUE(c.field->isValidChar(char32_t(*p))) << c.field->fieldName() << " " << *p;
+    for (const char* p = c.valid; *p; ++p)
+      EXPECT_TRUE(c.field->isValidChar(char32_t(*p))) << c.field->fieldName() << " " << *p;
     for (const char* p = c.refused; *p; ++p)
       EXPECT_FALSE(c.field->isValidChar(char32_t(*p))) << c.field->fieldName() << " " << *p;
     // Editing keys always pass; so does any letter where any text goes.
