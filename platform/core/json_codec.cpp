@@ -374,7 +374,7 @@ DataPacket packetFromJson(const json& j, const JsonLimits& limits) { return read
 
 void checkJsonLimits(std::string_view text, const JsonLimits& limits) { checkTextLimits(text, limits); }
 
-Variant variantFromJson(const simdjson::dom::element& e, const JsonLimits& limits) {
+Variant variantFromFastJson(const simdjson::dom::element& e, const JsonLimits& limits) {
   return readVariant(SjNode{e}, 0, limits);
 }
 

@@ -47,7 +47,7 @@ nlohmann::json parseJson(std::string_view text, const JsonLimits& limits = {});
 // then reads.
 void checkJsonLimits(std::string_view text, const JsonLimits& limits);
 // A value of a document read with the fast parser.
-Variant variantFromJson(const simdjson::dom::element& e, const JsonLimits& limits = {});
+Variant variantFromFastJson(const simdjson::dom::element& e, const JsonLimits& limits = {});
 
 // Text forms. The decoders take the fast parser (simdjson); the encoders
 // write the text directly (core/json_writer.h).

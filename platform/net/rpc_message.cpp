@@ -68,7 +68,7 @@ struct SjRequestNode {
   template <class F>
   void forEach(F&& f) const {
     const simdjson::dom::array items = e.get_array().value_unsafe();
-    for (const simdjson::dom::element x : items) f(variantFromJson(x, *limits));
+    for (const simdjson::dom::element x : items) f(variantFromFastJson(x, *limits));
   }
 };
 
