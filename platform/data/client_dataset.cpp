@@ -1,7 +1,9 @@
 #include "data/client_dataset.h"
 
-#include <algorithm>
 #include <strings.h>
+
+#include <algorithm>
+#include <unordered_map>
 
 #include "core/errors.h"
 #include "data/cp1252.h"
@@ -13,6 +15,41 @@ namespace {
 const Variant kNull;
 
 bool sameName(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+// The columns of a packet by name, any case, for a load that looks every
+// field up: the first column of a name wins, as a search from the start
+// finds it. A name with other than ASCII letters is searched for as before
+// (the locale may fold them).
+class ColumnIndex {
+ public:
+  explicit ColumnIndex(const std::vector<FieldDef>& defs) : defs_(defs) {
+    index_.reserve(defs.size());
+    for (std::size_t i = 0; i < defs.size(); ++i) index_.try_emplace(folded(defs[i].name), static_cast<int>(i));
+  }
+  int find(const std::string& name) const {
+    if (!std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      for (std::size_t i = 0; i < defs_.size(); ++i)
+        if (sameName(defs_[i].name, name)) return static_cast<int>(i);
+      return -1;
+    }
+    const auto it = index_.find(folded(name));
+    return it == index_.end() ? -1 : it->second;
+  }
+  const FieldDef* field(const std::string& name) const {
+    const int i = find(name);
+    return i < 0 ? nullptr : &defs_[static_cast<std::size_t>(i)];
+  }
+
+ private:
+  static std::string folded(const std::string& name) {
+    std::string out = name;
+    for (char& c : out)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
+  }
+  const std::vector<FieldDef>& defs_;
+  std::unordered_map<std::string, int> index_;
+};
 
 std::vector<std::string> splitNames(const std::string& names) {
   std::vector<std::string> out;
@@ -253,7 +290,8 @@ bool ClientDataSet::bindFields() {
     fieldList_.clear();
     for (auto& f : fields_) fieldList_.push_back(f.get());
   }
-  for (auto& f : fields_) f->column_ = columnOf(f->fieldName());
+  const ColumnIndex columns(defs_);
+  for (auto& f : fields_) f->column_ = columns.find(f->fieldName());
   return !before.empty() && before != fieldList_;
 }
 
@@ -262,14 +300,15 @@ void ClientDataSet::checkFieldsFit(const DataPacket& packet) const {
   if (packet.isDelta) throw Error("Um pacote de alterações não pode ser carregado como conteúdo.");
   for (const Row& r : packet.rows)
     if (r.size() != packet.fields.size()) throw Error("Pacote de dados com linha de tamanho errado.");
+  const ColumnIndex columns(packet.fields);
   for (const std::string& n : splitNames(activeIndexFields()))
-    if (!packet.field(n))
+    if (!columns.field(n))
       throw Error((name_.empty() ? "" : name_ + ": ") + "campo '" + n + "' do índice não encontrado.");
   if (!persistentFields_) return;
   const auto textual = [](FieldType t) { return t == FieldType::Text || t == FieldType::FixedText; };
   const auto numeric = [](FieldType t) { return t == FieldType::Integer || t == FieldType::Float; };
   for (const auto& f : fields_) {
-    const FieldDef* column = packet.field(f->fieldName());
+    const FieldDef* column = columns.field(f->fieldName());
     if (!column) throw Error((name_.empty() ? "" : name_ + ": ") + "campo '" + f->fieldName() + "' não encontrado.");
     const FieldType have = column->type;
     if (have != f->dataType() && !(textual(have) && textual(f->dataType())) && !(numeric(have) && numeric(f->dataType())))

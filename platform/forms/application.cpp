@@ -24,7 +24,7 @@ Application* Application::current() { return g_current; }
 std::vector<Form*> Application::forms() const {
   std::vector<Form*> out;
   for (Component* c : components())
-    if (auto* f = dynamic_cast<Form*>(c)) out.push_back(f);
+    if (Form* f = c->asForm()) out.push_back(f);
   return out;
 }
 

@@ -12,6 +12,8 @@
 namespace pp {
 
 class Component;
+class Form;
+class MenuItem;
 
 // Property names used by change notifications. Subclasses may add their own
 // (a grid reports "row", a page control "activePage" ...).
@@ -75,6 +77,13 @@ class Component {
 
   // The class name used in form resources ("TEdit", "TPanel" ...).
   virtual std::string_view className() const { return "TComponent"; }
+
+  // This component as a form or a menu item, or null: cheaper than a
+  // dynamic_cast for searches over every component a form owns (a shortcut
+  // is looked for among them at each key).
+  virtual Form* asForm() { return nullptr; }
+  const Form* asForm() const { return const_cast<Component*>(this)->asForm(); }
+  virtual MenuItem* asMenuItem() { return nullptr; }
 
   const std::string& name() const { return name_; }
   void setName(const std::string& name);

@@ -132,13 +132,11 @@ class Control : public Component {
   // --- focus
   // Whether the focus can move here: a focusable kind, showing and usable.
   virtual bool canFocus() const { return false; }
-  // This control as a windowed control or a form, or null: cheaper than a
+  // This control as a windowed control, or null: cheaper than a
   // dynamic_cast, which every child of a parent would take each time a
   // control joins it.
   virtual WinControl* asWinControl() { return nullptr; }
   const WinControl* asWinControl() const { return const_cast<Control*>(this)->asWinControl(); }
-  virtual Form* asForm() { return nullptr; }
-  const Form* asForm() const { return const_cast<Control*>(this)->asForm(); }
   bool focused() const;
   // Moves the focus here (events as described in form.h). Raises Error when
   // the control cannot take the focus.

@@ -53,7 +53,7 @@ class Form : public WinControl {
   explicit Form(Component* owner = nullptr);
   ~Form() override;
   std::string_view className() const override { return "TForm"; }
-  using WinControl::asForm;
+  using Component::asForm;
   Form* asForm() override { return this; }
 
   Application* application() const;

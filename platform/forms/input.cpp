@@ -62,7 +62,7 @@ ScriptedServices& scripted() {
 
 Form* formOfMenu(const MenuItem& item) {
   for (Component* c = item.owner(); c; c = c->owner())
-    if (auto* f = dynamic_cast<Form*>(c)) return f;
+    if (Form* f = c->asForm()) return f;
   return nullptr;
 }
 

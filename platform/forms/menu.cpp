@@ -107,8 +107,8 @@ MenuItem* inTree(const std::vector<MenuItem*>& items, KeyStroke stroke) {
 
 MenuItem* amongOwned(const Component& owner, KeyStroke stroke) {
   for (Component* c : owner.components()) {
-    if (auto* item = dynamic_cast<MenuItem*>(c); item && firesOn(*item, stroke)) return item;
-    if (dynamic_cast<Form*>(c)) continue;  // another form's items are its own
+    if (MenuItem* item = c->asMenuItem(); item && firesOn(*item, stroke)) return item;
+    if (c->components().empty() || c->asForm()) continue;  // another form's items are its own
     if (MenuItem* found = amongOwned(*c, stroke)) return found;
   }
   return nullptr;

@@ -18,6 +18,7 @@ class MenuItem : public Component {
   explicit MenuItem(Component* owner = nullptr);
   ~MenuItem() override;
   std::string_view className() const override { return "TMenuItem"; }
+  MenuItem* asMenuItem() override { return this; }
 
   const std::string& caption() const { return caption_; }
   void setCaption(const std::string& c);

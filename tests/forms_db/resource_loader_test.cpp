@@ -4,6 +4,7 @@
 #include "forms/label.h"
 #include "forms/menu.h"
 #include "forms/resource/loader.h"
+#include "forms/resource/register.h"
 #include "test_form.h"
 
 namespace pp::testing {
@@ -47,6 +48,26 @@ TEST(ResourceLoader, InheritedBlocksChangeWhatTheBaseResourceCreated) {
   EXPECT_EQ(f.name(), "frmFilho");
   EXPECT_EQ(resource::bind<Label>(f, "lblCod").caption(), "PLA01900");
   EXPECT_EQ(f.components().size(), 3u);
+}
+
+// An embedded resource is parsed and resolved once; a form made from it
+// later still follows the registry it is loaded with, as that is now.
+TEST(ResourceLoader, AFormMadeAgainFollowsTheRegistryAsItIsNow) {
+  Application app;
+  resource::ClassRegistry r;
+  resource::registerControlClasses(r);
+  auto captionOf = [&](const resource::ClassRegistry& registry) {
+    Form& f = app.createForm<Form>();
+    resource::loadResource(f, "sample.dfm", registry);
+    return f.caption();
+  };
+  EXPECT_EQ(captionOf(r), "Exportar Parâmetros");
+  r.define<Form>("TForm", "TWinControl").prop("Caption", [](Form& f, const resource::Value& v) {
+    f.setCaption("[" + v.asString() + "]");
+  });
+  EXPECT_EQ(captionOf(r), "[Exportar Parâmetros]");
+  EXPECT_EQ(captionOf(resource::platformClasses()), "Exportar Parâmetros");
+  EXPECT_EQ(captionOf(r), "[Exportar Parâmetros]");
 }
 
 // ActiveControl names the control that has the focus once the form is

@@ -371,6 +371,12 @@ TEST_F(CalcConsPlan, ThePercentageKeysKeepTheNumberInSize) {
   }
   ASSERT_TRUE(confirma()) << lastError();
   EXPECT_EQ(percentual(), "-12.5");
+  // other letters reach the box; confirm refuses them with a clear message
+  ASSERT_TRUE(Input::replaceText(*f.dbePorcAcres, "1x")) << lastError();
+  EXPECT_FALSE(confirma());
+  EXPECT_EQ(lastError(), "'1x' não é um valor numérico válido.");
+  EXPECT_EQ(percentual(), "-12.5");
+  EXPECT_TRUE(f.sbtCancelar->enabled());
 }
 
 }  // namespace
