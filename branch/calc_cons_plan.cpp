@@ -50,52 +50,53 @@ bool TabCalcConsPlan::mudouEstado(bool) {
 }
 
 // Both lists go in one call; the branch's default-branch copy of the
-// increase percentage follows when it changed. A failed save keeps every
-// change pending.
+// increase percentage follows when it changed.
 void TabCalcConsPlan::depoisConfirmar() {
-  ClientDataSet& produtos = *f.cdsProdNAlt;
-  ClientDataSet& percentual = *f.cdsPercAcres;
-  auto deltaDe = [](ClientDataSet& ds) {
-    return ds.active() && ds.changeCount() > 0 ? Variant(std::make_shared<DataPacket>(ds.delta())) : Variant();
-  };
-  VariantArray pacote{deltaDe(produtos), Variant()};
-  if (f.dtsPercAcres->state() == DataSetState::Edit) percentual.post();
-  pacote[1] = deltaDe(percentual);
-  if (!pacote[0].isNull() || !pacote[1].isNull()) {
+  {
     Aguarde aguarde(&f, 1);
-    try {
-      VariantArray args{Variant(pacote)};
-      const Variant result = f.netParamPla->appServer().call("setProdNAlt", args);
-      if (!Consiste::EmptyString(result.toString())) Consiste::MensErro(result.toString());
-      produtos.mergeChangeLog();
-      percentual.mergeChangeLog();
-      const VariantArray& depois = args[0].isArray() ? args[0].asArray() : pacote;
-      if (depois.size() > 1 && !depois[1].isNull()) {
-        if (!f.netEstoque->connected()) f.netEstoque->setConnected(true);
-        try {
-          Lib00200::AtualizaFilialPadrao(*f.netEstoque, f.branchCode(), "PARAMFILIAL", "", "");
-        } catch (...) {
-          f.netEstoque->setConnected(false);
-          throw;
-        }
-        f.netEstoque->setConnected(false);
-      }
-    } catch (...) {
-      // Nothing was saved: the changes stay pending and the screen in its
-      // edit, so confirm can be tried again or cancel drop them. The list
-      // is not put back into edit: moving off an unchanged row cancels it,
-      // which would drop every pending change.
-      entraEdicao();
-      throw;
-    }
+    if (gravaListas())
+      comEstoque([this] { Lib00200::AtualizaFilialPadrao(*f.netEstoque, f.branchCode(), "PARAMFILIAL", "", ""); });
   }
   f.Habilita_Pagina(*f.dtsPadrao);
   Consiste::SetChildEnabled(*f.panFiltro, true);
   habilitaQuarto();
 }
 
+// True when the percentage was sent. Nothing stored (a percentage the
+// field refuses, the server refusing): the changes stay pending and the
+// screen in its edit, so confirm can be tried again or cancel drop them.
+// The list is not put back into edit: moving off an unchanged row cancels
+// it, which would drop every pending change.
+bool TabCalcConsPlan::gravaListas() {
+  ClientDataSet& produtos = *f.cdsProdNAlt;
+  ClientDataSet& percentual = *f.cdsPercAcres;
+  auto deltaDe = [](ClientDataSet& ds) {
+    return ds.active() && ds.changeCount() > 0 ? Variant(std::make_shared<DataPacket>(ds.delta())) : Variant();
+  };
+  VariantArray args;
+  try {
+    VariantArray pacote{deltaDe(produtos), Variant()};
+    if (f.dtsPercAcres->state() == DataSetState::Edit) percentual.post();
+    pacote[1] = deltaDe(percentual);
+    if (pacote[0].isNull() && pacote[1].isNull()) return false;
+    args.push_back(Variant(pacote));
+    const Variant result = f.netParamPla->appServer().call("setProdNAlt", args);
+    if (!Consiste::EmptyString(result.toString())) Consiste::MensErro(result.toString());
+    if (!args[0].isArray()) args[0] = Variant(pacote);
+  } catch (...) {
+    entraEdicao();
+    throw;
+  }
+  produtos.mergeChangeLog();
+  percentual.mergeChangeLog();
+  const VariantArray& depois = args[0].asArray();
+  return depois.size() > 1 && !depois[1].isNull();
+}
+
+// Asked before anything else: a No leaves the lists as they are (an
+// unchanged row put into edit would be cancelled by the next move in the
+// grid, taking every pending change with it).
 bool TabCalcConsPlan::cancelar() {
-  if (f.cdsProdNAlt->active() && f.cdsProdNAlt->state() == DataSetState::Browse) f.cdsProdNAlt->edit();
   f.confirmaCancelamento();
   Consiste::SetChildEnabled(*f.panFiltro, true);
   f.Habilita_aba(todasAsAbas());

@@ -61,6 +61,8 @@ class TabCalcConsPlan : public AbaParamPla {
   bool colunaMarca() const;  // the grid's selected column is the check column
   // Only confirm and cancel usable, only this tab enabled.
   void entraEdicao();
+  // Sends the pending changes of both lists with setProdNAlt.
+  bool gravaListas();
   // Runs `acao` with netEstoque connected, disconnecting it afterwards.
   void comEstoque(const std::function<void()>& acao);
 };

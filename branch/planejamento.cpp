@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "branch/el_cardapio.h"
+#include "branch/registro_filial.h"
 #include "core/errors.h"
 #include "core/packet.h"
 #include "core/variant.h"
@@ -148,12 +149,7 @@ bool TabPlanejamento::LoadTipoReti(const std::string& code) {
 
 void TabPlanejamento::restauraTipoCusto() {
   if (!f.dckVerifCustCalc->checked() || !f.cdsTipoCusto->active() || f.cdsTipoCusto->isEmpty()) return;
-  const bool moeda = f.cdsTipoCusto->fieldByName("IDMOEDCUSTO").asString() == "1";
-  const std::string item =
-      f.cdsTipoCusto->fieldByName("NMTIPOCUSTO").asString() + (moeda ? f.stSufixoIndice1 : f.stSufixoIndice2);
-  const auto& items = f.cbbTipoCustoCmp->items();
-  const auto it = std::find(items.begin(), items.end(), item);
-  if (it != items.end()) f.cbbTipoCustoCmp->setItemIndex(int(it - items.begin()));
+  f.registroFilial->selecionaTipoCustoCmp();
 }
 
 // --- the tab's own handlers

@@ -444,6 +444,9 @@ void semErro(const Variant& r) {
 
 void RegistroFilial::cdsParamPlanejaAfterPost(ClientDataSet& ds) {
   grava(ds, false);
+  // The purchase-needs cost type just stored becomes the one a cancel
+  // shows again.
+  if (aba() == f.tshPlanejamento) tipoCustoCmp();
   if (aba() == f.tshReqPrat) nomesDaRequisicao();
   if (aba() == f.tshElCardapio && paginaFilial()) recarregaSemComensais();
   nomesDosNutrientes();

@@ -40,6 +40,9 @@ class RegistroFilial {
   void cdsParamPlanejaAfterScroll(ClientDataSet& ds);
   void cdsParamPlanejaNewRecord(ClientDataSet& ds);
 
+  // The purchase-needs cost type's box shows the record's type again.
+  void selecionaTipoCustoCmp();
+
  private:
   Field& campo(const char* name) const;
   std::string filial() const;
@@ -47,7 +50,6 @@ class RegistroFilial {
   TabSheet* aba() const;
 
   void tipoCustoCmp();
-  void selecionaTipoCustoCmp();
   void verificaFilialPadrao();
   void restauraControlesLivres();
 

@@ -262,6 +262,13 @@ TEST_F(CalcConsPlan, ARefusedSaveKeepsBothChangesToConfirmAgainOrCancel) {
     EXPECT_TRUE(f.sbtCancelar->enabled());
     EXPECT_FALSE(f.tshPlanejamento->enabled());
     EXPECT_FALSE(f.netEstoque->connected());
+    // No to "Canc", then another row: the changes are still there
+    Input::answerNext(ModalResult::No);
+    Input::click(*f.sbtCancelar);
+    ASSERT_TRUE(Input::moveToCell(*f.dbgProdNAlter, 2, "CDARVPROD")) << lastError();
+    EXPECT_GT(f.cdsProdNAlt->changeCount(), 0);
+    EXPECT_GT(f.cdsPercAcres->changeCount(), 0);
+    EXPECT_TRUE(f.sbtConfirmar->enabled());
     sql("DROP TRIGGER RECUSA_PRODUTO");
     if (again) {
       ASSERT_TRUE(confirma()) << lastError();
@@ -371,6 +378,12 @@ TEST_F(CalcConsPlan, ThePercentageKeysKeepTheNumberInSize) {
   }
   ASSERT_TRUE(confirma()) << lastError();
   EXPECT_EQ(percentual(), "-12.5");
+  // other letters reach the box; confirm refuses them with a clear message
+  ASSERT_TRUE(Input::replaceText(*f.dbePorcAcres, "1x")) << lastError();
+  EXPECT_FALSE(confirma());
+  EXPECT_EQ(lastError(), "'1x' não é um valor numérico válido.");
+  EXPECT_EQ(percentual(), "-12.5");
+  EXPECT_TRUE(f.sbtCancelar->enabled());
 }
 
 }  // namespace

@@ -497,6 +497,18 @@ TEST_F(ElCardapioTab, ACostTypeChosenBesideTheCostBasisIsStored) {
     EXPECT_FALSE(f.cdsParamPlaneja->editing());
     EXPECT_FALSE(f.cdsIdComCusPerc->editing());
     EXPECT_FALSE(f.sbtConfirmar->enabled());
+    if (own) {  // chosen again and cancelled: the stored type comes back
+      const std::string stored = f.cbbTipoCustoCmp->text();
+      ASSERT_TRUE(Input::pickItem(*f.cbbTipoCustoCmp, 2)) << lastError();
+      Input::answerNext(ModalResult::Yes);  // "Canc"
+      Input::click(*f.sbtCancelar);
+      EXPECT_EQ(f.cbbTipoCustoCmp->text(), stored);
+      EXPECT_FALSE(f.cdsParamPlaneja->editing());
+      EXPECT_FALSE(f.cdsIdComCusPerc->editing());
+      EXPECT_FALSE(f.sbtConfirmar->enabled());
+      EXPECT_TRUE(f.tshElCardapio->enabled());
+      EXPECT_EQ(campo("CDTPCUSTCMP", branch), "02");
+    }
     EXPECT_TRUE(Input::closeForm(f));
   }
 }
