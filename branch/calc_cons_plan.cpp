@@ -93,8 +93,10 @@ bool TabCalcConsPlan::gravaListas() {
   return depois.size() > 1 && !depois[1].isNull();
 }
 
+// Asked before anything else: a No leaves the lists as they are (an
+// unchanged row put into edit would be cancelled by the next move in the
+// grid, taking every pending change with it).
 bool TabCalcConsPlan::cancelar() {
-  if (f.cdsProdNAlt->active() && f.cdsProdNAlt->state() == DataSetState::Browse) f.cdsProdNAlt->edit();
   f.confirmaCancelamento();
   Consiste::SetChildEnabled(*f.panFiltro, true);
   f.Habilita_aba(todasAsAbas());

@@ -262,6 +262,13 @@ TEST_F(CalcConsPlan, ARefusedSaveKeepsBothChangesToConfirmAgainOrCancel) {
     EXPECT_TRUE(f.sbtCancelar->enabled());
     EXPECT_FALSE(f.tshPlanejamento->enabled());
     EXPECT_FALSE(f.netEstoque->connected());
+    // No to "Canc", then another row: the changes are still there
+    Input::answerNext(ModalResult::No);
+    Input::click(*f.sbtCancelar);
+    ASSERT_TRUE(Input::moveToCell(*f.dbgProdNAlter, 2, "CDARVPROD")) << lastError();
+    EXPECT_GT(f.cdsProdNAlt->changeCount(), 0);
+    EXPECT_GT(f.cdsPercAcres->changeCount(), 0);
+    EXPECT_TRUE(f.sbtConfirmar->enabled());
     sql("DROP TRIGGER RECUSA_PRODUTO");
     if (again) {
       ASSERT_TRUE(confirma()) << lastError();
