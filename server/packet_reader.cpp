@@ -1,5 +1,6 @@
 #include "packet_reader.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace pp::server {
@@ -13,41 +14,51 @@ double parseNumber(const std::string& s) {
 
 // SQLite answers expressions without a declared type as text or integers;
 // the field's type decides what the client receives.
-Variant convert(const FieldDef& f, const Variant& v) {
-  if (v.isNull()) return v;
+Variant convert(const FieldDef& f, Variant&& v) {
+  if (v.isNull()) return std::move(v);
   switch (f.type) {
     case FieldType::Text:
-    case FieldType::FixedText: return v.isText() ? v : Variant(v.toString());
+    case FieldType::FixedText: return v.isText() ? std::move(v) : Variant(v.toString());
     case FieldType::Float: return v.isText() ? Variant(parseNumber(v.asText())) : Variant(v.asFloat());
     case FieldType::Integer: return v.isText() ? Variant(static_cast<std::int64_t>(parseNumber(v.asText()))) : Variant(v.asInt());
     case FieldType::DateTime: {
-      if (!v.isText()) return v;
+      if (!v.isText()) return std::move(v);
       DateTime d;
       std::string text = v.asText();
       if (text.size() > 10 && text[10] == ' ') text[10] = 'T';
       return DateTime::parseIso(text, d) ? Variant(d) : Variant();
     }
     case FieldType::Boolean:
-      if (v.kind() == Variant::Kind::Bool) return v;
+      if (v.kind() == Variant::Kind::Bool) return std::move(v);
       return v.isText() ? Variant(v.asText() == "S" || v.asText() == "1") : Variant(v.asFloat() != 0);
   }
-  return v;
+  return std::move(v);
 }
 
 }  // namespace
 
 PacketPtr readPacket(db::Connection& c, const std::string& sql, const db::Params& params,
                      std::vector<FieldDef> fields) {
-  const db::ResultSet rs = c.query(sql, params);
+  db::ResultSet rs = c.query(sql, params);
   auto p = std::make_shared<DataPacket>();
   std::vector<int> col;
   for (const FieldDef& f : fields) col.push_back(rs.columnIndex(f.name));
+  // A cell read by one field only is moved into the packet, not copied.
+  std::vector<bool> shared(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    shared[i] = col[i] >= 0 && std::count(col.begin(), col.end(), col[i]) > 1;
   p->rows.reserve(rs.rows.size());
-  for (const Row& r : rs.rows) {
+  for (Row& r : rs.rows) {
     Row out;
     out.reserve(fields.size());
-    for (std::size_t i = 0; i < fields.size(); ++i)
-      out.push_back(col[i] < 0 ? Variant() : convert(fields[i], r[static_cast<std::size_t>(col[i])]));
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (col[i] < 0) {
+        out.emplace_back();
+        continue;
+      }
+      Variant& cell = r[static_cast<std::size_t>(col[i])];
+      out.push_back(convert(fields[i], shared[i] ? Variant(cell) : std::move(cell)));
+    }
     p->rows.push_back(std::move(out));
   }
   p->fields = std::move(fields);

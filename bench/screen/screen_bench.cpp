@@ -1,8 +1,11 @@
 // The screen on the large demo company over loopback HTTP: opening it
 // (CriaParamPla to the end of the first activation) and entering page
 // "Filial" for a branch, each beside the same server calls and local
-// queries made alone (bare JSON-RPC posts and hand-written SQL), with the
-// number of each.
+// queries made alone (bare JSON-RPC posts and the suite's SQL texts run
+// directly), with the number of each. Before timing, the lower bound's
+// calls and statements are compared with what the screen asked of the
+// server (its connections' call logs) and of the database (every statement
+// the suite connection ran): a lower bound that does other work is an error.
 //
 // The large database is built once into PLAPARAM_BENCH_DB (default
 // /tmp/plaparam-bench-large.db, shared with the server benchmarks).

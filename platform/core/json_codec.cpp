@@ -372,6 +372,12 @@ Variant variantFromJson(const json& j, const JsonLimits& limits) { return readVa
 
 DataPacket packetFromJson(const json& j, const JsonLimits& limits) { return readPacket(NlNode{&j}, 0, limits); }
 
+void checkJsonLimits(std::string_view text, const JsonLimits& limits) { checkTextLimits(text, limits); }
+
+Variant variantFromFastJson(const simdjson::dom::element& e, const JsonLimits& limits) {
+  return readVariant(SjNode{e}, 0, limits);
+}
+
 json parseJson(std::string_view text, const JsonLimits& limits) {
   checkTextLimits(text, limits);
   try {

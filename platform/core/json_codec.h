@@ -22,6 +22,10 @@
 #include "core/packet.h"
 #include "core/variant.h"
 
+namespace simdjson::dom {
+class element;
+}
+
 namespace pp {
 
 struct JsonLimits {
@@ -39,6 +43,11 @@ DataPacket packetFromJson(const nlohmann::json& j, const JsonLimits& limits = {}
 
 // Untrusted JSON text to nlohmann::json, with the size and depth limits.
 nlohmann::json parseJson(std::string_view text, const JsonLimits& limits = {});
+// The size and depth limits alone (DecodeError), for a text another parser
+// then reads.
+void checkJsonLimits(std::string_view text, const JsonLimits& limits);
+// A value of a document read with the fast parser.
+Variant variantFromFastJson(const simdjson::dom::element& e, const JsonLimits& limits = {});
 
 // Text forms. The decoders take the fast parser (simdjson); the encoders
 // write the text directly (core/json_writer.h).

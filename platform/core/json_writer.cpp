@@ -23,21 +23,15 @@ void appendDigits(std::string& out, int value, int width) {
 void appendIso(std::string& out, DateTime d) {
   int y, mo, da, h, mi, s, ms;
   d.toParts(y, mo, da, h, mi, s, ms);
+  const struct {
+    int value, width;
+    char after;
+  } parts[] = {{y, 4, '-'}, {mo, 2, '-'}, {da, 2, 'T'}, {h, 2, ':'}, {mi, 2, ':'}, {s, 2, '.'}, {ms, 3, '"'}};
   out += '"';
-  appendDigits(out, y, 4);
-  out += '-';
-  appendDigits(out, mo, 2);
-  out += '-';
-  appendDigits(out, da, 2);
-  out += 'T';
-  appendDigits(out, h, 2);
-  out += ':';
-  appendDigits(out, mi, 2);
-  out += ':';
-  appendDigits(out, s, 2);
-  out += '.';
-  appendDigits(out, ms, 3);
-  out += '"';
+  for (const auto& p : parts) {
+    appendDigits(out, p.value, p.width);
+    out += p.after;
+  }
 }
 
 void appendInt(std::string& out, std::int64_t n) {

@@ -16,23 +16,35 @@ const Variant kNull;
 
 bool sameName(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
 
+// Names as a hash finds them: ASCII letters folded to lower case. A name
+// with other bytes is searched for one by one instead, as the locale may
+// fold them.
+bool asciiName(const std::string& name) {
+  return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+std::string foldedName(const std::string& name) {
+  std::string out = name;
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return out;
+}
+
 // The columns of a packet by name, any case, for a load that looks every
 // field up: the first column of a name wins, as a search from the start
-// finds it. A name with other than ASCII letters is searched for as before
-// (the locale may fold them).
+// finds it.
 class ColumnIndex {
  public:
   explicit ColumnIndex(const std::vector<FieldDef>& defs) : defs_(defs) {
     index_.reserve(defs.size());
-    for (std::size_t i = 0; i < defs.size(); ++i) index_.try_emplace(folded(defs[i].name), static_cast<int>(i));
+    for (std::size_t i = 0; i < defs.size(); ++i) index_.try_emplace(foldedName(defs[i].name), static_cast<int>(i));
   }
   int find(const std::string& name) const {
-    if (!std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (!asciiName(name)) {
       for (std::size_t i = 0; i < defs_.size(); ++i)
         if (sameName(defs_[i].name, name)) return static_cast<int>(i);
       return -1;
     }
-    const auto it = index_.find(folded(name));
+    const auto it = index_.find(foldedName(name));
     return it == index_.end() ? -1 : it->second;
   }
   const FieldDef* field(const std::string& name) const {
@@ -41,12 +53,6 @@ class ColumnIndex {
   }
 
  private:
-  static std::string folded(const std::string& name) {
-    std::string out = name;
-    for (char& c : out)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return out;
-  }
   const std::vector<FieldDef>& defs_;
   std::unordered_map<std::string, int> index_;
 };
@@ -158,11 +164,14 @@ Field& ClientDataSet::addField(std::unique_ptr<Field> field) {
   if (!persistentFields_) {  // fields made from an earlier packet give way to declared ones
     fields_.clear();
     fieldList_.clear();
+    fieldIndexValid_ = false;
   }
   if (findField(field->fieldName())) throw Error("Campo '" + field->fieldName() + "' repetido.");
   persistentFields_ = true;
   field->dataSet_ = this;
   fieldList_.push_back(field.get());
+  if (fieldIndexValid_ && asciiName(field->fieldName()))
+    fieldIndex_.try_emplace(foldedName(field->fieldName()), field.get());
   fields_.push_back(std::move(field));
   return *fields_.back();
 }
@@ -174,6 +183,7 @@ void ClientDataSet::removeField(Field& field) {
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     if (fields_[i].get() != &field) continue;
     fieldList_.erase(fieldList_.begin() + static_cast<std::ptrdiff_t>(i));
+    fieldIndexValid_ = false;
     fields_.erase(fields_.begin() + static_cast<std::ptrdiff_t>(i));
     persistentFields_ = !fields_.empty();
     return;
@@ -186,9 +196,21 @@ Field& ClientDataSet::field(int index) const {
 }
 
 Field* ClientDataSet::findField(const std::string& fieldName) const {
-  for (Field* f : fieldList_)
-    if (sameName(f->fieldName(), fieldName)) return f;
-  return nullptr;
+  if (!asciiName(fieldName)) {
+    for (Field* f : fieldList_)
+      if (sameName(f->fieldName(), fieldName)) return f;
+    return nullptr;
+  }
+  // Every bound control looks its field up; the index is made again after
+  // the fields change (the first of a name wins, as a search finds it).
+  if (!fieldIndexValid_) {
+    fieldIndex_.clear();
+    for (Field* f : fieldList_)
+      if (asciiName(f->fieldName())) fieldIndex_.try_emplace(foldedName(f->fieldName()), f);
+    fieldIndexValid_ = true;
+  }
+  const auto it = fieldIndex_.find(foldedName(fieldName));
+  return it == fieldIndex_.end() ? nullptr : it->second;
 }
 
 Field& ClientDataSet::fieldByName(const std::string& fieldName) const {
@@ -289,6 +311,7 @@ bool ClientDataSet::bindFields() {
     fields_ = std::move(kept);
     fieldList_.clear();
     for (auto& f : fields_) fieldList_.push_back(f.get());
+    fieldIndexValid_ = false;
   }
   const ColumnIndex columns(defs_);
   for (auto& f : fields_) f->column_ = columns.find(f->fieldName());

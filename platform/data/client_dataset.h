@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/packet.h"
@@ -269,6 +270,9 @@ class ClientDataSet {
   DataSetState state_ = DataSetState::Inactive;
   std::vector<std::unique_ptr<Field>> fields_;
   std::vector<Field*> fieldList_;
+  // fieldList_ by lower-case name, for findField; made again when invalid.
+  mutable std::unordered_map<std::string, Field*> fieldIndex_;
+  mutable bool fieldIndexValid_ = false;
   bool persistentFields_ = false;
   std::vector<FieldDef> defs_;      // columns of the rows
   std::vector<Record> records_;     // live and logged records

@@ -71,6 +71,7 @@ std::unique_ptr<Field> Field::create(const FieldDef& def) {
 void Field::setFieldName(const std::string& name) {
   if (dataSet_ && dataSet_->active()) throw Error("O nome do campo não pode mudar com o conjunto de dados aberto.");
   fieldName_ = name;
+  if (dataSet_) dataSet_->fieldIndexValid_ = false;
 }
 
 int Field::index() const {

@@ -45,9 +45,14 @@ constexpr std::size_t kMaxPrepared = 256;
 
 }  // namespace
 
+struct SqliteKept;
+
 struct Connection::Impl {
   soci::session session;
   std::unordered_map<std::string, std::unique_ptr<Prepared>> prepared;
+  sqlite_api::sqlite3* sqlite = nullptr;  // the session's handle, for reads
+  std::unordered_map<std::string, std::unique_ptr<SqliteKept>> sqliteKept;
+  ResultSet querySqlite(const std::string& sql, const Params& params);
 };
 
 namespace {
@@ -170,24 +175,133 @@ Variant cell(const soci::row& r, std::size_t i) {
   }
 }
 
-// SQLite keeps dates as text; a column declared TIMESTAMP or DATE is read
-// back as a date.
-void markSqliteDateColumns(soci::statement& st, std::vector<bool>& dateText) {
-  auto* backend = static_cast<soci::sqlite3_statement_backend*>(st.get_backend());
-  for (std::size_t i = 0; i < dateText.size(); ++i) {
-    const char* decl = sqlite_api::sqlite3_column_decltype(backend->stmt_, static_cast<int>(i));
-    const std::string d = decl ? upper(decl) : std::string();
-    dateText[i] = d.find("TIMESTAMP") != std::string::npos || d == "DATE" || d == "DATETIME";
+// ---- SQLite reads, straight from the library's statements ---------------
+//
+// Cells are read by the column's declared type, as the SOCI backend reads
+// them, without its per-row conversions: an expression (no declared type)
+// answers text, a date column a date when its text is one.
+
+using namespace sqlite_api;
+
+enum class SqliteColumn { Text, Integer, Float, Date };
+
+SqliteColumn sqliteColumn(const char* declared) {
+  if (!declared) return SqliteColumn::Text;
+  std::string d = declared;
+  for (char& ch : d) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  const auto has = [&d](const char* part) { return d.find(part) != std::string::npos; };
+  if (has("text") || has("char") || has("clob")) return SqliteColumn::Text;
+  if (has("float") || has("double") || has("real") || has("numeric") || has("decimal")) return SqliteColumn::Float;
+  if (has("int") || has("boolean")) return SqliteColumn::Integer;
+  if (has("time") || has("date")) return SqliteColumn::Date;
+  return SqliteColumn::Text;
+}
+
+ColumnType columnType(SqliteColumn c) {
+  switch (c) {
+    case SqliteColumn::Text: return ColumnType::Text;
+    case SqliteColumn::Integer: return ColumnType::Integer;
+    case SqliteColumn::Float: return ColumnType::Float;
+    case SqliteColumn::Date: return ColumnType::DateTime;
+  }
+  return ColumnType::Other;
+}
+
+std::string columnText(sqlite3_stmt* st, int i) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(st, i))) : std::string();
+}
+
+Variant sqliteCell(sqlite3_stmt* st, int i, SqliteColumn c) {
+  if (sqlite3_column_type(st, i) == SQLITE_NULL) return Variant();
+  switch (c) {
+    case SqliteColumn::Integer: return Variant(static_cast<std::int64_t>(sqlite3_column_int64(st, i)));
+    case SqliteColumn::Float: return Variant(sqlite3_column_double(st, i));
+    case SqliteColumn::Date: {
+      std::string text = columnText(st, i);
+      const std::string stored = text;
+      if (text.size() > 10 && text[10] == ' ') text[10] = 'T';
+      DateTime d;
+      return DateTime::parseIso(text, d) ? Variant(d) : Variant(stored);
+    }
+    case SqliteColumn::Text: break;
+  }
+  return Variant(columnText(st, i));
+}
+
+DbError sqliteError(sqlite3* db) {
+  const std::string text = sqlite3_errmsg(db);
+  DbError::Kind kind = DbError::Kind::Other;
+  if (text.find("UNIQUE constraint failed") != std::string::npos ||
+      text.find("PRIMARY KEY constraint failed") != std::string::npos)
+    kind = DbError::Kind::UniqueViolation;
+  else if (text.find("FOREIGN KEY constraint failed") != std::string::npos)
+    kind = DbError::Kind::ForeignKeyViolation;
+  else if (text.find("database is locked") != std::string::npos)
+    kind = DbError::Kind::Busy;
+  return DbError(text, kind);
+}
+
+void bindSqlite(sqlite3* db, sqlite3_stmt* st, const ParsedSql& sql, const Params& params, std::vector<std::string>& texts) {
+  texts.reserve(sql.placeholders.size());  // no reallocation: bound texts stay where they are
+  for (std::size_t i = 0; i < sql.placeholders.size(); ++i) {
+    const Variant* v = nullptr;
+    for (const auto& [n, value] : params)
+      if (!v && strcasecmp(n.c_str(), sql.names[i].c_str()) == 0) v = &value;
+    if (!v) throw DbError("parameter :" + sql.names[i] + " has no value", DbError::Kind::Other);
+    const int at = sqlite3_bind_parameter_index(st, (":" + sql.placeholders[i]).c_str());
+    int rc = SQLITE_OK;
+    switch (v->kind()) {
+      case Variant::Kind::Null: rc = sqlite3_bind_null(st, at); break;
+      case Variant::Kind::Bool: rc = sqlite3_bind_int64(st, at, v->asBool() ? 1 : 0); break;
+      case Variant::Kind::Int: rc = sqlite3_bind_int64(st, at, v->asInt()); break;
+      case Variant::Kind::Float: rc = sqlite3_bind_double(st, at, v->asFloat()); break;
+      case Variant::Kind::Text:
+        rc = sqlite3_bind_text(st, at, v->asText().data(), static_cast<int>(v->asText().size()), SQLITE_STATIC);
+        break;
+      case Variant::Kind::DateTime:
+        // As text with a four-digit year, as the writes bind dates.
+        texts.push_back(sqlTimestamp(v->asDateTime()));
+        rc = sqlite3_bind_text(st, at, texts.back().data(), static_cast<int>(texts.back().size()), SQLITE_STATIC);
+        break;
+      case Variant::Kind::Array:
+      case Variant::Kind::Packet:
+        throw DbError("parameter :" + sql.names[i] + " holds a value that SQL cannot take", DbError::Kind::Other);
+    }
+    if (rc != SQLITE_OK) throw sqliteError(db);
   }
 }
 
-Variant dateFromText(const Variant& v) {
-  if (!v.isText()) return v;
-  std::string text = v.asText();
-  if (text.size() > 10 && text[10] == ' ') text[10] = 'T';
-  DateTime d;
-  return DateTime::parseIso(text, d) ? Variant(d) : v;
+}  // namespace
+
+// A SQLite statement kept for its text; finalised with the connection.
+struct SqliteKept {
+  ParsedSql sql;
+  sqlite3_stmt* st = nullptr;
+  std::vector<SqliteColumn> columns;  // by declared type, read once
+  ~SqliteKept() { sqlite3_finalize(st); }
+};
+
+namespace {
+
+std::unique_ptr<SqliteKept> prepareSqlite(sqlite3* db, const std::string& text) {
+  auto k = std::make_unique<SqliteKept>();
+  k->sql = parseNamedParams(text);
+  if (sqlite3_prepare_v2(db, k->sql.text.c_str(), static_cast<int>(k->sql.text.size()), &k->st, nullptr) != SQLITE_OK)
+    throw sqliteError(db);
+  for (int i = 0; i < sqlite3_column_count(k->st); ++i) k->columns.push_back(sqliteColumn(sqlite3_column_decltype(k->st, i)));
+  return k;
 }
+
+// Leaves the statement ready for its next run (and ends its read), however
+// the run ends.
+struct SqliteRun {
+  sqlite3_stmt* st;
+  ~SqliteRun() {
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+  }
+};
 
 }  // namespace
 
@@ -217,6 +331,7 @@ std::unique_ptr<Connection> Connection::open(const std::string& target) {
     impl->session.open(soci::sqlite3, "db=\"" + path + "\" timeout=30");
     auto* backend = static_cast<soci::sqlite3_session_backend*>(impl->session.get_backend());
     registerSqliteFunctions(backend->conn_);
+    impl->sqlite = backend->conn_;
     std::unique_ptr<Connection> c(new Connection(std::move(impl), Dialect::SQLite));
     c->query("PRAGMA journal_mode=WAL");
     c->execute("PRAGMA foreign_keys=ON");
@@ -281,9 +396,45 @@ class Connection::Run {
   Prepared* p_ = nullptr;
 };
 
+ResultSet Connection::Impl::querySqlite(const std::string& text, const Params& params) {
+  std::unique_ptr<SqliteKept> once;
+  SqliteKept* k = nullptr;
+  if (!worthKeeping(text)) {
+    once = prepareSqlite(sqlite, text);
+    k = once.get();
+  } else if (const auto found = sqliteKept.find(text); found != sqliteKept.end()) {
+    k = found->second.get();
+  } else {
+    if (sqliteKept.size() >= kMaxPrepared) sqliteKept.clear();
+    k = sqliteKept.emplace(text, prepareSqlite(sqlite, text)).first->second.get();
+  }
+  SqliteRun run{k->st};
+  std::vector<std::string> texts;  // bound dates, alive until the run ends
+  bindSqlite(sqlite, k->st, k->sql, params, texts);
+  ResultSet rs;
+  const int n = static_cast<int>(k->columns.size());
+  int rc;
+  while ((rc = sqlite3_step(k->st)) == SQLITE_ROW) {
+    Row row;
+    row.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) row.push_back(sqliteCell(k->st, i, k->columns[static_cast<std::size_t>(i)]));
+    rs.rows.push_back(std::move(row));
+  }
+  if (rc != SQLITE_DONE) throw sqliteError(sqlite);
+  // Columns only with rows, as SOCI's reads answer them.
+  if (rs.rows.empty()) return rs;
+  for (int i = 0; i < n; ++i) {
+    rs.columns.push_back(upper(sqlite3_column_name(k->st, i)));
+    rs.types.push_back(columnType(k->columns[static_cast<std::size_t>(i)]));
+  }
+  return rs;
+}
+
 ResultSet Connection::query(const std::string& sql, const Params& params) {
   if (observer_) observer_(sql);
+  if (impl_->sqlite) return impl_->querySqlite(sql, params);
   ResultSet rs;
+
   // The values and the row outlive the statement's hold on them.
   std::vector<Bound> bound;
   soci::row r;
@@ -295,16 +446,14 @@ ResultSet Connection::query(const std::string& sql, const Params& params) {
     st.exchange(soci::into(r));
     st.define_and_bind();
     if (!st.execute(true)) return rs;
-    std::vector<bool> dateText(r.size(), false);
-    if (dialect_ == Dialect::SQLite) markSqliteDateColumns(st, dateText);
     for (std::size_t i = 0; i < r.size(); ++i) {
       rs.columns.push_back(upper(r.get_properties(i).get_name()));
-      rs.types.push_back(dateText[i] ? ColumnType::DateTime : columnType(r.get_properties(i).get_data_type()));
+      rs.types.push_back(columnType(r.get_properties(i).get_data_type()));
     }
     do {
       Row row;
       row.reserve(r.size());
-      for (std::size_t i = 0; i < r.size(); ++i) row.push_back(dateText[i] ? dateFromText(cell(r, i)) : cell(r, i));
+      for (std::size_t i = 0; i < r.size(); ++i) row.push_back(cell(r, i));
       rs.rows.push_back(std::move(row));
     } while (st.fetch());
   } catch (const soci::soci_error& e) {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 namespace pp {
 
 bool sameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  if (a == b) return true;  // names are mostly written alike
   // ASCII case folding, as std::tolower does in the C locale, without a
   // call per character: a form of several hundred components looks names
   // up many thousand times while it is made.
@@ -37,31 +40,44 @@ void Component::destroyComponents() {
   while (!components_.empty()) delete components_.back();
 }
 
+// Eight bytes at a time, with bit 5 of every byte set: the two cases of a
+// letter hash alike, and the few other bytes this merges only share a
+// bucket (equality still compares the names).
 std::size_t NameHash::operator()(std::string_view name) const {
-  std::size_t h = 14695981039346656037ull;  // FNV-1a over the lower-case bytes
-  for (char c : name) {
-    const auto u = static_cast<unsigned char>(c);
-    h = (h ^ (u >= 'A' && u <= 'Z' ? u + 32u : u)) * 1099511628211ull;
+  constexpr std::uint64_t fold = 0x2020202020202020ull;
+  auto mix = [](std::uint64_t h, std::uint64_t w) {
+    h = (h ^ w) * 0xff51afd7ed558ccdull;
+    return h ^ (h >> 32);
+  };
+  std::uint64_t h = 0x9e3779b97f4a7c15ull ^ name.size();
+  std::size_t i = 0;
+  for (; i + 8 <= name.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, name.data() + i, 8);
+    h = mix(h, w | fold);
   }
-  return h;
+  if (const std::size_t rest = name.size() - i) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, name.data() + i, rest);
+    h = mix(h, w | (fold >> (64 - 8 * rest)));
+  }
+  return static_cast<std::size_t>(h);
 }
 
 void Component::setName(const std::string& name) {
   if (name_ == name) return;
-  // Whether the owner's index finds this component by its old name, asked
-  // before the name goes (no copy of it is kept).
-  bool indexedByOld = false;
-  if (owner_ && owner_->indexValid_ && !name_.empty()) {
-    const auto it = owner_->index_.find(name_);
-    indexedByOld = it != owner_->index_.end() && it->second == this;
-  }
+  if (owner_) owner_->forgetIndexedName(this);
   name_ = name;
   changed(prop::name);
-  if (!owner_ || !owner_->indexValid_) return;
-  if (indexedByOld)
-    owner_->forgetNameIndex();  // another of the old name may come forward
-  else if (!name_.empty())
-    owner_->index_.try_emplace(name_, this);
+  if (owner_ && owner_->indexValid_ && !name_.empty()) owner_->index_.try_emplace(name_, this);
+}
+
+void Component::forgetIndexedName(const Component* c) const {
+  if (!indexValid_ || c->name_.empty()) return;
+  const auto it = index_.find(c->name_);
+  if (it == index_.end() || it->second != c) return;
+  index_.erase(it);
+  indexValid_ = false;
 }
 
 void Component::setTag(long tag) { update(tag_, tag, prop::tag); }
@@ -105,10 +121,7 @@ void Component::removeComponent(Component* c) {
   c->owner_ = nullptr;
   if (!c->components_.empty()) --owners_;
   if (components_.empty() && owner_) --owner_->owners_;
-  if (indexValid_ && !c->name_.empty()) {
-    const auto it = index_.find(c->name_);
-    if (it != index_.end() && it->second == c) forgetNameIndex();
-  }
+  forgetIndexedName(c);
 }
 
 int Component::addObserver(ChangeObserver observer) {

@@ -132,9 +132,13 @@ class Component {
   // The owned components by name, any case (the first of a name wins),
   // built on the first lookup and kept up to date afterwards; a form looks
   // its several hundred components up by name many times while it is made.
-  using NameIndex = std::unordered_map<std::string, Component*, NameHash, NameEqual>;
+  // Keys view the components' own names: an entry goes before its name
+  // changes or its component leaves.
+  using NameIndex = std::unordered_map<std::string_view, Component*, NameHash, NameEqual>;
   const NameIndex& nameIndex() const;
-  void forgetNameIndex() const { indexValid_ = false; }
+  // Drops the entry of `c` if it holds one; the index is made again then,
+  // since another of that name may come forward.
+  void forgetIndexedName(const Component* c) const;
 
   std::string name_;
   long tag_ = 0;

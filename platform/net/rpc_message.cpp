@@ -1,5 +1,9 @@
 #include "net/rpc_message.h"
 
+#include <simdjson.h>
+
+#include <memory>
+
 #include "core/json_writer.h"
 
 namespace pp::net {
@@ -7,34 +11,98 @@ namespace {
 
 constexpr std::size_t kMaxBatch = 100;
 
+// A request's members, read from either parser's document: the fast one
+// for the usual body, the document one for what the fast one refuses (it
+// has the error texts).
+struct NlRequestNode {
+  const nlohmann::json* j;
+  const JsonLimits* limits;
+
+  bool isObject() const { return j->is_object(); }
+  std::optional<NlRequestNode> find(const char* key) const {
+    const auto it = j->find(key);
+    if (it == j->end()) return std::nullopt;
+    return NlRequestNode{&*it, limits};
+  }
+  bool isNull() const { return j->is_null(); }
+  bool isString() const { return j->is_string(); }
+  bool isInteger() const { return j->is_number_integer(); }
+  bool isArray() const { return j->is_array(); }
+  std::string text() const { return j->get<std::string>(); }
+  nlohmann::json json() const { return *j; }
+  template <class F>
+  void forEach(F&& f) const {
+    for (const auto& e : *j) f(variantFromJson(e, *limits));
+  }
+};
+
+struct SjRequestNode {
+  simdjson::dom::element e;
+  const JsonLimits* limits;
+
+  simdjson::dom::element_type type() const { return e.type(); }
+  bool isObject() const { return type() == simdjson::dom::element_type::OBJECT; }
+  // The last member of that name, as the document parser keeps it.
+  std::optional<SjRequestNode> find(const char* key) const {
+    std::optional<SjRequestNode> found;
+    const simdjson::dom::object members = e.get_object().value_unsafe();
+    for (const auto member : members)
+      if (member.key == key) found = SjRequestNode{member.value, limits};
+    return found;
+  }
+  bool isNull() const { return type() == simdjson::dom::element_type::NULL_VALUE; }
+  bool isString() const { return type() == simdjson::dom::element_type::STRING; }
+  bool isInteger() const {
+    return type() == simdjson::dom::element_type::INT64 || type() == simdjson::dom::element_type::UINT64;
+  }
+  bool isArray() const { return type() == simdjson::dom::element_type::ARRAY; }
+  std::string text() const { return std::string(e.get_string().value_unsafe()); }
+  nlohmann::json json() const {
+    switch (type()) {
+      case simdjson::dom::element_type::STRING: return text();
+      case simdjson::dom::element_type::INT64: return e.get_int64().value_unsafe();
+      case simdjson::dom::element_type::UINT64: return e.get_uint64().value_unsafe();
+      default: return nullptr;  // only strings, integers and null are ever kept
+    }
+  }
+  template <class F>
+  void forEach(F&& f) const {
+    const simdjson::dom::array items = e.get_array().value_unsafe();
+    for (const simdjson::dom::element x : items) f(variantFromFastJson(x, *limits));
+  }
+};
+
 // The id of a request, when it has one a fault can carry.
-nlohmann::json readableId(const nlohmann::json& j) {
-  if (!j.is_object()) return nullptr;
+template <class N>
+nlohmann::json readableId(const N& j) {
+  if (!j.isObject()) return nullptr;
   const auto id = j.find("id");
-  if (id == j.end() || !(id->is_string() || id->is_number_integer())) return nullptr;
-  return *id;
+  if (!id || !(id->isString() || id->isInteger())) return nullptr;
+  return id->json();
 }
 
-RpcRequest parseFields(const nlohmann::json& j, const JsonLimits& limits) {
-  if (!j.is_object()) throw RpcFault{kInvalidRequest, "A requisição deve ser um objeto JSON-RPC."};
+template <class N>
+RpcRequest parseFields(const N& j) {
+  if (!j.isObject()) throw RpcFault{kInvalidRequest, "A requisição deve ser um objeto JSON-RPC."};
   const auto version = j.find("jsonrpc");
-  if (version == j.end() || *version != "2.0") throw RpcFault{kInvalidRequest, "A requisição deve trazer \"jsonrpc\": \"2.0\"."};
+  if (!version || !version->isString() || version->text() != "2.0")
+    throw RpcFault{kInvalidRequest, "A requisição deve trazer \"jsonrpc\": \"2.0\"."};
   const auto method = j.find("method");
-  if (method == j.end() || !method->is_string()) throw RpcFault{kInvalidRequest, "A requisição deve trazer o nome do método."};
+  if (!method || !method->isString()) throw RpcFault{kInvalidRequest, "A requisição deve trazer o nome do método."};
   RpcRequest r;
   const auto id = j.find("id");
-  r.notification = id == j.end();
+  r.notification = !id;
   if (!r.notification) {
-    if (!id->is_null() && !id->is_string() && !id->is_number_integer())
+    if (!id->isNull() && !id->isString() && !id->isInteger())
       throw RpcFault{kInvalidRequest, "O \"id\" da requisição deve ser um número inteiro ou um texto."};
-    r.id = *id;
+    r.id = id->json();
   }
-  r.method = method->get<std::string>();
+  r.method = method->text();
   const auto params = j.find("params");
-  if (params != j.end()) {
-    if (!params->is_array()) throw RpcFault{kInvalidParams, "Os argumentos (\"params\") devem ser uma lista."};
+  if (params) {
+    if (!params->isArray()) throw RpcFault{kInvalidParams, "Os argumentos (\"params\") devem ser uma lista."};
     try {
-      for (const auto& p : *params) r.params.push_back(variantFromJson(p, limits));
+      params->forEach([&](Variant v) { r.params.push_back(std::move(v)); });
     } catch (const DecodeError& e) {
       throw RpcFault{kInvalidParams, e.what()};
     }
@@ -43,14 +111,45 @@ RpcRequest parseFields(const nlohmann::json& j, const JsonLimits& limits) {
 }
 
 // Every refusal of a request whose id could be read carries that id.
-RpcRequest parseOne(const nlohmann::json& j, const JsonLimits& limits) {
+template <class N>
+RpcRequest parseOne(const N& j) {
   try {
-    return parseFields(j, limits);
+    return parseFields(j);
   } catch (RpcFault& f) {
     f.id = readableId(j);
     throw;
   }
 }
+
+// One request, or a batch whose faulty members carry their fault.
+template <class N, class EachMember>
+std::vector<RpcRequest> parseBody(const N& root, bool isBatch, std::size_t size, EachMember&& eachMember) {
+  std::vector<RpcRequest> out;
+  if (!isBatch) {
+    out.push_back(parseOne(root));
+    return out;
+  }
+  if (size == 0) throw RpcFault{kInvalidRequest, "Lista de requisições vazia."};
+  if (size > kMaxBatch) throw RpcFault{kInvalidRequest, "Lista de requisições longa demais."};
+  out.reserve(size);
+  eachMember([&out](const N& one) {
+    try {
+      out.push_back(parseOne(one));
+    } catch (const RpcFault& f) {
+      RpcRequest bad;
+      bad.id = f.id;
+      bad.faultCode = f.code;
+      bad.faultMessage = f.message;
+      out.push_back(std::move(bad));
+    }
+  });
+  return out;
+}
+
+// The fast parser keeps its buffers per thread between requests, up to
+// this size; a larger body gets a parser of its own.
+constexpr std::size_t kKeptParserBytes = std::size_t{1} << 20;
+thread_local simdjson::dom::parser keptParser;
 
 }  // namespace
 
@@ -95,6 +194,23 @@ RpcResponse decodeResponse(std::string_view body, const JsonLimits& limits) {
 }
 
 std::vector<RpcRequest> parseRequests(std::string_view body, bool& isBatch, const JsonLimits& limits) {
+  try {
+    checkJsonLimits(body, limits);
+  } catch (const DecodeError& e) {
+    throw RpcFault{kParseError, e.what()};
+  }
+  const simdjson::padded_string padded(body.data(), body.size());
+  std::unique_ptr<simdjson::dom::parser> ownParser;
+  if (body.size() > kKeptParserBytes) ownParser = std::make_unique<simdjson::dom::parser>();
+  simdjson::dom::parser& parser = ownParser ? *ownParser : keptParser;
+  simdjson::dom::element root;
+  if (parser.parse(padded).get(root) == simdjson::SUCCESS) {
+    isBatch = root.type() == simdjson::dom::element_type::ARRAY;
+    const simdjson::dom::array members = isBatch ? root.get_array().value_unsafe() : simdjson::dom::array();
+    return parseBody(SjRequestNode{root, &limits}, isBatch, isBatch ? members.size() : 1, [&](const auto& f) {
+      for (const simdjson::dom::element e : members) f(SjRequestNode{e, &limits});
+    });
+  }
   nlohmann::json j;
   try {
     j = parseJson(body, limits);
@@ -102,25 +218,9 @@ std::vector<RpcRequest> parseRequests(std::string_view body, bool& isBatch, cons
     throw RpcFault{kParseError, e.what()};
   }
   isBatch = j.is_array();
-  std::vector<RpcRequest> out;
-  if (!isBatch) {
-    out.push_back(parseOne(j, limits));
-    return out;
-  }
-  if (j.empty()) throw RpcFault{kInvalidRequest, "Lista de requisições vazia."};
-  if (j.size() > kMaxBatch) throw RpcFault{kInvalidRequest, "Lista de requisições longa demais."};
-  for (const auto& one : j) {
-    try {
-      out.push_back(parseOne(one, limits));
-    } catch (const RpcFault& f) {
-      RpcRequest bad;
-      bad.id = f.id;
-      bad.faultCode = f.code;
-      bad.faultMessage = f.message;
-      out.push_back(std::move(bad));
-    }
-  }
-  return out;
+  return parseBody(NlRequestNode{&j, &limits}, isBatch, j.size(), [&](const auto& f) {
+    for (const auto& one : j) f(NlRequestNode{&one, &limits});
+  });
 }
 
 nlohmann::json resultMessage(const nlohmann::json& id, const Variant& value,

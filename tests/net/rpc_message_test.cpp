@@ -76,5 +76,60 @@ TEST(ResultText, EveryDoubleReadsBackAsItself) {
   }
 }
 
+// What the server makes of a body: each request's method, id and arguments,
+// or its fault; or the fault of the whole body.
+std::string parsed(std::string_view body) {
+  bool batch = false;
+  std::string out;
+  try {
+    for (const RpcRequest& r : parseRequests(body, batch, {1 << 20, 64})) {
+      out += out.empty() ? "" : " | ";
+      if (r.faultCode) {
+        out += std::to_string(r.faultCode) + " " + r.faultMessage + " id=" + r.id.dump();
+        continue;
+      }
+      out += r.method + (r.notification ? " (notification)" : " id=" + r.id.dump()) + " " +
+             encodeVariant(Variant(r.params));
+    }
+  } catch (const RpcFault& f) {
+    return "refused " + std::to_string(f.code) + " " + f.message + " id=" + f.id.dump();
+  }
+  return (batch ? "batch: " : "") + out;
+}
+
+TEST(ParseRequests, ReadsEveryBodyAsTheDocumentParserDid) {
+  const std::string deep = std::string(70, '[') + std::string(70, ']');
+  const struct {
+    std::string body;
+    std::string expected;
+  } cases[] = {
+      {R"({"jsonrpc":"2.0","id":1,"method":"A.b","params":["x",2,1.5,null,true,{"$dt":"2026-12-18T10:00:00.000"}]})",
+       R"(A.b id=1 ["x",2,1.5,null,true,{"$dt":"2026-12-18T10:00:00.000"}])"},
+      {R"({"jsonrpc":"2.0","id":"r","method":"x","method":"A.b"})", R"(A.b id="r" [])"},  // the last member counts
+      {"\xEF\xBB\xBF{\"jsonrpc\":\"2.0\",\"id\":2,\"method\":\"A.b\"}", "A.b id=2 []"},  // a byte-order mark
+      {R"({"jsonrpc":"2.0","id":-0,"method":"m"})", "m id=0 []"},
+      {R"({"jsonrpc":"2.0","id":18446744073709551615,"method":"m"})", "m id=18446744073709551615 []"},
+      {R"({"jsonrpc":"2.0","id":1,"method":"m","params":[123456789012345678901234]})", "m id=1 [1.2345678901234569e+23]"},
+      {R"({"jsonrpc":"2.0","method":"m","params":["\u00e7\ud83c\udf7d"]})", "m (notification) [\"ç🍽\"]"},
+      {R"({"jsonrpc":"2.0","id":1.5,"method":"m"})",
+       R"(refused -32600 O "id" da requisição deve ser um número inteiro ou um texto. id=null)"},
+      {R"({"jsonrpc":"2.0","id":"r1","method":"m","params":{}})",
+       R"(refused -32602 Os argumentos ("params") devem ser uma lista. id="r1")"},
+      {R"({"jsonrpc":"1.0","id":7,"method":"m"})", R"(refused -32600 A requisição deve trazer "jsonrpc": "2.0". id=7)"},
+      {R"({"jsonrpc":"2.0","id":7,"method":3})", "refused -32600 A requisição deve trazer o nome do método. id=7"},
+      {R"({"jsonrpc":"2.0","id":7,"method":"m","params":[{"$dt":"ontem"}]})",
+       "refused -32602 JSON inválido: data e hora inválida id=7"},
+      {"[]", "refused -32600 Lista de requisições vazia. id=null"},
+      {R"([1,{"jsonrpc":"2.0","method":"m"}])",
+       "batch: -32600 A requisição deve ser um objeto JSON-RPC. id=null | m (notification) []"},
+      {R"({"jsonrpc":"2.0", "id":1)", "refused -32700 JSON inválido: erro de sintaxe no byte 25 id=null"},
+      {R"({"jsonrpc":"2.0","id":1,"method":"m","params":["\udc00"]})",
+       "refused -32700 JSON inválido: erro de sintaxe no byte 54 id=null"},
+      {deep, "refused -32700 JSON inválido: aninhamento acima de 64 níveis id=null"},
+      {"", "refused -32700 JSON inválido: erro de sintaxe no byte 1 id=null"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parsed(c.body), c.expected) << c.body;
+}
+
 }  // namespace
 }  // namespace pp::net

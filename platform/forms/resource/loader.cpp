@@ -60,7 +60,7 @@ class Loader {
     apply(root, *cls, top);
     for (const Object& child : top.children) load(child, root);
     ctx_.finish();
-    loaded(root, *cls, top.line);
+    loaded(root, *cls, top);
   }
 
  private:
@@ -76,11 +76,12 @@ class Loader {
     }
     apply(*c, *cls, o);
     for (const Object& child : o.children) load(child, *c);
-    loaded(*c, *cls, o.line);
+    loaded(*c, *cls, o);
   }
 
-  void loaded(Component& c, const ClassInfo& cls, int line) {
-    for (const ClassInfo* info : registry_.resolve(cls).chain) {
+  void loaded(Component& c, const ClassInfo& cls, const Object& o) {
+    const int line = o.line;
+    for (const ClassInfo* info : resolvedFor(o, cls).chain) {
       if (!info->loaded) continue;
       ctx_.setLine(line);
       try {
@@ -127,7 +128,7 @@ class Loader {
     try {
       c = cls.create(ctx_.root());
       c->setName(o.name);
-      if (const Attach* attach = registry_.resolve(cls).attach) (*attach)(*c, container, ctx_);
+      if (const Attach* attach = resolvedFor(o, cls).attach) (*attach)(*c, container, ctx_);
     } catch (const ResourceError&) {
       throw;
     } catch (const std::exception& e) {
@@ -136,10 +137,20 @@ class Loader {
     return c;
   }
 
+  // The folded class of a new object, as the plan has it once its setters
+  // were found, without asking the registry.
+  const ResolvedClass& resolvedFor(const Object& o, const ClassInfo& cls) {
+    if (plan_) {
+      const Plan::Step& step = plan_->step(o);
+      if (step.created == &cls && step.setterClass) return *step.setterClass;
+    }
+    return registry_.resolve(cls);
+  }
+
   // The setter of each property of `o` in `cls`, as the plan has them or
   // found now.
   const std::vector<const Setter*>& settersFor(const ClassInfo& cls, const Object& o) {
-    const ResolvedClass& resolved = registry_.resolve(cls);
+    const ResolvedClass& resolved = resolvedFor(o, cls);
     Plan::Step& step = plan_ ? plan_->step(o) : scratch_;
     if (plan_ && step.setterClass == &resolved) return step.setters;
     step.setterClass = &resolved;
