@@ -148,16 +148,18 @@ void handDestinations(db::Connection& c, const std::string& fill, const db::Para
   c.execute(pg(c) ? "TRUNCATE TABLE HANDDEST" : "DELETE FROM HANDDEST");
   if (pg(c)) c.execute("SET LOCAL jit = off");
   c.execute(fill, params);
-  if (pg(c)) c.execute("ANALYZE HANDDEST");
+  // Both planners are told the set's size (SQLite would plan for a million
+  // rows and read every branch's record per destination).
+  c.execute("ANALYZE HANDDEST");
 }
 
 const char* kHandDependents =
     "INSERT INTO HANDDEST (CDFILIAL) WITH RECURSIVE DEP (CDFILIAL) AS ("
     "SELECT F.CDFILIAL FROM FILIAL F JOIN FILIPARAMPADR X ON X.CDFILIAL = F.CDFILIAL AND X.NMTABPARAMFILI = :T "
     "WHERE F.CDFILIPADR = :S AND F.CDFILIAL <> :S AND COALESCE(F.IDCNTRRESC, 'N') <> 'S' "
-    "UNION SELECT F.CDFILIAL FROM DEP JOIN FILIAL F ON F.CDFILIPADR = DEP.CDFILIAL "
-    "JOIN FILIPARAMPADR X ON X.CDFILIAL = F.CDFILIAL AND X.NMTABPARAMFILI = :T "
-    "WHERE F.CDFILIAL <> :S AND COALESCE(F.IDCNTRRESC, 'N') <> 'S') SELECT CDFILIAL FROM DEP";
+    "UNION SELECT F.CDFILIAL FROM DEP CROSS JOIN FILIAL F CROSS JOIN FILIPARAMPADR X "
+    "WHERE F.CDFILIPADR = DEP.CDFILIAL AND X.CDFILIAL = F.CDFILIAL AND X.NMTABPARAMFILI = :T "
+    "AND F.CDFILIAL <> :S AND COALESCE(F.IDCNTRRESC, 'N') <> 'S') SELECT CDFILIAL FROM DEP";
 
 // The value a destination P takes of a record column from the source S:
 // codes of the source's own services, dishes and menu types only where the
@@ -293,8 +295,8 @@ void BM_SetParamPlaneja_OneDependent(benchmark::State& state) {
         // As a DBA writes it for one dependent: the chain read a step at a
         // time by index, and the branch named in the copy.
         db::Connection::Transaction tx(*c);
-        const char* step = "SELECT F.CDFILIAL FROM FILIAL F JOIN FILIPARAMPADR X ON X.CDFILIAL = F.CDFILIAL "
-                           "AND X.NMTABPARAMFILI = 'PARAMPLANEJA' WHERE F.CDFILIPADR = :P AND F.CDFILIAL <> '0002' "
+        const char* step = "SELECT F.CDFILIAL FROM FILIAL F CROSS JOIN FILIPARAMPADR X WHERE X.CDFILIAL = F.CDFILIAL "
+                           "AND X.NMTABPARAMFILI = 'PARAMPLANEJA' AND F.CDFILIPADR = :P AND F.CDFILIAL <> '0002' "
                            "AND COALESCE(F.IDCNTRRESC, 'N') <> 'S'";
         const std::string dependent = count(*c, step, {{"P", "0002"}});
         if (!c->query(step, {{"P", dependent}}).empty()) state.SkipWithError("a longer chain than one dependent");
