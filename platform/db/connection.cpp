@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -317,7 +318,23 @@ bool Connection::isPostgresTarget(const std::string& target) {
          target.find('=') != std::string::npos;
 }
 
+namespace {
+
+// A connection is used by one thread at a time (a pool lends it out whole),
+// so the library's per-call locks and its memory statistics are dropped.
+// This must come before the library's first use, and is refused after it.
+void configureSqlite() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  });
+}
+
+}  // namespace
+
 std::unique_ptr<Connection> Connection::open(const std::string& target) {
+  configureSqlite();
   auto impl = std::make_unique<Impl>();
   try {
     if (isPostgresTarget(target)) {
@@ -337,6 +354,10 @@ std::unique_ptr<Connection> Connection::open(const std::string& target) {
     c->execute("PRAGMA foreign_keys=ON");
     c->execute("PRAGMA synchronous=NORMAL");
     c->query("PRAGMA busy_timeout=30000");
+    // Room for the pages a large list's lookups touch (50,000 products'
+    // index): the default 2 MB made every such read fetch a thousand pages
+    // from the file again. Pages are taken only as they are read.
+    c->execute("PRAGMA cache_size=-8000");
     return c;
   } catch (const soci::soci_error& e) {
     throw translate(e);
