@@ -10,6 +10,7 @@
 #   PLAPARAM_BRANCH, PLAPARAM_MODULE, PLAPARAM_OPERATOR  the session (default: 0004, 43, ADMIN)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/server-port.sh
 
 bash scripts/install-deps.sh
 build_dir=${PLAPARAM_BUILD_DIR:-build}
@@ -45,23 +46,8 @@ stop_server() {
 }
 trap stop_server EXIT
 
-port=""
-for _ in $(seq 1 600); do
-  port=$(sed -n 's|.*pronto em http://127\.0\.0\.1:\([0-9][0-9]*\)/rpc.*|\1|p;T;q' "${log}")
-  [ -n "${port}" ] && break
-  if ! kill -0 "${server_pid}" 2>/dev/null; then
-    echo "run: plaparam-server stopped:" >&2
-    cat "${log}" >&2
-    [ ${#seed[@]} -gt 0 ] && rm -f "${db}"  # a half-made demo database is made again next time
-    exit 1
-  fi
-  sleep 0.1
-done
-if [ -z "${port}" ]; then
-  echo "run: plaparam-server did not answer; its log:" >&2
-  cat "${log}" >&2
-  exit 1
-fi
+# A half-made demo database is made again next time.
+port=$(server_port "${log}" "${server_pid}") || { [ ${#seed[@]} -gt 0 ] && rm -f "${db}"; exit 1; }
 echo "run: plaparam-server on 127.0.0.1:${port} (log: ${log})"
 
 args=(--server "127.0.0.1:${port}" --operator "${PLAPARAM_OPERATOR:-ADMIN}" --branch "${PLAPARAM_BRANCH:-0004}"

@@ -6,6 +6,7 @@
 #   run_host_script.sh SERVER_EXE HOST_EXE MODULE_LIB SCRIPT.pps
 set -euo pipefail
 server_exe=$1 host_exe=$2 module_lib=$3 script=$4
+source "$(dirname "$0")/../../scripts/server-port.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/plaparam-host-script.XXXXXX")
 server_pid="" watchdog_pid=""
@@ -32,22 +33,7 @@ server_pid=$!
 ) >/dev/null 2>&1 </dev/null &
 watchdog_pid=$!
 
-port=""
-for _ in $(seq 1 300); do
-  port=$(sed -n 's|.*pronto em http://127\.0\.0\.1:\([0-9][0-9]*\)/rpc.*|\1|p;T;q' "${work}/server.log")
-  [ -n "${port}" ] && break
-  if ! kill -0 "${server_pid}" 2>/dev/null; then
-    echo "plaparam-server parou:" >&2
-    cat "${work}/server.log" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-if [ -z "${port}" ]; then
-  echo "plaparam-server não respondeu:" >&2
-  cat "${work}/server.log" >&2
-  exit 1
-fi
+port=$(server_port "${work}/server.log" "${server_pid}") || exit 1
 
 # The host's suite database is the server's file, so the scenario's sql and
 # expect row steps see what the server stored.
