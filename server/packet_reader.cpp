@@ -47,8 +47,17 @@ PacketPtr readPacket(db::Connection& c, const std::string& sql, const db::Params
   std::vector<bool> shared(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i)
     shared[i] = col[i] >= 0 && std::count(col.begin(), col.end(), col[i]) > 1;
+  // Columns already in the fields' order (the usual read): each row is
+  // converted where it stands and taken over whole.
+  bool sameOrder = rs.columns.size() == fields.size();
+  for (std::size_t i = 0; i < fields.size() && sameOrder; ++i) sameOrder = col[i] == static_cast<int>(i);
   p->rows.reserve(rs.rows.size());
   for (Row& r : rs.rows) {
+    if (sameOrder) {
+      for (std::size_t i = 0; i < fields.size(); ++i) r[i] = convert(fields[i], std::move(r[i]));
+      p->rows.push_back(std::move(r));
+      continue;
+    }
     Row out;
     out.reserve(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {

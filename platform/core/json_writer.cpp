@@ -154,7 +154,10 @@ void appendRow(std::string& out, const Row& r) {
 }  // namespace
 
 void appendJsonString(std::string& out, std::string_view text) {
-  if (!simdjson::validate_utf8(text.data(), text.size())) {
+  // Plain ASCII (most codes and names) is valid as it stands; a short text
+  // costs more to hand to the validator than to look at.
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii && !simdjson::validate_utf8(text.data(), text.size())) {
     // Rare: the library's own replacement, byte for byte.
     out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return;
