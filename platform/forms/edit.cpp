@@ -85,7 +85,12 @@ template <class F>
 bool Edit::userEdit(F apply) {
   const std::u32string before = edit_;
   const int start = selStart_, length = selLength_;
-  if (!beginUserEdit()) return false;
+  // A read-only edit, or one whose record cannot be edited, takes no key:
+  // the form hears of it as of a key a mask refuses.
+  if (!beginUserEdit()) {
+    if (Form* f = form()) f->refuseKey();
+    return false;
+  }
   if (edit_ == before) {
     selStart_ = start;
     selLength_ = length;

@@ -55,7 +55,7 @@ class Edit : public WinControl {
   // false when nothing changed): type text at the caret replacing the
   // selection, erase before or after the caret. Text a mask refuses
   // entirely changes nothing, asks no hook and is reported to the form
-  // (Form::refuseKey).
+  // (Form::refuseKey), as is a key beginUserEdit refuses.
   bool userInsert(const std::string& utf8);
   bool userBackspace();
   bool userDelete();

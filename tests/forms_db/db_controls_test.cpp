@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "test_form.h"
 
 namespace pp::testing {
@@ -234,6 +236,32 @@ TEST_F(DbFormats, ANumberTakesOnlyItsCharactersInAnEditAndAGridCell) {
     EXPECT_EQ(Input::editCell(grid, c.typed), c.answer) << name;
     EXPECT_EQ(grid.editorText(), c.text) << name;
     EXPECT_EQ(ds.state(), afterEdit) << name;
+    ASSERT_TRUE(Input::press(keys::escape));
+    ds.cancel();
+  }
+  EXPECT_TRUE(errors().empty());
+}
+
+// An edit that cannot take the key (read-only itself, or over a field or a
+// data source that cannot be edited) types nothing, and says so.
+TEST_F(DbFormats, AnEditThatCannotBeChangedAnswersItsKeysAsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(bool)> lock;
+  };
+  const Case cases[] = {
+      {"edit read-only", [&](bool on) { edit.setReadOnly(on); }},
+      {"field read-only", [&](bool on) { ds.fieldByName("VRPESO").setReadOnly(on); }},
+      {"source without auto edit", [&](bool on) { source.setAutoEdit(!on); }},
+  };
+  for (const Case& c : cases) {
+    c.lock(true);
+    EXPECT_FALSE(Input::replaceText(edit, "7")) << c.what;
+    EXPECT_FALSE(Input::press(keys::backspace)) << c.what;
+    EXPECT_EQ(edit.text(), "1234,50") << c.what;
+    EXPECT_EQ(ds.state(), DataSetState::Browse) << c.what;
+    c.lock(false);
+    EXPECT_TRUE(Input::replaceText(edit, "7")) << c.what;
     ASSERT_TRUE(Input::press(keys::escape));
     ds.cancel();
   }
