@@ -14,6 +14,15 @@ namespace pp::server {
 PacketPtr readPacket(db::Connection& c, const std::string& sql, const db::Params& params,
                      std::vector<FieldDef> fields);
 
+// The rows of `sql` ordered by `field` (a text field), as `orderBy` (its
+// column in the query) orders them. SQLite's sorter copies every row into a
+// record of its own and compares decoded records, which for a few thousand
+// joined rows is a third of the read; there the rows are read as they come
+// and put in the same order in memory: by their bytes, nulls first, as its
+// BINARY collation orders them. Other backends sort with `orderBy`.
+PacketPtr readPacketOrderedBy(db::Connection& c, const std::string& sql, const std::string& orderBy,
+                              const std::string& field, std::vector<FieldDef> fields);
+
 // The one-row packet of fixed values (for instance a list of flags).
 PacketPtr constantPacket(std::vector<FieldDef> fields, Row row);
 

@@ -48,10 +48,12 @@ void addGeneralReads(Registry& r) {
                "SELECT G.*, GP.NMGRUPPROD FROM PARAMGERAL G LEFT JOIN GRUPPROD GP ON GP.CDGRUPPROD = G.CDGRUPPROD "
                "ORDER BY G.CDPARGERAL",
                paramGeralFields());
-  addPlainRead(r, "GetNDPCAL",
-               "SELECT P.CDARVPROD, N.CDPRODUTO, P.NMPRODUTO, N.VRFATCALNDPC FROM NDPCAL N "
-               "JOIN PRODUTO P ON P.CDPRODUTO = N.CDPRODUTO ORDER BY P.CDARVPROD",
-               ndpcalFields());
+  r.add(kParamPla, "GetNDPCAL", {}, [](CallContext& c, V&) {
+    return Variant(readPacketOrderedBy(c.db,
+                                       "SELECT P.CDARVPROD, N.CDPRODUTO, P.NMPRODUTO, N.VRFATCALNDPC FROM NDPCAL N "
+                                       "JOIN PRODUTO P ON P.CDPRODUTO = N.CDPRODUTO",
+                                       "P.CDARVPROD", "CDARVPROD", ndpcalFields()));
+  });
   addPlainRead(r, "GetSinaSafra",
                "SELECT VRLIMINFSAFR, VRLIMSUPSAFR, NMSINASAFRA, NRCORSINSAFR FROM SINASAFRA ORDER BY VRLIMINFSAFR",
                sinaSafraFields());

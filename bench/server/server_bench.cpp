@@ -160,13 +160,20 @@ void largeCall(benchmark::State& state, const std::string& body) {
   server::HttpServer http(largeServer().service(), o);
   auto t = net::makeHttpTransport(options(http.port()));
   std::size_t bytes = 0;
+  double post = 0, decode = 0;
   for (auto _ : state) {
-    const std::string answer = t->post(body);
-    const net::RpcResponse r = net::decodeResponse(answer);
-    if (!r.ok) state.SkipWithError(r.message.c_str());
+    std::string answer;
+    post += seconds([&] { answer = t->post(body); });
+    decode += seconds([&] {
+      const net::RpcResponse r = net::decodeResponse(answer);
+      if (!r.ok) state.SkipWithError(r.message.c_str());
+    });
     bytes = answer.size();
   }
+  const double n = static_cast<double>(state.iterations());
   state.counters["answer_bytes"] = static_cast<double>(bytes);
+  state.counters["post_ms"] = post / n * 1e3;
+  state.counters["decode_ms"] = decode / n * 1e3;
 }
 
 void BM_GetParamPlanejaLarge(benchmark::State& state) {
@@ -178,6 +185,22 @@ void BM_GetNDPCALLarge(benchmark::State& state) {
   largeCall(state, net::encodeRequest(1, "PLA01900.rdmParamPla.GetNDPCAL", {}));
 }
 BENCHMARK(BM_GetNDPCALLarge)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_GetNDPCALInProcess(benchmark::State& state) {
+  largeServer();
+  auto t = net::makeInProcessTransport("bench-large");
+  const std::string body = net::encodeRequest(1, "PLA01900.rdmParamPla.GetNDPCAL", {});
+  double serve = 0, decode = 0;
+  for (auto _ : state) {
+    std::string answer;
+    serve += seconds([&] { answer = t->post(body); });
+    decode += seconds([&] { benchmark::DoNotOptimize(net::decodeResponse(answer)); });
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["serve_ms"] = serve / n * 1e3;
+  state.counters["decode_ms"] = decode / n * 1e3;
+}
+BENCHMARK(BM_GetNDPCALInProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // the one the document form gives (what clients and logs have always seen).
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -73,6 +74,42 @@ TEST(ResultText, EveryDoubleReadsBackAsItself) {
     const nlohmann::json& value = back["result"]["value"];
     ASSERT_TRUE(value.is_number_float()) << value.dump();
     EXPECT_EQ(value.get<double>(), d) << value.dump();
+  }
+}
+
+// The significant digits of a number's text.
+std::string digitsOf(std::string_view number) {
+  std::string d;
+  for (const char c : number.substr(0, number.find_first_of("eE"))) {
+    if (c >= '0' && c <= '9' && !(d.empty() && c == '0')) d += c;
+  }
+  while (!d.empty() && d.back() == '0') d.pop_back();
+  return d;
+}
+
+// Amounts, factors and percentages: few digits, at every scale, both signs.
+// Each is written with the shortest digits that read back as itself, laid
+// out as the document lays it out (whose own digits are at times longer).
+TEST(ResultText, ShortDecimalsHaveTheShortestDigits) {
+  std::mt19937_64 dice(29);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 1 + static_cast<int>(dice() % 17);
+    std::uint64_t m = dice() % 100000000000000000ULL;
+    for (int d = 17; d > digits; --d) m /= 10;
+    const int exponent = static_cast<int>(dice() % 44) - 22;
+    const std::string text = (dice() % 2 ? "-" : "") + std::to_string(m) + "e" + std::to_string(exponent);
+    const double d = std::strtod(text.c_str(), nullptr);
+    const std::string answer = resultText(1, Variant(d), {});
+    const std::size_t at = answer.find("\"value\":") + 8;
+    const std::string written = answer.substr(at, answer.size() - at - 2);
+    ASSERT_EQ(nlohmann::json::parse(written).get<double>(), d) << text;
+    char shortest[40];
+    const auto r = std::to_chars(shortest, shortest + sizeof shortest, d, std::chars_format::scientific);
+    ASSERT_EQ(digitsOf(written), digitsOf({shortest, r.ptr})) << text;
+    const std::string document = nlohmann::json(d).dump();
+    if (digitsOf(document) == digitsOf(written)) {
+      ASSERT_EQ(written, document) << text;
+    }
   }
 }
 

@@ -166,6 +166,37 @@ TEST_P(ReadMethodsTest, TreatAServiceKindAndSqlInACodeAsData) {
     }
 }
 
+// The NDPCAL list comes in its products' tree codes order, as the database
+// itself orders them: prefixes (some longer than eight bytes), digits and
+// letters, accents, no tree code.
+TEST_P(ReadMethodsTest, ListTheNdpcalProductsInTheDatabasesOrderOfTreeCodes) {
+  {
+    auto lease = server_->pool().acquire();
+    const char* trees[] = {"X0909000A", "X0909", "X09090001", "X0909000", "X09", "X09A", "X9", "X\xc3\x81gua", "Xa", "XZ", "X090", "\xc3\x81"};
+    int n = 0;
+    for (const char* tree : trees) {
+      const std::string code = "ORD" + std::to_string(++n);
+      lease->execute("INSERT INTO PRODUTO (CDPRODUTO, CDARVPROD, NMPRODUTO) VALUES (:C, :T, :N)",
+                     {{"C", Variant(code)}, {"T", Variant(tree)}, {"N", Variant("Produto " + code)}});
+      lease->execute("INSERT INTO NDPCAL (CDPRODUTO, VRFATCALNDPC) VALUES (:C, 1.5)", {{"C", Variant(code)}});
+    }
+    lease->execute("INSERT INTO PRODUTO (CDPRODUTO, NMPRODUTO) VALUES ('ORDNULL', 'Sem árvore')");
+    lease->execute("INSERT INTO NDPCAL (CDPRODUTO, VRFATCALNDPC) VALUES ('ORDNULL', 2)");
+  }
+  Names expected;
+  {
+    auto lease = server_->pool().acquire();
+    for (const Row& r : lease->query("SELECT N.CDPRODUTO FROM NDPCAL N JOIN PRODUTO P ON P.CDPRODUTO = N.CDPRODUTO "
+                                     "ORDER BY P.CDARVPROD")
+                            .rows)
+      expected.push_back(r[0].toString());
+  }
+  Names listed;
+  const PacketPtr ndpcal = read("GetNDPCAL").asPacket();
+  for (const Row& r : ndpcal->rows) listed.push_back(r[1].toString());
+  EXPECT_EQ(listed, expected);
+}
+
 // A text field declared narrower than its column would hold a cut value and
 // could not be compared in a save, so every read declares each text at the
 // width of the column it comes from: the origin's table, or else the first
