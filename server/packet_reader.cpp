@@ -67,14 +67,16 @@ PacketPtr readPacket(db::Connection& c, const std::string& sql, const db::Params
   // converted where it stands and taken over whole.
   bool sameOrder = rs.columns.size() == fields.size();
   for (std::size_t i = 0; i < fields.size() && sameOrder; ++i) sameOrder = col[i] == static_cast<int>(i);
-  p->rows.reserve(rs.rows.size());
-  for (Row& r : rs.rows) {
-    if (sameOrder) {
+  if (sameOrder) {
+    for (Row& r : rs.rows)
       for (std::size_t i = 0; i < fields.size(); ++i)
         if (!ofType(fields[i], r[i])) r[i] = convert(fields[i], std::move(r[i]));
-      p->rows.push_back(std::move(r));
-      continue;
-    }
+    p->rows = std::move(rs.rows);
+    p->fields = std::move(fields);
+    return p;
+  }
+  p->rows.reserve(rs.rows.size());
+  for (Row& r : rs.rows) {
     Row out;
     out.reserve(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {

@@ -110,7 +110,7 @@ Variant readCell(const N& n, const FieldDef& f, std::size_t row) {
   switch (f.type) {
     case FieldType::Text:
     case FieldType::FixedText:
-      if (n.isString()) return Variant(std::string(n.getString()));
+      if (n.isString()) return Variant(n.getString());
       break;
     case FieldType::Integer:
       if (n.isInt()) return Variant(n.getInt());
@@ -244,7 +244,7 @@ Variant readVariant(const N& n, int depth, const JsonLimits& limits) {
   if (n.isBool()) return Variant(n.getBool());
   if (n.isInt()) return Variant(n.getInt());
   if (n.isNumber()) return Variant(n.getDouble());
-  if (n.isString()) return Variant(std::string(n.getString()));
+  if (n.isString()) return Variant(n.getString());
   checkDepth(depth + 1, limits);
   if (n.isArray()) {
     VariantArray a;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -29,6 +30,7 @@ class Variant {
   Variant(double f) : v_(f) {}
   Variant(std::string s) : v_(std::move(s)) {}
   Variant(const char* s) : v_(std::string(s)) {}
+  explicit Variant(std::string_view s) : v_(std::in_place_type<std::string>, s) {}  // the text made in place
   Variant(DateTime d) : v_(d) {}
   Variant(VariantArray a) : v_(std::make_shared<VariantArray>(std::move(a))) {}
   Variant(PacketPtr p) : v_(std::move(p)) {}

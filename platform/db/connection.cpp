@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <unordered_map>
 
@@ -208,18 +209,23 @@ ColumnType columnType(SqliteColumn c) {
   return ColumnType::Other;
 }
 
-std::string columnText(sqlite3_stmt* st, int i) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(st, i))) : std::string();
+std::string valueText(sqlite3_value* v) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  if (!text) throw std::bad_alloc();  // a null value has been answered before
+  return std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(v)));
 }
 
+// Each cell's value is taken once: every column call takes the connection's
+// mutex and finds the column again. Reading the value itself is safe as a
+// connection serves one thread at a time.
 Variant sqliteCell(sqlite3_stmt* st, int i, SqliteColumn c) {
-  if (sqlite3_column_type(st, i) == SQLITE_NULL) return Variant();
+  sqlite3_value* v = sqlite3_column_value(st, i);
+  if (sqlite3_value_type(v) == SQLITE_NULL) return Variant();
   switch (c) {
-    case SqliteColumn::Integer: return Variant(static_cast<std::int64_t>(sqlite3_column_int64(st, i)));
-    case SqliteColumn::Float: return Variant(sqlite3_column_double(st, i));
+    case SqliteColumn::Integer: return Variant(static_cast<std::int64_t>(sqlite3_value_int64(v)));
+    case SqliteColumn::Float: return Variant(sqlite3_value_double(v));
     case SqliteColumn::Date: {
-      std::string text = columnText(st, i);
+      std::string text = valueText(v);
       const std::string stored = text;
       if (text.size() > 10 && text[10] == ' ') text[10] = 'T';
       DateTime d;
@@ -227,7 +233,7 @@ Variant sqliteCell(sqlite3_stmt* st, int i, SqliteColumn c) {
     }
     case SqliteColumn::Text: break;
   }
-  return Variant(columnText(st, i));
+  return Variant(valueText(v));
 }
 
 DbError sqliteError(sqlite3* db) {
@@ -280,6 +286,7 @@ struct SqliteKept {
   ParsedSql sql;
   sqlite3_stmt* st = nullptr;
   std::vector<SqliteColumn> columns;  // by declared type, read once
+  std::size_t lastRows = 0;           // room for as many rows next time
   ~SqliteKept() { sqlite3_finalize(st); }
 };
 
@@ -433,6 +440,7 @@ ResultSet Connection::Impl::querySqlite(const std::string& text, const Params& p
   std::vector<std::string> texts;  // bound dates, alive until the run ends
   bindSqlite(sqlite, k->st, k->sql, params, texts);
   ResultSet rs;
+  rs.rows.reserve(k->lastRows);
   const int n = static_cast<int>(k->columns.size());
   int rc;
   while ((rc = sqlite3_step(k->st)) == SQLITE_ROW) {
@@ -442,6 +450,7 @@ ResultSet Connection::Impl::querySqlite(const std::string& text, const Params& p
     rs.rows.push_back(std::move(row));
   }
   if (rc != SQLITE_DONE) throw sqliteError(sqlite);
+  k->lastRows = rs.rows.size();
   // Columns only with rows, as SOCI's reads answer them.
   if (rs.rows.empty()) return rs;
   for (int i = 0; i < n; ++i) {
