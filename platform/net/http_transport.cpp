@@ -59,6 +59,7 @@ class HttpTransport : public Transport {
     curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, o_.connectTimeoutMs);
     curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, o_.timeoutMs);
     curl_easy_setopt(curl_, CURLOPT_TCP_NODELAY, 1L);
+    curl_easy_setopt(curl_, CURLOPT_BUFFERSIZE, 512L * 1024);
     curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http");
     curl_easy_setopt(curl_, CURLOPT_PROXY, "");
