@@ -44,8 +44,14 @@ std::string RpcService::answerBody(std::string_view body) {
       guardedAnswer(r);
       continue;
     }
-    answers += answers.empty() ? "" : ",";
-    answers += r.faultCode ? serialise(net::errorMessage(r.id, r.faultCode, r.faultMessage)) : guardedAnswer(r);
+    std::string one =
+        r.faultCode ? serialise(net::errorMessage(r.id, r.faultCode, r.faultMessage)) : guardedAnswer(r);
+    if (answers.empty()) {
+      answers = std::move(one);  // a single answer of thousands of rows is not copied
+    } else {
+      answers += ",";
+      answers += one;
+    }
   }
   if (answers.empty() || !batch) return answers;
   return "[" + answers + "]";
