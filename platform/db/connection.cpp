@@ -12,6 +12,7 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "db/named_params.h"
@@ -209,31 +210,35 @@ ColumnType columnType(SqliteColumn c) {
   return ColumnType::Other;
 }
 
-std::string valueText(sqlite3_value* v) {
+std::string_view valueText(sqlite3_value* v) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
   if (!text) throw std::bad_alloc();  // a null value has been answered before
-  return std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(v)));
+  return {text, static_cast<std::size_t>(sqlite3_value_bytes(v))};
 }
 
 // Each cell's value is taken once: every column call takes the connection's
 // mutex and finds the column again. Reading the value itself is safe as a
-// connection serves one thread at a time.
-Variant sqliteCell(sqlite3_stmt* st, int i, SqliteColumn c) {
+// connection serves one thread at a time. The cell is made in its row.
+void appendSqliteCell(Row& row, sqlite3_stmt* st, int i, SqliteColumn c) {
   sqlite3_value* v = sqlite3_column_value(st, i);
-  if (sqlite3_value_type(v) == SQLITE_NULL) return Variant();
+  if (sqlite3_value_type(v) == SQLITE_NULL) {
+    row.emplace_back();
+    return;
+  }
   switch (c) {
-    case SqliteColumn::Integer: return Variant(static_cast<std::int64_t>(sqlite3_value_int64(v)));
-    case SqliteColumn::Float: return Variant(sqlite3_value_double(v));
+    case SqliteColumn::Integer: row.emplace_back(static_cast<std::int64_t>(sqlite3_value_int64(v))); return;
+    case SqliteColumn::Float: row.emplace_back(sqlite3_value_double(v)); return;
     case SqliteColumn::Date: {
-      std::string text = valueText(v);
-      const std::string stored = text;
+      const std::string_view stored = valueText(v);
+      std::string text(stored);
       if (text.size() > 10 && text[10] == ' ') text[10] = 'T';
       DateTime d;
-      return DateTime::parseIso(text, d) ? Variant(d) : Variant(stored);
+      if (DateTime::parseIso(text, d)) row.emplace_back(d);
+      else row.emplace_back(stored);
+      return;
     }
-    case SqliteColumn::Text: break;
+    case SqliteColumn::Text: row.emplace_back(valueText(v)); return;
   }
-  return Variant(valueText(v));
 }
 
 DbError sqliteError(sqlite3* db) {
@@ -446,7 +451,7 @@ ResultSet Connection::Impl::querySqlite(const std::string& text, const Params& p
   while ((rc = sqlite3_step(k->st)) == SQLITE_ROW) {
     Row row;
     row.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) row.push_back(sqliteCell(k->st, i, k->columns[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < n; ++i) appendSqliteCell(row, k->st, i, k->columns[static_cast<std::size_t>(i)]);
     rs.rows.push_back(std::move(row));
   }
   if (rc != SQLITE_DONE) throw sqliteError(sqlite);
