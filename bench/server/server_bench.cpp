@@ -154,6 +154,8 @@ void BM_SmallCallInProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_SmallCallInProcess)->UseRealTime();
 
+// A large read over loopback HTTP: the answer's round trip ("post_ms") and
+// the client's decoding of it ("decode_ms").
 void largeCall(benchmark::State& state, const std::string& body) {
   server::HttpServerOptions o;
   o.port = 0;
@@ -186,6 +188,8 @@ void BM_GetNDPCALLarge(benchmark::State& state) {
 }
 BENCHMARK(BM_GetNDPCALLarge)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The same read without HTTP: the server's own work ("serve_ms") beside the
+// client's decoding.
 void BM_GetNDPCALInProcess(benchmark::State& state) {
   largeServer();
   auto t = net::makeInProcessTransport("bench-large");
