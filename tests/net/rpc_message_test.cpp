@@ -48,6 +48,11 @@ TEST(ResultText, IsTheDocumentsTextForEveryKindOfValue) {
       Variant(""), Variant("a\"b\\c/d"), Variant("\b\f\n\r\t\x01\x1f\x7f"), Variant("Cardápio çã €"),
       Variant("\xff"), Variant("a\xc3"), Variant("\xe2\x82"), Variant("x\xed\xa0\x80y"), Variant("\xc0\xaf"),
       Variant("ok\xf0\x9f\x8d\xbd\xf0\x9f"),
+      // Longer texts, read eight bytes at a time: what needs escaping in the
+      // first word, a later one, or the bytes after the last whole word.
+      Variant("plain text longer than a word"), Variant("0123456\"89abcdef"), Variant("01234567\\9abcdef"),
+      Variant("0123456789abcdef\x01"), Variant("0123456789abcde\n"), Variant("0123456789abcd\xc3\xa7"),
+      Variant("0123456789abcdef\xff"),
       Variant(DateTime::fromParts(2026, 2, 28, 23, 59, 58)),
       Variant(VariantArray{}), Variant(VariantArray{Variant(1), Variant(VariantArray{Variant("x"), Variant()})}),
       Variant(packet(false)), Variant(packet(true)), Variant(PacketPtr()),
