@@ -29,6 +29,7 @@ class Sink {
   }
   void operator+=(std::string_view s) { append(s.data(), s.size()); }
   void append(const char* s, std::size_t n) {
+    if (!n) return;  // an empty view may have no data at all
     if (text_.size() - used_ < n) grow(n);
     std::memcpy(text_.data() + used_, s, n);
     used_ += n;
