@@ -31,17 +31,22 @@ std::vector<const DataPacket*> deltas(const Variant& array, std::size_t count, c
   return out;
 }
 
-// A month target is kept on the first day of its month.
+// A month target is kept on the first day of its month, whether the row is
+// new or changed.
 DataPacket monthsOnFirstDay(const DataPacket& delta) {
   DataPacket out = delta;
   const int month = delta.fieldIndex("DTREFMETRISL");
   if (month < 0) return out;
   const auto m = static_cast<std::size_t>(month);
-  for (Change& ch : out.changes)
-    if (ch.kind == ChangeKind::Inserted && m < ch.current.size() && ch.current[m].kind() == Variant::Kind::DateTime) {
-      const DateTime d = ch.current[m].asDateTime();
-      ch.current[m] = Variant(DateTime::fromDate(d.year(), d.month(), 1));
-    }
+  for (Change& ch : out.changes) {
+    if (ch.kind == ChangeKind::Deleted || m >= ch.current.size()) continue;
+    const Variant& v = ch.current[m];
+    DateTime d;
+    // A month sent as text is a date all the same (what is not one, the save refuses).
+    if (v.kind() == Variant::Kind::DateTime) d = v.asDateTime();
+    else if (!v.isText() || !DateTime::parseIso(v.asText(), d)) continue;
+    ch.current[m] = Variant(DateTime::fromDate(d.year(), d.month(), 1));
+  }
   return out;
 }
 
