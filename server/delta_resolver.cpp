@@ -336,6 +336,13 @@ void checkScope(const DataPacket& delta, const TableDef& t, const SaveTarget& ta
 
 }  // namespace
 
+Variant storedValue(const std::string& table, const std::string& column, const Variant& v) {
+  const TableDef* t = findTable(table);
+  const ColumnDef* col = t ? t->column(column) : nullptr;
+  if (!col) throw Error("Tabela " + table + " não tem o campo " + column + ".");
+  return coerce(*col, v);
+}
+
 std::string describeDbError(const db::DbError& e, const std::string& table) {
   switch (e.kind()) {
     case db::DbError::Kind::UniqueViolation:

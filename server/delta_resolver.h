@@ -47,6 +47,11 @@ void applyDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& ta
 // when stored, otherwise the reason, and then nothing was written.
 std::string saveDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& target);
 
+// A value as table.column stores it (a number sent as text becomes the
+// number); throws pp::Error with the text for the user when it does not
+// convert.
+Variant storedValue(const std::string& table, const std::string& column, const Variant& v);
+
 // The text shown for a database failure during a save of `table`.
 std::string describeDbError(const db::DbError& e, const std::string& table);
 

@@ -66,12 +66,15 @@ std::string eachValue(const DataPacket& delta, const char* field, F refusal) {
 
 // The blocked-menu message keeps -1 days, and this save neither changes nor
 // removes it: every day count it names, read or written, is one of 0 to 99
-// (checked again, as the column's rule, once converted).
+// once converted (what it writes is checked again as the column's rule).
 std::string checkMessageDays(const DataPacket& delta) {
-  return eachValue(delta, "QTDIAMENS", [](const Variant& v) -> std::string {
-    if (v.isNull()) return {};
-    const bool number = v.kind() == Variant::Kind::Int || v.kind() == Variant::Kind::Float;
-    if (!number || v.asFloat() < 0 || v.asFloat() > 99) return "Quantidade de dias deve estar entre 0 e 99.";
+  return eachValue(delta, "QTDIAMENS", [](const Variant& sent) -> std::string {
+    try {
+      const Variant v = storedValue("MENSAPROVCARD", "QTDIAMENS", sent);
+      if (!v.isNull() && (v.asFloat() < 0 || v.asFloat() > 99)) return "Quantidade de dias deve estar entre 0 e 99.";
+    } catch (const Error& e) {
+      return e.what();
+    }
     return {};
   });
 }

@@ -173,6 +173,19 @@ TEST_P(StoredRulesTest, RefusesValuesTheScreenNeverAllows) {
   }
 }
 
+// A number sent as text is converted, then checked like any other.
+TEST_P(StoredRulesTest, ANumberSentAsTextIsStoredAsTheNumber) {
+  const PacketPtr days = declaredAsText(read("GetMensAprovCard"), {"QTDIAMENS"});
+  EXPECT_EQ(save("SetMensAprovCard", {delta(days, {inserted({"12", "Doze dias."})})}), "");
+  EXPECT_EQ(first("SELECT DSMENSAPROVCARD FROM MENSAPROVCARD WHERE QTDIAMENS = 12"), "Doze dias.");
+  EXPECT_EQ(save("SetMensAprovCard", {delta(days, {inserted({"-1", "Outro bloqueio."})})}),
+            "Quantidade de dias deve estar entre 0 e 99.");
+  const PacketPtr ranges = declaredAsText(read("GetSinaSafra"), {"VRLIMSUPSAFR"});
+  const Row narrower = with(*ranges, ranges->rows[0], {{"VRLIMSUPSAFR", "25,5"}});
+  EXPECT_EQ(save("SetSinaSafra", {delta(ranges, {modified(ranges->rows[0], narrower)})}), "");
+  EXPECT_EQ(first("SELECT VRLIMSUPSAFR FROM SINASAFRA WHERE VRLIMINFSAFR = 0"), "25.5");
+}
+
 // A month's target stays on the first day of its month when a change moves it.
 TEST_P(StoredRulesTest, AChangedMonthStaysOnItsFirstDay) {
   const PacketPtr months = read("GetMetaRISL", {"0004"}, 0);
