@@ -381,10 +381,12 @@ void applyDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& ta
   }
 }
 
-std::string saveDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& target) {
+std::string saveDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& target, const SaveGuard& guard) {
   try {
     db::Connection::Transaction tx(c);
     applyDelta(c, delta, target);
+    if (guard)
+      if (std::string refused = guard(c); !refused.empty()) return refused;
     tx.commit();
     return {};
   } catch (const Error& e) {

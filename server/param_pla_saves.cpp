@@ -93,6 +93,12 @@ SaveScope paramPlanejaScope() {
   return {&paramPlanejaFields(), namesBut(paramPlanejaFields(), {"CDFILIAL"}), true, true, "CDFILIAL"};
 }
 
+SaveScope costLimitScope() {
+  return flagsOfBranch(costLimitFields(), {"VRPEMAXDIFPLAPA", "VRPEMINDIFPLAPA", "CDTIPOCUSTODESC", "IDBLQFECHCARD"});
+}
+SaveScope costBasisScope() { return rowOfBranch(costBasisFields(), {"IDCOMCUSPERC"}); }
+SaveScope baseInventoryScope() { return rowOfBranch(utilRetiMereFields(), {"IDUTRETBASEINVE"}); }
+
 SaveScope metaRislScope(int part) {
   SaveScope targets = list(metaTargetFields());
   targets.sharedColumn = "CDFILIAL";
@@ -119,14 +125,9 @@ void addParamPlaSaves(Registry& r) {
   addSave(r, "SetAutGrupOp", {"AUTGRUPOP", {}, list(authKindFields())}, checkAuthorisationKind);
   addSave(r, "SetAvaliacaoVet", {"AVALIACAOVET", {}, list(avaliacaoVetFields())});
   addSave(r, "SetConsumo", {"SERVICO", {}, flagsOfBranch(consumoFields(), {"IDCONSSERVCA"})});
-  addSave(r, "SetUtilRetiMere", {"PARAMFILIAL", {}, rowOfBranch(utilRetiMereFields(), {"IDUTRETBASEINVE"})});
   addSave(r, "SetCardDescent", {"SERVICO", {}, flagsOfBranch(cardDescFields(), {"IDCARDDESCENTR"})});
-  addSave(r, "SetCustMaxMinCard",
-          {"PARAMPLANEJA", {},
-           flagsOfBranch(costLimitFields(), {"VRPEMAXDIFPLAPA", "VRPEMINDIFPLAPA", "CDTIPOCUSTODESC", "IDBLQFECHCARD"})});
   addSave(r, "SetServPratEquiv", {"SERVICO", {}, flagsOfBranch(servPratEquivFields(), {"IDUTPRATRELAC"})});
   addSave(r, "SetDiretorio", {"DIRETORIOS", {}, {&diretorioFields(), {"DSDIRETORIO"}, true, true, {}}});
-  addSave(r, "setParamFilial", {"PARAMFILIAL", {}, rowOfBranch(costBasisFields(), {"IDCOMCUSPERC"})});
   addSave(r, "SetMsgCardBloq", {"MENSAPROVCARD", {{"QTDIAMENS", Variant(-1)}}, list(messageFields())});
   // The menu-change permissions are the authorisation rows of kind "GRUP".
   addSave(r, "SetAutAlterCard",

@@ -2,6 +2,7 @@
 // targets (four data sets) and the planned-consumption inputs (two). All of
 // a call's rows are stored in one transaction or none is.
 #include "core/errors.h"
+#include "default_branch.h"
 #include "methods.h"
 #include "one_row_saves.h"
 #include "rule_support.h"
@@ -92,6 +93,10 @@ void addGroupedSaves(Registry& r) {
     const std::string branch = branchOfDeltas(d);
     return Variant(inOneTransaction(c.db, "PRODNALT", [&] {
       if (d[0]) applyDelta(c.db, *d[0], {"PRODNALT", {}, prodNAltScope(0)});
+      // The increase is a column of PARAMFILIAL, which a default branch may maintain.
+      if (d[1] && !d[1]->changes.empty() && !branch.empty())
+        if (std::string refused = maintainedRefusal(c.db, branchCode(branch), {kParamFilial}); !refused.empty())
+          throw Error(refused);
       if (d[1]) applyListDelta(c.db, *d[1], {"PARAMFILIAL", {}, prodNAltScope(1)}, branch);
     }));
   });
