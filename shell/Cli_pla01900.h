@@ -235,7 +235,6 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void wireShell();
   // Menu handler pattern: confirm, validate the branch, go to the tab.
   void vaiPara(TabSheet& sheet, bool confirma, bool valida, TabSheet* tabFalha);
-  void entraAbasFilial();
   // The branch record goes into edit, the field takes the code and the
   // name edit the name.
   void pickIntoBranch(const char* field, const std::string& code, Edit& nameEdit, const std::string& name);
