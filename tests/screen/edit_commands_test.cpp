@@ -96,6 +96,33 @@ TEST_F(EditCommands, EditingABranchTabLeavesOnlyThatTabAndLocksTheFilter) {
   EXPECT_EQ(errors().size(), 0u);
 }
 
+// With no branch being processed the branch record is never loaded:
+// include, alter and delete stay off on every tab the user reaches, and
+// only verify may be offered.
+TEST_F(EditCommands, NoBranchNoBranchCommands) {
+  session().filiProc = "";
+  TfrmParamPla& f = open();
+  auto semComandosDaFilial = [&](const char* where) {
+    SCOPED_TRACE(where);
+    EXPECT_FALSE(f.cdsParamPlaneja->active());
+    EXPECT_EQ(comandos(f).substr(0, 3), "---");
+    EXPECT_EQ(comandos(f).substr(5), "--");
+  };
+  semComandosDaFilial("first activation");
+  EXPECT_FALSE(Input::focus(*f.dbeCdNutriente1));
+  EXPECT_EQ(lastError(), "Filial deve ser informada.");
+  semComandosDaFilial("tabs entered without a code");
+  ASSERT_TRUE(Input::clickMenu(*f.mnuDadosTransp));
+  semComandosDaFilial("Dados para Transporte");
+  EXPECT_FALSE(Input::focus(*f.dbePeMinCont));
+  semComandosDaFilial("Dados para Transporte entered");
+  ASSERT_TRUE(Input::clickMenu(*f.mnuElaboraCard));
+  semComandosDaFilial("Elaboração do Cardápio");
+  EXPECT_FALSE(Input::focus(*f.cbbmontCard));
+  semComandosDaFilial("Elaboração do Cardápio entered");
+  for (const std::string& e : errors()) EXPECT_NE(e, "Operação não permitida em um conjunto de dados fechado.");
+}
+
 // Branch 0005 takes its planning parameters from its default branch.
 TEST_F(EditCommands, AlterFollowsTheTablesTheDefaultBranchMaintains) {
   {
