@@ -227,12 +227,7 @@ void RegistroFilial::restauraControlesLivres() {
   Lib00500::PreencheCombo(*f.cbbTipoCust, campo("CDTIPOCUSTOPLA").asString(), f.stTipoCustoPla);
   Lib00500::PreencheCombo(*f.cbbTipoCustReal, campo("CDTIPOCUSTOREA").asString(), f.stTipoCustoRea);
   selecionaTipoCustoCmp();
-  if (f.stTipoReti.empty()) {
-    f.cbbTpRetiPadr->setItemIndex(-1);
-  } else {
-    const auto it = std::find(f.slTipoReti.begin(), f.slTipoReti.end(), f.stTipoReti);
-    f.cbbTpRetiPadr->setItemIndex(it == f.slTipoReti.end() ? -1 : static_cast<int>(it - f.slTipoReti.begin()));
-  }
+  f.aba<TabPlanejamento>().mostraTipoReti(f.stTipoReti);
   f.coloreAmostras();
 }
 
@@ -406,6 +401,7 @@ void RegistroFilial::cdsParamPlanejaAfterCancel(ClientDataSet& ds) {
   carregaPacote(*f.cdsConsumo, f.netParamPla->appServer().call("GetConsumo", {Variant(f.branchCode())}));
   f.carregaCardDesc();
   f.aba<TabElCardapio>().mostraComensais();
+  f.aba<TabPlanejamento>().mostraTipoReti(campo("CDTPRETIPADR").asString());
   f.coloreAmostras();
   for (const DishDefault& d : kDishDefaults)
     if (Consiste::EmptyString((f.*d.code)->text())) (f.*d.name)->setText("");

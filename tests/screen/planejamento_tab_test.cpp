@@ -15,6 +15,7 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/pagecontrol.h"
+#include "forms/scripted_services.h"
 #include "tests/screen/filial_tab_fixture.h"
 
 namespace pp {
@@ -288,6 +289,47 @@ TEST_F(PlanejamentoTab, AWithdrawalTypeNoLongerListedShowsNoSelection) {
   ASSERT_TRUE(Input::focus(*f.cbbTpRetiPadr)) << lastError();
   EXPECT_EQ(f.cbbTpRetiPadr->itemIndex(), -1);
   EXPECT_EQ(f.stTipoReti, "09");
+}
+
+// A default withdrawal type the server no longer lists, or none, selects
+// nothing, and the next save clears the stored code: the box does not keep
+// the type it showed before.
+TEST_F(PlanejamentoTab, AWithdrawalTypeNoLongerListedIsClearedByTheNextSave) {
+  const char* const changes[] = {"UPDATE PARAMPLANEJA SET CDTPRETIPADR = '09' WHERE CDFILIAL = '0004'",
+                                 "UPDATE PARAMPLANEJA SET CDTPRETIPADR = NULL WHERE CDFILIAL = '0004'",
+                                 "DELETE FROM TIPORETI WHERE CDTIPORETI = '01'"};
+  TfrmParamPla& f = abre();
+  for (const char* change : changes) {
+    SCOPED_TRACE(change);
+    ASSERT_TRUE(Input::focus(*f.cbbTpRetiPadr)) << lastError();
+    ASSERT_EQ(f.cbbTpRetiPadr->text(), "Retirada Normal");
+    sql(change);
+    ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
+    EXPECT_EQ(f.cbbTpRetiPadr->itemIndex(), -1);
+    ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();
+    ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+    EXPECT_EQ(valor("SELECT CDTPRETIPADR FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "");
+    sql("DELETE FROM TIPORETI WHERE CDTIPORETI = '01'");
+    sql("INSERT INTO TIPORETI (CDTIPORETI, NMTIPORETI) VALUES ('01', 'Retirada Normal')");
+    sql("UPDATE PARAMPLANEJA SET CDTPRETIPADR = '01' WHERE CDFILIAL = '0004'");
+    ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
+  }
+}
+
+// Cancelling an edit that changed the default withdrawal type shows the
+// stored type again, and a later save with the box untouched keeps it.
+TEST_F(PlanejamentoTab, CancelShowsTheStoredWithdrawalTypeAgain) {
+  TfrmParamPla& f = abre();
+  ASSERT_TRUE(Input::focus(*f.cbbTpRetiPadr)) << lastError();
+  ASSERT_TRUE(Input::pickItem(*f.cbbTpRetiPadr, "Retirada Extra")) << lastError();
+  ASSERT_EQ(f.cdsParamPlaneja->state(), DataSetState::Edit);
+  services().messages().answers.push_back(ModalResult::Yes);
+  Input::click(*f.sbtCancelar);
+  EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Browse);
+  EXPECT_EQ(f.cbbTpRetiPadr->text(), "Retirada Normal");
+  ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_EQ(valor("SELECT CDTPRETIPADR FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "01");
 }
 
 }  // namespace
