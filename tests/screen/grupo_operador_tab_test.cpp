@@ -333,6 +333,39 @@ TEST_F(GrupoOperadorTab, PermissionFlagsRoundTrip) {
   EXPECT_EQ(marcas(f), "1110000000000001");
 }
 
+// An untouched new row dropped by the grid (the user clicks the operation
+// list, or moves down and back up) leaves the row it was made at current,
+// and the list shows that row's permissions again: the next click changes
+// only the operation clicked.
+TEST_F(GrupoOperadorTab, ADroppedNewPermissionRowShowsTheCurrentRowAgain) {
+  enum class Saida { CliqueNaLista, BaixoECima };
+  for (Saida saida : {Saida::CliqueNaLista, Saida::BaixoECima}) {
+    SCOPED_TRACE(saida == Saida::CliqueNaLista ? "click on the list" : "Down, Up");
+    TfrmParamPla& f = abreAba();
+    DBGrid& g = *f.dbgAltCard;
+    ASSERT_TRUE(Input::moveToCell(g, 1, "DSGRUPOPER")) << lastError();
+    ASSERT_TRUE(Input::click(*f.sbtIncluir)) << lastError();
+    ASSERT_EQ(f.cdsAutAlterCard->state(), DataSetState::Insert);
+    EXPECT_EQ(marcas(f), "0000000000000000");
+    if (saida == Saida::BaixoECima) {
+      ASSERT_TRUE(Input::key(g, keys::down));
+      ASSERT_TRUE(Input::key(g, keys::up));
+      ASSERT_EQ(f.cdsAutAlterCard->state(), DataSetState::Browse);
+      const std::string grupo = f.cdsAutAlterCard->fieldByName("CDGRUPOPER").asString();
+      EXPECT_EQ(marcas(f), permissoes(grupo));
+    }
+    ASSERT_TRUE(Input::toggleCheck(*f.clbAutAlter, 1)) << lastError();
+    const std::string grupo = f.cdsAutAlterCard->fieldByName("CDGRUPOPER").asString();
+    std::string esperado = permissoes(grupo);
+    ASSERT_EQ(esperado.size(), 16u) << grupo;
+    esperado[1] = esperado[1] == '1' ? '0' : '1';
+    ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+    EXPECT_EQ(permissoes(grupo), esperado) << grupo;
+    ASSERT_TRUE(Input::closeForm(f));
+    app().processReleases();
+  }
+}
+
 // In a stored row the group cannot be typed over; the search button shows
 // only on a row being inserted and fills its group and name; delete asks
 // and removes the row on the server.
