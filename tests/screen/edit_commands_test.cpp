@@ -143,6 +143,43 @@ TEST_F(EditCommands, AlterFollowsTheTablesTheDefaultBranchMaintains) {
   EXPECT_EQ(f.cdsIdComCusPerc->state(), DataSetState::Browse);
 }
 
+// On a branch whose planning parameters its default branch maintains,
+// alter edits the per-capita cost basis: the edit locks the screen like
+// every edit (the branch filter and the other tabs), and confirm or cancel
+// on the tab where alter was pressed end it.
+TEST_F(EditCommands, TheCostBasisEditLocksAndEndsWhereverAlterWasPressed) {
+  TfrmParamPla& f = abreFilial("0005");
+  const std::pair<MenuItem*, Control*> tabs[] = {{f.mnuImpoEfet, f.dbeLayout}, {f.mnuPlaneja, f.dbeCdNutriente1}};
+  for (const auto& [item, inside] : tabs) {
+    for (const bool confirmando : {true, false}) {
+      SCOPED_TRACE(item->name() + (confirmando ? " confirm" : " cancel"));
+      ASSERT_TRUE(Input::clickMenu(*item)) << lastError();
+      ASSERT_TRUE(Input::focus(*inside)) << lastError();
+      TabSheet* aba = f.pgcPlanejFili->activePage();
+      ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();
+      ASSERT_EQ(f.cdsIdComCusPerc->state(), DataSetState::Edit);
+      EXPECT_EQ(comandos(f), "-----CK");
+      EXPECT_FALSE(f.medCdFilial->enabled());
+      EXPECT_FALSE(f.tshPadrao->enabled());
+      for (TabSheet* s : f.pgcPlanejFili->pages()) EXPECT_EQ(s->enabled(), s == aba) << s->name();
+      EXPECT_FALSE(f.mnuGeral->enabled());
+      EXPECT_FALSE(f.mnuMetas->enabled());
+      if (confirmando) {
+        ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+      } else {
+        services().messages().answers.push_back(ModalResult::Yes);
+        Input::click(*f.sbtCancelar);
+      }
+      EXPECT_EQ(f.cdsIdComCusPerc->state(), DataSetState::Browse);
+      EXPECT_EQ(comandos(f), "-A--V--");
+      EXPECT_TRUE(f.medCdFilial->enabled());
+      EXPECT_TRUE(f.tshPadrao->enabled());
+      for (TabSheet* s : f.pgcPlanejFili->pages()) EXPECT_TRUE(s->enabled()) << s->name();
+    }
+  }
+  EXPECT_EQ(errors().size(), 0u);
+}
+
 TEST_F(EditCommands, ExportFollowsAlterPageTabAndTheBranchCode) {
   TfrmParamPla& f = abreFilial("0004");
   EXPECT_TRUE(f.mnuExpParam->enabled());
