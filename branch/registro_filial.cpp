@@ -326,8 +326,6 @@ void RegistroFilial::antesDeGravarReqPrat(bool editando) {
     campo("CDPRACONSFIX").setAsString(f.dbePratConsFix->text());
     campo("CDTPRCONSPER").setAsString(f.dbeTPConsPerc->text());
     campo("CDPRACONSPER").setAsString(f.dbePratConsPerc->text());
-    campo("CDFILCONSFIX").setAsString(f.stFilConsFix);
-    campo("CDFILCONSPER").setAsString(f.stFilConsPer);
   }
   TabReqPrat& reqPrat = f.aba<TabReqPrat>();
   auto falta = [](const Edit& code, const Edit& name) {
@@ -339,6 +337,12 @@ void RegistroFilial::antesDeGravarReqPrat(bool editando) {
   if (falta(*f.dbeTPConsPerc, *f.edtTPConsPerc)) f.edtTPConsPerc->setText(reqPrat.Vd_TipoPrat(*f.dbeTPConsPerc));
   if (falta(*f.dbePratConsPerc, *f.edtPratConsPerc))
     f.edtPratConsPerc->setText(reqPrat.Vd_CdPrato(*f.dbePratConsPerc, f.stFilConsPer));
+  // The owners of the dishes the lookups above found (a code typed and
+  // confirmed without leaving its box is looked up only here).
+  if (editando) {
+    campo("CDFILCONSFIX").setAsString(f.stFilConsFix);
+    campo("CDFILCONSPER").setAsString(f.stFilConsPer);
+  }
   const int modulo = Geral::ModuloAtiv();
   if ((modulo == 56 || modulo == 76) && f.qryFilial->active() && !f.qryFilial->isEmpty() &&
       f.qryFilial->fieldByName("IDFILCENTPME").asString() == "S") {
