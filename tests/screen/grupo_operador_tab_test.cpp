@@ -204,6 +204,30 @@ TEST_F(GrupoOperadorTab, CancelDiscardsAndBoxesWaitWhileAnotherEdits) {
   EXPECT_EQ(grupoDoTipo("RCUS"), "02");
 }
 
+// A box saved while the focus stays in another: typing there next edits
+// that box's kind, with cancel and confirm to end it.
+TEST_F(GrupoOperadorTab, TypingInTheFocusedBoxAfterAnotherBoxsSaveCanBeEnded) {
+  TfrmParamPla& f = abreAba();
+  ASSERT_TRUE(Input::focus(*f.dbeGrOpRefCus)) << lastError();
+  ASSERT_EQ(f.dataSetPadrao(), f.cdsAutGrupOp);
+  search().pickKey("05");
+  ASSERT_TRUE(Input::click(*f.btpAltRecLoc)) << lastError();
+  ASSERT_EQ(f.dataSetPadrao(), f.cdsAltRecLoc);
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_EQ(grupoDoTipo("ARRV"), "05");
+  ASSERT_TRUE(f.dbeGrOpRefCus->focused());
+  for (const bool confirmando : {false, true}) {
+    SCOPED_TRACE(confirmando ? "confirm" : "cancel");
+    ASSERT_TRUE(Input::replaceText(*f.dbeGrOpRefCus, "04"));
+    ASSERT_EQ(f.cdsAutGrupOp->state(), DataSetState::Edit);
+    EXPECT_TRUE(f.sbtConfirmar->enabled());
+    EXPECT_TRUE(f.sbtCancelar->enabled());
+    ASSERT_TRUE(Input::click(confirmando ? *f.sbtConfirmar : *f.sbtCancelar)) << lastError();
+    EXPECT_EQ(f.cdsAutGrupOp->state(), DataSetState::Browse);
+    EXPECT_EQ(grupoDoTipo("RCUS"), confirmando ? "04" : "02");
+  }
+}
+
 // Two operators change the same kind: the second save is refused with a
 // clear message, its row goes back to what it was and the first one's
 // group stays.
