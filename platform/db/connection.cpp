@@ -525,7 +525,18 @@ void Connection::gatherStatistics() {
   // Every row of every index: a sample makes SQLite guess the sizes of two
   // indexes of one table apart and take the one that needs the table too.
   // A fifth of a second on the largest demo company, once per migration.
-  execute("ANALYZE");
+  if (dialect_ == Dialect::SQLite) {
+    execute("ANALYZE");
+    return;
+  }
+  // PostgreSQL: the tables of the schema in use only. The database may
+  // hold other schemas, whose analysis can take far longer than ours.
+  std::string tables;
+  for (const Row& r : query("SELECT quote_ident(schemaname) || '.' || quote_ident(tablename) AS T FROM pg_tables "
+                            "WHERE schemaname = current_schema() ORDER BY tablename")
+                          .rows)
+    tables += (tables.empty() ? "" : ", ") + r[0].toString();
+  if (!tables.empty()) execute("ANALYZE " + tables);
 }
 
 Connection::Transaction::Transaction(Connection& c) : c_(c) {
