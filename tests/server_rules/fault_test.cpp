@@ -249,8 +249,8 @@ TEST_P(ServersStartingTogether, FourCompletingTheCopiesLeftOwedWaitForEachOther)
     db::Connection::Transaction tx(*c);
     c->execute("UPDATE FILIAL SET CDFILIPADR = '0002' WHERE CDFILIAL > '0750'");
     c->execute("UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'Devida ' || CDFILIAL WHERE CDFILIAL IN ('0001', '0002')");
-    c->execute("INSERT INTO FILIPADRPEND (CDFILIAL, NMTABPARAMFILI, NRSEQPEND) VALUES ('0001', 'PARAMPLANEJA', 1), "
-               "('0002', 'PARAMPLANEJA', 1)");
+    c->execute("INSERT INTO FILIPADRPEND (CDFILIAL, NMTABPARAMFILI) VALUES ('0001', 'PARAMPLANEJA'), "
+               "('0002', 'PARAMPLANEJA')");
     tx.commit();
   }
   auto servers = startFour(db);
