@@ -118,6 +118,8 @@ void addExpParam(Registry& r) {
                 throw Error("A filial de origem " + source + " não tem parâmetros de planejamento cadastrados.");
               db::Connection::Transaction tx(c.db);
               chooseDestinations(c.db, source, a[2].asText());
+              // In code order, as a default branch's copy locks its dependents.
+              lockDestinations(c.db);
               run(c.db, exportStatements(groups, source));
               const std::vector<std::string> updated = withDependents(c.db, groups);
               tx.commit();
