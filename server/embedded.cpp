@@ -10,7 +10,7 @@ std::shared_ptr<ConnectionPool> openDatabase(const std::string& target, int conn
   auto pool = std::make_shared<ConnectionPool>(target, connections);
   auto lease = pool->acquire();
   migrate(*lease);
-  runStartupTasks(*lease);
+  runRepairTasks(*lease);
   return pool;
 }
 

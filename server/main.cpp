@@ -21,6 +21,7 @@
 #include "demo_data.h"
 #include "embedded.h"
 #include "http_server.h"
+#include "repair_thread.h"
 
 namespace {
 
@@ -138,6 +139,8 @@ int main(int argc, char** argv) {
     }
     RpcService service(pool);
     HttpServer http(service, o.http);
+    // Copies a database failure left owed are made while the server runs.
+    RepairThread repair(pool);
     const bool pg = db::Connection::isPostgresTarget(o.db);
     std::cout << "plaparam-server: pronto em http://" << o.http.host << ":" << http.port() << "/rpc (banco "
               << (pg ? "PostgreSQL" : "SQLite " + o.db) << ")" << std::endl;

@@ -29,12 +29,27 @@ void createTableIfMissing(db::Connection& c, const char* name) {
   }
 }
 
+// A column added after version 1: a database created since then has it.
+void addColumnIfMissing(db::Connection& c, const char* table, const char* column) {
+  const db::Params p{{"T", std::string(table)}, {"C", std::string(column)}};
+  const bool has =
+      c.dialect() == db::Dialect::PostgreSQL
+          ? !c.query("SELECT 1 AS X FROM information_schema.columns WHERE table_schema = current_schema() "
+                     "AND UPPER(table_name) = :T AND UPPER(column_name) = :C",
+                     p)
+                 .empty()
+          : !c.query("SELECT 1 AS X FROM pragma_table_info(:T) WHERE UPPER(name) = :C", p).empty();
+  if (!has) c.execute(addColumnSql(*findTable(table), column));
+}
+
 const std::vector<Migration>& migrations() {
   static const std::vector<Migration> list = {
       {1, "planning parameters and the suite tables they refer to", createAllTables},
       {2, "pending copies of default branches",
        [](db::Connection& c) { createTableIfMissing(c, "FILIPADRPEND"); }},
       {3, "products read by code from an index", [](db::Connection& c) { createTableIfMissing(c, "PRODUTO"); }},
+      {4, "pending copies numbered by the save that owes them",
+       [](db::Connection& c) { addColumnIfMissing(c, "FILIPADRPEND", "NRSEQPEND"); }},
   };
   return list;
 }
@@ -51,23 +66,29 @@ int currentVersion(db::Connection& c) {
 int latestSchemaVersion() { return migrations().back().version; }
 
 int migrate(db::Connection& c) {
+  // One transaction under one lock: any number of servers may start at once
+  // on a new database; the first applies what is missing, the others wait
+  // and find it done. SQLite's BEGIN IMMEDIATE takes its write lock, waiting
+  // as long as the busy timeout; PostgreSQL waits on an advisory lock (the
+  // version table may not exist yet, so there is no table to lock).
+  db::Connection::Transaction tx(c);
+  if (c.dialect() == db::Dialect::PostgreSQL)
+    c.query("SELECT 1 AS X FROM (SELECT pg_advisory_xact_lock(hashtextextended('plaparam migrations', 0))) L");
   c.execute(
       "CREATE TABLE IF NOT EXISTS SCHEMA_VERSION (VERSION INTEGER NOT NULL PRIMARY KEY, "
       "DESCRIPTION VARCHAR(200) NOT NULL)");
   const int before = currentVersion(c);
   for (const Migration& m : migrations()) {
-    db::Connection::Transaction tx(c);
-    // SQLite's BEGIN IMMEDIATE already holds the write lock; PostgreSQL
-    // takes the table's. Another server may have migrated meanwhile.
-    if (c.dialect() == db::Dialect::PostgreSQL) c.execute("LOCK TABLE SCHEMA_VERSION IN EXCLUSIVE MODE");
-    if (currentVersion(c) >= m.version) continue;
+    if (before >= m.version) continue;
     m.apply(c);
     c.execute("INSERT INTO SCHEMA_VERSION (VERSION, DESCRIPTION) VALUES (:V, :D)",
               {{"V", m.version}, {"D", std::string(m.description)}});
-    tx.commit();
   }
-  // The planner needs row counts to pick index plans over scans.
+  // The planner needs row counts to pick index plans over scans; gathered
+  // under the lock too, since PostgreSQL refuses two analyses of one table
+  // at once.
   if (before < latestSchemaVersion()) c.gatherStatistics();
+  tx.commit();
   return before;
 }
 

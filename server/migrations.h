@@ -1,7 +1,7 @@
 #pragma once
-// Versioned schema migrations, applied at start. Each runs once, in its own
-// transaction, and is recorded in SCHEMA_VERSION; running them again changes
-// nothing.
+// Versioned schema migrations, applied at start, all in one transaction
+// under a lock that servers starting together take in turn. Each runs once
+// and is recorded in SCHEMA_VERSION; running them again changes nothing.
 #include "db/connection.h"
 
 namespace pp::server {

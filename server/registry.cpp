@@ -104,19 +104,21 @@ void checkArguments(const Method& m, VariantArray& args) {
 }
 
 namespace {
-std::vector<StartupTask>& startupTasks() {
-  static std::vector<StartupTask> tasks;
+std::vector<RepairTask>& repairTasks() {
+  static std::vector<RepairTask> tasks;
   return tasks;
 }
 }  // namespace
 
-bool registerStartupTask(StartupTask t) {
-  startupTasks().push_back(t);
+bool registerRepairTask(RepairTask t) {
+  repairTasks().push_back(t);
   return true;
 }
 
-void runStartupTasks(db::Connection& c) {
-  for (StartupTask t : startupTasks()) t(c);
+bool runRepairTasks(db::Connection& c) {
+  bool done = true;
+  for (RepairTask t : repairTasks()) done = t(c) && done;
+  return done;
 }
 
 bool registerExtension(Extension e) {

@@ -73,10 +73,12 @@ bool registerExtension(Extension e);
 void addAllMethods(Registry& r);
 
 // Work an extension finishes whenever a server opens its database, after
-// the migrations (copies a crash left pending). Runs on one connection,
-// outside any transaction; a failure is the task's own to log.
-using StartupTask = void (*)(db::Connection&);
-bool registerStartupTask(StartupTask t);
-void runStartupTasks(db::Connection& c);
+// the migrations, and again now and then while it runs (copies a crash or a
+// failure left owed; see RepairThread). Runs on one connection, outside any
+// transaction; a failure is the task's own to log. Answers true when nothing
+// is left to do.
+using RepairTask = bool (*)(db::Connection&);
+bool registerRepairTask(RepairTask t);
+bool runRepairTasks(db::Connection& c);
 
 }  // namespace pp::server

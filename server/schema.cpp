@@ -39,8 +39,9 @@ std::vector<TableDef> build() {
   t.push_back({"FILIPARAMPADR", {T("CDFILIAL", 4), T("NMTABPARAMFILI", 30)}, {"CDFILIAL", "NMTABPARAMFILI"},
                {branchFk()}, {{"NMTABPARAMFILI"}}, {}});
   // Copies of a default branch's table to its dependents that a save has
-  // promised and not yet completed (a crash between the two transactions).
-  t.push_back({"FILIPADRPEND", {T("CDFILIAL", 4), T("NMTABPARAMFILI", 30)}, {"CDFILIAL", "NMTABPARAMFILI"},
+  // promised and not yet completed (a crash between the two transactions,
+  // a failed copy), with the number of the latest save that owes it.
+  t.push_back({"FILIPADRPEND", {T("CDFILIAL", 4), T("NMTABPARAMFILI", 30), {"NRSEQPEND", ColType::Integer, 0, false}}, {"CDFILIAL", "NMTABPARAMFILI"},
                {branchFk()}, {}, {}});
   t.push_back({"NUTRIENTE", {T("CDNUTRIENTE", 3), T("NMNUTRIENTE", 40)}, {"CDNUTRIENTE"}, {}, {}, {}});
   t.push_back({"GRUPOPER", {T("CDGRUPOPER", 2), T("DSGRUPOPER", 30)}, {"CDGRUPOPER"}, {}, {}, {}});
@@ -173,6 +174,11 @@ const TableDef* findTable(const std::string& name) {
   for (const TableDef& t : schemaTables())
     if (strcasecmp(t.name.c_str(), name.c_str()) == 0) return &t;
   return nullptr;
+}
+
+std::string addColumnSql(const TableDef& t, const std::string& column) {
+  const ColumnDef* c = t.column(column);
+  return "ALTER TABLE " + t.name + " ADD COLUMN " + c->name + " " + typeSql(*c);
 }
 
 std::vector<std::string> createTableSql(const TableDef& t) {

@@ -39,5 +39,7 @@ const std::vector<TableDef>& schemaTables();
 const TableDef* findTable(const std::string& name);  // case-insensitive
 
 std::vector<std::string> createTableSql(const TableDef& t);
+// The column of the table, added to a table created without it.
+std::string addColumnSql(const TableDef& t, const std::string& column);
 
 }  // namespace pp::server

@@ -215,12 +215,6 @@ std::vector<std::string> columnsOf(const std::string& table, const std::vector<s
 
 // ---- SetParamPlaneja ----------------------------------------------------------
 
-// The product's copy transaction commits without waiting for the disk (its
-// pending record makes it good after a crash); the hand-written one may too.
-void lazyCommit(db::Connection& c) {
-  if (pg(c)) c.execute("SET LOCAL synchronous_commit = off");
-}
-
 void BM_SetParamPlaneja_5000Dependents(benchmark::State& state) {
   RecordChange change;
   auto c = dependentsServer().pool().acquire();
@@ -243,7 +237,6 @@ void BM_SetParamPlaneja_5000Dependents(benchmark::State& state) {
         db::Connection::Transaction tx(*c);
         handDestinations(*c, kHandDependents, {{"S", "0001"}, {"T", "PARAMPLANEJA"}});
         handRecordCopy(*c, "PARAMPLANEJA", columnsOf("PARAMPLANEJA"), "0001");
-        lazyCommit(*c);
         tx.commit();
       });
   // Both sides wrote the record and all 5,000 dependents.
@@ -302,7 +295,6 @@ void BM_SetParamPlaneja_OneDependent(benchmark::State& state) {
         if (!c->query(step, {{"P", dependent}}).empty()) state.SkipWithError("a longer chain than one dependent");
         handRecordCopy(*c, "PARAMPLANEJA", columnsOf("PARAMPLANEJA"), "0002", {}, {},
                        "(SELECT '" + dependent + "' AS CDFILIAL)");
-        lazyCommit(*c);
         tx.commit();
       });
   checkEqual(state, "the dependent holds the message", count(*c, "SELECT TXMENSCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = '0003'"),

@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -13,6 +14,7 @@
 #include <new>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "db/named_params.h"
@@ -343,6 +345,22 @@ void configureSqlite() {
   });
 }
 
+// Several processes opening a new file at once all switch it to WAL
+// together: each holds the read lock the others need released, so SQLite
+// answers all but one "locked" at once, without waiting. Those try again,
+// for as long as the busy timeout would have waited.
+void useWriteAheadLog(Connection& c) {
+  for (int waitedMs = 0;; waitedMs += 10) {
+    try {
+      c.query("PRAGMA journal_mode=WAL");
+      return;
+    } catch (const DbError& e) {
+      if (e.kind() != DbError::Kind::Busy || waitedMs >= 30000) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Connection> Connection::open(const std::string& target) {
@@ -362,7 +380,7 @@ std::unique_ptr<Connection> Connection::open(const std::string& target) {
     registerSqliteFunctions(backend->conn_);
     impl->sqlite = backend->conn_;
     std::unique_ptr<Connection> c(new Connection(std::move(impl), Dialect::SQLite));
-    c->query("PRAGMA journal_mode=WAL");
+    useWriteAheadLog(*c);
     c->execute("PRAGMA foreign_keys=ON");
     c->execute("PRAGMA synchronous=NORMAL");
     c->query("PRAGMA busy_timeout=30000");
@@ -525,7 +543,18 @@ void Connection::gatherStatistics() {
   // Every row of every index: a sample makes SQLite guess the sizes of two
   // indexes of one table apart and take the one that needs the table too.
   // A fifth of a second on the largest demo company, once per migration.
-  execute("ANALYZE");
+  if (dialect_ == Dialect::SQLite) {
+    execute("ANALYZE");
+    return;
+  }
+  // PostgreSQL: the tables of the schema in use only. The database may
+  // hold other schemas, whose analysis can take far longer than ours.
+  std::string tables;
+  for (const Row& r : query("SELECT quote_ident(schemaname) || '.' || quote_ident(tablename) AS T FROM pg_tables "
+                            "WHERE schemaname = current_schema() ORDER BY tablename")
+                          .rows)
+    tables += (tables.empty() ? "" : ", ") + r[0].toString();
+  if (!tables.empty()) execute("ANALYZE " + tables);
 }
 
 Connection::Transaction::Transaction(Connection& c) : c_(c) {

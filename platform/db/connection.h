@@ -67,8 +67,8 @@ class Connection {
   }
 
   // Refreshes the planner's statistics (row counts, key spread) of every
-  // table, so that reads take index plans instead of scans; for after a bulk
-  // load or a change of the schema. Outside a transaction.
+  // table (on PostgreSQL, of the schema in use), so that reads take index
+  // plans instead of scans; for after a bulk load or a change of the schema.
   void gatherStatistics();
 
   // A transaction on this connection; rolled back unless committed. SQLite

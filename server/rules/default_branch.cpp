@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/errors.h"
 #include "destination_set.h"
@@ -114,43 +115,82 @@ std::vector<std::string> copyToDependents(db::Connection& c, const std::string& 
   std::vector<std::string> written = fewDependents(c, source, table);
   if (written.size() <= kFewDependents) {
     if (written.empty()) return written;
+    const Destinations named = namedDestinations(written);
+    lockDestinations(c, named);
     // The same plan serves every copy to that many branches.
     if (c.dialect() == db::Dialect::PostgreSQL) c.execute("SET LOCAL plan_cache_mode = force_generic_plan");
-    run(c, dependentCopy(source, table, namedDestinations(written)));
+    run(c, dependentCopy(source, table, named));
     return written;
   }
   resetDestinations(c);
   run(c, {dependentBranches(source, table)});
   destinationsChosen(c);
+  lockDestinations(c);
   written = destinationCodes(c);
   run(c, dependentCopy(source, table));
   return written;
 }
 
 void recordPendingCopy(db::Connection& c, const std::string& branch, const std::string& table) {
-  c.execute("INSERT INTO FILIPADRPEND (CDFILIAL, NMTABPARAMFILI) SELECT F.CDFILIAL, :T FROM FILIAL F "
-            "WHERE F.CDFILIAL = :B AND NOT EXISTS (SELECT 1 FROM FILIPADRPEND P WHERE P.CDFILIAL = :B "
-            "AND P.NMTABPARAMFILI = :T)",
+  // Insert or count one more save: concurrent saves never lose the record,
+  // whatever a copy removes meanwhile.
+  c.execute("INSERT INTO FILIPADRPEND (CDFILIAL, NMTABPARAMFILI, NRSEQPEND) SELECT F.CDFILIAL, :T, 1 FROM FILIAL F "
+            "WHERE F.CDFILIAL = :B ON CONFLICT (CDFILIAL, NMTABPARAMFILI) DO UPDATE SET NRSEQPEND = "
+            "COALESCE(FILIPADRPEND.NRSEQPEND, 0) + 1",
             {{"B", branch}, {"T", table}});
 }
 
-void clearPendingCopy(db::Connection& c, const std::string& branch, const std::string& table) {
-  if (c.dialect() == db::Dialect::PostgreSQL) c.execute("SET LOCAL synchronous_commit = off");
-  c.execute("DELETE FROM FILIPADRPEND WHERE CDFILIAL = :B AND NMTABPARAMFILI = :T", {{"B", branch}, {"T", table}});
+namespace {
+
+// Copies of one branch and table run one at a time on PostgreSQL (across
+// servers too); SQLite's write lock, taken when the transaction begins,
+// serialises them already.
+void lockCopiesOf(db::Connection& c, const std::string& branch, const std::string& table) {
+  if (c.dialect() == db::Dialect::PostgreSQL)
+    c.query("SELECT 1 AS X FROM (SELECT pg_advisory_xact_lock(hashtextextended(:K, 0))) L",
+            {{"K", "plaparam copy " + table + " " + branch}});
 }
 
-void completePendingCopies(db::Connection& c) {
+// The number of the latest save that owes the copy; none when nothing is owed.
+std::optional<std::int64_t> owedSave(db::Connection& c, const std::string& branch, const std::string& table) {
+  const db::ResultSet rs = c.query("SELECT COALESCE(NRSEQPEND, 0) AS N FROM FILIPADRPEND WHERE CDFILIAL = :B AND "
+                                   "NMTABPARAMFILI = :T",
+                                   {{"B", branch}, {"T", table}});
+  if (rs.empty()) return std::nullopt;
+  // SQLite answers an expression without a declared type as text.
+  const Variant& n = rs.rows[0][0];
+  return n.isText() ? std::stoll(n.asText()) : n.asInt();
+}
+
+}  // namespace
+
+void copyInOwnTransaction(db::Connection& c, const std::string& branch, const std::string& table, CopyWhen when) {
+  db::Connection::Transaction tx(c);
+  lockCopiesOf(c, branch, table);
+  // Read once the lock is held: every statement from here on sees at least
+  // the source of the save numbered here.
+  const std::optional<std::int64_t> owed = owedSave(c, branch, table);
+  if ((owed || when == CopyWhen::Always) && !parameterTable(table).empty()) copyToDependents(c, branch, table);
+  // A save committed since the number was read keeps its promise for the
+  // copy that reads it.
+  if (owed)
+    c.execute("DELETE FROM FILIPADRPEND WHERE CDFILIAL = :B AND NMTABPARAMFILI = :T AND COALESCE(NRSEQPEND, 0) = :N",
+              {{"B", branch}, {"T", table}, {"N", Variant(*owed)}});
+  tx.commit();
+}
+
+bool completePendingCopies(db::Connection& c) {
+  bool done = true;
   for (const Row& r : c.query("SELECT CDFILIAL, NMTABPARAMFILI FROM FILIPADRPEND ORDER BY CDFILIAL, NMTABPARAMFILI").rows) {
     const std::string branch = r[0].toString(), table = r[1].toString();
     try {
-      db::Connection::Transaction tx(c);
-      if (!parameterTable(table).empty()) copyToDependents(c, branch, table);
-      clearPendingCopy(c, branch, table);
-      tx.commit();
+      copyInOwnTransaction(c, branch, table, CopyWhen::Owed);
     } catch (const std::exception& e) {
       logFailure("cópia pendente da filial padrão " + branch + " (" + table + "): " + e.what());
+      done = false;
     }
   }
+  return done;
 }
 
 std::vector<std::string> defaultBranchesAmongDestinations(db::Connection& c, const std::string& table) {
@@ -187,10 +227,7 @@ void addDefaultBranchMethods(Registry& r) {
             const std::string table = parameterTable(a[1].asText());
             if (table.empty()) return Variant("Tabela de parâmetros desconhecida: " + utf8Truncate(a[1].asText(), 40) + ".");
             try {
-              db::Connection::Transaction tx(c.db);
-              copyToDependents(c.db, branch, table);
-              clearPendingCopy(c.db, branch, table);
-              tx.commit();
+              copyInOwnTransaction(c.db, branch, table, CopyWhen::Always);
             } catch (const std::exception& e) {
               logFailure("AtualizaFilialPadrao " + branch + " " + table + ": " + e.what());
               return Variant("Não foi possível copiar a parametrização da filial padrão para as demais filiais.");

@@ -23,7 +23,9 @@ bool isBranchLocalColumn(const std::string& table, const std::string& column);
 
 // Copies the source's row of `table` (PARAMPLANEJA or PARAMFILIAL) to every
 // branch that takes the table from it, inside the caller's transaction.
-// Answers the branches written, in code order.
+// The dependents are locked first, in code order, so that copies of
+// different sources to shared dependents wait for each other instead of
+// deadlocking. Answers the branches written, in code order.
 std::vector<std::string> copyToDependents(db::Connection& c, const std::string& source, const std::string& table);
 
 // The branches of the destination set that are the default branch of others
@@ -39,16 +41,24 @@ std::vector<Statement> dependentCopy(const std::string& source, const std::strin
 std::string maintainedRefusal(db::Connection& c, const std::string& branch, const std::vector<std::string>& tables);
 
 // A save of a default branch promises its dependents a copy: the promise is
-// recorded inside the save's transaction, and kept until a copy completes
-// it, so that a crash between the two transactions is repaired at the next
-// start of a server (or the next save of the branch).
+// recorded inside the save's transaction, numbered by save, and kept until a
+// copy that covers the latest save completes it, so that a crash between the
+// two transactions is repaired by the server (in the background, or at its
+// next start) or by the next save of the branch.
 void recordPendingCopy(db::Connection& c, const std::string& branch, const std::string& table);
-// Inside the copy's transaction: the copy of this branch and table is done.
-// The transaction need not wait for the disk at its commit: should a crash
-// lose it, the record it clears is still there and the copy is made again.
-void clearPendingCopy(db::Connection& c, const std::string& branch, const std::string& table);
+
+// When a copy in a transaction of its own runs: only while a save still owes
+// one (a later save's copy may have covered it already), or always.
+enum class CopyWhen { Owed, Always };
+
+// The copy of the branch's table to its dependents, in a transaction of its
+// own that waits for every other copy of that branch and table: it reads the
+// source as it stands once it holds the lock, and clears the promise only
+// when no save came after the one it read.
+void copyInOwnTransaction(db::Connection& c, const std::string& branch, const std::string& table, CopyWhen when);
+
 // Completes every recorded copy, each in a transaction of its own; a copy
-// that fails is logged and stays recorded.
-void completePendingCopies(db::Connection& c);
+// that fails is logged and stays recorded. True when none failed.
+bool completePendingCopies(db::Connection& c);
 
 }  // namespace pp::server::rules

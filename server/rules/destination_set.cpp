@@ -81,6 +81,13 @@ Destinations namedDestinations(const std::vector<std::string>& codes) {
   return d;
 }
 
+void lockDestinations(db::Connection& c, const Destinations& to) {
+  if (c.dialect() != db::Dialect::PostgreSQL) return;
+  c.query("SELECT COUNT(*) AS N FROM (SELECT F.CDFILIAL FROM FILIAL F WHERE F.CDFILIAL IN (SELECT CDFILIAL FROM " +
+              to.relation + " D) ORDER BY F.CDFILIAL FOR NO KEY UPDATE) L",
+          to.params);
+}
+
 void addListedBranches(db::Connection& c, const std::vector<std::string>& codes) {
   for (std::size_t first = 0; first < codes.size(); first += kCodesPerInsert) {
     std::string values;

@@ -35,6 +35,13 @@ struct Destinations {
 };
 Destinations namedDestinations(const std::vector<std::string>& codes);
 
+// Locks the destinations' branches (their FILIAL rows) in code order, inside
+// the caller's transaction, so that two writers of overlapping destinations
+// wait for each other instead of deadlocking. The lock leaves the branch's
+// key alone: rows that refer to the branch are still inserted freely.
+// PostgreSQL only: SQLite's write lock serialises every writer already.
+void lockDestinations(db::Connection& c, const Destinations& to = {});
+
 // The listed codes, as given (checked afterwards with refusedDestination).
 void addListedBranches(db::Connection& c, const std::vector<std::string>& codes);
 

@@ -147,6 +147,8 @@ void addExpParam(Registry& r) {
               db::Connection::Transaction tx(c.db);
               chooseDestinations(c.db, source, a[2].asText());
               keepMaintainedDestinations(c.db, groups, source, trimUpper(a[2].asText()) == "T");
+              // In code order, as a default branch's copy locks its dependents.
+              lockDestinations(c.db);
               run(c.db, exportStatements(groups, source));
               const std::vector<std::string> updated = withDependents(c.db, groups);
               tx.commit();

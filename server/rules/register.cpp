@@ -17,7 +17,7 @@ void addRuleMethods(Registry& r) {
 namespace {
 [[maybe_unused]] const bool registered = registerExtension(&addRuleMethods);
 // Copies of default branches that a crash left owed.
-[[maybe_unused]] const bool completes = registerStartupTask(&completePendingCopies);
+[[maybe_unused]] const bool completes = registerRepairTask(&completePendingCopies);
 }  // namespace
 
 }  // namespace pp::server::rules

@@ -2,7 +2,7 @@
 // that take PARAMPLANEJA from it. The two run in transactions of their own:
 // a failed copy leaves the record stored and every dependent as it was. The
 // save records the copy it owes in its own transaction, so a crash before
-// the copy is made good when a server starts again.
+// the copy is made good by the running server, or when a server starts again.
 #include <algorithm>
 
 #include "core/errors.h"
@@ -88,17 +88,20 @@ void addSetParamPlaneja(Registry& r) {
     const std::vector<std::string> branches = storedBranches(delta);
     const std::string saved = store(c.db, delta, branches);
     if (!saved.empty()) return Variant(V{saved, std::string()});
-    try {
-      db::Connection::Transaction tx(c.db);
-      for (const std::string& b : branches) {
-        copyToDependents(c.db, b, kParamPlaneja);
-        clearPendingCopy(c.db, b, kParamPlaneja);
+    // Each branch's copy in a transaction of its own: a transaction holds
+    // the lock of one source only, so copies never wait for each other in
+    // a circle.
+    bool copied = true;
+    for (const std::string& b : branches) {
+      try {
+        copyInOwnTransaction(c.db, b, kParamPlaneja, CopyWhen::Owed);
+      } catch (const std::exception& e) {
+        logFailure("SetParamPlaneja: cópia para as filiais dependentes de " + b + ": " + e.what());
+        copied = false;
       }
-      tx.commit();
-    } catch (const std::exception& e) {
-      logFailure("SetParamPlaneja: cópia para as filiais dependentes de " + joinCodes(branches) + ": " + e.what());
-      return Variant(V{std::string(), std::string("Não foi possível copiar a parametrização para as filiais dependentes.")});
     }
+    if (!copied)
+      return Variant(V{std::string(), std::string("Não foi possível copiar a parametrização para as filiais dependentes.")});
     return Variant(V{std::string(), std::string()});
   });
 }

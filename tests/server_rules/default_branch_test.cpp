@@ -129,7 +129,8 @@ TEST_P(DefaultBranchTest, FailedCopyLeavesTheSaveStoredAndEveryDependentUntouche
   EXPECT_EQ(message("0001"), "Cardápio novo");
   EXPECT_EQ(changedCells(before, snapshot()),
             (std::set<std::string>{"PARAMPLANEJA(0001).TXMENSCARDIA", "FILIPADRPEND(0001,PARAMPLANEJA).CDFILIAL",
-                                   "FILIPADRPEND(0001,PARAMPLANEJA).NMTABPARAMFILI"}))
+                                   "FILIPADRPEND(0001,PARAMPLANEJA).NMTABPARAMFILI",
+                                   "FILIPADRPEND(0001,PARAMPLANEJA).NRSEQPEND"}))
       << "0002 and 0003 could be written, 0004 not: none of them is; the copy stays owed";
 }
 
