@@ -1,0 +1,44 @@
+#pragma once
+// The threads that run calls, in two lanes: saves in one, everything else in
+// the other. A save waiting for the database's write lock (held by another
+// program, or by another save) ties up a save worker only, so reads are
+// still answered meanwhile.
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace pp::server {
+
+class CallWorkers {
+ public:
+  enum class Lane { Reads, Saves };
+  using Job = std::function<void()>;
+
+  CallWorkers(unsigned readers, unsigned savers);
+  ~CallWorkers();  // finishes the jobs queued
+  CallWorkers(const CallWorkers&) = delete;
+  CallWorkers& operator=(const CallWorkers&) = delete;
+
+  void submit(Lane lane, Job job);
+  // Waits until every job submitted has finished; false when time ran out.
+  bool waitIdle(std::chrono::steady_clock::duration limit);
+
+ private:
+  struct Queue {
+    std::deque<Job> jobs;
+    std::vector<std::thread> threads;
+  };
+  void work(Queue& q);
+
+  std::mutex mutex_;
+  std::condition_variable queued_, finished_;
+  Queue reads_, saves_;
+  unsigned pending_ = 0;  // queued or running
+  bool stopping_ = false;
+};
+
+}  // namespace pp::server
