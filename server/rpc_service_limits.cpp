@@ -65,7 +65,8 @@ std::size_t estimatedJsonBytes(const Variant& v) {
   }
   if (v.isPacket()) {
     const DataPacket& p = *v.asPacket();
-    std::size_t n = 32 + 64 * p.fields.size();
+    std::size_t n = 32;
+    for (const FieldDef& f : p.fields) n += 64 + f.name.size() + f.origin.size();
     for (const Row& r : p.rows) n += rowBytes(r);
     for (const Change& c : p.changes) n += 40 + rowBytes(c.original) + rowBytes(c.current);
     return n;
@@ -74,8 +75,10 @@ std::size_t estimatedJsonBytes(const Variant& v) {
 }
 
 std::string answerTooLargeText(const CallLimits& limits) {
-  return "A resposta passaria do limite de " + std::to_string(limits.maxAnswerBytes >> 20) +
-         " MiB do servidor; consulte menos dados de uma vez.";
+  const std::size_t mib = std::size_t{1} << 20;
+  const std::string size = limits.maxAnswerBytes % mib == 0 ? std::to_string(limits.maxAnswerBytes / mib) + " MiB"
+                                                            : std::to_string(limits.maxAnswerBytes) + " bytes";
+  return "A resposta passaria do limite de " + size + " do servidor; consulte menos dados de uma vez.";
 }
 
 void returnFreedMemory(std::size_t bytesHandled, const CallLimits& limits) {

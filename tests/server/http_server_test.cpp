@@ -43,6 +43,58 @@ TEST_P(HttpServerTest, ServesPostRpcAndRefusesEverythingElse) {
   const Reply hugeHeader = send(port, "POST", "/rpc", kPing, {"X-Filler: " + std::string(100000, 'a')});
   EXPECT_TRUE(hugeHeader.status == 0 || hugeHeader.status >= 400) << hugeHeader.status;
   EXPECT_EQ(send(port, "POST", "/rpc", "{oops").body.find(std::to_string(net::kParseError)) != std::string::npos, true);
+  // Two lengths could be read differently by a proxy in front: neither is taken.
+  const int fd = connectFrom("127.0.0.1", port);
+  const std::string twice = postHead(kPing.size(), {"Content-Length: 3"}) + kPing;
+  ASSERT_GT(::send(fd, twice.data(), twice.size(), MSG_NOSIGNAL), 0);
+  EXPECT_EQ(readReply(fd, 5).rfind("HTTP/1.1 400", 0), 0u);
+  close(fd);
+}
+
+// Connections past the cap, or past their address's share of it, are told
+// at once to come back later; other addresses are still served.
+TEST_P(HttpServerTest, AnswersConnectionsPastTheCapOrTheirAddressShareAtOnce) {
+  HttpServerOptions o;
+  o.maxConnections = 5;
+  o.maxConnectionsPerAddress = 3;
+  start(o);
+  const int port = http_->port();
+  std::vector<int> open;
+  for (int i = 0; i < 3; ++i) open.push_back(connectFrom("127.0.0.2", port));
+  const auto ping = [&](const std::string& from) {
+    const int fd = connectFrom(from, port);
+    open.push_back(fd);
+    const std::string request = postHead(kPing.size()) + kPing;
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    return readReply(fd, 5);
+  };
+  const std::string refused = ping("127.0.0.2");
+  EXPECT_EQ(refused.rfind("HTTP/1.1 503", 0), 0u) << refused;
+  EXPECT_NE(refused.find("Retry-After: 1"), std::string::npos) << refused;
+  EXPECT_NE(refused.find(std::to_string(net::kServerBusy)), std::string::npos) << refused;
+  EXPECT_EQ(ping("127.0.0.1").rfind("HTTP/1.1 200", 0), 0u);
+  EXPECT_EQ(ping("127.0.0.3").rfind("HTTP/1.1 200", 0), 0u);
+  EXPECT_EQ(ping("127.0.0.4").rfind("HTTP/1.1 503", 0), 0u);  // five served: the cap
+  for (int fd : open) close(fd);
+}
+
+// A head sent a byte now and then is dropped at its deadline, however
+// often the bytes come.
+TEST_P(HttpServerTest, DropsAClientThatTakesTooLongOverItsHead) {
+  HttpServerOptions o;
+  o.headSeconds = 1;
+  start(o);
+  const int fd = connectFrom("127.0.0.2", http_->port());
+  ASSERT_GE(fd, 0);
+  ::send(fd, "POST /rpc HTTP/1.1\r\n", 20, MSG_NOSIGNAL);
+  for (int i = 0; i < 8; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    ::send(fd, "X", 1, MSG_NOSIGNAL);
+  }
+  bool closed = false;
+  EXPECT_EQ(readReply(fd, 5, &closed), "");
+  EXPECT_TRUE(closed) << "the server kept waiting for the head";
+  close(fd);
 }
 
 TEST_P(HttpServerTest, RequiresTheTokenWhenOneIsSet) {
