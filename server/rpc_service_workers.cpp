@@ -12,18 +12,20 @@ CallWorkers::~CallWorkers() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  queued_.notify_all();
-  for (Queue* q : {&reads_, &saves_})
+  for (Queue* q : {&reads_, &saves_}) {
+    q->queued.notify_all();
     for (std::thread& t : q->threads) t.join();
+  }
 }
 
 void CallWorkers::submit(Lane lane, Job job) {
+  Queue& q = lane == Lane::Saves ? saves_ : reads_;
   {
     std::lock_guard lock(mutex_);
-    (lane == Lane::Saves ? saves_ : reads_).jobs.push_back(std::move(job));
+    q.jobs.push_back(std::move(job));
     ++pending_;
   }
-  queued_.notify_all();
+  q.queued.notify_one();
 }
 
 bool CallWorkers::waitIdle(std::chrono::steady_clock::duration limit) {
@@ -36,7 +38,7 @@ bool CallWorkers::waitIdle(std::chrono::steady_clock::duration limit) {
 void CallWorkers::work(Queue& q) {
   std::unique_lock lock(mutex_);
   for (;;) {
-    queued_.wait(lock, [&] { return stopping_ || !q.jobs.empty(); });
+    q.queued.wait(lock, [&] { return stopping_ || !q.jobs.empty(); });
     if (q.jobs.empty()) return;
     Job job = std::move(q.jobs.front());
     q.jobs.pop_front();

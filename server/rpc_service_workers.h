@@ -30,12 +30,13 @@ class CallWorkers {
  private:
   struct Queue {
     std::deque<Job> jobs;
+    std::condition_variable queued;
     std::vector<std::thread> threads;
   };
   void work(Queue& q);
 
   std::mutex mutex_;
-  std::condition_variable queued_, finished_;
+  std::condition_variable finished_;
   Queue reads_, saves_;
   unsigned pending_ = 0;  // queued or running
   bool stopping_ = false;

@@ -26,9 +26,9 @@ struct Started {
   int port = 0;
 };
 
-Started startServer(std::vector<std::string> more = {}) {
+Started startServer(std::vector<std::string> more = {}, const std::string& backend = pp::test::kSqlite) {
   Started s;
-  s.db = pp::test::freshDatabase(pp::test::kSqlite);
+  s.db = pp::test::freshDatabase(backend);
   std::vector<std::string> args{"--db", s.db, "--seed-demo", "small", "--listen", "127.0.0.1:0"};
   args.insert(args.end(), more.begin(), more.end());
   s.server = std::make_unique<ServerProcess>(args);
@@ -136,22 +136,27 @@ TEST(ServerFaults, AnswersReadsWhileSavesWaitForAnotherProgramsWriteLock) {
   }
 }
 
-// SIGTERM while an export to every branch waits for the write lock: with
-// time to finish, the export commits and its answer arrives; without, it
-// rolls back and answers that the server is stopping. Never a commit
-// without an answer.
-TEST(ServerFaults, AStopFinishesTheCallInProgressOrRollsItBack) {
+class StopTest : public ::testing::TestWithParam<std::string> {};
+
+// SIGTERM while an export to every branch waits for a lock another
+// connection holds: with time to finish, the export commits and its answer
+// arrives; without, it rolls back and answers that the server is stopping.
+// Never a commit without an answer.
+TEST_P(StopTest, FinishesTheCallInProgressOrRollsItBack) {
+  PP_OPEN_TEST_DATABASE(available, GetParam());
   const struct {
     const char* grace;
     bool committed;
   } cases[] = {{"20", true}, {"0", false}};
   for (const auto& c : cases) {
-    Started s = startServer({"--grace-seconds", c.grace});
+    Started s = startServer({"--grace-seconds", c.grace}, GetParam());
     ASSERT_GT(s.port, 0);
     auto other = db::Connection::open(s.db);
     const std::string source = other->query("SELECT MIN(CDFILIAL) AS B FROM PARAMPLANEJA").rows[0][0].toString();
     other->execute("UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'exportada' WHERE CDFILIAL = :B", {{"B", source}});
+    // SQLite: the write lock of the whole file; PostgreSQL: the table the export writes.
     auto lock = std::make_unique<db::Connection::Transaction>(*other);
+    if (other->dialect() == db::Dialect::PostgreSQL) other->execute("LOCK TABLE PARAMPLANEJA IN EXCLUSIVE MODE");
     auto flags = std::make_shared<DataPacket>();
     flags->fields = {FieldDef{"MSGCARDADIA", FieldType::Text, 1}};
     flags->rows = {{Variant("S")}};
@@ -177,6 +182,9 @@ TEST(ServerFaults, AStopFinishesTheCallInProgressOrRollsItBack) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, StopTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace pp::server::test
