@@ -131,6 +131,22 @@ TEST_P(HttpServerTest, KeepsTheConnectionAlive) {
   EXPECT_EQ(connects[1], 0);
 }
 
+// A kept-alive connection left idle past the head deadline is closed by the
+// server; the client's next call opens a new one and is answered.
+TEST_P(HttpServerTest, AClientIdleBeyondTheHeadDeadlineIsAnsweredOnANewConnection) {
+  HttpServerOptions o;
+  o.headSeconds = 1;
+  start(o);
+  net::HttpOptions to;
+  to.port = http_->port();
+  auto client = net::makeHttpTransport(to);
+  // Around the moment of the close, and well after it.
+  for (const int idleMs : {0, 1000, 1400}) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(idleMs));
+    EXPECT_TRUE(net::decodeResponse(client->post(kPing)).ok) << "after " << idleMs << " ms idle";
+  }
+}
+
 // A client that sends its body a few bytes at a time must not hold a worker
 // for ever: past the time limit the server drops the connection unanswered.
 TEST_P(HttpServerTest, DropsARequestWhoseBodyKeepsTrickling) {
