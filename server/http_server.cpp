@@ -281,12 +281,13 @@ bool HttpServer::stop() {
 }
 
 // The workers end first: a call still running resumes its connection in
-// the library, which must still be there; the library then reports every
-// connection closed to the table.
+// the library, which must still be there (and may not be stopped with a
+// connection waiting); the library then reports every connection closed to
+// the table.
 HttpServer::~HttpServer() {
-  workers_.reset();
+  stopping_ = true;
+  workers_->stop();
   if (daemon_) MHD_stop_daemon(daemon_);
-  connections_.reset();
 }
 
 }  // namespace pp::server

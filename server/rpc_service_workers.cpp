@@ -7,24 +7,30 @@ CallWorkers::CallWorkers(unsigned readers, unsigned savers) {
   for (unsigned i = 0; i < std::max(1u, savers); ++i) saves_.threads.emplace_back([this] { work(saves_); });
 }
 
-CallWorkers::~CallWorkers() {
+void CallWorkers::stop() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   for (Queue* q : {&reads_, &saves_}) {
     q->queued.notify_all();
-    for (std::thread& t : q->threads) t.join();
+    for (std::thread& t : q->threads)
+      if (t.joinable()) t.join();
   }
 }
 
 void CallWorkers::submit(Lane lane, Job job) {
   Queue& q = lane == Lane::Saves ? saves_ : reads_;
+  bool queued = false;
   {
     std::lock_guard lock(mutex_);
-    q.jobs.push_back(std::move(job));
-    ++pending_;
+    if (!stopping_) {
+      q.jobs.push_back(std::move(job));
+      ++pending_;
+      queued = true;
+    }
   }
+  if (!queued) return job();
   q.queued.notify_one();
 }
 

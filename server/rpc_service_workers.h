@@ -19,11 +19,15 @@ class CallWorkers {
   using Job = std::function<void()>;
 
   CallWorkers(unsigned readers, unsigned savers);
-  ~CallWorkers();  // finishes the jobs queued
+  ~CallWorkers() { stop(); }
   CallWorkers(const CallWorkers&) = delete;
   CallWorkers& operator=(const CallWorkers&) = delete;
 
+  // A job submitted once the workers are stopping runs at once, in the
+  // caller's thread: every call submitted ends, and answers.
   void submit(Lane lane, Job job);
+  // Finishes the jobs queued and ends the threads.
+  void stop();
   // Waits until every job submitted has finished; false when time ran out.
   bool waitIdle(std::chrono::steady_clock::duration limit);
 
