@@ -17,6 +17,9 @@ namespace {
 
 using Phase = ConnectionTable::Phase;
 
+constexpr const char* kDatabaseBusyText =
+    "Banco de dados ocupado por outras gravações; a operação não foi feita. Tente novamente.";
+
 struct RequestState {
   ConnectionTable::Entry* entry = nullptr;
   std::string body;
@@ -144,8 +147,12 @@ struct HttpCallbacks {
       state->handledBytes = state->body.size();
       std::string().swap(state->body);
       if (!call->saves) return finish(c, state, server.service().run(*call));
-      server.workers().submit(CallWorkers::Lane::Saves,
-                              [&server, c, state, call] { finish(c, state, server.service().run(*call)); });
+      const auto queued = std::chrono::steady_clock::now();
+      server.workers().submit(CallWorkers::Lane::Saves, [&server, c, state, call, queued] {
+        const bool late =
+            std::chrono::steady_clock::now() - queued > std::chrono::seconds(server.options().queueSeconds);
+        finish(c, state, late ? server.service().refuse(*call, kDatabaseBusyText) : server.service().run(*call));
+      });
     });
     return MHD_YES;
   }

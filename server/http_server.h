@@ -33,6 +33,10 @@ struct HttpServerOptions {
   unsigned requestSeconds = 60;  // for a whole request (head and body), and again to take its answer
   unsigned threads = 4;          // workers for reads; saves have half as many of their own
   unsigned graceSeconds = 20;    // on stopping, for the calls in progress to finish
+  // A save still waiting for a worker after this (the ones before it held
+  // up by the database's write lock) is answered without running: its
+  // caller gives up at 60 s and would never learn it was stored.
+  unsigned queueSeconds = 30;
 
   unsigned saveThreads() const { return std::max(1u, threads / 2); }
   // Enough that no worker ever waits for a database connection.

@@ -73,7 +73,7 @@ std::string RpcService::run(const PreparedCall& call) {
   if (!call.refusal.empty()) return call.refusal;
   std::string out;
   try {
-    out = answers(call);
+    out = answers(call, [this](const net::RpcRequest& r, std::size_t room) { return guardedAnswer(r, room); });
   } catch (const std::exception& e) {
     log_(std::string("resposta não montada: ") + e.what());
     out = internalError(nullptr);
@@ -85,17 +85,25 @@ std::string RpcService::run(const PreparedCall& call) {
   return out;
 }
 
-std::string RpcService::answers(const PreparedCall& call) {
+std::string RpcService::refuse(const PreparedCall& call, const std::string& text) {
+  if (!call.refusal.empty()) return call.refusal;
+  return answers(call, [&](const net::RpcRequest& r, std::size_t) {
+    return serialise(net::errorMessage(r.id, net::kServerError, text));
+  });
+}
+
+template <class AnswerOne>
+std::string RpcService::answers(const PreparedCall& call, AnswerOne answerOne) {
   std::string answers;
   for (const net::RpcRequest& r : call.requests) {
     // The answers of a batch share one limit.
     const std::size_t room = calls_.maxAnswerBytes - std::min(answers.size(), calls_.maxAnswerBytes);
     if (r.notification && !r.faultCode) {
-      guardedAnswer(r, room);
+      answerOne(r, room);
       continue;
     }
     std::string one =
-        r.faultCode ? serialise(net::errorMessage(r.id, r.faultCode, r.faultMessage)) : guardedAnswer(r, room);
+        r.faultCode ? serialise(net::errorMessage(r.id, r.faultCode, r.faultMessage)) : answerOne(r, room);
     if (answers.empty()) {
       answers = std::move(one);  // a single answer of thousands of rows is not copied
     } else {

@@ -50,6 +50,9 @@ class RpcService {
   // The two halves of handle, for a caller that runs them apart. Neither throws.
   PreparedCall prepare(std::string_view body);
   std::string run(const PreparedCall& call);
+  // The answer of a call refused without running: each of its requests
+  // answers -32000 with `text`.
+  std::string refuse(const PreparedCall& call, const std::string& text);
 
   // Every statement from now on fails, so that the calls still running roll
   // back and answer that the server is stopping.
@@ -60,7 +63,8 @@ class RpcService {
   const CallLimits& callLimits() const { return calls_; }
 
  private:
-  std::string answers(const PreparedCall& call);
+  template <class AnswerOne>
+  std::string answers(const PreparedCall& call, AnswerOne answerOne);
   std::string guardedAnswer(const net::RpcRequest& r, std::size_t room);
   std::string answer(const net::RpcRequest& r, std::size_t room);
 

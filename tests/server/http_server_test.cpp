@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "core/errors.h"
+#include "db/connection.h"
 #include "net/transport.h"
 #include "server/http_server.h"
 #include "http_client.h"
@@ -173,6 +175,35 @@ TEST_P(HttpServerTest, DropsARequestWhoseBodyKeepsTrickling) {
   close(fd);
   EXPECT_LE(n, 0) << std::string(buf, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
   EXPECT_TRUE(n == 0 || (err != EAGAIN && err != EWOULDBLOCK)) << "the server kept waiting for the body";
+}
+
+// A save that waited for a worker past its time, behind one held up by
+// another program's write lock, is answered without running: its caller
+// would have given up and never learnt it was stored.
+TEST_P(HttpServerTest, AnswersASaveQueuedTooLongWithoutRunningIt) {
+  HttpServerOptions o;
+  o.threads = 2;  // one save worker
+  o.queueSeconds = 1;
+  start(o);
+  auto other = db::Connection::open(target_);
+  auto lock = std::make_unique<db::Connection::Transaction>(*other);
+  const auto rename = [&](const std::string& name) {
+    return std::async(std::launch::async, [&, name] {
+      const Reply r = send(http_->port(), "POST", "/rpc",
+                           net::encodeRequest(1, "PLA01900.rdmParamPla.UpdTpPrato", {"01", name}), {}, 20000);
+      return r.status == 200 ? nlohmann::json::parse(r.body) : nlohmann::json();
+    });
+  };
+  auto first = rename("Primeiro");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  auto second = rename("Segundo");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+  lock.reset();
+  EXPECT_EQ(first.get()["result"]["value"], "");
+  const nlohmann::json late = second.get();
+  EXPECT_EQ(late["error"]["code"], net::kServerError) << late.dump();
+  EXPECT_NE(late["error"]["message"].get<std::string>().find("Banco de dados ocupado"), std::string::npos);
+  EXPECT_EQ(other->query("SELECT NMTIPOPRAT FROM TIPOPRAT WHERE CDTIPOPRAT = '01'").rows[0][0].toString(), "Primeiro");
 }
 
 TEST_P(HttpServerTest, RefusesToListenBeyondLoopbackWithoutAToken) {
