@@ -1,5 +1,7 @@
 #include "connection_pool.h"
 
+#include "core/errors.h"
+
 namespace pp::server {
 
 ConnectionPool::ConnectionPool(std::string target, int size) : target_(std::move(target)), size_(size < 1 ? 1 : size) {}
@@ -19,13 +21,22 @@ ConnectionPool::Lease ConnectionPool::acquire() {
   ++open_;
   lock.unlock();
   try {
-    return Lease(*this, db::Connection::open(target_));
+    return Lease(*this, open());
   } catch (...) {
     lock.lock();
     --open_;
     freed_.notify_one();
     throw;
   }
+}
+
+std::unique_ptr<db::Connection> ConnectionPool::open() {
+  auto c = db::Connection::open(target_);
+  c->setStatementObserver([this](const std::string& sql) {
+    if (cancelled_ && sql != "ROLLBACK")
+      throw Error("O servidor de aplicação está sendo encerrado; a operação não foi concluída. Tente novamente.");
+  });
+  return c;
 }
 
 void ConnectionPool::release(std::unique_ptr<db::Connection> c) {

@@ -1,6 +1,7 @@
 #pragma once
 // A few database connections shared by the server's worker threads; each
 // call leases one for its whole run, so a transaction never spans two calls.
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -32,8 +33,14 @@ class ConnectionPool {
   Lease acquire();
   const std::string& target() const { return target_; }
 
+  // From now on every statement on these connections fails before it runs
+  // (a rollback excepted), so a call still running rolls back instead of
+  // committing: for a server that is stopping.
+  void cancel() { cancelled_ = true; }
+
  private:
   void release(std::unique_ptr<db::Connection> c);
+  std::unique_ptr<db::Connection> open();
 
   std::string target_;
   int size_;
@@ -41,6 +48,7 @@ class ConnectionPool {
   std::vector<std::unique_ptr<db::Connection>> idle_;
   std::mutex mutex_;
   std::condition_variable freed_;
+  std::atomic<bool> cancelled_ = false;
 };
 
 }  // namespace pp::server

@@ -5,26 +5,40 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <cstring>
+#include <optional>
 
 #include "core/errors.h"
 
 namespace pp::server {
 namespace {
 
+using Phase = ConnectionTable::Phase;
+
+constexpr const char* kDatabaseBusyText =
+    "Banco de dados ocupado por outras gravações; a operação não foi feita. Tente novamente.";
+
 struct RequestState {
+  ConnectionTable::Entry* entry = nullptr;
   std::string body;
   bool tooLarge = false;
-  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  std::optional<std::string> answer;  // set by the worker that ran the call
+  std::size_t handledBytes = 0;
+};
+
+struct Response {
+  unsigned status;
+  std::string body;
+  bool close = false;  // refused connections are told to go and come back later
 };
 
 // The response takes the answer over instead of copying it (an answer may
 // hold a list of thousands of rows).
-MHD_Result send(MHD_Connection* c, unsigned status, std::string body) {
-  const bool empty = body.empty();
-  auto* owned = new std::string(std::move(body));
+MHD_Result send(MHD_Connection* c, Response out) {
+  const bool empty = out.body.empty();
+  auto* owned = new std::string(std::move(out.body));
   MHD_Response* r = MHD_create_response_from_buffer_with_free_callback_cls(
       owned->size(), owned->data(), [](void* p) { delete static_cast<std::string*>(p); }, owned);
   if (!r) {
@@ -32,80 +46,175 @@ MHD_Result send(MHD_Connection* c, unsigned status, std::string body) {
     return MHD_NO;
   }
   if (!empty) MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
-  const MHD_Result ok = MHD_queue_response(c, status, r);
+  if (out.close) {
+    MHD_add_response_header(r, MHD_HTTP_HEADER_RETRY_AFTER, "1");
+    MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
+  }
+  const MHD_Result ok = MHD_queue_response(c, out.status, r);
   MHD_destroy_response(r);
   return ok;
 }
 
-MHD_Result sendError(MHD_Connection* c, unsigned status, int code, const std::string& text) {
-  return send(c, status, serialise(net::errorMessage(nullptr, code, text)));
+Response error(unsigned status, int code, const std::string& text) {
+  return {status, serialise(net::errorMessage(nullptr, code, text)), status == MHD_HTTP_SERVICE_UNAVAILABLE};
 }
 
-MHD_Result handleRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
-                     const char* upload, size_t* uploadSize, void** conCls) {
-  auto* server = static_cast<HttpServer*>(cls);
-  auto* state = static_cast<RequestState*>(*conCls);
-  if (!state) {
-    if (std::strcmp(url, "/rpc") != 0) return sendError(c, MHD_HTTP_NOT_FOUND, net::kInvalidRequest, "Use POST /rpc.");
-    if (std::strcmp(method, MHD_HTTP_METHOD_POST) != 0)
-      return sendError(c, MHD_HTTP_METHOD_NOT_ALLOWED, net::kInvalidRequest, "Use POST /rpc.");
-    if (!server->authorised(MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION)))
-      return sendError(c, MHD_HTTP_UNAUTHORIZED, net::kUnauthorized, "Credencial de acesso ausente ou inválida.");
-    if (const char* len = MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH)) {
-      if (std::strtoull(len, nullptr, 10) > server->options().maxBodyBytes)
-        return sendError(c, MHD_HTTP_CONTENT_TOO_LARGE, net::kTooLarge, "Requisição maior que o limite do servidor.");
-    }
-    *conCls = new RequestState;
-    return MHD_YES;
-  }
-  if (*uploadSize > 0) {
-    // A body trickling in byte by byte must not hold a worker for ever.
-    if (std::chrono::steady_clock::now() - state->start > std::chrono::seconds(server->options().requestSeconds))
-      return MHD_NO;
-    if (state->body.size() + *uploadSize > server->options().maxBodyBytes) {
-      state->tooLarge = true;
-      state->body.clear();
-    } else if (!state->tooLarge) {
-      state->body.append(upload, *uploadSize);
-    }
-    *uploadSize = 0;
-    return MHD_YES;
-  }
-  if (state->tooLarge)
-    return sendError(c, MHD_HTTP_CONTENT_TOO_LARGE, net::kTooLarge, "Requisição maior que o limite do servidor.");
-  std::string answer = server->service().handle(state->body);
-  const unsigned status = answer.empty() ? MHD_HTTP_NO_CONTENT : MHD_HTTP_OK;
-  return send(c, status, std::move(answer));
+ConnectionTable::Entry* entryOf(MHD_Connection* c) {
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+  return info ? static_cast<ConnectionTable::Entry*>(info->socket_context) : nullptr;
 }
+
+MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, const char*) {
+  if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) ++*static_cast<int*>(cls);
+  return MHD_YES;
+}
+
+// The refusal of a request whose head has just arrived; none when it may go on.
+std::optional<Response> refusal(HttpServer& server, MHD_Connection* c, const char* url, const char* method,
+                                bool served, bool stopping) {
+  if (!served)
+    return error(MHD_HTTP_SERVICE_UNAVAILABLE, net::kServerBusy,
+                 "O servidor de aplicação está com conexões demais; tente novamente em instantes.");
+  if (stopping)
+    return error(MHD_HTTP_SERVICE_UNAVAILABLE, net::kServerBusy, "O servidor de aplicação está sendo encerrado.");
+  if (std::strcmp(url, "/rpc") != 0) return error(MHD_HTTP_NOT_FOUND, net::kInvalidRequest, "Use POST /rpc.");
+  if (std::strcmp(method, MHD_HTTP_METHOD_POST) != 0)
+    return error(MHD_HTTP_METHOD_NOT_ALLOWED, net::kInvalidRequest, "Use POST /rpc.");
+  if (!server.authorised(MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION)))
+    return error(MHD_HTTP_UNAUTHORIZED, net::kUnauthorized, "Credencial de acesso ausente ou inválida.");
+  // Two lengths may be read differently by a proxy in front: neither is trusted.
+  int lengths = 0;
+  MHD_get_connection_values(c, MHD_HEADER_KIND, &countHeader, &lengths);
+  if (lengths > 1)
+    return error(MHD_HTTP_BAD_REQUEST, net::kInvalidRequest, "Requisição HTTP com mais de um Content-Length.");
+  if (const char* len = MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH)) {
+    if (std::strtoull(len, nullptr, 10) > server.options().maxBodyBytes)
+      return error(MHD_HTTP_CONTENT_TOO_LARGE, net::kTooLarge, "Requisição maior que o limite do servidor.");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The parts of the server the HTTP library's callbacks reach.
+struct HttpCallbacks {
+  static MHD_Result handleRequest(HttpServer& server, MHD_Connection* c, const char* url, const char* method,
+                                  const char* upload, size_t* uploadSize, void** conCls) {
+    auto* state = static_cast<RequestState*>(*conCls);
+    ConnectionTable& table = server.connections();
+    if (!state) {
+      ConnectionTable::Entry* entry = entryOf(c);
+      if (!entry) return MHD_NO;
+      if (auto refused = refusal(server, c, url, method, entry->served, server.stopping_)) {
+        table.enter(entry, Phase::Answering);
+        return send(c, std::move(*refused));
+      }
+      table.enter(entry, Phase::Body);
+      auto* fresh = new RequestState;
+      fresh->entry = entry;
+      *conCls = fresh;
+      return MHD_YES;
+    }
+    if (*uploadSize > 0) {
+      if (state->body.size() + *uploadSize > server.options().maxBodyBytes) {
+        state->tooLarge = true;
+        state->body.clear();
+      } else if (!state->tooLarge) {
+        state->body.append(upload, *uploadSize);
+      }
+      *uploadSize = 0;
+      return MHD_YES;
+    }
+    if (state->answer) {
+      table.enter(state->entry, Phase::Answering);
+      std::string answer = std::move(*state->answer);
+      state->answer.reset();
+      state->handledBytes += answer.size();
+      const unsigned status = answer.empty() ? MHD_HTTP_NO_CONTENT : MHD_HTTP_OK;
+      return send(c, {status, std::move(answer)});
+    }
+    if (state->tooLarge) {
+      table.enter(state->entry, Phase::Answering);
+      return send(c, error(MHD_HTTP_CONTENT_TOO_LARGE, net::kTooLarge, "Requisição maior que o limite do servidor."));
+    }
+    // The call runs on a worker; the connection waits, and the library's
+    // thread goes on serving the others. A call that may write is handed on
+    // to the save workers once read.
+    table.enter(state->entry, Phase::Running);
+    MHD_suspend_connection(c);
+    server.workers().submit(CallWorkers::Lane::Reads, [&server, c, state] {
+      auto call = std::make_shared<PreparedCall>(server.service().prepare(state->body));
+      state->handledBytes = state->body.size();
+      std::string().swap(state->body);
+      if (!call->saves) return finish(c, state, server.service().run(*call));
+      const auto queued = std::chrono::steady_clock::now();
+      server.workers().submit(CallWorkers::Lane::Saves, [&server, c, state, call, queued] {
+        const bool late =
+            std::chrono::steady_clock::now() - queued > std::chrono::seconds(server.options().queueSeconds);
+        finish(c, state, late ? server.service().refuse(*call, kDatabaseBusyText) : server.service().run(*call));
+      });
+    });
+    return MHD_YES;
+  }
+
+  static void finish(MHD_Connection* c, RequestState* state, std::string answer) {
+    state->answer = std::move(answer);
+    MHD_resume_connection(c);
+  }
+};
+
+namespace {
 
 // Nothing may escape into the HTTP library's C code (that would end the
 // process): a failure answers an internal error, or drops the connection
 // when even that cannot be sent.
-MHD_Result onRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char* version,
+MHD_Result onRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
                      const char* upload, size_t* uploadSize, void** conCls) {
   try {
-    return handleRequest(cls, c, url, method, version, upload, uploadSize, conCls);
+    return HttpCallbacks::handleRequest(*static_cast<HttpServer*>(cls), c, url, method, upload, uploadSize, conCls);
   } catch (...) {
   }
   try {
-    return sendError(c, MHD_HTTP_INTERNAL_SERVER_ERROR, net::kInternalError, kInternalText);
+    return send(c, error(MHD_HTTP_INTERNAL_SERVER_ERROR, net::kInternalError, kInternalText));
   } catch (...) {
     return MHD_NO;
   }
 }
 
-void onCompleted(void*, MHD_Connection*, void** conCls, MHD_RequestTerminationCode) {
-  delete static_cast<RequestState*>(*conCls);
+void onCompleted(void* cls, MHD_Connection* c, void** conCls, MHD_RequestTerminationCode) {
+  auto* server = static_cast<HttpServer*>(cls);
+  auto* state = static_cast<RequestState*>(*conCls);
+  const std::size_t handled = state ? state->handledBytes : 0;
+  delete state;
   *conCls = nullptr;
+  if (ConnectionTable::Entry* entry = entryOf(c)) server->connections().enter(entry, Phase::Head);
+  returnFreedMemory(handled, server->service().callLimits());
+}
+
+std::string clientAddress(MHD_Connection* c) {
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+  if (!info || !info->client_addr) return {};
+  char text[INET6_ADDRSTRLEN] = {};
+  const sockaddr* a = info->client_addr;
+  if (a->sa_family == AF_INET) inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a)->sin_addr, text, sizeof text);
+  if (a->sa_family == AF_INET6)
+    inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(a)->sin6_addr, text, sizeof text);
+  return text;
 }
 
 // Answers go out at once instead of waiting for more data to fill a packet.
-void onConnection(void*, MHD_Connection* c, void**, MHD_ConnectionNotificationCode code) {
-  if (code != MHD_CONNECTION_NOTIFY_STARTED) return;
+void onConnection(void* cls, MHD_Connection* c, void** socketContext, MHD_ConnectionNotificationCode code) {
+  auto* server = static_cast<HttpServer*>(cls);
+  if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+    server->connections().closed(static_cast<ConnectionTable::Entry*>(*socketContext));
+    *socketContext = nullptr;
+    return;
+  }
   const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
   if (!info) return;
   const int one = 1;
   setsockopt(info->connect_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  *socketContext = server->connections().opened(info->connect_fd, clientAddress(c));
 }
 
 bool sameSecret(const std::string& a, const std::string& b) {
@@ -129,11 +238,12 @@ bool HttpServer::authorised(const char* header) const {
 HttpServer::HttpServer(RpcService& service, HttpServerOptions options) : service_(service), o_(std::move(options)) {
   if (!isLoopback(o_.host) && o_.token.empty())
     throw Error("Para atender em " + o_.host + " é preciso definir uma credencial de acesso (--token).");
+  if (o_.port < 0 || o_.port > 65535) throw Error("Porta inválida: " + std::to_string(o_.port) + ".");
   const std::string host = o_.host == "localhost" ? "127.0.0.1" : o_.host;
   sockaddr_in v4{};
   sockaddr_in6 v6{};
   sockaddr* addr = nullptr;
-  unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG;
+  unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
   if (inet_pton(AF_INET, host.c_str(), &v4.sin_addr) == 1) {
     v4.sin_family = AF_INET;
     v4.sin_port = htons(static_cast<uint16_t>(o_.port));
@@ -146,13 +256,17 @@ HttpServer::HttpServer(RpcService& service, HttpServerOptions options) : service
   } else {
     throw Error("Endereço inválido para o servidor: " + o_.host + " (informe um endereço IP).");
   }
+  connections_ = std::make_unique<ConnectionTable>(
+      ConnectionLimits{o_.maxConnections, o_.maxConnectionsPerAddress, o_.headSeconds, o_.requestSeconds});
+  workers_ = std::make_unique<CallWorkers>(o_.threads, o_.saveThreads());
+  // Connections past the cap are still taken, up to a quarter more, to be
+  // told at once to come back later instead of waiting unanswered.
+  const unsigned accepted = o_.maxConnections + o_.maxConnections / 4 + 16;
   daemon_ = MHD_start_daemon(flags, static_cast<uint16_t>(o_.port), nullptr, nullptr, &onRequest, this,
-                             MHD_OPTION_SOCK_ADDR, addr, MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, nullptr,
-                             MHD_OPTION_NOTIFY_CONNECTION, &onConnection, nullptr, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-                             static_cast<size_t>(o_.connectionMemory), MHD_OPTION_CONNECTION_LIMIT, o_.maxConnections,
-                             MHD_OPTION_PER_IP_CONNECTION_LIMIT, o_.maxConnectionsPerIp,
-                             MHD_OPTION_CONNECTION_TIMEOUT, o_.idleTimeoutSeconds, MHD_OPTION_THREAD_POOL_SIZE,
-                             o_.threads, MHD_OPTION_END);
+                             MHD_OPTION_SOCK_ADDR, addr, MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, this,
+                             MHD_OPTION_NOTIFY_CONNECTION, &onConnection, this, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                             static_cast<size_t>(o_.connectionMemory), MHD_OPTION_CONNECTION_LIMIT, accepted,
+                             MHD_OPTION_END);
   if (!daemon_)
     throw Error("Não foi possível atender em " + o_.host + ":" + std::to_string(o_.port) +
                 " (endereço em uso ou sem permissão).");
@@ -160,7 +274,26 @@ HttpServer::HttpServer(RpcService& service, HttpServerOptions options) : service
   port_ = info ? info->port : o_.port;
 }
 
+bool HttpServer::stop() {
+  stopping_ = true;
+  const MHD_socket listening = MHD_quiesce_daemon(daemon_);
+  if (listening != MHD_INVALID_SOCKET) close(listening);
+  bool ended = workers_->waitIdle(std::chrono::seconds(o_.graceSeconds));
+  if (!ended) {
+    service_.cancelCalls();
+    ended = workers_->waitIdle(std::chrono::seconds(5));
+  }
+  if (ended) connections_->waitAnswersSent(std::chrono::seconds(5));
+  return ended;
+}
+
+// The workers end first: a call still running resumes its connection in
+// the library, which must still be there (and may not be stopped with a
+// connection waiting); the library then reports every connection closed to
+// the table.
 HttpServer::~HttpServer() {
+  stopping_ = true;
+  workers_->stop();
   if (daemon_) MHD_stop_daemon(daemon_);
 }
 

@@ -2,11 +2,18 @@
 // JSON-RPC over HTTP/1.1 with libmicrohttpd: POST /rpc only. Safe by
 // default: it listens on 127.0.0.1; any other address needs a token that
 // every request must send ("Authorization: Bearer ..."); request size,
-// header memory, connections and time are limited.
+// header memory, connections and time are limited. The library's thread
+// only moves bytes: calls run on the server's own workers while their
+// connection waits, so a slow call or a slow client holds no one else up.
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <memory>
 #include <string>
 
+#include "http_server_connections.h"
 #include "rpc_service.h"
+#include "rpc_service_workers.h"
 
 struct MHD_Daemon;
 
@@ -18,11 +25,22 @@ struct HttpServerOptions {
   std::string token;
   std::size_t maxBodyBytes = std::size_t{16} << 20;
   std::size_t connectionMemory = 64 * 1024;  // per connection; bounds the request line and headers
-  unsigned maxConnections = 64;
-  unsigned maxConnectionsPerIp = 32;
-  unsigned idleTimeoutSeconds = 30;
-  unsigned requestSeconds = 60;  // a request still arriving after this is dropped
-  unsigned threads = 4;
+  // Each screen keeps three connections (one per server object); a terminal
+  // server of 40 sessions thus needs 120 from one address.
+  unsigned maxConnections = 512;
+  unsigned maxConnectionsPerAddress = 128;
+  unsigned headSeconds = 5;      // to send a request's head, from the connection's start or its last answer
+  unsigned requestSeconds = 60;  // for a whole request (head and body), and again to take its answer
+  unsigned threads = 4;          // workers for reads; saves have half as many of their own
+  unsigned graceSeconds = 20;    // on stopping, for the calls in progress to finish
+  // A save still waiting for a worker after this (the ones before it held
+  // up by the database's write lock) is answered without running: its
+  // caller gives up at 60 s and would never learn it was stored.
+  unsigned queueSeconds = 30;
+
+  unsigned saveThreads() const { return std::max(1u, threads / 2); }
+  // Enough that no worker ever waits for a database connection.
+  int databaseConnections() const { return static_cast<int>(threads + saveThreads()); }
 };
 
 bool isLoopback(const std::string& host);
@@ -39,10 +57,22 @@ class HttpServer {
   const HttpServerOptions& options() const { return o_; }
   RpcService& service() { return service_; }
   bool authorised(const char* header) const;
+  CallWorkers& workers() { return *workers_; }
+  ConnectionTable& connections() { return *connections_; }
+
+  // Stops taking connections, lets the calls in progress finish and send
+  // their answers for up to the grace period, then cancels the rest (their
+  // transactions roll back; they answer that the server is stopping). False
+  // when some call had still not ended a few seconds after that.
+  bool stop();
 
  private:
+  friend struct HttpCallbacks;
   RpcService& service_;
   HttpServerOptions o_;
+  std::atomic<bool> stopping_ = false;
+  std::unique_ptr<ConnectionTable> connections_;
+  std::unique_ptr<CallWorkers> workers_;
   MHD_Daemon* daemon_ = nullptr;
   int port_ = 0;
 };

@@ -1,7 +1,8 @@
 // plaparam-server: the application server of the planning screen.
 //
 //   plaparam-server --db FILE|CONNSTRING [--listen HOST:PORT] [--token-file PATH]
-//                   [--threads N] [--seed-demo small|large] [--branches N]
+//                   [--threads N] [--max-connections N] [--max-connections-per-address N]
+//                   [--grace-seconds N] [--seed-demo small|large] [--branches N]
 //                   [--centrals N] [--products N] [--dishes N]
 //
 // --db is required: without it the usage is printed and the exit status is 2.
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -49,16 +51,17 @@ struct ScaleOverrides {
 [[noreturn]] void usage(const std::string& why) {
   std::cerr << "plaparam-server: " << why << "\n"
             << "uso: plaparam-server --db ARQUIVO|CONEXAO [--listen HOST:PORTA] [--token-file ARQUIVO]\n"
-               "       [--threads N] [--seed-demo small|large] [--branches N] [--centrals N]\n"
+               "       [--threads N] [--max-connections N] [--max-connections-per-address N]\n"
+               "       [--grace-seconds N] [--seed-demo small|large] [--branches N] [--centrals N]\n"
                "       [--products N] [--dishes N]\n";
   std::exit(2);
 }
 
-int number(const std::string& text, const std::string& option) {
+int number(const std::string& text, const std::string& option, int largest = std::numeric_limits<int>::max()) {
   try {
     std::size_t used = 0;
     const int n = std::stoi(text, &used);
-    if (used == text.size() && n >= 0) return n;
+    if (used == text.size() && n >= 0 && n <= largest) return n;
   } catch (const std::exception&) {
   }
   usage("valor inválido para " + option + ": " + text);
@@ -92,13 +95,19 @@ Options parse(int argc, char** argv) {
       if (colon == std::string::npos) usage("--listen espera HOST:PORTA");
       o.http.host = v.substr(0, colon);
       if (o.http.host.size() > 2 && o.http.host.front() == '[') o.http.host = o.http.host.substr(1, o.http.host.size() - 2);
-      o.http.port = number(v.substr(colon + 1), a);
+      o.http.port = number(v.substr(colon + 1), a, 65535);
     } else if (a == "--token") {
       o.http.token = value();
     } else if (a == "--token-file") {
       o.http.token = readToken(value());
     } else if (a == "--threads") {
       o.http.threads = static_cast<unsigned>(std::max(1, number(value(), a)));
+    } else if (a == "--max-connections") {
+      o.http.maxConnections = static_cast<unsigned>(std::max(1, number(value(), a)));
+    } else if (a == "--max-connections-per-address") {
+      o.http.maxConnectionsPerAddress = static_cast<unsigned>(std::max(1, number(value(), a)));
+    } else if (a == "--grace-seconds") {
+      o.http.graceSeconds = static_cast<unsigned>(number(value(), a));
     } else if (a == "--seed-demo") {
       const std::string v = value();
       o.seed = true;
@@ -132,7 +141,7 @@ int main(int argc, char** argv) {
   sigaddset(&stop, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
   try {
-    auto pool = openDatabase(o.db, static_cast<int>(o.http.threads));
+    auto pool = openDatabase(o.db, o.http.databaseConnections());
     if (o.seed) {
       auto lease = pool->acquire();
       seedDemo(*lease, o.scale);
@@ -147,6 +156,11 @@ int main(int argc, char** argv) {
     int sig = 0;
     sigwait(&stop, &sig);
     std::cout << "plaparam-server: encerrando" << std::endl;
+    if (!http.stop()) {
+      // A call stuck in one statement: leaving rolls its transaction back.
+      std::cerr << "plaparam-server: chamadas ainda em andamento foram interrompidas" << std::endl;
+      std::_Exit(1);
+    }
   } catch (const pp::Error& e) {
     std::cerr << "plaparam-server: " << e.what() << std::endl;
     return 1;

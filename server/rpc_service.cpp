@@ -1,17 +1,36 @@
 #include "rpc_service.h"
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 
 #include "core/errors.h"
 
 namespace pp::server {
+namespace {
+
+std::string internalError(const nlohmann::json& id) {
+  return serialise(net::errorMessage(id, net::kInternalError, kInternalText));
+}
+
+// The suite names its methods that only read: Get... and get..., Vd... (a
+// check) and Lista...; every other method may write.
+bool onlyReads(const Method& m) {
+  std::string name = m.name;
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const char* prefix : {"get", "vd", "lista"})
+    if (name.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
 
 Log stderrLog() {
   return [](const std::string& line) { std::cerr << "plaparam-server: " << line << std::endl; };
 }
 
-RpcService::RpcService(std::shared_ptr<ConnectionPool> pool, JsonLimits limits, Log log)
-    : pool_(std::move(pool)), limits_(limits), log_(std::move(log)) {
+RpcService::RpcService(std::shared_ptr<ConnectionPool> pool, JsonLimits limits, Log log, CallLimits calls)
+    : pool_(std::move(pool)), limits_(limits), calls_(calls), log_(std::move(log)) {
   addAllMethods(registry_);
 }
 
@@ -19,33 +38,72 @@ std::string serialise(const nlohmann::json& answer) {
   return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string RpcService::handle(std::string_view body) {
+std::string RpcService::handle(std::string_view body) { return run(prepare(body)); }
+
+PreparedCall RpcService::prepare(std::string_view body) {
+  PreparedCall call;
+  call.bodyBytes = body.size();
   try {
-    return answerBody(body);
+    // Counted before anything is built from the text.
+    if (body.size() <= limits_.maxBytes) {
+      const std::string over = requestOverLimits(body, calls_);
+      if (!over.empty()) {
+        call.refusal = serialise(net::errorMessage(nullptr, net::kInvalidParams, over));
+        return call;
+      }
+    }
+    call.requests = net::parseRequests(body, call.batch, limits_);
+    for (const net::RpcRequest& r : call.requests) {
+      const Method* m = r.faultCode ? nullptr : registry_.find(r.method);
+      if (m && !onlyReads(*m)) call.saves = true;
+    }
+  } catch (const net::RpcFault& f) {
+    call.refusal = serialise(net::errorMessage(f.id, f.code, f.message));
   } catch (const std::exception& e) {
-    log_(std::string("resposta não montada: ") + e.what());
+    log_(std::string("requisição não lida: ") + e.what());
+    call.refusal = internalError(nullptr);
   } catch (...) {
-    log_("resposta não montada: falha desconhecida");
+    log_("requisição não lida: falha desconhecida");
+    call.refusal = internalError(nullptr);
   }
-  return serialise(net::errorMessage(nullptr, net::kInternalError, kInternalText));
+  return call;
 }
 
-std::string RpcService::answerBody(std::string_view body) {
-  std::vector<net::RpcRequest> requests;
-  bool batch = false;
+std::string RpcService::run(const PreparedCall& call) {
+  if (!call.refusal.empty()) return call.refusal;
+  std::string out;
   try {
-    requests = net::parseRequests(body, batch, limits_);
-  } catch (const net::RpcFault& f) {
-    return serialise(net::errorMessage(f.id, f.code, f.message));
+    out = answers(call, [this](const net::RpcRequest& r, std::size_t room) { return guardedAnswer(r, room); });
+  } catch (const std::exception& e) {
+    log_(std::string("resposta não montada: ") + e.what());
+    out = internalError(nullptr);
+  } catch (...) {
+    log_("resposta não montada: falha desconhecida");
+    out = internalError(nullptr);
   }
+  returnFreedMemory(call.bodyBytes + out.size(), calls_);
+  return out;
+}
+
+std::string RpcService::refuse(const PreparedCall& call, const std::string& text) {
+  if (!call.refusal.empty()) return call.refusal;
+  return answers(call, [&](const net::RpcRequest& r, std::size_t) {
+    return serialise(net::errorMessage(r.id, net::kServerError, text));
+  });
+}
+
+template <class AnswerOne>
+std::string RpcService::answers(const PreparedCall& call, AnswerOne answerOne) {
   std::string answers;
-  for (const net::RpcRequest& r : requests) {
+  for (const net::RpcRequest& r : call.requests) {
+    // The answers of a batch share one limit.
+    const std::size_t room = calls_.maxAnswerBytes - std::min(answers.size(), calls_.maxAnswerBytes);
     if (r.notification && !r.faultCode) {
-      guardedAnswer(r);
+      answerOne(r, room);
       continue;
     }
     std::string one =
-        r.faultCode ? serialise(net::errorMessage(r.id, r.faultCode, r.faultMessage)) : guardedAnswer(r);
+        r.faultCode ? serialise(net::errorMessage(r.id, r.faultCode, r.faultMessage)) : answerOne(r, room);
     if (answers.empty()) {
       answers = std::move(one);  // a single answer of thousands of rows is not copied
     } else {
@@ -53,23 +111,23 @@ std::string RpcService::answerBody(std::string_view body) {
       answers += one;
     }
   }
-  if (answers.empty() || !batch) return answers;
+  if (answers.empty() || !call.batch) return answers;
   return "[" + answers + "]";
 }
 
 // Whatever a method throws becomes an error answer carrying the request's id.
-std::string RpcService::guardedAnswer(const net::RpcRequest& r) {
+std::string RpcService::guardedAnswer(const net::RpcRequest& r, std::size_t room) {
   try {
-    return answer(r);
+    return answer(r, room);
   } catch (const std::exception& e) {
     log_(r.method + ": " + e.what());
   } catch (...) {
     log_(r.method + ": falha desconhecida");
   }
-  return serialise(net::errorMessage(r.id, net::kInternalError, kInternalText));
+  return internalError(r.id);
 }
 
-std::string RpcService::answer(const net::RpcRequest& r) {
+std::string RpcService::answer(const net::RpcRequest& r, std::size_t room) {
   using namespace net;
   const auto errorMessage = [](const nlohmann::json& id, int code, const std::string& text) {
     return serialise(net::errorMessage(id, code, text));
@@ -90,8 +148,16 @@ std::string RpcService::answer(const net::RpcRequest& r) {
     CallContext ctx{*lease};
     const Variant value = m->run(ctx, args);
     std::map<std::size_t, Variant> byRef;
+    std::size_t size = estimatedJsonBytes(value);
     for (std::size_t i = 0; i < m->args.size(); ++i)
-      if (m->args[i].byRef) byRef[i] = args[i];
+      if (m->args[i].byRef) {
+        byRef[i] = args[i];
+        size += estimatedJsonBytes(args[i]);
+      }
+    if (size > room) {
+      log_(m->object + "." + m->name + ": resposta de cerca de " + std::to_string(size) + " bytes recusada");
+      return errorMessage(r.id, kServerError, answerTooLargeText(calls_));
+    }
     return resultText(r.id, value, byRef);
   } catch (const InvalidArguments& e) {
     return errorMessage(r.id, kInvalidParams, e.what());

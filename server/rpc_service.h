@@ -15,6 +15,7 @@
 #include "core/json_codec.h"
 #include "net/rpc_message.h"
 #include "registry.h"
+#include "rpc_service_limits.h"
 
 namespace pp::server {
 
@@ -27,25 +28,49 @@ inline constexpr const char* kInternalText = "Erro interno do servidor de aplica
 std::string serialise(const nlohmann::json& answer);
 Log stderrLog();
 
+// A body read and checked, ready to run: `saves` when any of its requests
+// may write (it then runs among the saves); `refusal` answers a body refused
+// as a whole.
+struct PreparedCall {
+  std::size_t bodyBytes = 0;
+  std::vector<net::RpcRequest> requests;
+  bool batch = false;
+  bool saves = false;
+  std::string refusal;
+};
+
 class RpcService {
  public:
   RpcService(std::shared_ptr<ConnectionPool> pool, JsonLimits limits = {std::size_t{16} << 20, 64},
-             Log log = stderrLog());
+             Log log = stderrLog(), CallLimits calls = {});
 
   // The response body; empty when the body held only notifications. Never
   // throws: any failure answers a JSON-RPC error.
   std::string handle(std::string_view body);
+  // The two halves of handle, for a caller that runs them apart. Neither throws.
+  PreparedCall prepare(std::string_view body);
+  std::string run(const PreparedCall& call);
+  // The answer of a call refused without running: each of its requests
+  // answers -32000 with `text`.
+  std::string refuse(const PreparedCall& call, const std::string& text);
+
+  // Every statement from now on fails, so that the calls still running roll
+  // back and answer that the server is stopping.
+  void cancelCalls() { pool_->cancel(); }
 
   Registry& registry() { return registry_; }
   const JsonLimits& limits() const { return limits_; }
+  const CallLimits& callLimits() const { return calls_; }
 
  private:
-  std::string answerBody(std::string_view body);
-  std::string guardedAnswer(const net::RpcRequest& r);
-  std::string answer(const net::RpcRequest& r);
+  template <class AnswerOne>
+  std::string answers(const PreparedCall& call, AnswerOne answerOne);
+  std::string guardedAnswer(const net::RpcRequest& r, std::size_t room);
+  std::string answer(const net::RpcRequest& r, std::size_t room);
 
   std::shared_ptr<ConnectionPool> pool_;
   JsonLimits limits_;
+  CallLimits calls_;
   Log log_;
   Registry registry_;
 };

@@ -29,8 +29,9 @@ namespace {
 using namespace pp;
 
 // A bare HTTP server on the same library, started with the product server's
-// daemon options (threads, limits, TCP_NODELAY, the content type), that
-// answers the request body.
+// daemon options (one thread moving bytes, limits, TCP_NODELAY, the content
+// type), that answers the request body in that thread: the server's hand-over
+// of each call to a worker and back is part of what is measured against it.
 class EchoServer {
  public:
   EchoServer() {
@@ -44,8 +45,7 @@ class EchoServer {
                                MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, nullptr, MHD_OPTION_NOTIFY_CONNECTION,
                                &onConnection, nullptr, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
                                static_cast<size_t>(o.connectionMemory), MHD_OPTION_CONNECTION_LIMIT, o.maxConnections,
-                               MHD_OPTION_PER_IP_CONNECTION_LIMIT, o.maxConnectionsPerIp, MHD_OPTION_CONNECTION_TIMEOUT,
-                               o.idleTimeoutSeconds, MHD_OPTION_THREAD_POOL_SIZE, o.threads, MHD_OPTION_END);
+                               MHD_OPTION_END);
     port_ = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT)->port;
   }
   ~EchoServer() { MHD_stop_daemon(daemon_); }

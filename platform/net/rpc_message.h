@@ -26,6 +26,7 @@ enum RpcErrorCode : int {
   kServerError = -32000,   // a method failed; the message is the server's text
   kUnauthorized = -32001,  // missing or wrong token
   kTooLarge = -32002,      // request over the size limit
+  kServerBusy = -32003,    // HTTP 503: no connection free, or the server is stopping
 };
 
 // The method that checks a server object exists ("rpc." names are the

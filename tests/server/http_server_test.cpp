@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "core/errors.h"
+#include "db/connection.h"
 #include "net/transport.h"
 #include "server/http_server.h"
 #include "http_client.h"
@@ -43,6 +45,58 @@ TEST_P(HttpServerTest, ServesPostRpcAndRefusesEverythingElse) {
   const Reply hugeHeader = send(port, "POST", "/rpc", kPing, {"X-Filler: " + std::string(100000, 'a')});
   EXPECT_TRUE(hugeHeader.status == 0 || hugeHeader.status >= 400) << hugeHeader.status;
   EXPECT_EQ(send(port, "POST", "/rpc", "{oops").body.find(std::to_string(net::kParseError)) != std::string::npos, true);
+  // Two lengths could be read differently by a proxy in front: neither is taken.
+  const int fd = connectFrom("127.0.0.1", port);
+  const std::string twice = postHead(kPing.size(), {"Content-Length: 3"}) + kPing;
+  ASSERT_GT(::send(fd, twice.data(), twice.size(), MSG_NOSIGNAL), 0);
+  EXPECT_EQ(readReply(fd, 5).rfind("HTTP/1.1 400", 0), 0u);
+  close(fd);
+}
+
+// Connections past the cap, or past their address's share of it, are told
+// at once to come back later; other addresses are still served.
+TEST_P(HttpServerTest, AnswersConnectionsPastTheCapOrTheirAddressShareAtOnce) {
+  HttpServerOptions o;
+  o.maxConnections = 5;
+  o.maxConnectionsPerAddress = 3;
+  start(o);
+  const int port = http_->port();
+  std::vector<int> open;
+  for (int i = 0; i < 3; ++i) open.push_back(connectFrom("127.0.0.2", port));
+  const auto ping = [&](const std::string& from) {
+    const int fd = connectFrom(from, port);
+    open.push_back(fd);
+    const std::string request = postHead(kPing.size()) + kPing;
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    return readReply(fd, 5);
+  };
+  const std::string refused = ping("127.0.0.2");
+  EXPECT_EQ(refused.rfind("HTTP/1.1 503", 0), 0u) << refused;
+  EXPECT_NE(refused.find("Retry-After: 1"), std::string::npos) << refused;
+  EXPECT_NE(refused.find(std::to_string(net::kServerBusy)), std::string::npos) << refused;
+  EXPECT_EQ(ping("127.0.0.1").rfind("HTTP/1.1 200", 0), 0u);
+  EXPECT_EQ(ping("127.0.0.3").rfind("HTTP/1.1 200", 0), 0u);
+  EXPECT_EQ(ping("127.0.0.4").rfind("HTTP/1.1 503", 0), 0u);  // five served: the cap
+  for (int fd : open) close(fd);
+}
+
+// A head sent a byte now and then is dropped at its deadline, however
+// often the bytes come.
+TEST_P(HttpServerTest, DropsAClientThatTakesTooLongOverItsHead) {
+  HttpServerOptions o;
+  o.headSeconds = 1;
+  start(o);
+  const int fd = connectFrom("127.0.0.2", http_->port());
+  ASSERT_GE(fd, 0);
+  ::send(fd, "POST /rpc HTTP/1.1\r\n", 20, MSG_NOSIGNAL);
+  for (int i = 0; i < 8; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    ::send(fd, "X", 1, MSG_NOSIGNAL);
+  }
+  bool closed = false;
+  EXPECT_EQ(readReply(fd, 5, &closed), "");
+  EXPECT_TRUE(closed) << "the server kept waiting for the head";
+  close(fd);
 }
 
 TEST_P(HttpServerTest, RequiresTheTokenWhenOneIsSet) {
@@ -79,6 +133,22 @@ TEST_P(HttpServerTest, KeepsTheConnectionAlive) {
   EXPECT_EQ(connects[1], 0);
 }
 
+// A kept-alive connection left idle past the head deadline is closed by the
+// server; the client's next call opens a new one and is answered.
+TEST_P(HttpServerTest, AClientIdleBeyondTheHeadDeadlineIsAnsweredOnANewConnection) {
+  HttpServerOptions o;
+  o.headSeconds = 1;
+  start(o);
+  net::HttpOptions to;
+  to.port = http_->port();
+  auto client = net::makeHttpTransport(to);
+  // Around the moment of the close, and well after it.
+  for (const int idleMs : {0, 1000, 1400}) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(idleMs));
+    EXPECT_TRUE(net::decodeResponse(client->post(kPing)).ok) << "after " << idleMs << " ms idle";
+  }
+}
+
 // A client that sends its body a few bytes at a time must not hold a worker
 // for ever: past the time limit the server drops the connection unanswered.
 TEST_P(HttpServerTest, DropsARequestWhoseBodyKeepsTrickling) {
@@ -105,6 +175,35 @@ TEST_P(HttpServerTest, DropsARequestWhoseBodyKeepsTrickling) {
   close(fd);
   EXPECT_LE(n, 0) << std::string(buf, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
   EXPECT_TRUE(n == 0 || (err != EAGAIN && err != EWOULDBLOCK)) << "the server kept waiting for the body";
+}
+
+// A save that waited for a worker past its time, behind one held up by
+// another program's write lock, is answered without running: its caller
+// would have given up and never learnt it was stored.
+TEST_P(HttpServerTest, AnswersASaveQueuedTooLongWithoutRunningIt) {
+  HttpServerOptions o;
+  o.threads = 2;  // one save worker
+  o.queueSeconds = 1;
+  start(o);
+  auto other = db::Connection::open(target_);
+  auto lock = std::make_unique<db::Connection::Transaction>(*other);
+  const auto rename = [&](const std::string& name) {
+    return std::async(std::launch::async, [&, name] {
+      const Reply r = send(http_->port(), "POST", "/rpc",
+                           net::encodeRequest(1, "PLA01900.rdmParamPla.UpdTpPrato", {"01", name}), {}, 20000);
+      return r.status == 200 ? nlohmann::json::parse(r.body) : nlohmann::json();
+    });
+  };
+  auto first = rename("Primeiro");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  auto second = rename("Segundo");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+  lock.reset();
+  EXPECT_EQ(first.get()["result"]["value"], "");
+  const nlohmann::json late = second.get();
+  EXPECT_EQ(late["error"]["code"], net::kServerError) << late.dump();
+  EXPECT_NE(late["error"]["message"].get<std::string>().find("Banco de dados ocupado"), std::string::npos);
+  EXPECT_EQ(other->query("SELECT NMTIPOPRAT FROM TIPOPRAT WHERE CDTIPOPRAT = '01'").rows[0][0].toString(), "Primeiro");
 }
 
 TEST_P(HttpServerTest, RefusesToListenBeyondLoopbackWithoutAToken) {

@@ -130,6 +130,53 @@ TEST_P(RpcServiceTest, AnswersEveryBodyOfTheFuzzCorpus) {
   EXPECT_GT(replayed, 5);
 }
 
+// Values and list items are counted before the text is read; commas and
+// brackets inside texts are not.
+TEST_P(RpcServiceTest, RefusesRequestsOfTooManyValuesOrItemsBeforeReadingThem) {
+  CallLimits limits;
+  limits.maxValues = 20;
+  limits.maxItems = 5;
+  RpcService service(openDatabase(target_, 1), {std::size_t{1} << 20, 64}, [](const std::string&) {}, limits);
+  const auto ping = [](const std::string& params) {
+    return R"({"jsonrpc":"2.0","id":1,"method":"rpc.ping","params":)" + params + "}";
+  };
+  const struct {
+    std::string body;
+    const char* refusal;  // empty: not refused for its size
+  } cases[] = {
+      {ping(R"(["PLA01900.rdmParamPla"])"), ""},
+      {ping(R"(["a,b,c,d,e,f,[[[,,,,,,,,,,,,,,,,,,,,,,"])"), ""},
+      {ping("[[1,2,3,4,5]]"), ""},
+      {ping("[[1,2,3,4,5,6]]"), "Uma lista da requisição passa do limite de 5 itens."},
+      {ping("[[[],[],[]],[[],[],[]],[[],[],[]],[[],[],[]]]"), "A requisição passa do limite de 20 valores."},
+      {ping("[{\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6}]"), "Uma lista da requisição passa do limite de 5 itens."},
+  };
+  for (const auto& c : cases) {
+    const nlohmann::json r = nlohmann::json::parse(service.handle(c.body));
+    if (*c.refusal) {
+      EXPECT_EQ(r["error"]["code"], net::kInvalidParams) << c.body;
+      EXPECT_EQ(r["error"]["message"], c.refusal) << c.body;
+    } else {
+      EXPECT_FALSE(r.contains("error") && r["error"]["message"].get<std::string>().find("limite") != std::string::npos)
+          << c.body << ": " << r.dump();
+    }
+  }
+}
+
+// An answer over the limit is refused before its text is written.
+TEST_P(RpcServiceTest, RefusesAnAnswerOverItsSizeLimit) {
+  CallLimits limits;
+  limits.maxAnswerBytes = 600;
+  RpcService service(openDatabase(target_, 1), {std::size_t{1} << 20, 64}, [](const std::string&) {}, limits);
+  const std::string big = net::encodeRequest(1, "PLA01900.rdmParamPla.getProdNAlt", {"0004"});
+  const nlohmann::json refused = nlohmann::json::parse(service.handle(big));
+  EXPECT_EQ(refused["error"]["code"], net::kServerError) << refused.dump().substr(0, 300);
+  EXPECT_EQ(refused["error"]["message"], "A resposta passaria do limite de 600 bytes do servidor; consulte menos dados de uma vez.");
+  const std::string small = net::encodeRequest(2, "PLA01900.rdmParamPla.GetDiretorio", {"PLA05100"});
+  EXPECT_TRUE(nlohmann::json::parse(service.handle(small)).contains("result"));
+  EXPECT_TRUE(nlohmann::json::parse(server_->service().handle(big)).contains("result"));  // the usual limit
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RpcServiceTest, ::testing::Values(pp::test::kSqlite),
                          [](const auto& info) { return info.param; });
 
