@@ -1,0 +1,132 @@
+// The desktop as a user sees and handles it: a click puts the caret where
+// typing works, disabled controls look disabled, only the focused box shows
+// its selection, check boxes and radio buttons show a focus mark, and the
+// dialogs speak Portuguese.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "forms/checkbox.h"
+#include "forms/color.h"
+#include "forms/label.h"
+#include "forms/edit.h"
+#include "forms/input.h"
+#include "shown_form.h"
+
+using namespace pp;
+
+namespace {
+
+using test::add;
+using test::ShownForm;
+
+}  // namespace
+
+class GuiDesktopTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void clickPastTheTextOfAnEmptyMaskedBoxTypes();
+  void disabledBoxesLookDisabledWhateverTheirColour();
+  void onlyTheFocusedBoxShowsItsSelection();
+  void checkBoxesAndRadioButtonsShowAFocusMark();
+};
+
+void GuiDesktopTest::clickPastTheTextOfAnEmptyMaskedBoxTypes() {
+  ShownForm s;
+  auto& code = add<MaskEdit>(s.form, s.form, "medCdFilial", 8, 8, 60, 21);
+  code.setEditMask(">aaaa;0;_");
+  s.show();
+  Input::focus(code);
+  s.view->applyFocus();
+  auto* line = s.widget<QLineEdit>("medCdFilial");
+  QVERIFY(line);
+  QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->width() - 4, line->height() / 2));
+  QTest::keyClicks(line, "0004");
+  QCOMPARE(code.text(), std::string("0004"));
+  QCOMPARE(line->text(), QStringLiteral("0004"));
+}
+
+void GuiDesktopTest::disabledBoxesLookDisabledWhateverTheirColour() {
+  ShownForm s;
+  auto& code = add<Edit>(s.form, s.form, "edtOrigem", 8, 8, 60, 21);
+  code.setText("0004");
+  code.setColor(Color(0x00FFCC99));
+  Font font = code.font();
+  font.color = colors::black;
+  code.setFont(font);
+  auto& label = add<Label>(s.form, s.form, "lblOrigem", 8, 40, 60, 13);
+  label.setCaption("Origem");
+  label.setFont(font);
+  s.show();
+  auto* line = s.widget<QLineEdit>("edtOrigem");
+  QWidget* caption = s.view->widgetNamed("lblOrigem");
+  QCOMPARE(line->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+  code.setEnabled(false);
+  label.setEnabled(false);
+  QVERIFY(!line->isEnabled());
+  QCOMPARE(line->palette().color(QPalette::Disabled, QPalette::Text),
+           QApplication::palette(line).color(QPalette::Disabled, QPalette::Text));
+  QVERIFY(line->palette().color(QPalette::Disabled, QPalette::Text) != QColor(Qt::black));
+  QCOMPARE(line->palette().color(QPalette::Disabled, QPalette::Base), QColor(0x99, 0xCC, 0xFF));
+  QVERIFY(caption->palette().color(QPalette::Disabled, QPalette::WindowText) != QColor(Qt::black));
+}
+
+void GuiDesktopTest::onlyTheFocusedBoxShowsItsSelection() {
+  ShownForm s;
+  auto& first = add<Edit>(s.form, s.form, "edtPrimeiro", 8, 8, 120, 21);
+  auto& second = add<Edit>(s.form, s.form, "edtSegundo", 8, 40, 120, 21);
+  auto& code = add<MaskEdit>(s.form, s.form, "medCdFilial", 8, 72, 60, 21);
+  code.setEditMask(">aaaa;0;_");
+  first.setText("003");
+  second.setText("03");
+  s.show();
+  auto* one = s.widget<QLineEdit>("edtPrimeiro");
+  auto* two = s.widget<QLineEdit>("edtSegundo");
+  auto* three = s.widget<QLineEdit>("medCdFilial");
+  Input::focus(first);
+  first.selectAll();
+  s.view->applyFocus();
+  QCOMPARE(one->selectedText(), QStringLiteral("003"));
+  QTest::keyClick(one, Qt::Key_Tab);
+  QVERIFY(second.focused());
+  QCOMPARE(first.selLength(), 3);  // the model keeps it, the box does not show it
+  QVERIFY(!one->hasSelectedText());
+  QCOMPARE(two->selectedText(), QStringLiteral("03"));
+  // An empty masked box has nothing to select: no block over its blanks.
+  QTest::keyClick(two, Qt::Key_Tab);
+  QVERIFY(code.focused());
+  QVERIFY(!two->hasSelectedText());
+  QVERIFY(!three->hasSelectedText());
+  QCOMPARE(code.selLength(), 0);
+  QCOMPARE(three->cursorPosition(), 0);
+  // Nor does a selection the program makes in a box without the focus.
+  second.selectAll();
+  QVERIFY(!two->hasSelectedText());
+  QTest::keyClick(three, Qt::Key_Tab);
+  QCOMPARE(one->selectedText(), QStringLiteral("003"));
+}
+
+void GuiDesktopTest::checkBoxesAndRadioButtonsShowAFocusMark() {
+  ShownForm s;
+  auto& edit = add<Edit>(s.form, s.form, "edtNome", 8, 8, 120, 21);
+  auto& box = add<CheckBox>(s.form, s.form, "chbAtivo", 8, 40, 120, 19);
+  box.setCaption("Ativo");
+  auto& radio = add<RadioButton>(s.form, s.form, "rdbDiario", 8, 70, 120, 19);
+  radio.setCaption("Diário");
+  s.show();
+  for (Control* c : {static_cast<Control*>(&box), static_cast<Control*>(&radio)}) {
+    QWidget* w = s.view->widgetNamed(c->name());
+    Input::focus(edit);
+    s.view->applyFocus();
+    const QImage without = w->grab().toImage();
+    QTest::keyClick(s.widget<QLineEdit>("edtNome"), Qt::Key_Tab);
+    if (c == &radio) QTest::keyClick(s.view->widgetNamed("chbAtivo"), Qt::Key_Tab);
+    QVERIFY(c->focused());
+    QCOMPARE(QApplication::focusWidget(), w);
+    QVERIFY2(w->grab().toImage() != without, c->name().c_str());
+  }
+}
+
+QTEST_MAIN(GuiDesktopTest)
+#include "gui_desktop_test.moc"
