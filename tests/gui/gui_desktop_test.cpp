@@ -3,7 +3,11 @@
 // its selection, check boxes and radio buttons show a focus mark, and the
 // dialogs speak Portuguese.
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -12,6 +16,7 @@
 #include "forms/label.h"
 #include "forms/edit.h"
 #include "forms/input.h"
+#include "services/portuguese.h"
 #include "shown_form.h"
 
 using namespace pp;
@@ -30,6 +35,7 @@ class GuiDesktopTest : public QObject {
   void disabledBoxesLookDisabledWhateverTheirColour();
   void onlyTheFocusedBoxShowsItsSelection();
   void checkBoxesAndRadioButtonsShowAFocusMark();
+  void qtsOwnDialogsSpeakPortuguese();
 };
 
 void GuiDesktopTest::clickPastTheTextOfAnEmptyMaskedBoxTypes() {
@@ -126,6 +132,21 @@ void GuiDesktopTest::checkBoxesAndRadioButtonsShowAFocusMark() {
     QCOMPARE(QApplication::focusWidget(), w);
     QVERIFY2(w->grab().toImage() != without, c->name().c_str());
   }
+}
+
+void GuiDesktopTest::qtsOwnDialogsSpeakPortuguese() {
+  QVERIFY(gui::installPortuguese(*QCoreApplication::instance()));
+  QColorDialog colors;
+  QStringList texts;
+  for (QAbstractButton* b : colors.findChildren<QAbstractButton*>()) texts << b->text().remove('&');
+  for (QLabel* l : colors.findChildren<QLabel*>()) texts << l->text().remove('&');
+  const QString all = texts.join('|');
+  QVERIFY2(texts.contains(QStringLiteral("Cancelar")), qPrintable(all));
+  for (const char* english : {"Cancel", "Basic colors", "Pick Screen Color", "Custom colors"})
+    QVERIFY2(!texts.contains(QLatin1String(english)), qPrintable(all));
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Banco de dados"), QStringLiteral("Aviso"),
+                  QMessageBox::Ok | QMessageBox::Cancel);
+  QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancelar"));
 }
 
 QTEST_MAIN(GuiDesktopTest)
