@@ -8,10 +8,16 @@
 #include <QColorDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTableView>
 #include <QLineEdit>
 #include <QtTest>
 
+#include "core/errors.h"
+#include "data/client_dataset.h"
+#include "data/data_source.h"
+#include "data/field.h"
 #include "forms/checkbox.h"
+#include "forms/grid/dbgrid.h"
 #include "forms/color.h"
 #include "forms/label.h"
 #include "forms/edit.h"
@@ -36,6 +42,7 @@ class GuiDesktopTest : public QObject {
   void onlyTheFocusedBoxShowsItsSelection();
   void checkBoxesAndRadioButtonsShowAFocusMark();
   void qtsOwnDialogsSpeakPortuguese();
+  void aRefusedGridCellKeepsItsTextSelected();
 };
 
 void GuiDesktopTest::clickPastTheTextOfAnEmptyMaskedBoxTypes() {
@@ -147,6 +154,39 @@ void GuiDesktopTest::qtsOwnDialogsSpeakPortuguese() {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Banco de dados"), QStringLiteral("Aviso"),
                   QMessageBox::Ok | QMessageBox::Cancel);
   QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancelar"));
+}
+
+void GuiDesktopTest::aRefusedGridCellKeepsItsTextSelected() {
+  ShownForm s;
+  ClientDataSet data("cdsFaixas");
+  data.addField(std::make_unique<StringField>("VRLIMINF", 8));
+  data.addField(std::make_unique<StringField>("NMFAIXA", 20));
+  data.createDataSet();
+  data.appendRecord({"", "Nova"});
+  data.first();
+  DataSource source(&data);
+  auto& grid = add<DBGrid>(s.form, s.form, "dbgFaixas", 8, 8, 380, 200);
+  grid.setDataSource(&source);
+  grid.onColExit = [&grid](Control&) {
+    if (grid.selectedField()->asString() == "12") throw Error("Início da faixa dentro de outro intervalo.");
+  };
+  s.show();
+  auto* table = s.widget<QTableView>("dbgFaixas");
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+  QTest::keyClicks(table->viewport(), "12");
+  QTest::keyClick(table->viewport(), Qt::Key_Tab);
+  QCOMPARE(s.services.errors().errors.size(), std::size_t(1));
+  QCOMPARE(grid.selectedIndex(), 0);
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* e : table->viewport()->findChildren<QLineEdit*>())
+    if (e->isVisible()) editor = e;
+  QVERIFY(editor);
+  QCOMPARE(editor->selectedText(), QStringLiteral("12"));
+  QTest::keyClicks(table->viewport(), "30");
+  QCOMPARE(grid.editorText(), std::string("30"));
+  QCOMPARE(editor->text(), QStringLiteral("30"));
+  QCOMPARE(editor->cursorPosition(), 2);
+  grid.setDataSource(nullptr);
 }
 
 QTEST_MAIN(GuiDesktopTest)
