@@ -649,6 +649,19 @@ void GuiViewTest::multiSelectionListMarksRows() {
   host::SearchAnswer a = window.answer();
   QVERIFY(a.confirmed);
   QCOMPARE(a.marked, (std::vector<bool>{true, false, true}));
+  // So does it with the focus in the filter box, where Shift types a blank.
+  gui::SearchWindow filtered(request);
+  filtered.show();
+  auto* filter = filtered.findChild<QLineEdit*>(QStringLiteral("filter"));
+  QVERIFY(filter);
+  filter->setFocus();
+  QTest::keyClicks(filter, "Hosp");
+  QTest::keyClick(filter, Qt::Key_Space);
+  QCOMPARE(filter->text(), QStringLiteral("Hosp"));
+  QTest::keyClick(filter, Qt::Key_Space, Qt::ShiftModifier);
+  QCOMPARE(filter->text(), QStringLiteral("Hosp "));
+  QTest::keyClick(filter, Qt::Key_Return);
+  QCOMPARE(filtered.answer().marked, (std::vector<bool>{true, true, false}));
   // "Desmarcar todos" clears them all.
   gui::SearchWindow cleared(request);
   cleared.show();
