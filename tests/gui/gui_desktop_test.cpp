@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QLineEdit>
 #include <QtTest>
@@ -20,6 +21,7 @@
 #include "forms/grid/dbgrid.h"
 #include "forms/color.h"
 #include "forms/label.h"
+#include "forms/memo.h"
 #include "forms/edit.h"
 #include "forms/input.h"
 #include "services/portuguese.h"
@@ -116,6 +118,15 @@ void GuiDesktopTest::onlyTheFocusedBoxShowsItsSelection() {
   // Nor does a selection the program makes in a box without the focus.
   second.selectAll();
   QVERIFY(!two->hasSelectedText());
+  auto& memo = add<Memo>(s.form, s.form, "memTexto", 140, 8, 200, 80);
+  memo.setText("Cardápio");
+  memo.selectAll();
+  auto* text = s.widget<QPlainTextEdit>("memTexto");
+  QVERIFY(text);
+  QVERIFY(!text->textCursor().hasSelection());
+  Input::focus(memo);
+  memo.selectAll();
+  QVERIFY(text->textCursor().hasSelection());
   QTest::keyClick(three, Qt::Key_Tab);
   QCOMPARE(one->selectedText(), QStringLiteral("003"));
 }
