@@ -84,16 +84,19 @@ void TabDadosTransp::depoisConfirmar() {
   liberaDadosTransp();
 }
 
+bool TabDadosTransp::cancelar() {
+  // Asked before any step of the cancel: while the question is up the
+  // screen still shows the edit, and "Não" leaves everything as it was.
+  if (f.activeControl() == f.dbgUnidMedidaFili &&
+      f.msgPadrao->showMsg("Desf_Unid", DialogType::Confirmation, DialogButton::Yes | DialogButton::No) !=
+          ModalResult::Yes)
+    throw Abort();
+  return false;
+}
+
 void TabDadosTransp::depoisCancelar() {
   ClientDataSet& unidades = *f.cdsUnidMedidaFili;
   if (f.activeControl() == f.dbgUnidMedidaFili) {
-    if (f.msgPadrao->showMsg("Desf_Unid", DialogType::Confirmation, DialogButton::Yes | DialogButton::No) !=
-        ModalResult::Yes) {
-      // The common cancel steps have unlocked the screen: the units stay
-      // in edit, so it is locked again.
-      cdsUnidMedidaFiliAfterEdit(unidades);
-      throw Abort();
-    }
     if (unidades.editing()) unidades.cancel();
   } else if (f.activeControl() == f.dbePeMinCont) {
     throw Abort();

@@ -21,6 +21,8 @@ class TabDadosTransp : public AbaParamPla {
   void aoMudarAba() override;
   bool alterar() override;
   void depoisConfirmar() override;
+  // "Desf_Unid" when the units grid has the focus, before the common steps.
+  bool cancelar() override;
   void depoisCancelar() override;
   void verificar() override;
   // After confirm or cancel: page "Geral", the tabs, their menu items, the

@@ -2202,9 +2202,9 @@ inherited frmParamPla: TfrmParamPla
               Caption = 'Cores do Cardápio'
               object pnlCorNAlte: TPanel
                 Left = 12
-                Top = 18
+                Top = 17
                 Width = 230
-                Height = 22
+                Height = 21
                 Caption = 'Bloqueados para Alteração'
                 BevelInner = bvRaised
                 Cursor = crHandPoint
@@ -2212,9 +2212,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object pnlCorFeriado: TPanel
                 Left = 12
-                Top = 44
+                Top = 41
                 Width = 230
-                Height = 22
+                Height = 21
                 Caption = 'Feriados ou Dias Não Úteis'
                 BevelInner = bvRaised
                 Cursor = crHandPoint
@@ -2222,9 +2222,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object pnlCorCardEsp: TPanel
                 Left = 12
-                Top = 70
+                Top = 65
                 Width = 230
-                Height = 22
+                Height = 21
                 Caption = 'Cardápio Alterado na Filial'
                 BevelInner = bvRaised
                 Cursor = crHandPoint
@@ -2232,9 +2232,9 @@ inherited frmParamPla: TfrmParamPla
               end
               object pnlCorCardRev: TPanel
                 Left = 12
-                Top = 96
+                Top = 89
                 Width = 230
-                Height = 22
+                Height = 21
                 Caption = 'Cardápio Revisado na Matriz'
                 BevelInner = bvRaised
                 Cursor = crHandPoint
@@ -3387,7 +3387,7 @@ inherited frmParamPla: TfrmParamPla
               object lblBloqProd: TLabel
                 Left = 30
                 Top = 40
-                Width = 720
+                Width = 700
                 Height = 28
                 Caption = 'Exceto alterações nas quantidades ou substituições por produtos opcionais do mesmo grupo.'
                 WordWrap = True

@@ -13,6 +13,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   postgresql
   fonts-dejavu-core
+  qt6-translations-l10n
   xvfb xauth
 )
 

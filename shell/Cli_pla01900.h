@@ -31,6 +31,10 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void FormCreate(Component& sender) override;
   void FormActivate(Form& sender);
   void FormClose(Form& sender, CloseAction& action) override;
+  // Closing with an edit pending asks "Deseja gravar as alterações?";
+  // false when the screen stays open (Cancelar, or a save that did not end
+  // the edit).
+  bool gravaAoFechar();
   void FormKeyDown(Component& sender, Key& key, ShiftState shift) override;
   void netParamPlaBeforeConnect(TNetConnection& sender);
   void netCustProdBeforeConnect(TNetConnection& sender);

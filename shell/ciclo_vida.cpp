@@ -15,6 +15,7 @@
 #include "forms/notebook.h"
 #include "forms/pagecontrol.h"
 #include "forms/panels.h"
+#include "forms/services.h"
 #include "host/adoibquery.h"
 #include "host/btn_pesquisa.h"
 #include "host/consiste.h"
@@ -174,12 +175,33 @@ void TfrmParamPla::FormActivate(Form& /*sender*/) {
 }
 
 void TfrmParamPla::FormClose(Form& sender, CloseAction& action) {
+  if (!gravaAoFechar()) {
+    action = CloseAction::None;
+    return;
+  }
   slTipoReti.clear();
   if (cdsParamGeral->editing()) cdsParamGeral->cancel();
   netParamPla->setConnected(false);
   if (netEstoque->connected()) netEstoque->setConnected(false);
   boStCriado = false;
   TfrmPadraoGrid::FormClose(sender, action);
+}
+
+bool TfrmParamPla::gravaAoFechar() {
+  // What was typed is never lost without a word: with an edit pending
+  // (confirm usable) the user chooses to save, drop it or stay.
+  if (!comandoHabilitado(Comando::Confirmar)) return true;
+  switch (messageDlg("Deseja gravar as alterações?", DialogType::Confirmation,
+                     DialogButton::Yes | DialogButton::No | DialogButton::Cancel)) {
+    case ModalResult::Yes:
+      // A refused save raises its error and the screen stays open.
+      sbtConfirmarClick(*sbtConfirmar);
+      return !comandoHabilitado(Comando::Confirmar);
+    case ModalResult::No:
+      if (ClientDataSet* ds = dataSetPadrao(); ds && ds->editing()) ds->cancel();
+      return true;
+    default: return false;
+  }
 }
 
 void TfrmParamPla::FormKeyDown(Component& sender, Key& key, ShiftState shift) {

@@ -15,7 +15,7 @@ EditAdapter::EditAdapter(FormView& view, Edit& edit, QWidget* area)
 
 void EditAdapter::sync(std::string_view property) {
   Adapter::sync(property);
-  if (property == prop::text || property == prop::selection) {
+  if (property == prop::text || property == prop::selection || property == prop::focus) {
     showEditText(*line_, edit_);
   } else if (property == prop::readOnly) {
     line_->setReadOnly(edit_.readOnly());
@@ -25,7 +25,7 @@ void EditAdapter::sync(std::string_view property) {
 void EditAdapter::syncColor() {
   QPalette pal = line_->palette();
   pal.setColor(QPalette::Base, toQColor(edit_.color()));
-  pal.setColor(QPalette::Text, toQColor(edit_.font().color));
+  setTextColor(pal, QPalette::Text, edit_.font().color);
   line_->setPalette(pal);
 }
 
@@ -35,10 +35,7 @@ bool EditAdapter::mousePress(QMouseEvent& event, QWidget*) {
   if (!Input::click(edit_) || !edit_.focused()) return true;
   // A click places the caret, unless it only brought the focus in (the
   // edit then selects its text as the model decided).
-  if (wasFocused) {
-    edit_.setSelStart(line_->cursorPositionAt(event.position().toPoint()));
-    edit_.setSelLength(0);
-  }
+  if (wasFocused) edit_.clickAt(line_->cursorPositionAt(event.position().toPoint()));
   return true;
 }
 

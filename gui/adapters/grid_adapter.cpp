@@ -210,8 +210,13 @@ void GridAdapter::syncEditor() {
   const int buttonWidth = button ? std::min(cell.height(), 20) : 0;
   if (grid_.editorMode() && haveCell) {
     editor_->setGeometry(cell.adjusted(0, 0, -buttonWidth, 0));
-    const QString text = QString::fromStdString(grid_.editorText());
+    // The model's caret and selection: what shows selected is what typing
+    // replaces.
+    const Edit& edit = grid_.editor();
+    const QString text = QString::fromStdString(edit.editText());
     if (editor_->text() != text) editor_->setText(text);
+    if (edit.selLength() > 0) editor_->setSelection(edit.selStart(), edit.selLength());
+    else editor_->setCursorPosition(edit.selStart());
     editor_->show();
   } else {
     editor_->hide();

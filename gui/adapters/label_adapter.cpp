@@ -39,7 +39,7 @@ void LabelAdapter::sync(std::string_view property) {
 
 void LabelAdapter::syncColor() {
   QPalette pal = qlabel_->palette();
-  pal.setColor(QPalette::WindowText, toQColor(label_.font().color));
+  setTextColor(pal, QPalette::WindowText, label_.font().color);
   qlabel_->setPalette(pal);
   const bool fill = !label_.transparent() && label_.color() != colors::btnFace;
   qlabel_->setAutoFillBackground(fill);

@@ -38,7 +38,7 @@ SpinEditAdapter::SpinEditAdapter(FormView& view, SpinEdit& spin, QWidget* area)
 
 void SpinEditAdapter::sync(std::string_view property) {
   Adapter::sync(property);
-  if (property == prop::text || property == prop::selection) {
+  if (property == prop::text || property == prop::selection || property == prop::focus) {
     showEditText(*line_, spin_);
   } else if (property == prop::color) {
     QPalette pal = line_->palette();

@@ -17,6 +17,7 @@
 #include "module_loader.h"
 #include "screenshot.h"
 #include "script_mode.h"
+#include "services/portuguese.h"
 #include "services/qt_dialogs.h"
 
 namespace {
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSizeF(9);
   QApplication::setFont(font);
+  if (!pp::gui::installPortuguese(qapp))
+    std::fprintf(stderr, "plaparam-host: traduções do Qt não encontradas (pacote qt6-translations-l10n)\n");
 
   std::string databaseError;
   applyContext(options, databaseError);

@@ -1,6 +1,8 @@
 #include "main_window.h"
 
+#include <QCloseEvent>
 #include <QLabel>
+#include <algorithm>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -11,6 +13,7 @@
 #include "form_windows.h"
 #include "forms/application.h"
 #include "forms/form.h"
+#include "forms/input.h"
 #include "host/context.h"
 #include "menu_bridge.h"
 #include "view/form_view.h"
@@ -85,6 +88,28 @@ void MainWindow::actionDone() {
   followActiveForm();
   if (Form* active = app_.activeForm())
     if (FormView* view = windows_->viewOf(active)) view->applyFocus();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  std::vector<const Form*> asked;
+  for (;;) {
+    // Closing one screen may free forms: the list is read again each time.
+    Form* next = nullptr;
+    for (Form* f : app_.forms())
+      if (f->visible() && std::find(asked.begin(), asked.end(), f) == asked.end()) {
+        next = f;
+        break;
+      }
+    if (!next) break;
+    asked.push_back(next);
+    if (!Input::closeForm(*next)) {
+      event->ignore();
+      actionDone();
+      return;
+    }
+  }
+  windows_->sync();
+  event->accept();
 }
 
 void MainWindow::followActiveForm() {

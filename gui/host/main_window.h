@@ -41,6 +41,11 @@ class MainWindow : public QMainWindow {
   // windows and menus follow the model, and the Qt focus its focused control.
   void actionDone();
 
+ protected:
+  // Quitting closes each open screen as its close button does (one with an
+  // edit pending asks first); the host stays while a screen stays open.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void followActiveForm();
   bool reportMissingModule(const QString& reason);

@@ -9,4 +9,10 @@ QColor toQColor(Color c) {
 
 Color fromQColor(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
 
+void setTextColor(QPalette& palette, QPalette::ColorRole role, Color c) {
+  const QColor color = toQColor(c);
+  palette.setColor(QPalette::Active, role, color);
+  palette.setColor(QPalette::Inactive, role, color);
+}
+
 }  // namespace pp::gui

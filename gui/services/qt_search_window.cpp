@@ -174,7 +174,9 @@ bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Up: moveCurrent(-1); return true;
     case Qt::Key_Down: moveCurrent(1); return true;
     case Qt::Key_Space:
-      if (request_.multiSelect && watched == table_) {
+      // Space marks the current row, from the filter box too (a blank
+      // there is typed with Shift).
+      if (request_.multiSelect && (watched == table_ || !(key->modifiers() & Qt::ShiftModifier))) {
         if (QTableWidgetItem* item = table_->item(table_->currentRow(), 0))
           item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         return true;

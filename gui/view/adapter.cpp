@@ -107,7 +107,8 @@ QSize Adapter::naturalSize() const { return widget() ? widget()->sizeHint() : QS
 void showEditText(QLineEdit& line, const Edit& edit) {
   const QString shown = QString::fromStdString(edit.editText());
   if (line.text() != shown) line.setText(shown);
-  if (edit.selLength() > 0) line.setSelection(edit.selStart(), edit.selLength());
+  // Only the focused box shows what is selected, as the one typing replaces.
+  if (edit.selLength() > 0 && edit.focused()) line.setSelection(edit.selStart(), edit.selLength());
   else line.setCursorPosition(edit.selStart());
 }
 

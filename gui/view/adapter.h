@@ -83,8 +83,8 @@ class Adapter {
   bool alive_ = true;
 };
 
-// Shows an edit's text (mask placeholders included) and its caret or
-// selection in a line edit.
+// Shows an edit's text (mask placeholders included) and its caret or, while
+// it has the focus, its selection in a line edit.
 void showEditText(QLineEdit& line, const Edit& edit);
 
 // "&Salvar" -> "Salvar", "A && B" -> "A & B": the model's captions with the

@@ -234,6 +234,10 @@ void FormView::applyFocus() {
   Adapter* a = adapterFor(active);
   QWidget* target = a && a->widget() ? a->widget() : this;
   if (target->focusProxy()) target = target->focusProxy();
+  // The style draws the focus mark of check boxes, radio buttons and tabs
+  // only in a window whose focus the keyboard moved; here the model moves
+  // it, mouse or keys alike, and the focused control always shows it.
+  target->window()->setAttribute(Qt::WA_KeyboardFocusChange);
   if (QApplication::focusWidget() == target || !target->isVisible()) return;
   applyingFocus_ = true;
   target->setFocus(Qt::OtherFocusReason);

@@ -14,6 +14,9 @@ std::string Edit::text() const { return mask_.empty() ? toUtf8(edit_) : mask_.va
 void Edit::setText(const std::string& s) {
   std::u32string t = mask_.empty() ? convertCase(toU32(s)) : mask_.format(s);
   modified_ = false;
+  // The same text again (a record shown anew as it goes into editing)
+  // keeps what is selected: typing replaces what the box shows selected.
+  if (t == edit_) return;
   selStart_ = 0;
   selLength_ = 0;
   setEditTextRaw(std::move(t), false);
@@ -80,6 +83,8 @@ void Edit::selectAll() {
 std::string Edit::selText() const { return toUtf8(edit_.substr(selStart_, selLength_)); }
 
 int Edit::textEnd() const { return int(mask_.empty() ? edit_.size() : mask_.inputEnd(edit_)); }
+
+void Edit::clickAt(int pos) { setSelStart(std::min(pos, textEnd())); }
 
 template <class F>
 bool Edit::userEdit(F apply) {
@@ -205,8 +210,11 @@ void Edit::validateEdit() {
 
 void Edit::doEnter() {
   enterText_ = edit_;
-  if (autoSelect_) selectAll();
-  else if (!mask_.empty() && selStart_ > textEnd()) setSelStart(textEnd());  // typing must reach a position
+  // An empty masked text has nothing to select: the caret waits at its
+  // first input position.
+  const bool blank = !mask_.empty() && edit_ == mask_.emptyText();
+  if (autoSelect_ && !blank) selectAll();
+  else if (!mask_.empty() && (blank || selStart_ > textEnd())) setSelStart(textEnd());  // typing must reach a position
   Control::doEnter();
 }
 

@@ -18,7 +18,8 @@ class Edit : public WinControl {
 
   // The value: with a mask, literals dropped unless saved and placeholders
   // read as blanks. setText fires OnChange when the text changes and clears
-  // Modified.
+  // Modified; a new text puts the caret at its start, the same text keeps
+  // the selection.
   std::string text() const override;
   void setText(const std::string& s) override;
   // What the box shows (with a mask: every position, placeholders included).
@@ -50,6 +51,10 @@ class Edit : public WinControl {
   // in a masked edit on the input position after the last one filled (the
   // first input position of an empty one), never behind the placeholders.
   int textEnd() const;
+  // A click on character position `pos` of the focused edit: the caret goes
+  // there, or to textEnd() when that is past it (the blanks of a mask take
+  // no typing before the positions ahead are filled).
+  void clickAt(int pos);
 
   // What the user's keys do (each asks beginUserEdit first and returns
   // false when nothing changed): type text at the caret replacing the

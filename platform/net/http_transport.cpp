@@ -18,6 +18,23 @@ struct Sink {
   bool overflow = false;
 };
 
+// A libcurl failure in the user's words.
+std::string reason(CURLcode rc) {
+  switch (rc) {
+    case CURLE_COULDNT_CONNECT: return "não foi possível conectar ao servidor";
+    case CURLE_COULDNT_RESOLVE_HOST: return "o endereço do servidor não foi encontrado";
+    case CURLE_OPERATION_TIMEDOUT: return "tempo de espera esgotado";
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING: return "a conexão com o servidor foi interrompida";
+    default: return "falha na comunicação com o servidor";
+  }
+}
+
+std::string technical(CURLcode rc) {
+  return std::string("libcurl ") + std::to_string(int(rc)) + ": " + curl_easy_strerror(rc);
+}
+
 std::size_t write(char* data, std::size_t size, std::size_t n, void* user) {
   auto* sink = static_cast<Sink*>(user);
   const std::size_t len = size * n;
@@ -65,8 +82,8 @@ class HttpTransport : public Transport {
     curl_easy_setopt(curl_, CURLOPT_PROXY, "");
     const CURLcode rc = curl_easy_perform(curl_);
     if (sink.overflow) throw TransportError(TransportError::Kind::BadAnswer, "resposta maior que o limite");
-    if (rc == CURLE_OPERATION_TIMEDOUT) throw TransportError(TransportError::Kind::Timeout, curl_easy_strerror(rc));
-    if (rc != CURLE_OK) throw TransportError(TransportError::Kind::Unreachable, curl_easy_strerror(rc));
+    if (rc == CURLE_OPERATION_TIMEDOUT) throw TransportError(TransportError::Kind::Timeout, reason(rc), technical(rc));
+    if (rc != CURLE_OK) throw TransportError(TransportError::Kind::Unreachable, reason(rc), technical(rc));
     long status = 0;
     curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
     if (status == 401 || status == 403)

@@ -1,5 +1,6 @@
 #include "net/net_connection.h"
 
+#include <cstdio>
 #include <mutex>
 
 #include "core/errors.h"
@@ -68,10 +69,14 @@ std::unique_ptr<net::Transport> TNetConnection::makeTransport() const {
 
 std::string TNetConnection::describe(const net::TransportError& e) const {
   using K = net::TransportError::Kind;
+  // The user reads our words; what the library said goes to the log.
+  if (!e.technical().empty())
+    std::fprintf(stderr, "plaparam: servidor de aplicação %s: %s\n", address().c_str(), e.technical().c_str());
   switch (e.kind()) {
     case K::Timeout:
       return "O servidor de aplicação " + address() + " não respondeu em " +
-             (timeoutMs_ < 1000 ? std::to_string(timeoutMs_) + " ms." : std::to_string(timeoutMs_ / 1000) + " s.");
+             (timeoutMs_ < 1000 ? std::to_string(timeoutMs_) + " ms" : std::to_string(timeoutMs_ / 1000) + " s") +
+             ": " + e.what() + ".";
     case K::Refused: return "O servidor de aplicação " + address() + " recusou o acesso: " + e.what() + ".";
     case K::BadAnswer: return "Resposta inválida do servidor de aplicação " + address() + ": " + e.what() + ".";
     case K::Unreachable: break;

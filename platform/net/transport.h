@@ -8,17 +8,23 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace pp::net {
 
+// what(): the reason in the user's words; technical(): what the library
+// underneath said, for the log ("" when nothing more).
 class TransportError : public std::runtime_error {
  public:
   enum class Kind { Unreachable, Timeout, Refused, BadAnswer };
-  TransportError(Kind kind, const std::string& detail) : std::runtime_error(detail), kind_(kind) {}
+  TransportError(Kind kind, const std::string& reason, std::string technical = {})
+      : std::runtime_error(reason), kind_(kind), technical_(std::move(technical)) {}
   Kind kind() const { return kind_; }
+  const std::string& technical() const { return technical_; }
 
  private:
   Kind kind_;
+  std::string technical_;
 };
 
 class Transport {

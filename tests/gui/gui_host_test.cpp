@@ -61,6 +61,7 @@ class GuiHostTest : public QObject {
   void errorsOfAScreensActivationAreShown();
   void menuShortcutsTakeTheFormsKeyPipeline();
   void busyIndicatorIsUpOnlyWhileTheModelSaysSo();
+  void quittingClosesEachScreenAndStaysWhileOneStaysOpen();
 };
 
 void GuiHostTest::commandLineFillsTheSession() {
@@ -442,6 +443,38 @@ void GuiHostTest::busyIndicatorIsUpOnlyWhileTheModelSaysSo() {
   QVERIFY(!QApplication::overrideCursor());
   pp::Showavi::DeactiveShowAvi();
   QVERIFY(!qtBusy->shown() && !windowUp());
+}
+
+void GuiHostTest::quittingClosesEachScreenAndStaysWhileOneStaysOpen() {
+  pp::Application app;
+  pp::ScriptedServices services;
+  pp::gui::HostOptions options;
+  pp::gui::ModuleLoader module;
+  pp::gui::MainWindow window(app, options, module);
+  window.show();
+  std::vector<pp::Form*> screens;
+  std::vector<int> asked(2, 0);
+  bool staysOpen = true;
+  for (int i = 0; i < 2; ++i) {
+    auto& f = app.createForm<pp::Form>();
+    f.setName(i == 0 ? "frmPrimeira" : "frmSegunda");
+    f.setFormStyle(pp::FormStyle::MDIChild);
+    // The second stands for a screen whose user answers Cancelar.
+    f.onClose = [&, i](pp::Form&, pp::CloseAction& action) {
+      ++asked[i];
+      action = i == 1 && staysOpen ? pp::CloseAction::None : pp::CloseAction::Free;
+    };
+    screens.push_back(&f);
+  }
+  for (pp::Form* f : screens) app.runAction([f] { f->showForm(); });
+  window.windows().sync();
+  QVERIFY(!window.close());
+  QVERIFY(window.isVisible());
+  QCOMPARE(asked, (std::vector<int>{1, 1}));
+  staysOpen = false;
+  QVERIFY(window.close());
+  QCOMPARE(asked, (std::vector<int>{1, 2}));
+  QVERIFY(app.forms().empty());
 }
 
 QTEST_MAIN(GuiHostTest)

@@ -51,44 +51,14 @@
 #include "services/qt_dialogs.h"
 #include "services/qt_search_window.h"
 #include "view/form_view.h"
+#include "shown_form.h"
 
 using namespace pp;
 
 namespace {
 
-template <class T>
-T& add(Form& form, WinControl& parent, const char* name, int left, int top, int width, int height) {
-  T* c = new T(&form);
-  c->setName(name);
-  c->setParent(&parent);
-  c->setBounds(left, top, width, height);
-  return *c;
-}
-
-// A form shown in a view, with scripted services recording errors.
-struct ShownForm {
-  Application app;
-  ScriptedServices services;
-  Form& form;
-  std::unique_ptr<gui::FormView> view;
-
-  ShownForm() : form(app.createForm<Form>()) {
-    form.setName("frmTeste");
-    form.setClientWidth(400);
-    form.setClientHeight(300);
-  }
-  void show() {
-    form.showForm();
-    view = std::make_unique<gui::FormView>(form);
-    view->show();
-    QApplication::setActiveWindow(view.get());
-    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-  }
-  template <class W>
-  W* widget(const char* name) {
-    return qobject_cast<W*>(view->widgetNamed(name));
-  }
-};
+using test::add;
+using test::ShownForm;
 
 // A data set of text fields with its rows, on its first row.
 void fill(ClientDataSet& data, const std::vector<std::pair<std::string, int>>& fields,
@@ -679,6 +649,19 @@ void GuiViewTest::multiSelectionListMarksRows() {
   host::SearchAnswer a = window.answer();
   QVERIFY(a.confirmed);
   QCOMPARE(a.marked, (std::vector<bool>{true, false, true}));
+  // So does it with the focus in the filter box, where Shift types a blank.
+  gui::SearchWindow filtered(request);
+  filtered.show();
+  auto* filter = filtered.findChild<QLineEdit*>(QStringLiteral("filter"));
+  QVERIFY(filter);
+  filter->setFocus();
+  QTest::keyClicks(filter, "Hosp");
+  QTest::keyClick(filter, Qt::Key_Space);
+  QCOMPARE(filter->text(), QStringLiteral("Hosp"));
+  QTest::keyClick(filter, Qt::Key_Space, Qt::ShiftModifier);
+  QCOMPARE(filter->text(), QStringLiteral("Hosp "));
+  QTest::keyClick(filter, Qt::Key_Return);
+  QCOMPARE(filtered.answer().marked, (std::vector<bool>{true, true, false}));
   // "Desmarcar todos" clears them all.
   gui::SearchWindow cleared(request);
   cleared.show();

@@ -170,9 +170,9 @@ TEST_F(NetConnectionTest, NamesServerAndAddressWhenUnreachableOrSilent) {
     down->setConnected(true);
     FAIL() << "connected to a closed port";
   } catch (const Error& e) {
-    EXPECT_NE(std::string(e.what()).find("PLA01900.rdmParamPla em 127.0.0.1:" + std::to_string(closedPort)),
-              std::string::npos)
-        << e.what();
+    // Our words, libcurl's own text only in the log.
+    EXPECT_EQ(std::string(e.what()), "Não foi possível conectar ao servidor de aplicação PLA01900.rdmParamPla em 127.0.0.1:" +
+                                         std::to_string(closedPort) + ": não foi possível conectar ao servidor.");
   }
   SilentPort silent;
   auto slow = planning("127.0.0.1");
@@ -182,7 +182,8 @@ TEST_F(NetConnectionTest, NamesServerAndAddressWhenUnreachableOrSilent) {
     slow->setConnected(true);
     FAIL() << "a silent server answered";
   } catch (const Error& e) {
-    EXPECT_NE(std::string(e.what()).find("não respondeu"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("não respondeu em 300 ms: tempo de espera esgotado."), std::string::npos)
+        << e.what();
   }
   EXPECT_THROW(planning("inproc:ninguem")->setConnected(true), Error);
 }

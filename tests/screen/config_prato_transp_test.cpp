@@ -3,7 +3,10 @@
 // as a user does it and read back from the database.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data/client_dataset.h"
 #include "data/data_source.h"
@@ -152,6 +155,35 @@ TEST_F(DadosTransp, CancelAsksAndNoKeepsTheEditsToConfirm) {
 
   ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
   EXPECT_TRUE(amostra("KG", "7"));
+}
+
+// The screen behind the question still shows the edit (nothing unlocked
+// before the answer), and "Não" leaves it so.
+TEST_F(DadosTransp, WhileCancelAsksTheScreenStaysAsItWas) {
+  struct Observa : MessageDialog {
+    std::function<void()> ao;
+    ModalResult show(const std::string&, DialogType, DialogButtons, int) override {
+      ao();
+      return ModalResult::No;
+    }
+  };
+  TfrmParamPla& f = abreAba();
+  digitaQuantidade(f, "KG", "7");
+  ASSERT_TRUE(Input::focus(*f.dbgUnidMedidaFili));
+  auto estado = [&f] {
+    return std::vector<bool>{f.sbtAlterar->enabled(), f.sbtExpParam->enabled(), f.tshPadrao->enabled(),
+                             f.tshConfigPrato->enabled(), f.sbtConfirmar->enabled(), f.sbtCancelar->enabled()};
+  };
+  const std::vector<bool> editando = estado();
+  ASSERT_EQ(editando, (std::vector<bool>{false, false, false, false, true, true}));
+  auto pergunta = std::make_shared<Observa>();
+  std::vector<bool> aoPerguntar;
+  pergunta->ao = [&] { aoPerguntar = estado(); };
+  pp::services().setMessageDialog(pergunta);
+  Input::click(*f.sbtCancelar);
+  EXPECT_EQ(aoPerguntar, editando);
+  EXPECT_EQ(estado(), editando);
+  EXPECT_EQ(f.cdsUnidMedidaFili->state(), DataSetState::Edit);
 }
 
 TEST_F(DadosTransp, ThePercentageEditDropsTheExponentKey) {

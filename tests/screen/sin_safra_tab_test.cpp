@@ -228,5 +228,19 @@ TEST_F(SinSafraTab, TheSecondOperatorsOverlappingRangeIsRefused) {
   EXPECT_EQ(faixasGuardadas(), 1);
 }
 
+// After the error the cell keeps its text selected, so the next digits
+// replace it, as in a desktop grid.
+TEST_F(SinSafraTab, AfterACellsErrorTypingReplacesItsText) {
+  TfrmParamPla& f = abreAba();
+  guarda(f, {{10, 20}});
+  digitaFaixa(f, "12", "15", "Nova");
+  ASSERT_EQ(lastError(), "Início da faixa dentro de outro intervalo.");
+  ASSERT_EQ(colunaAtual(f), "VRLIMINFSAFR");
+  DBGrid& g = *f.dbgSinalizadores;
+  EXPECT_EQ(g.editorText(), "12");
+  EXPECT_TRUE(Input::typeText("30"));
+  EXPECT_EQ(g.editorText(), "30");
+}
+
 }  // namespace
 }  // namespace pp

@@ -230,6 +230,9 @@ bool DBGrid::exitColumn() {
     onColExit(*this);
   } catch (...) {
     inColExit_ = false;
+    // As in a desktop grid, a cell whose value was refused keeps its text
+    // selected: the next keys replace it rather than go in front of it.
+    selectEditorText();
     throw;
   }
   inColExit_ = false;
@@ -350,10 +353,15 @@ void DBGrid::leaveRow() {
   commitEditor();
   ds->updateRecord();
   // A row opened and left untouched is dropped rather than stored.
-  if (ds->modified()) {
-    ds->post();
-  } else {
-    ds->cancel();
+  try {
+    if (ds->modified()) {
+      ds->post();
+    } else {
+      ds->cancel();
+    }
+  } catch (...) {
+    selectEditorText();  // the refused cell, as above
+    throw;
   }
 }
 

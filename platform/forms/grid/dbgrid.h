@@ -172,6 +172,8 @@ class DBGrid : public WinControl {
   // The text of the cell editor (the current cell's edit text when shown).
   std::string editorText() const;
   bool editorModified() const { return editorModified_; }
+  // The cell editor itself: what it shows, its caret and selection.
+  const Edit& editor() const { return editor_; }
   // Whether the current cell shows an ellipsis button now.
   bool showsEditButton() const;
 
