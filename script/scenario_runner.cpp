@@ -124,6 +124,15 @@ void collectConnections(const Component& root, std::vector<TNetConnection*>& out
   }
 }
 
+// The grid row showing record `record` (from 0): a row being inserted shows
+// at its place, the records from there on one row down. -1: no such record.
+int rowOfRecord(const DBGrid& grid, int record) {
+  const ClientDataSet* ds = grid.dataSet();
+  const bool inserting = ds && ds->state() == DataSetState::Insert;
+  if (record < 0 || record >= grid.rowCount() - (inserting ? 1 : 0)) return -1;
+  return inserting && record >= grid.row() ? record + 1 : record;
+}
+
 // The step as written, for messages.
 std::string describe(const Step& s) {
   std::string text = s.verb;
@@ -203,7 +212,8 @@ void ScenarioRunner::runStep(const Step& s) {
       // refused (a dropped key, a focus move refused, a disabled control,
       // a handler that stopped silently).
       const bool refused = !accepted && env_.services->errors().errors.size() == errorsBefore;
-      if (refused && !s.expectRefused) stepFailed("a ação foi recusada: " + describe(s));
+      if (refused && !s.expectRefused)
+        stepFailed("a ação foi recusada: " + describe(s) + " (" + Input::refusalText(Input::lastRefusal()) + ")");
       if (!refused && s.expectRefused) stepFailed("esperada a recusa, a ação foi aceita: " + describe(s));
     } else if (s.verb == "context") {
       doContext(s);
@@ -267,7 +277,7 @@ bool ScenarioRunner::doAction(const Step& s) {
   }
   if (v == "cell") {
     auto& grid = as<DBGrid>(find(a[0]), "uma grade");
-    const int row = lower(a[1]) == "current" ? grid.row() : toInt(a[1]);
+    const int row = lower(a[1]) == "current" ? grid.row() : rowOfRecord(grid, toInt(a[1]));
     if (std::isdigit(static_cast<unsigned char>(a[2][0]))) return Input::moveToCell(grid, row, toInt(a[2]));
     return Input::moveToCell(grid, row, a[2]);
   }

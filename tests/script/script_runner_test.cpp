@@ -118,6 +118,21 @@ TEST(ScriptRunner, AnErrorNoStepCheckedFailsItsLine) {
   for (const auto& [steps, failures] : cases) EXPECT_EQ(programFailures(opening + steps), failures) << steps;
 }
 
+// A focus move a handler of the screen carries on is carried out: focusing
+// the page control of page "Filial" sends the focus to the tab's message,
+// and a tab clicked while the branch code has the focus loads the branch
+// as the code is left, then changes the tab.
+TEST(ScriptRunner, AFocusMoveTheScreenCarriesOnIsCarriedOut) {
+  const std::string opening = "context branch=0004 module=43\nopen PLA01900\ntab pgcPadrao tshFilial\n";
+  const std::vector<std::string> cases = {
+      "focus dbeCdNutriente1\nmenu mnuMsgDiario\nfocus medCdFilial\nfocus pgcPlanejFili\n"
+      "expect dbmCardaDia.Focused = True\n",
+      "menu mnuElaboraCard\nreplace medCdFilial \"0006\"\ntab pgcPlanejFili tshDia\n"
+      "expect cdsParamPlaneja.CDFILIAL = \"0006\"\nexpect pgcPlanejFili.ActivePage = tshDia\n",
+  };
+  for (const std::string& steps : cases) EXPECT_EQ(programFailures(opening + steps), std::vector<std::string>{}) << steps;
+}
+
 TEST(ScriptParser, MalformedLinesNameTheirLine) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"open demo\nfly away\n", "t.pps:2:"},

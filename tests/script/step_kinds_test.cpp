@@ -15,6 +15,7 @@
 #include "forms/form.h"
 #include "forms/grid/dbgrid.h"
 #include "forms/menu.h"
+#include "forms/pagecontrol.h"
 #include "forms/resource/data_components.h"
 #include "forms/resource/loader.h"
 #include "forms/services.h"
@@ -72,6 +73,13 @@ const char* const kForm = R"(object frmPassos: TForm
     Width = 100
     Height = 21
     Enabled = False
+  end
+  object edtOculto: TEdit
+    Left = 120
+    Top = 36
+    Width = 100
+    Height = 21
+    Visible = False
   end
   object rdgRefeicao: TRadioGroup
     Top = 64
@@ -190,6 +198,7 @@ void openStepsForm(Application& app) {
       }
     }
   };
+  child<PageControl>(f, "pgcAbas").onChanging = [&codigo](Control&, bool& allow) { allow = codigo.text() != "fixo"; };
   child<Control>(f, "btnAcao").onDblClick = [&nome](Control&) { nome.setText("duplo"); };
   child<MenuItem>(f, "mniLimpar").onClick = [&nome](MenuItem&) { nome.setText("limpo"); };
   child<CheckListBox>(f, "cklDias").onClickCheck = [&nome](Control&) { nome.setText("marcado"); };
@@ -266,7 +275,12 @@ TEST(ScriptSteps, ContextStepHandsTheTokenToTheServerConnections) {
 
 TEST(ScriptSteps, RefusalsAndTheirExpectationsAreReportedWithTheirLine) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"focus edtBloqueado", "a ação foi recusada: focus edtBloqueado"},
+      // The failure says why: each kind of refusal by its own text.
+      {"focus edtBloqueado", "a ação foi recusada: focus edtBloqueado (controle desabilitado)"},
+      {"type edtOculto \"x\"", "a ação foi recusada: type edtOculto \"x\" (controle oculto)"},
+      {"type edtCodigo \"fixo\"\ntab pgcAbas Dois", "a ação foi recusada: tab pgcAbas Dois (vetada pela tela)"},
+      {"type edtCodigo \"parar\"\nclick btnAcao", "a ação foi recusada: click btnAcao (interrompida pela tela (Abort))"},
+      {"pick rdgRefeicao #5", "a ação foi recusada: pick rdgRefeicao #5 (item inexistente)"},
       {"refused focus edtNome", "esperada a recusa, a ação foi aceita: focus edtNome"},
       {"pick cbbCusto \"Nenhum\"", "item não encontrado: Nenhum"},
       {"click btnNenhum", "componente não encontrado: btnNenhum"},
