@@ -153,8 +153,10 @@ std::vector<Failure> ScenarioRunner::run(const std::vector<Step>& steps, const s
   failures_.clear();
   errorsSeen_ = env_.services->errors().errors.size();
   errorLine_ = 0;
+  for (auto& queued : queuedAnswers_) queued.clear();
   runUntil(nullptr);
   reportUnexpectedErrors();
+  reportUnusedAnswers(true);
   return failures_;
 }
 
@@ -187,6 +189,25 @@ void ScenarioRunner::reportUnexpectedErrors() {
   errorLine_ = 0;
 }
 
+// An answer is queued for the dialog of the next action: one still queued
+// when the action after it starts (or when the script ends) answered no
+// dialog, and is taken off the queue so that it answers no later one.
+void ScenarioRunner::reportUnusedAnswers(bool scriptEnds) {
+  auto check = [&](auto& queue, std::vector<QueuedAnswer>& lines) {
+    // Dialogs take answers from the front.
+    lines.erase(lines.begin(), lines.end() - std::ptrdiff_t(std::min(lines.size(), queue.size())));
+    while (!lines.empty() && (scriptEnds || lines.front().throughAction)) {
+      fail(lines.front().line, "resposta não usada: " + lines.front().step);
+      lines.erase(lines.begin());
+      queue.pop_front();
+    }
+    for (QueuedAnswer& a : lines) a.throughAction = true;
+  };
+  check(env_.services->messages().answers, queuedAnswers_[0]);
+  check(env_.services->colors().answers, queuedAnswers_[1]);
+  check(env_.services->directories().answers, queuedAnswers_[2]);
+}
+
 Component& ScenarioRunner::find(const std::string& name) {
   // The form taking input first, then every other form, then the forms.
   if (Form* f = Input::inputForm()) {
@@ -202,7 +223,10 @@ Component& ScenarioRunner::find(const std::string& name) {
 
 void ScenarioRunner::runStep(const Step& s) {
   const auto& errors = env_.services->errors().errors;
-  if (isAction(s.verb)) reportUnexpectedErrors();
+  if (isAction(s.verb)) {
+    reportUnexpectedErrors();
+    reportUnusedAnswers(false);
+  }
   try {
     const std::size_t errorsBefore = errors.size();
     if (isAction(s.verb)) {
@@ -376,13 +400,16 @@ void ScenarioRunner::doAnswer(const Step& s) {
       if (!c) stepFailed("cor inválida: " + a[1]);
       Input::answerNextColor(*c);
     }
+    queuedAnswers_[1].push_back({s.line, describe(s), false});
   } else if (kind == "directory" || kind == "diretorio") {
     if (a.size() < 2) stepFailed("answer directory precisa de um caminho ou cancel");
     if (!s.quoted[1] && lower(a[1]) == "cancel") Input::answerNextDirectory("", false);
     else Input::answerNextDirectory(a[1]);
+    queuedAnswers_[2].push_back({s.line, describe(s), false});
   } else {
     if (a.size() != 1) stepFailed("answer BOTÃO não leva outros argumentos");
     Input::answerNext(resultByName(a[0]));
+    queuedAnswers_[0].push_back({s.line, describe(s), false});
   }
 }
 

@@ -84,6 +84,7 @@ class ScenarioRunner {
   void runStep(const Step& step);
   void fail(int line, const std::string& text);
   void reportUnexpectedErrors();
+  void reportUnusedAnswers(bool scriptEnds);
 
   void doContext(const Step& s);
   bool doAction(const Step& s);
@@ -108,6 +109,13 @@ class ScenarioRunner {
   int errorLine_ = 0;           // the step that showed the errors not yet checked
   std::vector<Failure> failures_;
   std::vector<std::string> calls_;  // the methods the server was called with, oldest first
+  // The answers queued for dialogs not yet used, oldest first, per queue.
+  struct QueuedAnswer {
+    int line;
+    std::string step;
+    bool throughAction;  // an action ran since it was queued
+  };
+  std::vector<QueuedAnswer> queuedAnswers_[3];
 };
 
 }  // namespace pp::script

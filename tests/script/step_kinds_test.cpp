@@ -294,5 +294,24 @@ TEST(ScriptSteps, RefusalsAndTheirExpectationsAreReportedWithTheirLine) {
   }
 }
 
+// An answer no dialog used fails its own line when the action after the one
+// it was queued for starts, or when the script ends, and answers no later
+// dialog: the question below gets its default button, not the stale "No".
+TEST(ScriptSteps, AnAnswerNoDialogUsedFailsItsLine) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"answer No\nclick btnAcao\ntype edtCodigo \"pergunta\"\nclick btnAcao\nexpect edtNome.Text = \"sim\"",
+       {"2: resposta não usada: answer No"}},
+      {"type edtCodigo \"cor\"\nanswer color clRed\nanswer directory \"/srv\"\nclick btnAcao",
+       {"4: resposta não usada: answer directory \"/srv\""}},
+      {"answer Yes", {"2: resposta não usada: answer Yes"}},
+      {"type edtCodigo \"pergunta\"\nanswer No\nclick btnAcao\nexpect edtNome.Text = \"não\"", {}},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::vector<std::string> found;
+    for (const auto& f : run(text)) found.push_back(std::to_string(f.line) + ": " + f.text);
+    EXPECT_EQ(found, expected) << text;
+  }
+}
+
 }  // namespace
 }  // namespace pp
