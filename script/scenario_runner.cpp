@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 
 #include "core/errors.h"
@@ -18,6 +22,7 @@
 #include "forms/menu.h"
 #include "forms/pagecontrol.h"
 #include "forms/radiogroup.h"
+#include "forms/resource/class_registry.h"
 #include "forms/resource/data_components.h"
 #include "forms/scripted_services.h"
 #include "host/context.h"
@@ -133,6 +138,20 @@ int rowOfRecord(const DBGrid& grid, int record) {
   return inserting && record >= grid.row() ? record + 1 : record;
 }
 
+// What the user sees in cell "COLUMN,RECORD" of `grid` (the text drawn,
+// after OnGetText, formats and the grid's own drawing).
+std::string cellShown(DBGrid& grid, const std::string& address, const std::string& target) {
+  const auto comma = address.find(',');
+  if (comma == std::string::npos) stepFailed("use GRADE.Cells[COLUNA,REGISTRO]: " + target);
+  const int column = toInt(address.substr(0, comma));
+  const int row = rowOfRecord(grid, toInt(address.substr(comma + 1)));
+  if (row < 0 || column < 0 || column >= grid.columnCount()) stepFailed("célula inexistente: " + target);
+  std::string text;
+  for (const DrawOp& op : grid.paintCell(row, column))
+    if (op.kind == DrawOp::Kind::Text) text += op.text;
+  return text;
+}
+
 // The step as written, for messages.
 std::string describe(const Step& s) {
   std::string text = s.verb;
@@ -226,6 +245,7 @@ void ScenarioRunner::runStep(const Step& s) {
   if (isAction(s.verb)) {
     reportUnexpectedErrors();
     reportUnusedAnswers(false);
+    busySeen_ = env_.services->busy().log.size();
   }
   try {
     const std::size_t errorsBefore = errors.size();
@@ -269,6 +289,7 @@ bool ScenarioRunner::doAction(const Step& s) {
   const auto& a = s.args;
   const std::string& v = s.verb;
   if (v == "open") return doOpen(s);
+  if (v == "activate") return doActivate(s);
   if (v == "close") return Input::closeForm(a.empty() ? inputFormOrFail() : as<Form>(find(a[0]), "um formulário"));
   if (v == "focus") return Input::focus(control(a[0]));
   if (v == "type" && a.size() == 1) return Input::typeText(a[0]);
@@ -333,7 +354,7 @@ void ScenarioRunner::harvestCalls() {
   std::vector<TNetConnection*> nets;
   for (Form* f : env_.app->forms()) collectConnections(*f, nets);
   for (TNetConnection* n : nets) {
-    calls_.insert(calls_.end(), n->callLog().begin(), n->callLog().end());
+    for (std::size_t i = 0; i < n->callLog().size(); ++i) calls_.push_back({n->callLog()[i], n->callArguments()[i]});
     n->clearCallLog();
   }
 }
@@ -440,20 +461,16 @@ void ScenarioRunner::doExpect(const Step& s) {
     errorsSeen_ = errors.size();
     errorLine_ = 0;
     if (errors.size() > seen) stepFailed("nenhum erro esperado, mostrado \"" + errors.back() + "\"");
-  } else if ((kind == "called" && a.size() == 2) || (kind == "not" && a.size() == 3 && lower(a[1]) == "called")) {
-    const std::string& method = a.back();
-    harvestCalls();
-    const bool found = std::any_of(calls_.begin(), calls_.end(), [&](const std::string& m) { return sameName(m, method); });
-    if (kind == "called" && !found) {
-      std::string made;
-      for (const std::string& m : calls_) made += (made.empty() ? "" : ", ") + m;
-      stepFailed("o servidor não foi chamado com " + method + " (chamadas: " + (made.empty() ? "nenhuma" : made) + ")");
-    }
-    if (kind == "not" && found) stepFailed("o servidor foi chamado com " + method);
+  } else if (kind == "called" || (kind == "not" && a.size() >= 3 && lower(a[1]) == "called")) {
+    expectCalled(s);
   } else if ((kind == "row" && a.size() == 2) || (kind == "no" && a.size() == 3 && lower(a[1]) == "row")) {
     const db::ResultSet rs = database().query(a.back());
     if (kind == "row" && rs.rows.empty()) stepFailed("nenhuma linha para: " + a.back());
     if (kind == "no" && !rs.rows.empty()) stepFailed(std::to_string(rs.rows.size()) + " linha(s) para: " + a.back());
+  } else if (kind == "busy") {
+    expectBusy(s);
+  } else if (kind == "file" || (kind == "no" && a.size() == 3 && lower(a[1]) == "file")) {
+    expectFile(s);
   } else if (kind == "dialog" && a.size() == 2) {
     const auto& asked = env_.services->messages().asked;
     if (asked.empty()) stepFailed("esperada a mensagem \"" + a[1] + "\", nenhuma mostrada");
@@ -465,10 +482,128 @@ void ScenarioRunner::doExpect(const Step& s) {
   }
 }
 
+// expect [not] called METHOD [N times] [with ARG ...]: the calls of the
+// method whose first arguments are these texts ("_" takes any), counted.
+void ScenarioRunner::expectCalled(const Step& s) {
+  const auto& a = s.args;
+  const bool negated = lower(a[0]) == "not";
+  std::size_t at = negated ? 2 : 1;
+  if (at >= a.size()) stepFailed("use: expect [not] called MÉTODO [N times] [with ARGUMENTOS...]");
+  const std::string& method = a[at++];
+  int times = -1;
+  if (!negated && at < a.size() && lower(a[at]) != "with") {
+    times = toInt(a[at++]);
+    if (at >= a.size() || (lower(a[at]) != "times" && lower(a[at]) != "time")) stepFailed("use: N times");
+    ++at;
+  }
+  std::vector<std::pair<std::string, bool>> wanted;  // text, any
+  if (at < a.size()) {
+    if (lower(a[at]) != "with" || s.quoted[at]) stepFailed("esperado 'with' antes dos argumentos");
+    for (++at; at < a.size(); ++at) wanted.push_back({a[at], !s.quoted[at] && a[at] == "_"});
+  }
+  harvestCalls();
+  auto matches = [&](const Call& c) {
+    if (!sameName(c.method, method) || c.arguments.size() < wanted.size()) return false;
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+      if (!wanted[i].second && c.arguments[i] != wanted[i].first) return false;
+    return true;
+  };
+  const auto count = std::count_if(calls_.begin(), calls_.end(), matches);
+  std::string with;
+  for (const auto& [text, any] : wanted) with += any ? " _" : " \"" + text + "\"";
+  const std::string what = method + (with.empty() ? "" : " com" + with);
+  if (negated && count > 0) stepFailed("o servidor foi chamado com " + what);
+  if (negated) return;
+  if ((times < 0 && count > 0) || count == times) return;
+  // The method's own calls with their arguments; without any, every call.
+  std::string made;
+  for (const Call& c : calls_) {
+    if (!sameName(c.method, method)) continue;
+    std::string args;
+    for (const std::string& x : c.arguments) args += (args.empty() ? "\"" : ", \"") + x + "\"";
+    made += (made.empty() ? "" : ", ") + c.method + "(" + args + ")";
+  }
+  if (made.empty())
+    for (const Call& c : calls_) made += (made.empty() ? "" : ", ") + c.method;
+  if (made.empty()) made = "nenhuma";
+  if (times < 0) stepFailed("o servidor não foi chamado com " + what + " (chamadas: " + made + ")");
+  stepFailed("o servidor foi chamado " + std::to_string(count) + " vez(es) com " + what + ", esperadas " +
+             std::to_string(times) + " (chamadas: " + made + ")");
+}
+
+// expect busy [KIND] "TEXT": the busy indicator showed the text (with that
+// kind) since the last action began; expect busy hidden: it is not shown.
+void ScenarioRunner::expectBusy(const Step& s) {
+  const auto& a = s.args;
+  const RecordingBusyIndicator& busy = env_.services->busy();
+  if (a.size() == 2 && !s.quoted[1] && lower(a[1]) == "hidden") {
+    if (busy.visible) stepFailed("o indicador de espera está visível: \"" + busy.log.back() + "\"");
+    return;
+  }
+  if (a.size() < 2 || a.size() > 3 || !s.quoted.back()) stepFailed("use: expect busy [TIPO] \"TEXTO\" | expect busy hidden");
+  const std::string kind = a.size() == 3 ? std::to_string(toInt(a[1])) : std::string();
+  std::string shown;
+  for (std::size_t i = std::min(busySeen_, busy.log.size()); i < busy.log.size(); ++i) {
+    const std::string& entry = busy.log[i];  // "show:KIND:TEXT", "hide"
+    if (entry.rfind("show:", 0) != 0) continue;
+    const auto colon = entry.find(':', 5);
+    const std::string entryKind = entry.substr(5, colon == std::string::npos ? std::string::npos : colon - 5);
+    const std::string text = colon == std::string::npos ? std::string() : entry.substr(colon + 1);
+    if (text == a.back() && (kind.empty() || kind == entryKind)) return;
+    shown += (shown.empty() ? "\"" : ", \"") + text + "\" (" + entryKind + ")";
+  }
+  stepFailed("esperado o indicador de espera \"" + a.back() + "\"" + (kind.empty() ? "" : " (" + kind + ")") +
+             ", mostrado" + (shown.empty() ? ": nenhum" : "s: " + shown));
+}
+
+// The folder the screen keeps its files in.
+std::string screenDataFolder(const std::string& given) {
+  if (!given.empty()) return given;
+  if (const char* d = std::getenv("PLAPARAM_DATA_DIR"); d && *d) return d;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/plaparam";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/plaparam";
+  return ".";
+}
+
+// expect file "NAME" contains "TEXT" / expect no file "NAME": a file of the
+// screen's data folder (or at an absolute path).
+void ScenarioRunner::expectFile(const Step& s) {
+  const auto& a = s.args;
+  const bool absent = lower(a[0]) == "no";
+  if (!absent && (a.size() != 4 || lower(a[2]) != "contains"))
+    stepFailed("use: expect file \"NOME\" contains \"TEXTO\" | expect no file \"NOME\"");
+  const std::string& name = absent ? a[2] : a[1];
+  const std::filesystem::path path = name.rfind('/', 0) == 0 ? std::filesystem::path(name)
+                                                             : std::filesystem::path(screenDataFolder(env_.dataFolder)) / name;
+  std::ifstream in(path, std::ios::binary);
+  if (absent) {
+    if (in) stepFailed("o arquivo existe: " + path.string());
+    return;
+  }
+  if (!in) stepFailed("arquivo não encontrado: " + path.string());
+  std::stringstream text;
+  text << in.rdbuf();
+  if (text.str().find(a[3]) == std::string::npos) stepFailed("o arquivo " + path.string() + " não contém \"" + a[3] + "\"");
+}
+
+// activate [FORM]: the form (default: the one taking input) is covered by
+// another window and brought back, or restored from minimised: it is
+// deactivated and activated again.
+bool ScenarioRunner::doActivate(const Step& s) {
+  Form& f = s.args.empty() ? inputFormOrFail() : as<Form>(find(s.args[0]), "um formulário");
+  if (!f.visible()) return Input::refuse(Refusal::Hidden);
+  return Input::perform(&f, [&] {
+    if (f.windowState() == WindowState::Minimized) f.setWindowState(WindowState::Normal);
+    env_.app->activate(nullptr);
+    env_.app->activate(&f);
+    return Refusal::None;
+  });
+}
+
 void ScenarioRunner::expectProperty(const Step& s) {
   const std::string& target = s.args[0];
   const std::string& wanted = s.args[2];
-  const auto dot = target.rfind('.');
+  const auto dot = target.find('.');  // names have no dots; properties may (Font.Style)
   if (dot == std::string::npos) stepFailed("use COMPONENTE.Propriedade = valor");
   Component& c = find(target.substr(0, dot));
   const std::string property = target.substr(dot + 1);
@@ -518,6 +653,17 @@ void ScenarioRunner::expectProperty(const Step& s) {
   } else {
     known = false;
   }
+  if (auto* grid = dynamic_cast<DBGrid*>(&c); grid && p.rfind("cells[", 0) == 0 && p.back() == ']') {
+    actual = cellShown(*grid, property.substr(6, property.size() - 7), target);
+    known = true;
+  }
+  // Any other published property: read by the getter registered beside
+  // the setter the form's resource was loaded with.
+  if (!known)
+    if (auto read = resource::platformClasses().read(c, property)) {
+      actual = *read;
+      known = true;
+    }
   if (!known) stepFailed("propriedade desconhecida: " + target);
   // Colours compare by value, whatever way each side names them.
   if (p == "state") {

@@ -55,6 +55,10 @@ struct ScenarioEnvironment {
   std::function<void*(const char* symbol)> entryPoint;
   // More forms "open NAME" shows (lower-case names).
   std::map<std::string, std::function<void(Application&)>> forms;
+  // The folder the screen keeps its files in ("expect file"); empty: the
+  // screen's own rule (PLAPARAM_DATA_DIR, XDG_DATA_HOME/plaparam,
+  // ~/.local/share/plaparam).
+  std::string dataFolder;
   // Called after every step (the host brings its windows up to date).
   std::function<void()> afterStep;
 };
@@ -108,7 +112,16 @@ class ScenarioRunner {
   std::size_t errorsSeen_ = 0;  // errors shown so far that a step accounted for
   int errorLine_ = 0;           // the step that showed the errors not yet checked
   std::vector<Failure> failures_;
-  std::vector<std::string> calls_;  // the methods the server was called with, oldest first
+  std::size_t busySeen_ = 0;  // the busy indicator's log before the last action
+  void expectCalled(const Step& s);
+  void expectBusy(const Step& s);
+  void expectFile(const Step& s);
+  bool doActivate(const Step& s);
+  struct Call {
+    std::string method;
+    std::vector<std::string> arguments;  // as sent, as text
+  };
+  std::vector<Call> calls_;  // the server calls made, oldest first
   // The answers queued for dialogs not yet used, oldest first, per queue.
   struct QueuedAnswer {
     int line;

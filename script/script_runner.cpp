@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -45,6 +46,7 @@ ScriptRunner::~ScriptRunner() {
   database_.reset();
   host::setContext({});
   server_.reset();
+  if (ownDataFolder_) unsetenv("PLAPARAM_DATA_DIR");
   if (!databasePath_.empty() && options_.workDir.empty()) {
     std::error_code ec;
     fs::remove_all(fs::path(databasePath_).parent_path(), ec);
@@ -59,6 +61,13 @@ void ScriptRunner::setUp() {
   server_ = std::make_unique<server::EmbeddedServer>(databasePath_, "script");
   database_ = std::shared_ptr<db::Connection>(db::Connection::open(databasePath_));
   if (options_.fixture.empty()) server::seedDemo(*database_, server::DemoScale::small());
+
+  // The screen's files (its local directory list) go into the run's folder,
+  // not the user's, unless the caller chose a folder.
+  if (const char* d = std::getenv("PLAPARAM_DATA_DIR"); !d || !*d) {
+    setenv("PLAPARAM_DATA_DIR", (fs::path(folder) / "dados").c_str(), 1);
+    ownDataFolder_ = true;
+  }
 
   host::HostContext ctx;
   ctx.webUrl = server_->host();

@@ -101,6 +101,33 @@ std::vector<std::string> programFailures(const std::string& text) {
   return lines;
 }
 
+// The examples the documentation presents as failing (```pps-fails) report
+// exactly the failure lines of the ```failures block that follows each.
+TEST(ScriptRunner, DocumentedFailingExamplesReportTheirFailures) {
+  std::ifstream in(std::string(PLAPARAM_DOCS_DIR) + "/scenarios.md");
+  std::stringstream doc;
+  doc << in.rdbuf();
+  const std::string text = doc.str();
+  auto block = [&text](const std::string& fence, std::size_t from, std::size_t& end) {
+    const std::size_t at = text.find("```" + fence + "\n", from);
+    if (at == std::string::npos) return std::string();
+    const std::size_t start = at + fence.size() + 4;
+    end = text.find("```", start);
+    return text.substr(start, end - start);
+  };
+  int examples = 0;
+  std::size_t end = 0;
+  for (std::string script = block("pps-fails", 0, end); !script.empty(); script = block("pps-fails", end, end)) {
+    std::stringstream listed(block("failures", end, end));
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(listed, line);) expected.push_back(line);
+    ++examples;
+    EXPECT_FALSE(expected.empty()) << "example " << examples << " lists no failures";
+    EXPECT_EQ(programFailures(script), expected) << script;
+  }
+  EXPECT_GE(examples, 1);
+}
+
 // Every error the screen shows must be the one a step provoked: one left
 // unchecked fails the line that showed it, also at the end of the script,
 // and "expect error" checks the last one with any before it reported.

@@ -205,6 +205,8 @@ void openStepsForm(Application& app) {
   auto& grid = child<DBGrid>(f, "dbgItem");
   grid.onTitleClick = [&nome](Column& c) { nome.setText("título " + c.fieldName()); };
   grid.onEditButtonClick = [&nome](Control&) { nome.setText("reticências"); };
+  // Each activation counts in the form's tag.
+  f.onActivate = [](Form& form) { form.setTag(form.tag() + 1); };
   // Closing frees it: its server calls must stay known to the script.
   f.onClose = [](Form&, CloseAction& action) { action = CloseAction::Free; };
   f.showForm();
@@ -256,6 +258,12 @@ TEST(ScriptSteps, EachKindReachesItsAction) {
       {"refused focus", "refused focus edtBloqueado"},
       {"refused handler", "type edtCodigo \"parar\"\nrefused click btnAcao\nexpect no error"},
       {"close", "type edtCodigo \"servidor\"\nclick btnAcao\nclose frmPassos\nexpect called GetPesqFaixa"},
+      {"expect called with", "type edtCodigo \"servidor\"\nclick btnAcao\nclick btnAcao\n"
+                             "expect called GetPesqFaixa 2 times with \"1\"\nexpect not called GetPesqFaixa with \"2\""},
+      {"activate", "expect frmPassos.Tag = 1\nactivate\nexpect frmPassos.Tag = 2"},
+      {"published properties", "expect edtCodigo.Left = 8\nexpect edtOculto.Visible = False\nexpect cbbCusto.Items = "
+                               "\"Custo médio\\nÚltimo custo\"\n"
+                               "cell dbgItem 1 NMITEM\nexpect dbgItem.SelectedIndex = 1\nexpect dbgItem.Cells[1,1] = \"Batata\""},
   };
   for (const auto& [name, text] : cases) {
     for (const auto& f : run(text)) ADD_FAILURE() << name << ": line " << f.line - 1 << ": " << f.text;
