@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <dlfcn.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -146,9 +148,16 @@ std::string cellShown(DBGrid& grid, const std::string& address, const std::strin
   const int column = toInt(address.substr(0, comma));
   const int row = rowOfRecord(grid, toInt(address.substr(comma + 1)));
   if (row < 0 || column < 0 || column >= grid.columnCount()) stepFailed("célula inexistente: " + target);
+  // A text drawn again over the same place replaces what was there.
+  std::vector<std::pair<Rect, std::string>> texts;
+  for (const DrawOp& op : grid.paintCell(row, column)) {
+    if (op.kind != DrawOp::Kind::Text) continue;
+    auto same = std::find_if(texts.begin(), texts.end(), [&op](const auto& t) { return t.first == op.rect; });
+    if (same != texts.end()) same->second = op.text;
+    else texts.push_back({op.rect, op.text});
+  }
   std::string text;
-  for (const DrawOp& op : grid.paintCell(row, column))
-    if (op.kind == DrawOp::Kind::Text) text += op.text;
+  for (const auto& t : texts) text += t.second;
   return text;
 }
 
@@ -173,6 +182,8 @@ std::vector<Failure> ScenarioRunner::run(const std::vector<Step>& steps, const s
   errorsSeen_ = env_.services->errors().errors.size();
   errorLine_ = 0;
   for (auto& queued : queuedAnswers_) queued.clear();
+  sessions_.assign(1, Session{"A", {}, nullptr, {}, nullptr});
+  session_ = 0;
   runUntil(nullptr);
   reportUnexpectedErrors();
   reportUnusedAnswers(true);
@@ -228,12 +239,14 @@ void ScenarioRunner::reportUnusedAnswers(bool scriptEnds) {
 }
 
 Component& ScenarioRunner::find(const std::string& name) {
-  // The form taking input first, then every other form, then the forms.
-  if (Form* f = Input::inputForm()) {
+  // The form taking input first, then every other form of the operator.
+  adoptNewForms();
+  const std::vector<Form*> forms = sessionForms();
+  if (Form* f = Input::inputForm(); f && std::find(forms.begin(), forms.end(), f) != forms.end()) {
     if (sameName(f->name(), name)) return *f;
     if (Component* c = findIn(*f, name)) return *c;
   }
-  for (Form* f : env_.app->forms()) {
+  for (Form* f : forms) {
     if (sameName(f->name(), name)) return *f;
     if (Component* c = findIn(*f, name)) return *c;
   }
@@ -269,6 +282,8 @@ void ScenarioRunner::runStep(const Step& s) {
       doSearch(s);
     } else if (s.verb == "expect") {
       doExpect(s);
+    } else if (s.verb == "session") {
+      doSession(s);
     } else if (s.verb == "clear") {
       if (lower(s.args[0]) != "calls") stepFailed("use: clear calls");
       harvestCalls();
@@ -280,6 +295,7 @@ void ScenarioRunner::runStep(const Step& s) {
     fail(s.line, std::string("o passo falhou: ") + e.what());
   }
   if (errors.size() > errorsSeen_ && errorLine_ == 0) errorLine_ = s.line;
+  adoptNewForms();
   harvestCalls();
   env_.app->processReleases();
   if (env_.afterStep) env_.afterStep();
@@ -359,6 +375,70 @@ void ScenarioRunner::harvestCalls() {
   }
 }
 
+// The forms of the operator acting now (every form while only one acts);
+// a form opened during a step belongs to the operator who acted.
+std::vector<Form*> ScenarioRunner::sessionForms() const {
+  std::vector<Form*> all = env_.app->forms();
+  if (sessions_.size() < 2) return all;
+  const auto& own = sessions_[session_].forms;
+  std::erase_if(all, [&own](Form* f) { return std::find(own.begin(), own.end(), f) == own.end(); });
+  return all;
+}
+
+void ScenarioRunner::adoptNewForms() {
+  if (sessions_.empty()) return;
+  const std::vector<Form*> live = env_.app->forms();
+  auto alive = [&live](Form* f) { return std::find(live.begin(), live.end(), f) != live.end(); };
+  for (Session& s : sessions_) std::erase_if(s.forms, [&](Form* f) { return !alive(f); });
+  for (Form* f : live) {
+    const bool owned = std::any_of(sessions_.begin(), sessions_.end(), [f](const Session& s) {
+      return std::find(s.forms.begin(), s.forms.end(), f) != s.forms.end();
+    });
+    if (!owned) sessions_[session_].forms.push_back(f);
+  }
+}
+
+// A copy of the screen module of its own for another operator: loaded
+// apart, so that each screen keeps its own globals.
+void* loadModuleCopy(const std::string& path, const std::string& session) {
+  if (path.empty()) stepFailed("esta execução não dá o arquivo do módulo de telas para outro operador");
+  namespace fs = std::filesystem;
+  const fs::path copy = fs::temp_directory_path() / ("plaparam-operador-" + session + "-" + std::to_string(getpid()) + "-" +
+                                                     fs::path(path).filename().string());
+  std::error_code ec;
+  fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
+  if (ec) stepFailed("o módulo de telas não pôde ser copiado: " + ec.message());
+  void* module = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const char* why = module ? nullptr : dlerror();
+  fs::remove(copy, ec);  // the loaded copy stays mapped
+  if (!module) stepFailed(std::string("o módulo de telas não pôde ser carregado: ") + (why ? why : path));
+  return module;
+}
+
+// session NAME: the following steps are another operator's, at a
+// workstation of its own: its host context (a new one starts as a copy of
+// the one it was switched from), its own screen module and forms, its own
+// server connections. Coming back brings its window to the front.
+void ScenarioRunner::doSession(const Step& s) {
+  if (env_.app->modalForm()) stepFailed("não é possível trocar de operador com um diálogo modal aberto");
+  adoptNewForms();
+  Session& from = sessions_[session_];
+  from.context = host::context();
+  from.active = env_.app->activeForm();
+  const std::string& name = s.args[0];
+  auto it = std::find_if(sessions_.begin(), sessions_.end(), [&](const Session& x) { return sameName(x.name, name); });
+  if (it == sessions_.end()) {
+    Session fresh{name, from.context, loadModuleCopy(env_.modulePath, name), {}, nullptr};
+    sessions_.push_back(std::move(fresh));
+    it = sessions_.end() - 1;
+  }
+  session_ = std::size_t(it - sessions_.begin());
+  host::setContext(it->context);
+  const auto& own = it->forms;
+  Form* back = std::find(own.begin(), own.end(), it->active) != own.end() ? it->active : nullptr;
+  env_.app->runAction([&] { env_.app->activate(back); });
+}
+
 void ScenarioRunner::doContext(const Step& s) {
   // A copy set back whole: setting the context is also what hands the
   // session to the server connections.
@@ -398,7 +478,8 @@ bool ScenarioRunner::doOpen(const Step& s) {
 }
 
 void* ScenarioRunner::entryPoint(const char* symbol) const {
-  void* entry = env_.entryPoint ? env_.entryPoint(symbol) : nullptr;
+  void* own = sessions_.empty() ? nullptr : sessions_[session_].module;
+  void* entry = own ? dlsym(own, symbol) : env_.entryPoint ? env_.entryPoint(symbol) : nullptr;
   if (!entry) stepFailed(std::string("o módulo não exporta ") + symbol);
   return entry;
 }

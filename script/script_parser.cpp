@@ -23,6 +23,7 @@ const std::map<std::string, Arity>& verbs() {
   static const std::map<std::string, Arity> table = {
       {"context", {1, 16}},     // key=value ...
       {"sql", {1, 1}},          // "statement"
+      {"session", {1, 1}},      // operator name
       {"open", {1, 3}},         // PLA01900 | PLA01901 [code [name]]
       {"close", {0, 1}},        // [form]
       {"activate", {0, 1}},     // [form]

@@ -88,6 +88,7 @@ void ScriptRunner::setUp() {
   env.search = search_.get();
   env.database = database_;
   env.entryPoint = [this](const char* symbol) { return entryPoint(symbol); };
+  env.modulePath = modulePath();
   env.forms = options_.forms;
   scenario_ = std::make_unique<ScenarioRunner>(std::move(env));
   scenario_->log = [this](const std::string& line) {
@@ -97,10 +98,16 @@ void ScriptRunner::setUp() {
   app_->setModalLoop([this](Form& form) { scenario_->runModal(form); });
 }
 
+std::string ScriptRunner::modulePath() const {
+  return options_.module.empty() ? std::string(PLAPARAM_SCRIPT_MODULE) : options_.module;
+}
+
 void* ScriptRunner::entryPoint(const char* symbol) {
   if (!module_) {
-    const std::string path = options_.module.empty() ? std::string(PLAPARAM_SCRIPT_MODULE) : options_.module;
-    module_ = path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    const std::string path = modulePath();
+    // Local: another operator's copy of the module must not bind to this
+    // one's globals.
+    module_ = path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module_) {
       const char* why = dlerror();
       throw StepFailed("o módulo de telas não pôde ser carregado: " + (path.empty() ? std::string("(sem caminho)") : path) +

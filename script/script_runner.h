@@ -40,6 +40,7 @@ class ScriptRunner {
  private:
   void setUp();
   void* entryPoint(const char* symbol);
+  std::string modulePath() const;
 
   RunnerOptions options_;
   std::string databasePath_;
