@@ -125,6 +125,13 @@ TEST(Keys, MaximumLengthCaseAndReadOnlyLimitWhatTypingChanges) {
   EXPECT_TRUE(Input::key(t.edit, keys::backspace));
   EXPECT_TRUE(Input::type(t.edit, "o"));
   t.edit.setReadOnly(true);
+  // Keys with and without a character are refused alike, every time.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(Input::key(t.edit, keys::del));
+    EXPECT_FALSE(Input::key(t.edit, keys::del, ShiftState::withCtrl()));
+    EXPECT_FALSE(Input::key(t.edit, keys::backspace));
+  }
+  EXPECT_TRUE(Input::key(t.edit, keys::home));  // moving the caret is no change
   Input::replaceText(t.edit, "zz");
   EXPECT_EQ(t.edit.text(), "AÇÃO");
   EXPECT_TRUE(t.edit.modified());

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -158,6 +159,21 @@ TEST(ScriptRunner, AFocusMoveTheScreenCarriesOnIsCarriedOut) {
       "expect cdsParamPlaneja.CDFILIAL = \"0006\"\nexpect pgcPlanejFili.ActivePage = tshDia\n",
   };
   for (const std::string& steps : cases) EXPECT_EQ(programFailures(opening + steps), std::vector<std::string>{}) << steps;
+}
+
+// Keys without a character on the grids answer the same in every run: a
+// Delete the screen stops over a stored row's locked column is refused
+// (Abort), the others are carried out.
+TEST(ScriptRunner, KeysWithoutACharacterOnGridsAnswerAlikeInEveryRun) {
+  std::string steps = "context branch=0004 module=43\nopen PLA01900\n";
+  for (const char* tab : {"mnuCalNDPCAL dbgFatCalc", "mnuSafra dbgSinalizadores", "mnuAvaliacaoVet dbgAvaliacaoVet"}) {
+    const std::string menu(tab, std::strchr(tab, ' ')), grid(std::strchr(tab, ' ') + 1);
+    steps += "menu " + menu + "\ncell " + grid + " 0 1\n";
+    for (const char* k : {"Delete", "Delete ctrl", "F2", "Delete", "Delete ctrl", "Escape"})
+      steps += "key " + grid + " " + k + "\n";
+  }
+  steps += "menu mnuAvisos\ncell dbgMsgAviso 0 0\nrefused key dbgMsgAviso Delete\nkey dbgMsgAviso Escape\n";
+  for (int run = 0; run < 3; ++run) EXPECT_EQ(programFailures(steps), std::vector<std::string>{}) << run;
 }
 
 TEST(ScriptParser, MalformedLinesNameTheirLine) {
