@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <dlfcn.h>
 #include <map>
 
 #include "core/errors.h"
@@ -18,37 +19,22 @@
 #include "forms/menu.h"
 #include "forms/pagecontrol.h"
 #include "forms/radiogroup.h"
+#include "forms/resource/class_registry.h"
 #include "forms/resource/data_components.h"
 #include "forms/scripted_services.h"
 #include "host/context.h"
 #include "host/search_service.h"
 #include "net/net_connection.h"
+#include "step_words.h"
 
 namespace pp::script {
 namespace {
-
-[[noreturn]] void stepFailed(const std::string& text) { throw StepFailed(text); }
-
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return s;
-}
 
 bool truthy(const std::string& v) {
   const std::string l = lower(v);
   if (l == "s" || l == "sim" || l == "true" || l == "yes" || l == "1") return true;
   if (l == "n" || l == "nao" || l == "não" || l == "false" || l == "no" || l == "0") return false;
   stepFailed("valor lógico inválido '" + v + "'");
-}
-
-int toInt(const std::string& v) {
-  try {
-    std::size_t used = 0;
-    int n = std::stoi(v, &used, 0);
-    if (used == v.size()) return n;
-  } catch (const std::exception&) {
-  }
-  stepFailed("número inválido '" + v + "'");
 }
 
 Key keyByName(const std::string& name) {
@@ -94,13 +80,6 @@ ModalResult resultByName(const std::string& name) {
   stepFailed("botão desconhecido '" + name + "'");
 }
 
-template <class T>
-T& as(Component& c, const char* kind) {
-  auto* t = dynamic_cast<T*>(&c);
-  if (!t) stepFailed("'" + c.name() + "' não é " + kind);
-  return *t;
-}
-
 // An item given as its text, or as #N for its index; fails when absent.
 int itemIndex(const std::vector<std::string>& items, const std::string& arg, bool quoted) {
   if (!quoted && arg.size() > 1 && arg[0] == '#') return toInt(arg.substr(1));
@@ -144,8 +123,12 @@ std::vector<Failure> ScenarioRunner::run(const std::vector<Step>& steps, const s
   failures_.clear();
   errorsSeen_ = env_.services->errors().errors.size();
   errorLine_ = 0;
+  for (auto& queued : queuedAnswers_) queued.clear();
+  sessions_.assign(1, Session{"A", {}, nullptr, {}, nullptr});
+  session_ = 0;
   runUntil(nullptr);
   reportUnexpectedErrors();
+  reportUnusedAnswers(true);
   return failures_;
 }
 
@@ -178,13 +161,34 @@ void ScenarioRunner::reportUnexpectedErrors() {
   errorLine_ = 0;
 }
 
+// An answer is queued for the dialog of the next action: one still queued
+// when the action after it starts (or when the script ends) answered no
+// dialog, and is taken off the queue so that it answers no later one.
+void ScenarioRunner::reportUnusedAnswers(bool scriptEnds) {
+  auto check = [&](auto& queue, std::vector<QueuedAnswer>& lines) {
+    // Dialogs take answers from the front.
+    lines.erase(lines.begin(), lines.end() - std::ptrdiff_t(std::min(lines.size(), queue.size())));
+    while (!lines.empty() && (scriptEnds || lines.front().throughAction)) {
+      fail(lines.front().line, "resposta não usada: " + lines.front().step);
+      lines.erase(lines.begin());
+      queue.pop_front();
+    }
+    for (QueuedAnswer& a : lines) a.throughAction = true;
+  };
+  check(env_.services->messages().answers, queuedAnswers_[0]);
+  check(env_.services->colors().answers, queuedAnswers_[1]);
+  check(env_.services->directories().answers, queuedAnswers_[2]);
+}
+
 Component& ScenarioRunner::find(const std::string& name) {
-  // The form taking input first, then every other form, then the forms.
-  if (Form* f = Input::inputForm()) {
+  // The form taking input first, then every other form of the operator.
+  adoptNewForms();
+  const std::vector<Form*> forms = sessionForms();
+  if (Form* f = Input::inputForm(); f && std::find(forms.begin(), forms.end(), f) != forms.end()) {
     if (sameName(f->name(), name)) return *f;
     if (Component* c = findIn(*f, name)) return *c;
   }
-  for (Form* f : env_.app->forms()) {
+  for (Form* f : forms) {
     if (sameName(f->name(), name)) return *f;
     if (Component* c = findIn(*f, name)) return *c;
   }
@@ -193,7 +197,11 @@ Component& ScenarioRunner::find(const std::string& name) {
 
 void ScenarioRunner::runStep(const Step& s) {
   const auto& errors = env_.services->errors().errors;
-  if (isAction(s.verb)) reportUnexpectedErrors();
+  if (isAction(s.verb)) {
+    reportUnexpectedErrors();
+    reportUnusedAnswers(false);
+    busySeen_ = env_.services->busy().log.size();
+  }
   try {
     const std::size_t errorsBefore = errors.size();
     if (isAction(s.verb)) {
@@ -203,7 +211,8 @@ void ScenarioRunner::runStep(const Step& s) {
       // refused (a dropped key, a focus move refused, a disabled control,
       // a handler that stopped silently).
       const bool refused = !accepted && env_.services->errors().errors.size() == errorsBefore;
-      if (refused && !s.expectRefused) stepFailed("a ação foi recusada: " + describe(s));
+      if (refused && !s.expectRefused)
+        stepFailed("a ação foi recusada: " + describe(s) + " (" + Input::refusalText(Input::lastRefusal()) + ")");
       if (!refused && s.expectRefused) stepFailed("esperada a recusa, a ação foi aceita: " + describe(s));
     } else if (s.verb == "context") {
       doContext(s);
@@ -215,6 +224,8 @@ void ScenarioRunner::runStep(const Step& s) {
       doSearch(s);
     } else if (s.verb == "expect") {
       doExpect(s);
+    } else if (s.verb == "session") {
+      doSession(s);
     } else if (s.verb == "clear") {
       if (lower(s.args[0]) != "calls") stepFailed("use: clear calls");
       harvestCalls();
@@ -226,6 +237,7 @@ void ScenarioRunner::runStep(const Step& s) {
     fail(s.line, std::string("o passo falhou: ") + e.what());
   }
   if (errors.size() > errorsSeen_ && errorLine_ == 0) errorLine_ = s.line;
+  adoptNewForms();
   harvestCalls();
   env_.app->processReleases();
   if (env_.afterStep) env_.afterStep();
@@ -235,6 +247,7 @@ bool ScenarioRunner::doAction(const Step& s) {
   const auto& a = s.args;
   const std::string& v = s.verb;
   if (v == "open") return doOpen(s);
+  if (v == "activate") return doActivate(s);
   if (v == "close") return Input::closeForm(a.empty() ? inputFormOrFail() : as<Form>(find(a[0]), "um formulário"));
   if (v == "focus") return Input::focus(control(a[0]));
   if (v == "type" && a.size() == 1) return Input::typeText(a[0]);
@@ -267,7 +280,7 @@ bool ScenarioRunner::doAction(const Step& s) {
   }
   if (v == "cell") {
     auto& grid = as<DBGrid>(find(a[0]), "uma grade");
-    const int row = lower(a[1]) == "current" ? grid.row() : toInt(a[1]);
+    const int row = lower(a[1]) == "current" ? grid.row() : rowOfRecord(grid, toInt(a[1]));
     if (std::isdigit(static_cast<unsigned char>(a[2][0]))) return Input::moveToCell(grid, row, toInt(a[2]));
     return Input::moveToCell(grid, row, a[2]);
   }
@@ -299,7 +312,7 @@ void ScenarioRunner::harvestCalls() {
   std::vector<TNetConnection*> nets;
   for (Form* f : env_.app->forms()) collectConnections(*f, nets);
   for (TNetConnection* n : nets) {
-    calls_.insert(calls_.end(), n->callLog().begin(), n->callLog().end());
+    for (std::size_t i = 0; i < n->callLog().size(); ++i) calls_.push_back({n->callLog()[i], n->callArguments()[i]});
     n->clearCallLog();
   }
 }
@@ -343,7 +356,8 @@ bool ScenarioRunner::doOpen(const Step& s) {
 }
 
 void* ScenarioRunner::entryPoint(const char* symbol) const {
-  void* entry = env_.entryPoint ? env_.entryPoint(symbol) : nullptr;
+  void* own = sessions_.empty() ? nullptr : sessions_[session_].module;
+  void* entry = own ? dlsym(own, symbol) : env_.entryPoint ? env_.entryPoint(symbol) : nullptr;
   if (!entry) stepFailed(std::string("o módulo não exporta ") + symbol);
   return entry;
 }
@@ -366,13 +380,16 @@ void ScenarioRunner::doAnswer(const Step& s) {
       if (!c) stepFailed("cor inválida: " + a[1]);
       Input::answerNextColor(*c);
     }
+    queuedAnswers_[1].push_back({s.line, describe(s), false});
   } else if (kind == "directory" || kind == "diretorio") {
     if (a.size() < 2) stepFailed("answer directory precisa de um caminho ou cancel");
     if (!s.quoted[1] && lower(a[1]) == "cancel") Input::answerNextDirectory("", false);
     else Input::answerNextDirectory(a[1]);
+    queuedAnswers_[2].push_back({s.line, describe(s), false});
   } else {
     if (a.size() != 1) stepFailed("answer BOTÃO não leva outros argumentos");
     Input::answerNext(resultByName(a[0]));
+    queuedAnswers_[0].push_back({s.line, describe(s), false});
   }
 }
 
@@ -386,116 +403,18 @@ void ScenarioRunner::doSearch(const Step& s) {
   else stepFailed("use: search key K | search row N | search cancel | search mark K...");
 }
 
-void ScenarioRunner::doExpect(const Step& s) {
-  const auto& a = s.args;
-  const std::string kind = lower(a[0]);
-  const auto& errors = env_.services->errors().errors;
-  if (kind == "error" && a.size() == 2) {
-    // The last error is the one checked; any shown before it went unchecked.
-    const std::size_t seen = errorsSeen_;
-    errorsSeen_ = errors.size();
-    errorLine_ = 0;
-    if (errors.size() == seen) stepFailed("esperado o erro \"" + a[1] + "\", nenhum erro mostrado");
-    for (std::size_t i = seen; i + 1 < errors.size(); ++i) fail(s.line, "erro não esperado: \"" + errors[i] + "\"");
-    if (errors.back() != a[1]) stepFailed("esperado o erro \"" + a[1] + "\", mostrado \"" + errors.back() + "\"");
-  } else if (kind == "no" && a.size() == 2 && lower(a[1]) == "error") {
-    const std::size_t seen = errorsSeen_;
-    errorsSeen_ = errors.size();
-    errorLine_ = 0;
-    if (errors.size() > seen) stepFailed("nenhum erro esperado, mostrado \"" + errors.back() + "\"");
-  } else if ((kind == "called" && a.size() == 2) || (kind == "not" && a.size() == 3 && lower(a[1]) == "called")) {
-    const std::string& method = a.back();
-    harvestCalls();
-    const bool found = std::any_of(calls_.begin(), calls_.end(), [&](const std::string& m) { return sameName(m, method); });
-    if (kind == "called" && !found) {
-      std::string made;
-      for (const std::string& m : calls_) made += (made.empty() ? "" : ", ") + m;
-      stepFailed("o servidor não foi chamado com " + method + " (chamadas: " + (made.empty() ? "nenhuma" : made) + ")");
-    }
-    if (kind == "not" && found) stepFailed("o servidor foi chamado com " + method);
-  } else if ((kind == "row" && a.size() == 2) || (kind == "no" && a.size() == 3 && lower(a[1]) == "row")) {
-    const db::ResultSet rs = database().query(a.back());
-    if (kind == "row" && rs.rows.empty()) stepFailed("nenhuma linha para: " + a.back());
-    if (kind == "no" && !rs.rows.empty()) stepFailed(std::to_string(rs.rows.size()) + " linha(s) para: " + a.back());
-  } else if (kind == "dialog" && a.size() == 2) {
-    const auto& asked = env_.services->messages().asked;
-    if (asked.empty()) stepFailed("esperada a mensagem \"" + a[1] + "\", nenhuma mostrada");
-    if (asked.back().text != a[1]) stepFailed("esperada a mensagem \"" + a[1] + "\", mostrada \"" + asked.back().text + "\"");
-  } else if (a.size() == 3 && a[1] == "=") {
-    expectProperty(s);
-  } else {
-    stepFailed("expectativa não reconhecida");
-  }
-}
-
-void ScenarioRunner::expectProperty(const Step& s) {
-  const std::string& target = s.args[0];
-  const std::string& wanted = s.args[2];
-  const auto dot = target.rfind('.');
-  if (dot == std::string::npos) stepFailed("use COMPONENTE.Propriedade = valor");
-  Component& c = find(target.substr(0, dot));
-  const std::string property = target.substr(dot + 1);
-  const std::string p = lower(property);
-  std::string actual;
-  bool known = true;
-  if (auto* ds = dynamic_cast<DataSetComponent*>(&c)) {
-    ClientDataSet& set = ds->dataSet();
-    if (p == "state") actual = dataSetStateName(set.state());
-    else if (p == "recordcount") actual = std::to_string(set.recordCount());
-    else if (Field* f = set.findField(property)) actual = f->asString();
-    else known = false;
-  } else if (auto* item = dynamic_cast<MenuItem*>(&c)) {
-    if (p == "caption") actual = item->caption();
-    else if (p == "checked") actual = item->checked() ? "True" : "False";
-    else if (p == "enabled") actual = item->enabled() ? "True" : "False";
-    else if (p == "visible") actual = item->visible() ? "True" : "False";
-    else known = false;
-  } else if (auto* ctl = dynamic_cast<Control*>(&c)) {
-    if (p == "text" || p == "caption") actual = ctl->text();
-    else if (p == "enabled") actual = ctl->enabled() ? "True" : "False";
-    else if (p == "visible") actual = ctl->visible() ? "True" : "False";
-    else if (p == "focused") actual = ctl->focused() ? "True" : "False";
-    else if (p == "color") actual = colorName(ctl->color());
-    else if (p.rfind("checked[", 0) == 0 && p.back() == ']') {
-      auto* list = dynamic_cast<CheckListBox*>(ctl);
-      const int index = toInt(p.substr(8, p.size() - 9));
-      if (list && (index < 0 || index >= list->count())) stepFailed("item fora da lista: " + target);
-      if (list) actual = list->checked(index) ? "True" : "False";
-      else known = false;
-    } else if (p == "checked") {
-      if (auto* cb = dynamic_cast<CheckBox*>(ctl)) actual = cb->checked() ? "True" : "False";
-      else if (auto* rb = dynamic_cast<RadioButton*>(ctl)) actual = rb->checked() ? "True" : "False";
-      else known = false;
-    } else if (p == "itemindex") {
-      if (auto* cb = dynamic_cast<ComboBox*>(ctl)) actual = std::to_string(cb->itemIndex());
-      else if (auto* rg = dynamic_cast<RadioGroup*>(ctl)) actual = std::to_string(rg->itemIndex());
-      else if (auto* cl = dynamic_cast<CheckListBox*>(ctl)) actual = std::to_string(cl->itemIndex());
-      else known = false;
-    } else if (p == "activepage") {
-      auto* pc = dynamic_cast<PageControl*>(ctl);
-      if (pc && pc->activePage()) actual = pc->activePage()->name();
-      else known = !!pc;
-    } else {
-      known = false;
-    }
-  } else {
-    known = false;
-  }
-  if (!known) stepFailed("propriedade desconhecida: " + target);
-  // Colours compare by value, whatever way each side names them.
-  if (p == "state") {
-    if (lower(actual) == lower(wanted)) return;
-  } else if (p == "color") {
-    auto want = colorFromName(wanted);
-    auto have = colorFromName(actual);
-    if (want && have && *want == *have) return;
-  } else if (actual == wanted) {
-    return;
-  } else if ((actual == "True" || actual == "False") && (lower(wanted) == "true" || lower(wanted) == "false") &&
-             lower(actual) == lower(wanted)) {
-    return;
-  }
-  stepFailed(target + ": esperado \"" + wanted + "\", obtido \"" + actual + "\"");
+// activate [FORM]: the form (default: the one taking input) is covered by
+// another window and brought back, or restored from minimised: it is
+// deactivated and activated again.
+bool ScenarioRunner::doActivate(const Step& s) {
+  Form& f = s.args.empty() ? inputFormOrFail() : as<Form>(find(s.args[0]), "um formulário");
+  if (!f.visible()) return Input::refuse(Refusal::Hidden);
+  return Input::perform(&f, [&] {
+    if (f.windowState() == WindowState::Minimized) f.setWindowState(WindowState::Normal);
+    env_.app->activate(nullptr);
+    env_.app->activate(&f);
+    return Refusal::None;
+  });
 }
 
 int reportRun(const std::string& path, std::size_t steps, const std::vector<Failure>& failures) {

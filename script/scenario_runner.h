@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/context.h"
 #include "script_parser.h"
 
 namespace pp {
@@ -53,8 +54,16 @@ struct ScenarioEnvironment {
   // The screen module's entry point by name ("CriaParamPla", "CriaExpParam");
   // throws StepFailed when the module cannot be had.
   std::function<void*(const char* symbol)> entryPoint;
+  // The screen module's file: each further operator ("session B") gets a
+  // copy of its own, so that the screens' own globals stay apart. Empty:
+  // one operator only.
+  std::string modulePath;
   // More forms "open NAME" shows (lower-case names).
   std::map<std::string, std::function<void(Application&)>> forms;
+  // The folder the screen keeps its files in ("expect file"); empty: the
+  // screen's own rule (PLAPARAM_DATA_DIR, XDG_DATA_HOME/plaparam,
+  // ~/.local/share/plaparam).
+  std::string dataFolder;
   // Called after every step (the host brings its windows up to date).
   std::function<void()> afterStep;
 };
@@ -84,6 +93,7 @@ class ScenarioRunner {
   void runStep(const Step& step);
   void fail(int line, const std::string& text);
   void reportUnexpectedErrors();
+  void reportUnusedAnswers(bool scriptEnds);
 
   void doContext(const Step& s);
   bool doAction(const Step& s);
@@ -107,7 +117,38 @@ class ScenarioRunner {
   std::size_t errorsSeen_ = 0;  // errors shown so far that a step accounted for
   int errorLine_ = 0;           // the step that showed the errors not yet checked
   std::vector<Failure> failures_;
-  std::vector<std::string> calls_;  // the methods the server was called with, oldest first
+  std::size_t busySeen_ = 0;  // the busy indicator's log before the last action
+  // The operators of the run, each with its host context, its screen
+  // module and the forms it opened; the first is the one a script starts
+  // as ("A").
+  struct Session {
+    std::string name;
+    host::HostContext context;  // kept while another operator acts
+    void* module = nullptr;     // null: the environment's module
+    std::vector<Form*> forms;
+    Form* active = nullptr;     // the form it had active when left
+  };
+  std::vector<Session> sessions_;
+  std::size_t session_ = 0;
+  void expectCalled(const Step& s);
+  void expectBusy(const Step& s);
+  void expectFile(const Step& s);
+  bool doActivate(const Step& s);
+  void doSession(const Step& s);
+  void adoptNewForms();
+  std::vector<Form*> sessionForms() const;
+  struct Call {
+    std::string method;
+    std::vector<std::string> arguments;  // as sent, as text
+  };
+  std::vector<Call> calls_;  // the server calls made, oldest first
+  // The answers queued for dialogs not yet used, oldest first, per queue.
+  struct QueuedAnswer {
+    int line;
+    std::string step;
+    bool throughAction;  // an action ran since it was queued
+  };
+  std::vector<QueuedAnswer> queuedAnswers_[3];
 };
 
 }  // namespace pp::script

@@ -23,8 +23,10 @@ const std::map<std::string, Arity>& verbs() {
   static const std::map<std::string, Arity> table = {
       {"context", {1, 16}},     // key=value ...
       {"sql", {1, 1}},          // "statement"
+      {"session", {1, 1}},      // operator name
       {"open", {1, 3}},         // PLA01900 | PLA01901 [code [name]]
       {"close", {0, 1}},        // [form]
+      {"activate", {0, 1}},     // [form]
       {"focus", {1, 1}},        // control
       {"type", {1, 2}},         // [control] "text"
       {"replace", {2, 2}},      // control "text"
@@ -42,7 +44,7 @@ const std::map<std::string, Arity>& verbs() {
       {"menu", {1, 1}},         // menu item
       {"answer", {1, 2}},       // button | value text | color n | directory path | cancel
       {"search", {1, 16}},      // key K | row N | cancel | mark K...
-      {"expect", {1, 16}},      // see the runner
+      {"expect", {1, 40}},      // see the runner
       {"clear", {1, 1}},        // calls
   };
   return table;
@@ -60,7 +62,7 @@ std::string lower(std::string s) {
 }  // namespace
 
 bool isAction(const std::string& verb) {
-  static const char* const actions[] = {"open",  "close", "focus", "type",  "replace",    "key",
+  static const char* const actions[] = {"open",  "close", "activate", "focus", "type",  "replace",    "key",
                                         "press", "click", "dblclick", "pick", "toggle",    "tab",
                                         "cell",  "title", "edit",  "editbutton", "menu"};
   return std::any_of(std::begin(actions), std::end(actions), [&](const char* a) { return verb == a; });

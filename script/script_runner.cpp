@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -45,6 +46,7 @@ ScriptRunner::~ScriptRunner() {
   database_.reset();
   host::setContext({});
   server_.reset();
+  if (ownDataFolder_) unsetenv("PLAPARAM_DATA_DIR");
   if (!databasePath_.empty() && options_.workDir.empty()) {
     std::error_code ec;
     fs::remove_all(fs::path(databasePath_).parent_path(), ec);
@@ -59,6 +61,13 @@ void ScriptRunner::setUp() {
   server_ = std::make_unique<server::EmbeddedServer>(databasePath_, "script");
   database_ = std::shared_ptr<db::Connection>(db::Connection::open(databasePath_));
   if (options_.fixture.empty()) server::seedDemo(*database_, server::DemoScale::small());
+
+  // The screen's files (its local directory list) go into the run's folder,
+  // not the user's, unless the caller chose a folder.
+  if (const char* d = std::getenv("PLAPARAM_DATA_DIR"); !d || !*d) {
+    setenv("PLAPARAM_DATA_DIR", (fs::path(folder) / "dados").c_str(), 1);
+    ownDataFolder_ = true;
+  }
 
   host::HostContext ctx;
   ctx.webUrl = server_->host();
@@ -79,6 +88,7 @@ void ScriptRunner::setUp() {
   env.search = search_.get();
   env.database = database_;
   env.entryPoint = [this](const char* symbol) { return entryPoint(symbol); };
+  env.modulePath = modulePath();
   env.forms = options_.forms;
   scenario_ = std::make_unique<ScenarioRunner>(std::move(env));
   scenario_->log = [this](const std::string& line) {
@@ -88,10 +98,16 @@ void ScriptRunner::setUp() {
   app_->setModalLoop([this](Form& form) { scenario_->runModal(form); });
 }
 
+std::string ScriptRunner::modulePath() const {
+  return options_.module.empty() ? std::string(PLAPARAM_SCRIPT_MODULE) : options_.module;
+}
+
 void* ScriptRunner::entryPoint(const char* symbol) {
   if (!module_) {
-    const std::string path = options_.module.empty() ? std::string(PLAPARAM_SCRIPT_MODULE) : options_.module;
-    module_ = path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    const std::string path = modulePath();
+    // Local: another operator's copy of the module must not bind to this
+    // one's globals.
+    module_ = path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module_) {
       const char* why = dlerror();
       throw StepFailed("o módulo de telas não pôde ser carregado: " + (path.empty() ? std::string("(sem caminho)") : path) +

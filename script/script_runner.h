@@ -40,9 +40,11 @@ class ScriptRunner {
  private:
   void setUp();
   void* entryPoint(const char* symbol);
+  std::string modulePath() const;
 
   RunnerOptions options_;
   std::string databasePath_;
+  bool ownDataFolder_ = false;  // PLAPARAM_DATA_DIR set for this run
   std::unique_ptr<server::EmbeddedServer> server_;
   std::shared_ptr<db::Connection> database_;
   std::unique_ptr<Application> app_;

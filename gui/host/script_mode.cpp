@@ -45,6 +45,7 @@ int runScript(MainWindow& window, ModuleLoader& module, const HostOptions& optio
     if (name == "CriaExpParam") return reinterpret_cast<void*>(module.criaExpParam());
     return nullptr;
   };
+  env.modulePath = module.fileName().toStdString();  // another operator loads a copy
   env.afterStep = [&window] {
     window.actionDone();
     QApplication::processEvents();

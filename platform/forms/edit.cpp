@@ -135,6 +135,8 @@ bool Edit::insertPlain(const std::u32string& s) {
       ins.resize(room);
       // Never keep half a line break.
       if (!ins.empty() && ins.back() == U'\r') ins.pop_back();
+      // What does not fit is dropped: the form hears of the refused key.
+      if (Form* f = form()) f->refuseKey();
     }
   }
   if (ins.empty()) return false;

@@ -259,7 +259,10 @@ bool Form::keyPress(char32_t ch) {
 
 bool Form::pressKey(Key key, ShiftState shift) {
   const char32_t ch = charForKey(key, shift);
-  if (!keyDown(key, shift) || ch == 0) return true;
+  // A key without a character (Delete) is refused like a typed one when the
+  // control refused it (a read-only field).
+  const unsigned refused = refusedKeys_;
+  if (!keyDown(key, shift) || ch == 0) return refusedKeys_ == refused;
   return keyPress(ch);
 }
 

@@ -8,7 +8,14 @@
 // when it raised or was refused (a disabled or invisible control, a form
 // behind a modal one, an item out of range, a key not typed: one the
 // control refused such as a letter in a masked edit's digit or in a
-// numeric field, or one its OnKeyPress dropped), refusals showing nothing.
+// numeric field, one that did not fit its maximum length, or one its
+// OnKeyPress dropped), refusals showing nothing. lastRefusal() says why the
+// last action answered false.
+//
+// A focus move that a handler carried on (the control's OnEnter passing the
+// focus to another control) is carried out; one the focused control kept
+// (its OnExit putting the focus back) is refused.
+#include <functional>
 #include <string>
 
 #include "forms/color.h"
@@ -26,8 +33,30 @@ class TabSheet;
 class MenuItem;
 class DBGrid;
 
+// Why an action answered false.
+enum class Refusal {
+  None,         // carried out
+  Error,        // a handler raised an error, shown by the host
+  Unreachable,  // its form is behind a modal form
+  Hidden,       // the control is not showing
+  Disabled,     // the control is disabled
+  NoFocus,      // the control does not take the focus
+  FocusKept,    // the focused control kept the focus
+  FocusMoved,   // a handler sent the focus to another control
+  OutOfRange,   // no such item, cell or column
+  KeyDropped,   // the control dropped a key
+  ReadOnly,     // the cell may not be edited
+  Vetoed,       // OnChanging or OnCloseQuery said no
+  Aborted,      // a handler stopped silently (Abort)
+};
+
 class Input {
  public:
+  // Why the last action answered false (None when it was carried out).
+  static Refusal lastRefusal();
+  // The reason as the user reads it ("controle desabilitado").
+  static std::string refusalText(Refusal why);
+
   // Gives `c` the focus, as a click on it does.
   static bool focus(Control& c);
   // Focuses `c` (unless focused) and types `text` at the caret, one key
@@ -74,8 +103,9 @@ class Input {
   static void answerNextDirectory(const std::string& directory, bool accept = true);
 
   // --- grid actions (defined with the grid).
-  // Clicks the cell at record `row` (0-based position in the data set) and
-  // column `column` (0-based index in the grid's columns).
+  // Clicks the cell at grid row `row` (0-based: the records in their
+  // order, a row being inserted shown at its place, the later records one
+  // row down) and column `column` (0-based index in the grid's columns).
   static bool moveToCell(DBGrid& grid, int row, int column);
   static bool moveToCell(DBGrid& grid, int row, const std::string& fieldName);
   // Clicks the title of a column (false when the grid could not take the
@@ -93,6 +123,19 @@ class Input {
   // Whether `c` may receive user input now (its form is not behind a
   // modal form).
   static bool reachable(const Control& c);
+
+  // --- for the actions defined with their controls.
+  // Why `c` takes no user action now (None: it does).
+  static Refusal unusable(const Control& c);
+  // Answers false for `why`.
+  static bool refuse(Refusal why);
+  // Runs `action` as a user action of form `f` (null: of no form): true
+  // when it answered None and raised nothing.
+  static bool perform(const Form* f, const std::function<Refusal()>& action);
+  // Gives `c` the focus as a click does: None when it has it; FocusKept
+  // when the focused control kept it, FocusMoved when a handler passed it
+  // on.
+  static Refusal clickFocus(WinControl& c);
 };
 
 }  // namespace pp

@@ -69,7 +69,8 @@ void registerHostClasses(resource::ClassRegistry& r) {
       .prop("ServerName", [](TNetConnection& n, const resource::Value& v) { n.setServerName(v.asString()); })
       .prop("Host", [](TNetConnection& n, const resource::Value& v) { n.setHost(v.asString()); })
       .prop("Port", [](TNetConnection& n, const resource::Value& v) { n.setPort(v.asInt32()); })
-      .prop("ThrowException", [](TNetConnection& n, const resource::Value& v) { n.setThrowException(v.asBool()); });
+      .prop("ThrowException", [](TNetConnection& n, const resource::Value& v) { n.setThrowException(v.asBool()); })
+      .get("Connected", [](const TNetConnection& n) { return std::string(n.connected() ? "True" : "False"); });
   defineQuery(r);
 }
 

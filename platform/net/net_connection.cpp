@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/errors.h"
+#include "core/json_codec.h"
 #include "net/rpc_message.h"
 
 namespace pp {
@@ -115,6 +116,9 @@ Variant TNetConnection::fail(const std::string& text) const {
 
 Variant TNetConnection::invoke(const std::string& method, VariantArray& args) {
   callLog_.push_back(method);
+  std::vector<std::string>& sent = callArguments_.emplace_back();
+  for (const Variant& a : args)
+    sent.push_back(a.kind() == Variant::Kind::Array || a.isPacket() ? variantToJson(a).dump() : a.toString());
   setConnected(true);
   std::string body;
   try {

@@ -70,7 +70,13 @@ class TNetConnection : public Component {
 
   // The names of the methods called, oldest first (for tests and scripts).
   const std::vector<std::string>& callLog() const { return callLog_; }
-  void clearCallLog() { callLog_.clear(); }
+  // The arguments each of those calls sent, as text: a text as itself,
+  // numbers in decimal, lists and data packets as they travel (JSON).
+  const std::vector<std::vector<std::string>>& callArguments() const { return callArguments_; }
+  void clearCallLog() {
+    callLog_.clear();
+    callArguments_.clear();
+  }
 
   // "SERVER em HOST:PORT", as error messages name it.
   std::string address() const;
@@ -92,6 +98,7 @@ class TNetConnection : public Component {
   std::int64_t nextId_ = 1;
   std::unique_ptr<net::Transport> transport_;
   std::vector<std::string> callLog_;
+  std::vector<std::vector<std::string>> callArguments_;
   AppServer appServer_{*this};
 };
 

@@ -158,7 +158,8 @@ TEST(Focus, AHandlerThatMovesTheFocusEndsTheInterruptedChain) {
     t.log.add("enter:pnlB");
     t.edit3.setFocus();
   };
-  EXPECT_FALSE(Input::focus(t.edit2));  // no error, but edit2 did not get the focus
+  // Carried out: the screen passed the focus on, as it meant to.
+  EXPECT_TRUE(Input::focus(t.edit2));
   EXPECT_TRUE(t.errors().empty());
   EXPECT_EQ(t.log.take(),
             "exit:edit1;exit:pnlA;enter:pnlB;exit:pnlB;enter:pnlA;enter:grbInner;enter:edit3");
@@ -222,9 +223,21 @@ TEST(Focus, AnExitHandlerRedirectingTheFocusDoesNotRunItsOwnExitAgain) {
     t.log.add("exit:edit1");
     t.edit3.setFocus();
   };
-  EXPECT_FALSE(Input::focus(t.edit2));
+  EXPECT_TRUE(Input::focus(t.edit2));  // the focus left edit1: carried out
   EXPECT_EQ(t.log.take(), "exit:edit1;enter:grbInner;enter:edit3");
   EXPECT_TRUE(t.edit3.focused());
+}
+
+// An exit handler that keeps the focus (a rule putting it back, silently)
+// refuses the move, and says so.
+TEST(Focus, AnExitHandlerKeepingTheFocusRefusesTheMove) {
+  FocusTree t;
+  ASSERT_TRUE(Input::focus(t.edit1));
+  t.edit1.onExit = [&](Control&) { t.edit1.setFocus(); };
+  EXPECT_FALSE(Input::focus(t.edit2));
+  EXPECT_EQ(Input::lastRefusal(), Refusal::FocusKept);
+  EXPECT_TRUE(t.edit1.focused());
+  EXPECT_TRUE(t.errors().empty());
 }
 
 TEST(Focus, HidingOrDisablingTheFocusedControlMovesTheFocusOnInTabOrder) {

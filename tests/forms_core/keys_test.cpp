@@ -118,9 +118,20 @@ TEST(Keys, MaximumLengthCaseAndReadOnlyLimitWhatTypingChanges) {
   t.edit.onChange = nullptr;
   t.edit.setMaxLength(4);
   t.edit.setCharCase(CharCase::Upper);
-  Input::type(t.edit, "ação1");
+  EXPECT_FALSE(Input::type(t.edit, "ação1"));  // the "1" is dropped: refused
   EXPECT_EQ(t.edit.text(), "AÇÃO");
+  EXPECT_FALSE(Input::type(t.edit, "2"));
+  EXPECT_EQ(t.edit.text(), "AÇÃO");
+  EXPECT_TRUE(Input::key(t.edit, keys::backspace));
+  EXPECT_TRUE(Input::type(t.edit, "o"));
   t.edit.setReadOnly(true);
+  // Keys with and without a character are refused alike, every time.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(Input::key(t.edit, keys::del));
+    EXPECT_FALSE(Input::key(t.edit, keys::del, ShiftState::withCtrl()));
+    EXPECT_FALSE(Input::key(t.edit, keys::backspace));
+  }
+  EXPECT_TRUE(Input::key(t.edit, keys::home));  // moving the caret is no change
   Input::replaceText(t.edit, "zz");
   EXPECT_EQ(t.edit.text(), "AÇÃO");
   EXPECT_TRUE(t.edit.modified());
@@ -161,7 +172,7 @@ TEST(Keys, AMemoTakesExactlyItsMaximumLengthLineBreaksIncluded) {
   memo.setMaxLength(10);
   Input::type(memo, "abcd\nefgh");  // 4 + CR LF + 4 = 10
   EXPECT_EQ(utf8Length(memo.text()), 10u);
-  Input::type(memo, "x");
+  EXPECT_FALSE(Input::type(memo, "x"));  // the 11th character is refused
   EXPECT_EQ(memo.text(), "abcd\r\nefgh");
   Input::key(memo, keys::backspace);
   Input::key(memo, keys::backspace);
@@ -169,7 +180,7 @@ TEST(Keys, AMemoTakesExactlyItsMaximumLengthLineBreaksIncluded) {
   Input::key(memo, keys::backspace);
   Input::key(memo, keys::backspace);  // the line break goes as one
   EXPECT_EQ(memo.text(), "abcd");
-  Input::type(memo, "123456\n");  // the break does not fit: never half of it
+  EXPECT_FALSE(Input::type(memo, "123456\n"));  // the break does not fit: never half of it
   EXPECT_EQ(memo.text(), "abcd123456");
 }
 

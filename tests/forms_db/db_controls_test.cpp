@@ -22,7 +22,8 @@ TEST_F(DbControls, TypingStartsAnEditAndLeavingWritesBack) {
   EXPECT_EQ(setTexts, 0);
   EXPECT_EQ(form.cdsItem->state(), DataSetState::Browse);
 
-  ASSERT_TRUE(Input::replaceText(*form.dbeNome, "Arroz integral com feijão"));  // the field holds 20
+  // The field holds 20: the characters that do not fit are dropped, refused.
+  EXPECT_FALSE(Input::replaceText(*form.dbeNome, "Arroz integral com feijão"));
   EXPECT_EQ(form.dbeNome->text(), "Arroz integral com f");
   ASSERT_TRUE(Input::replaceText(*form.dbeNome, "Arroz integral"));
   EXPECT_EQ(form.cdsItem->state(), DataSetState::Edit);  // AutoEdit

@@ -68,6 +68,8 @@ TEST_F(NetConnectionTest, CallsMethodsByNameAndUpdatesByReferenceArguments) {
   EXPECT_EQ(args[1], Variant("M"));
   EXPECT_TRUE(c.appServer().call("getsinasafra").isPacket());
   EXPECT_EQ(c.callLog(), (std::vector<std::string>{"GetServico", "getsinasafra"}));
+  // What each call sent, as it was sent (the by-reference answer came later).
+  EXPECT_EQ(c.callArguments(), (std::vector<std::vector<std::string>>{{"0004", "M"}, {}}));
 }
 
 TEST_F(NetConnectionTest, AnswersTheErrorTextUnlessItMustRaise) {

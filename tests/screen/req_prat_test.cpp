@@ -165,7 +165,9 @@ TEST_F(ReqPrat, TypingANameStartsTheEditAndAChangedCodeClearsItsName) {
   TfrmParamPla& f = abre();
   EXPECT_EQ(f.edtTPConsFix->text(), "Prato Principal");
   ASSERT_EQ(f.cdsParamPlaneja->state(), DataSetState::Browse);
-  ASSERT_TRUE(Input::type(*f.edtTPConsFix, "!"));
+  // The name fills its 15 characters: the key is dropped (refused), yet
+  // typing started the edit.
+  EXPECT_FALSE(Input::type(*f.edtTPConsFix, "!"));
   EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Edit);
   EXPECT_TRUE(f.sbtConfirmar->enabled());
   ASSERT_TRUE(cancela());

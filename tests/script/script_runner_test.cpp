@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -101,6 +102,33 @@ std::vector<std::string> programFailures(const std::string& text) {
   return lines;
 }
 
+// The examples the documentation presents as failing (```pps-fails) report
+// exactly the failure lines of the ```failures block that follows each.
+TEST(ScriptRunner, DocumentedFailingExamplesReportTheirFailures) {
+  std::ifstream in(std::string(PLAPARAM_DOCS_DIR) + "/scenarios.md");
+  std::stringstream doc;
+  doc << in.rdbuf();
+  const std::string text = doc.str();
+  auto block = [&text](const std::string& fence, std::size_t from, std::size_t& end) {
+    const std::size_t at = text.find("```" + fence + "\n", from);
+    if (at == std::string::npos) return std::string();
+    const std::size_t start = at + fence.size() + 4;
+    end = text.find("```", start);
+    return text.substr(start, end - start);
+  };
+  int examples = 0;
+  std::size_t end = 0;
+  for (std::string script = block("pps-fails", 0, end); !script.empty(); script = block("pps-fails", end, end)) {
+    std::stringstream listed(block("failures", end, end));
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(listed, line);) expected.push_back(line);
+    ++examples;
+    EXPECT_FALSE(expected.empty()) << "example " << examples << " lists no failures";
+    EXPECT_EQ(programFailures(script), expected) << script;
+  }
+  EXPECT_GE(examples, 1);
+}
+
 // Every error the screen shows must be the one a step provoked: one left
 // unchecked fails the line that showed it, also at the end of the script,
 // and "expect error" checks the last one with any before it reported.
@@ -116,6 +144,36 @@ TEST(ScriptRunner, AnErrorNoStepCheckedFailsItsLine) {
       {"focus dbeCdNutriente1\nexpect medCdFilial.Focused = True\n", {"5: erro não esperado: " + unknown}},
   };
   for (const auto& [steps, failures] : cases) EXPECT_EQ(programFailures(opening + steps), failures) << steps;
+}
+
+// A focus move a handler of the screen carries on is carried out: focusing
+// the page control of page "Filial" sends the focus to the tab's message,
+// and a tab clicked while the branch code has the focus loads the branch
+// as the code is left, then changes the tab.
+TEST(ScriptRunner, AFocusMoveTheScreenCarriesOnIsCarriedOut) {
+  const std::string opening = "context branch=0004 module=43\nopen PLA01900\ntab pgcPadrao tshFilial\n";
+  const std::vector<std::string> cases = {
+      "focus dbeCdNutriente1\nmenu mnuMsgDiario\nfocus medCdFilial\nfocus pgcPlanejFili\n"
+      "expect dbmCardaDia.Focused = True\n",
+      "menu mnuElaboraCard\nreplace medCdFilial \"0006\"\ntab pgcPlanejFili tshDia\n"
+      "expect cdsParamPlaneja.CDFILIAL = \"0006\"\nexpect pgcPlanejFili.ActivePage = tshDia\n",
+  };
+  for (const std::string& steps : cases) EXPECT_EQ(programFailures(opening + steps), std::vector<std::string>{}) << steps;
+}
+
+// Keys without a character on the grids answer the same in every run: a
+// Delete the screen stops over a stored row's locked column is refused
+// (Abort), the others are carried out.
+TEST(ScriptRunner, KeysWithoutACharacterOnGridsAnswerAlikeInEveryRun) {
+  std::string steps = "context branch=0004 module=43\nopen PLA01900\n";
+  for (const char* tab : {"mnuCalNDPCAL dbgFatCalc", "mnuSafra dbgSinalizadores", "mnuAvaliacaoVet dbgAvaliacaoVet"}) {
+    const std::string menu(tab, std::strchr(tab, ' ')), grid(std::strchr(tab, ' ') + 1);
+    steps += "menu " + menu + "\ncell " + grid + " 0 1\n";
+    for (const char* k : {"Delete", "Delete ctrl", "F2", "Delete", "Delete ctrl", "Escape"})
+      steps += "key " + grid + " " + k + "\n";
+  }
+  steps += "menu mnuAvisos\ncell dbgMsgAviso 0 0\nrefused key dbgMsgAviso Delete\nkey dbgMsgAviso Escape\n";
+  for (int run = 0; run < 3; ++run) EXPECT_EQ(programFailures(steps), std::vector<std::string>{}) << run;
 }
 
 TEST(ScriptParser, MalformedLinesNameTheirLine) {

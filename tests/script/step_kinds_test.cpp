@@ -15,6 +15,7 @@
 #include "forms/form.h"
 #include "forms/grid/dbgrid.h"
 #include "forms/menu.h"
+#include "forms/pagecontrol.h"
 #include "forms/resource/data_components.h"
 #include "forms/resource/loader.h"
 #include "forms/services.h"
@@ -72,6 +73,13 @@ const char* const kForm = R"(object frmPassos: TForm
     Width = 100
     Height = 21
     Enabled = False
+  end
+  object edtOculto: TEdit
+    Left = 120
+    Top = 36
+    Width = 100
+    Height = 21
+    Visible = False
   end
   object rdgRefeicao: TRadioGroup
     Top = 64
@@ -190,12 +198,15 @@ void openStepsForm(Application& app) {
       }
     }
   };
+  child<PageControl>(f, "pgcAbas").onChanging = [&codigo](Control&, bool& allow) { allow = codigo.text() != "fixo"; };
   child<Control>(f, "btnAcao").onDblClick = [&nome](Control&) { nome.setText("duplo"); };
   child<MenuItem>(f, "mniLimpar").onClick = [&nome](MenuItem&) { nome.setText("limpo"); };
   child<CheckListBox>(f, "cklDias").onClickCheck = [&nome](Control&) { nome.setText("marcado"); };
   auto& grid = child<DBGrid>(f, "dbgItem");
   grid.onTitleClick = [&nome](Column& c) { nome.setText("título " + c.fieldName()); };
   grid.onEditButtonClick = [&nome](Control&) { nome.setText("reticências"); };
+  // Each activation counts in the form's tag.
+  f.onActivate = [](Form& form) { form.setTag(form.tag() + 1); };
   // Closing frees it: its server calls must stay known to the script.
   f.onClose = [](Form&, CloseAction& action) { action = CloseAction::Free; };
   f.showForm();
@@ -247,6 +258,12 @@ TEST(ScriptSteps, EachKindReachesItsAction) {
       {"refused focus", "refused focus edtBloqueado"},
       {"refused handler", "type edtCodigo \"parar\"\nrefused click btnAcao\nexpect no error"},
       {"close", "type edtCodigo \"servidor\"\nclick btnAcao\nclose frmPassos\nexpect called GetPesqFaixa"},
+      {"expect called with", "type edtCodigo \"servidor\"\nclick btnAcao\nclick btnAcao\n"
+                             "expect called GetPesqFaixa 2 times with \"1\"\nexpect not called GetPesqFaixa with \"2\""},
+      {"activate", "expect frmPassos.Tag = 1\nactivate\nexpect frmPassos.Tag = 2"},
+      {"published properties", "expect edtCodigo.Left = 8\nexpect edtOculto.Visible = False\nexpect cbbCusto.Items = "
+                               "\"Custo médio\\nÚltimo custo\"\n"
+                               "cell dbgItem 1 NMITEM\nexpect dbgItem.SelectedIndex = 1\nexpect dbgItem.Cells[1,1] = \"Batata\""},
   };
   for (const auto& [name, text] : cases) {
     for (const auto& f : run(text)) ADD_FAILURE() << name << ": line " << f.line - 1 << ": " << f.text;
@@ -266,7 +283,12 @@ TEST(ScriptSteps, ContextStepHandsTheTokenToTheServerConnections) {
 
 TEST(ScriptSteps, RefusalsAndTheirExpectationsAreReportedWithTheirLine) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"focus edtBloqueado", "a ação foi recusada: focus edtBloqueado"},
+      // The failure says why: each kind of refusal by its own text.
+      {"focus edtBloqueado", "a ação foi recusada: focus edtBloqueado (controle desabilitado)"},
+      {"type edtOculto \"x\"", "a ação foi recusada: type edtOculto \"x\" (controle oculto)"},
+      {"type edtCodigo \"fixo\"\ntab pgcAbas Dois", "a ação foi recusada: tab pgcAbas Dois (vetada pela tela)"},
+      {"type edtCodigo \"parar\"\nclick btnAcao", "a ação foi recusada: click btnAcao (interrompida pela tela (Abort))"},
+      {"pick rdgRefeicao #5", "a ação foi recusada: pick rdgRefeicao #5 (item inexistente)"},
       {"refused focus edtNome", "esperada a recusa, a ação foi aceita: focus edtNome"},
       {"pick cbbCusto \"Nenhum\"", "item não encontrado: Nenhum"},
       {"click btnNenhum", "componente não encontrado: btnNenhum"},
@@ -277,6 +299,25 @@ TEST(ScriptSteps, RefusalsAndTheirExpectationsAreReportedWithTheirLine) {
     ASSERT_EQ(failures.size(), 1u) << text;
     EXPECT_EQ(failures[0].line, 1 + int(std::count(text, text + std::strlen(text), '\n')) + 1) << text;
     EXPECT_EQ(failures[0].text, message);
+  }
+}
+
+// An answer no dialog used fails its own line when the action after the one
+// it was queued for starts, or when the script ends, and answers no later
+// dialog: the question below gets its default button, not the stale "No".
+TEST(ScriptSteps, AnAnswerNoDialogUsedFailsItsLine) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"answer No\nclick btnAcao\ntype edtCodigo \"pergunta\"\nclick btnAcao\nexpect edtNome.Text = \"sim\"",
+       {"2: resposta não usada: answer No"}},
+      {"type edtCodigo \"cor\"\nanswer color clRed\nanswer directory \"/srv\"\nclick btnAcao",
+       {"4: resposta não usada: answer directory \"/srv\""}},
+      {"answer Yes", {"2: resposta não usada: answer Yes"}},
+      {"type edtCodigo \"pergunta\"\nanswer No\nclick btnAcao\nexpect edtNome.Text = \"não\"", {}},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::vector<std::string> found;
+    for (const auto& f : run(text)) found.push_back(std::to_string(f.line) + ": " + f.text);
+    EXPECT_EQ(found, expected) << text;
   }
 }
 

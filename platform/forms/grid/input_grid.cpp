@@ -8,28 +8,16 @@ namespace pp {
 
 namespace {
 
-bool reachable(const DBGrid& grid) {
-  return Input::reachable(grid) && grid.effectiveEnabled() && grid.showing() && grid.canFocus();
-}
-
 // Runs a user action on the grid: refused (false, nothing shown) when the
 // user cannot reach it; the grid takes the focus first, as a click gives it,
 // and when it cannot (a focus rule sent it elsewhere) nothing happens.
-bool gridAction(DBGrid& grid, const std::function<void()>& action) {
-  if (!reachable(grid)) return false;
-  bool reached = false;
-  auto run = [&] {
-    if (!grid.focused()) grid.setFocus();
-    if (!grid.focused()) return;
-    reached = true;
-    action();
-  };
-  Application* app = Application::current();
-  if (!app) {
-    run();
-    return reached;
-  }
-  return app->runAction(run) && reached;
+bool gridAction(DBGrid& grid, const std::function<Refusal()>& action) {
+  if (Refusal why = Input::unusable(grid); why != Refusal::None) return Input::refuse(why);
+  if (!grid.canFocus()) return Input::refuse(Refusal::NoFocus);
+  return Input::perform(grid.form(), [&] {
+    const Refusal focus = Input::clickFocus(grid);
+    return focus == Refusal::None ? action() : focus;
+  });
 }
 
 bool validColumn(const DBGrid& grid, int column) {
@@ -39,8 +27,11 @@ bool validColumn(const DBGrid& grid, int column) {
 }  // namespace
 
 bool Input::moveToCell(DBGrid& grid, int row, int column) {
-  if (row < 0 || row >= grid.rowCount() || !validColumn(grid, column)) return false;
-  return gridAction(grid, [&] { grid.userClickCell(row, column); });
+  if (row < 0 || row >= grid.rowCount() || !validColumn(grid, column)) return refuse(Refusal::OutOfRange);
+  return gridAction(grid, [&] {
+    grid.userClickCell(row, column);
+    return Refusal::None;
+  });
 }
 
 bool Input::moveToCell(DBGrid& grid, int row, const std::string& fieldName) {
@@ -48,26 +39,32 @@ bool Input::moveToCell(DBGrid& grid, int row, const std::string& fieldName) {
 }
 
 bool Input::clickTitle(DBGrid& grid, int column) {
-  if (!validColumn(grid, column) || !grid.options().titles) return false;
-  return gridAction(grid, [&] { grid.userClickTitle(column); });
+  if (!validColumn(grid, column) || !grid.options().titles) return refuse(Refusal::OutOfRange);
+  return gridAction(grid, [&] {
+    grid.userClickTitle(column);
+    return Refusal::None;
+  });
 }
 
 bool Input::clickEditButton(DBGrid& grid) {
-  if (!grid.showsEditButton()) return false;
-  return gridAction(grid, [&] { grid.userClickEditButton(); });
+  if (!grid.showsEditButton()) return refuse(Refusal::Hidden);
+  return gridAction(grid, [&] {
+    grid.userClickEditButton();
+    return Refusal::None;
+  });
 }
 
 bool Input::editCell(DBGrid& grid, const std::string& text) {
-  if (grid.rowCount() == 0 && !grid.options().editing) return false;
-  bool applied = false;
+  if (grid.rowCount() == 0 && !grid.options().editing) return refuse(Refusal::OutOfRange);
   return gridAction(grid, [&] {
     grid.setEditorMode(true);
     // The editor opens only over a cell that may be edited.
-    if (!grid.editorMode()) return;
+    if (!grid.editorMode()) return Refusal::ReadOnly;
     grid.selectEditorText();
     Form* form = grid.form();
-    applied = text.empty() ? form->pressKey(keys::del) : form->typeText(text);
-  }) && applied;
+    const bool applied = text.empty() ? form->pressKey(keys::del) : form->typeText(text);
+    return applied ? Refusal::None : Refusal::KeyDropped;
+  });
 }
 
 }  // namespace pp

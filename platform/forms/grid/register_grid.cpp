@@ -100,7 +100,9 @@ void registerGridClass(ClassRegistry& r) {
       .creatable()
       .ref<DataSource>("DataSource", [](DBGrid& g, DataSource* s) { g.setDataSource(s); })
       .prop("Options", [](DBGrid& g, const Value& v) { g.setOptions(optionsOf(v)); })
-      .prop("ReadOnly", [](DBGrid& g, const Value& v) { g.setReadOnly(v.asBool()); })
+      .prop("ReadOnly", [](DBGrid& g, const Value& v) { g.setReadOnly(v.asBool()); },
+            [](const DBGrid& g) { return boolText(g.readOnly()); })
+      .get("SelectedIndex", [](const DBGrid& g) { return std::to_string(g.selectedIndex()); })
       .prop("DefaultRowHeight", [](DBGrid& g, const Value& v) { g.setDefaultRowHeight(v.asInt32()); })
       .prop("TitleFont.Name", [](DBGrid& g, const Value& v) { g.titleFont().name = v.asString(); })
       .prop("TitleFont.Style", [](DBGrid& g, const Value& v) { applyFontStyle(g.titleFont(), v); })

@@ -96,6 +96,15 @@ const Setter* ClassRegistry::findProperty(const ClassInfo& cls, std::string_view
   return it == properties.end() ? nullptr : it->second;
 }
 
+std::optional<std::string> ClassRegistry::read(const Component& c, std::string_view property) const {
+  const ClassInfo* cls = classOf(c);
+  if (!cls) return std::nullopt;
+  const auto& chain = resolve(*cls).chain;  // base first: the most derived getter wins
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    if (auto g = (*it)->getters.find(property); g != (*it)->getters.end()) return g->second(c);
+  return std::nullopt;
+}
+
 const Attach* ClassRegistry::findAttach(const ClassInfo& cls) const { return resolve(cls).attach; }
 
 std::vector<const ClassInfo*> ClassRegistry::chain(const ClassInfo& cls) const { return resolve(cls).chain; }

@@ -1,10 +1,13 @@
 #pragma once
 // Maps the class names written in form resources ("TEdit", "TDBGrid") to a
-// factory and property setters. Classes name a base class whose properties
-// they inherit; a property name may be dotted ("Font.Style").
+// factory and property setters, and the getters that read the same
+// published properties back as text (scenarios and tests read what the
+// loader wrote through the one table). Classes name a base class whose
+// properties they inherit; a property name may be dotted ("Font.Style").
 //
 //   registry.define<Edit>("TEdit", "TWinControl")
-//       .prop("Text", [](Edit& e, const Value& v) { e.setText(v.asString()); })
+//       .prop("Text", [](Edit& e, const Value& v) { e.setText(v.asString()); },
+//             [](const Edit& e) { return e.text(); })
 //       .ref<DataSource>("DataSource", [](DBEdit& e, DataSource* d) { ... });
 //
 // Hosts and modules add their own classes to pp::resource::platformClasses().
@@ -13,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <stdexcept>
@@ -30,6 +34,10 @@ namespace pp::resource {
 class LoadContext;
 
 using Setter = std::function<void(Component& target, const Value& value, LoadContext& context)>;
+// Reads a published property of a live component as text: numbers in
+// decimal, booleans "True"/"False", sets as in a resource ("[fsBold]"),
+// lists one item a line.
+using Getter = std::function<std::string(const Component& target)>;
 // Creates a component owned by `owner` (the form being loaded).
 using Factory = std::function<Component*(Component& owner)>;
 // Attaches a new component to the object it is nested in (a control to its
@@ -52,6 +60,7 @@ struct ClassInfo {
   std::function<bool(Component& c, const std::string& property, const Value& value, LoadContext& context)> fallback;
   std::function<bool(const Component&)> isInstance;
   std::map<std::string, Setter, NoCaseLess> properties;
+  std::map<std::string, Getter, NoCaseLess> getters;
 };
 
 // A class with its bases folded in, as loading a resource needs it: every
@@ -77,6 +86,9 @@ class ClassRegistry {
   const ClassInfo* classOf(const Component& c) const;
   // Walks the class and its bases.
   const Setter* findProperty(const ClassInfo& cls, std::string_view property) const;
+  // The published value of `property` of `c`, read by the getter of its
+  // class or the nearest base that has one; nullopt when none reads it.
+  std::optional<std::string> read(const Component& c, std::string_view property) const;
   const Attach* findAttach(const ClassInfo& cls) const;
   // The `loaded` hooks of the class and its bases, base first.
   std::vector<const ClassInfo*> chain(const ClassInfo& cls) const;
@@ -145,6 +157,19 @@ class ClassBuilder {
     };
     return *this;
   }
+  // A property loaded by `set` and read back by `get`.
+  ClassBuilder& prop(const std::string& name, std::function<void(T&, const Value&)> set,
+                     std::function<std::string(const T&)> get) {
+    prop(name, std::move(set));
+    return this->get(name, std::move(get));
+  }
+  // A published property that only reads (what the user changes at run
+  // time: a grid's current column, a connection's state).
+  ClassBuilder& get(const std::string& name, std::function<std::string(const T&)> fn) {
+    registry_.changed();
+    info_.getters[name] = [fn = std::move(fn)](const Component& c) { return fn(static_cast<const T&>(c)); };
+    return *this;
+  }
   ClassBuilder& prop(const std::string& name, std::function<void(T&, const Value&, LoadContext&)> fn) {
     registry_.changed();
     info_.properties[name] = [fn = std::move(fn)](Component& c, const Value& v, LoadContext& ctx) {
@@ -159,6 +184,11 @@ class ClassBuilder {
   // Applied after every object and reference of the resource is in place
   // (an ItemIndex after its Items, an ActivePage after its sheets).
   ClassBuilder& late(const std::string& name, std::function<void(T&, const Value&)> fn);
+  ClassBuilder& late(const std::string& name, std::function<void(T&, const Value&)> set,
+                     std::function<std::string(const T&)> get) {
+    late(name, std::move(set));
+    return this->get(name, std::move(get));
+  }
 
   ClassRegistry& registry() { return registry_; }
 

@@ -25,18 +25,23 @@ namespace {
 void defineControlBase(ClassRegistry& r) {
   r.define<Component>("TComponent")
       .prop("Name", [](Component& c, const Value& v) { c.setName(v.asString()); })
-      .prop("Tag", [](Component& c, const Value& v) { c.setTag(static_cast<long>(v.asInt())); });
+      .prop("Tag", [](Component& c, const Value& v) { c.setTag(static_cast<long>(v.asInt())); },
+            [](const Component& c) { return std::to_string(c.tag()); });
 
   r.define<Control>("TControl", "TComponent")
       .attach<WinControl>([](Control& c, WinControl& parent, LoadContext&) { c.setParent(&parent); })
-      .prop("Left", [](Control& c, const Value& v) { c.setLeft(v.asInt32()); })
-      .prop("Top", [](Control& c, const Value& v) { c.setTop(v.asInt32()); })
-      .prop("Width", [](Control& c, const Value& v) { c.setWidth(v.asInt32()); })
-      .prop("Height", [](Control& c, const Value& v) { c.setHeight(v.asInt32()); })
+      .prop("Left", [](Control& c, const Value& v) { c.setLeft(v.asInt32()); },
+            [](const Control& c) { return std::to_string(c.left()); })
+      .prop("Top", [](Control& c, const Value& v) { c.setTop(v.asInt32()); },
+            [](const Control& c) { return std::to_string(c.top()); })
+      .prop("Width", [](Control& c, const Value& v) { c.setWidth(v.asInt32()); },
+            [](const Control& c) { return std::to_string(c.width()); })
+      .prop("Height", [](Control& c, const Value& v) { c.setHeight(v.asInt32()); },
+            [](const Control& c) { return std::to_string(c.height()); })
       .prop("Align", [](Control& c, const Value& v) { c.setAlign(alignValue(v)); })
       .prop("Caption", [](Control& c, const Value& v) { c.setCaption(v.asString()); })
       .prop("Text", [](Control& c, const Value& v) { c.setText(v.asString()); })
-      .prop("Hint", [](Control& c, const Value& v) { c.setHint(v.asString()); })
+      .prop("Hint", [](Control& c, const Value& v) { c.setHint(v.asString()); }, [](const Control& c) { return c.hint(); })
       .prop("ShowHint", [](Control& c, const Value& v) { c.setShowHint(v.asBool()); })
       .prop("Enabled", [](Control& c, const Value& v) { c.setEnabled(v.asBool()); })
       .prop("Visible", [](Control& c, const Value& v) { c.setVisible(v.asBool()); })
@@ -47,7 +52,8 @@ void defineControlBase(ClassRegistry& r) {
               Font f = c.font();
               applyFontStyle(f, v);
               c.setFont(f);
-            })
+            },
+            [](const Control& c) { return fontStyleText(c.font()); })
       .prop("Font.Color",
             [](Control& c, const Value& v) {
               Font f = c.font();
@@ -145,8 +151,10 @@ void defineTextControls(ClassRegistry& r) {
       .ref<WinControl>("FocusControl", [](Label& l, WinControl* c) { l.setFocusControl(c); });
 
   r.define<Edit>("TCustomEdit", "TWinControl")
-      .prop("MaxLength", [](Edit& e, const Value& v) { e.setMaxLength(v.asInt32()); })
-      .prop("ReadOnly", [](Edit& e, const Value& v) { e.setReadOnly(v.asBool()); })
+      .prop("MaxLength", [](Edit& e, const Value& v) { e.setMaxLength(v.asInt32()); },
+            [](const Edit& e) { return std::to_string(e.maxLength()); })
+      .prop("ReadOnly", [](Edit& e, const Value& v) { e.setReadOnly(v.asBool()); },
+            [](const Edit& e) { return boolText(e.readOnly()); })
       .prop("AutoSelect", [](Edit& e, const Value& v) { e.setAutoSelect(v.asBool()); })
       .prop("CharCase", [](Edit& e, const Value& v) {
         e.setCharCase(enumValue<CharCase>(
@@ -208,7 +216,9 @@ void defineChoiceControls(ClassRegistry& r) {
                                                    {"csSimple", ComboStyle::Simple}}));
             })
       .prop("Items.Strings", [](ComboBox& c, const Value& v) { c.setItems(itemsOf(v)); })
-      .prop("MaxLength", [](ComboBox& c, const Value& v) { c.setMaxLength(v.asInt32()); })
+      .get("Items", [](const ComboBox& c) { return linesText(c.items()); })
+      .prop("MaxLength", [](ComboBox& c, const Value& v) { c.setMaxLength(v.asInt32()); },
+            [](const ComboBox& c) { return std::to_string(c.maxLength()); })
       .prop("DropDownCount", [](ComboBox& c, const Value& v) { c.setDropDownCount(v.asInt32()); })
       .prop("Sorted", [](ComboBox& c, const Value& v) { c.setSorted(v.asBool()); })
       .late("ItemIndex", [](ComboBox& c, const Value& v) { c.setItemIndex(v.asInt32()); });
@@ -239,12 +249,14 @@ void defineContainers(ClassRegistry& r) {
   r.define<Notebook>("TNotebook", "TWinControl")
       .creatable()
       .late("PageIndex", [](Notebook& n, const Value& v) { n.setPageIndex(v.asInt32()); })
-      .late("ActivePage", [](Notebook& n, const Value& v) { n.setActivePage(v.asString()); });
+      .late("ActivePage", [](Notebook& n, const Value& v) { n.setActivePage(v.asString()); },
+            [](const Notebook& n) { return n.activePage(); });
   r.define<NotebookPage>("TPage", "TWinControl").creatable().attach<Notebook>(
       [](NotebookPage& p, Notebook& n, LoadContext&) { p.setParent(&n); });
   r.define<PageControl>("TPageControl", "TWinControl")
       .creatable()
-      .ref<TabSheet>("ActivePage", [](PageControl& p, TabSheet* s) { p.setActivePage(s); });
+      .ref<TabSheet>("ActivePage", [](PageControl& p, TabSheet* s) { p.setActivePage(s); })
+      .get("ActivePage", [](const PageControl& p) { return p.activePage() ? p.activePage()->name() : std::string(); });
   r.define<TabSheet>("TTabSheet", "TWinControl")
       .creatable()
       .attach<PageControl>([](TabSheet& s, PageControl& p, LoadContext&) { s.setParent(&p); })

@@ -79,4 +79,19 @@ std::string joinedLines(const Value& v) {
   return out;
 }
 
+std::string boolText(bool on) { return on ? "True" : "False"; }
+
+std::string fontStyleText(const Font& font) {
+  std::string set;
+  for (const auto& [on, name] : {std::pair{font.bold, "fsBold"}, {font.italic, "fsItalic"}, {font.underline, "fsUnderline"}})
+    if (on) set += (set.empty() ? "" : ", ") + std::string(name);
+  return "[" + set + "]";
+}
+
+std::string linesText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += (text.empty() ? "" : "\n") + l;
+  return text;
+}
+
 }  // namespace pp::resource

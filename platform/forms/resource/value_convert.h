@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "forms/color.h"
 #include "forms/control.h"
@@ -38,5 +39,12 @@ int fontSizeFromHeight(const Value& v);
 const std::string& binaryOf(const Value& v);
 // A text or a list of texts written as one value (Lines.Strings, Items.Strings).
 std::string joinedLines(const Value& v);
+
+// --- the same values read back as text, for the getters.
+std::string boolText(bool on);  // "True" / "False"
+// "[fsBold, fsItalic]", "[]" for none.
+std::string fontStyleText(const Font& font);
+// One item a line.
+std::string linesText(const std::vector<std::string>& lines);
 
 }  // namespace pp::resource
