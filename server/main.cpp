@@ -141,7 +141,9 @@ int main(int argc, char** argv) {
   sigaddset(&stop, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
   try {
-    auto pool = openDatabase(o.db, o.http.databaseConnections());
+    // One connection per worker, and one for the repair of owed copies, so
+    // that it never makes a call wait for a connection.
+    auto pool = openDatabase(o.db, o.http.databaseConnections() + 1);
     if (o.seed) {
       auto lease = pool->acquire();
       seedDemo(*lease, o.scale);
