@@ -12,5 +12,6 @@ void addChecks(Registry& r);
 void addGroupedSaves(Registry& r);
 void addMaintainedSaves(Registry& r);
 void addNameUpdates(Registry& r);
+void addCompareBranches(Registry& r);
 
 }  // namespace pp::server::rules

@@ -12,6 +12,7 @@ void addRuleMethods(Registry& r) {
   addGroupedSaves(r);
   addMaintainedSaves(r);
   addNameUpdates(r);
+  addCompareBranches(r);
 }
 
 namespace {

@@ -1,0 +1,365 @@
+// GetComparaFiliais: how a set of branches is set, field by field, for the
+// parameter groups of the export, each branch beside a reference (its
+// default branch, or one branch for all), with the fields that differ
+// marked. Lists are compared as sets of rows.
+#include <algorithm>
+#include <unordered_map>
+
+#include "compare_columns.h"
+#include "core/errors.h"
+#include "methods.h"
+#include "record_copy.h"
+#include "server/param_pla.h"
+#include "server/records.h"
+
+namespace pp::server::rules {
+namespace {
+
+constexpr std::size_t kMaxBranches = 10000;
+constexpr std::size_t kMaxColumns = 200;
+// Longer branch or group lists are refused before anything is read.
+constexpr std::size_t kMaxListText = 128 * 1024;
+
+const char* kActive = "(F.IDCNTRRESC IS NULL OR F.IDCNTRRESC <> 'S')";
+
+std::string thousands(std::size_t n) {
+  std::string s = std::to_string(n);
+  for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<std::size_t>(i), ".");
+  return s;
+}
+
+std::vector<const ExportGroup*> chosenGroups(const std::string& text) {
+  if (text.size() > kMaxListText) throw Error("A lista de grupos de parâmetros é longa demais.");
+  std::vector<const ExportGroup*> out;
+  const std::vector<std::string> names = splitList(text, trimUpper);
+  for (const std::string& name : names) {
+    if (name == "T") {
+      out.clear();
+      for (const ExportGroup& g : exportGroups()) out.push_back(&g);
+      return out;
+    }
+    const auto g = std::find_if(exportGroups().begin(), exportGroups().end(),
+                                [&](const ExportGroup& e) { return name == e.flag; });
+    if (g == exportGroups().end()) throw Error("Grupo de parâmetros desconhecido: " + utf8Truncate(name, 30) + ".");
+    out.push_back(&*g);
+  }
+  if (out.empty()) throw Error("Parâmetros devem ser informados.");
+  return out;
+}
+
+// The branches a read reaches: every one (no condition), or the codes listed.
+struct Scope {
+  bool all = false;
+  std::vector<std::string> codes;
+
+  // " WHERE <column> IN (...)", with its parameters; empty for every branch.
+  std::string where(const std::string& column, db::Params& p) const {
+    if (all) return {};
+    std::string values;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+      const std::string name = "C" + std::to_string(i);
+      values += (i ? ", (:" : "(:") + name + ")";
+      p.emplace_back(name, codes[i]);
+    }
+    if (values.empty()) values = "(NULL)";
+    return " WHERE " + column + " IN (SELECT column1 FROM (VALUES " + values + ") V)";
+  }
+};
+
+struct Branch {
+  std::string code, name, reference;
+};
+
+std::vector<Branch> branchesOf(const db::ResultSet& rs) {
+  std::vector<Branch> out;
+  for (const Row& r : rs.rows) {
+    Branch b{r[0].toString(), r[1].toString(), r[2].isNull() ? "" : trim(r[2].toString())};
+    if (b.reference == b.code) b.reference.clear();
+    out.push_back(std::move(b));
+  }
+  return out;
+}
+
+void checkBranchCount(std::size_t n) {
+  if (n > kMaxBranches)
+    throw Error("A comparação aceita no máximo " + thousands(kMaxBranches) + " filiais de uma vez.");
+}
+
+const char* kBranchColumns = "SELECT F.CDFILIAL, F.NMFILIAL, F.CDFILIPADR FROM FILIAL F";
+
+// The branches shown: "TODAS" those in force, "LISTA" the codes listed,
+// "PADRAO" a default branch and every branch in force that takes
+// parameters from it, directly or through a chain of default branches.
+std::vector<Branch> chosenBranches(db::Connection& c, const std::string& mode, const std::string& text, Scope& scope) {
+  if (text.size() > kMaxListText) throw Error("A lista de filiais é longa demais.");
+  const std::string limit = " LIMIT " + std::to_string(kMaxBranches + 1);
+  std::vector<Branch> out;
+  if (mode == "TODAS") {
+    scope.all = true;
+    out = branchesOf(c.query(std::string(kBranchColumns) + " WHERE " + kActive + " ORDER BY F.CDFILIAL" + limit));
+    checkBranchCount(out.size());
+    return out;
+  }
+  if (mode != "LISTA" && mode != "PADRAO")
+    throw Error("Seleção de filiais desconhecida: " + utf8Truncate(mode, 20) + ". Use LISTA, TODAS ou PADRAO.");
+  const std::vector<std::string> codes = parseBranchList(text);
+  if (codes.empty()) throw Error("Filial deve ser informada.");
+  checkBranchCount(codes.size());
+  for (const std::string& code : codes)
+    if (utf8Length(code) > 4) throw Error("A filial " + utf8Truncate(code, 20) + " não está cadastrada.");
+  if (mode == "PADRAO") {
+    if (codes.size() != 1) throw Error("Informe uma só filial padrão.");
+    // UNION ends a cycle of default branches; CROSS JOIN keeps SQLite
+    // finding each step's dependents by index.
+    out = branchesOf(c.query(std::string("WITH RECURSIVE DEP (CDFILIAL) AS (SELECT CAST(:S AS VARCHAR(4)) UNION "
+                                         "SELECT F.CDFILIAL FROM DEP CROSS JOIN FILIAL F WHERE F.CDFILIPADR = "
+                                         "DEP.CDFILIAL AND ") +
+                                 kActive + ") " + kBranchColumns +
+                                 " JOIN DEP ON DEP.CDFILIAL = F.CDFILIAL ORDER BY F.CDFILIAL" + limit,
+                             {{"S", codes[0]}}));
+    if (out.empty()) throw Error("A filial " + codes[0] + " não está cadastrada.");
+    checkBranchCount(out.size());
+  } else {
+    db::Params p;
+    const std::string where = Scope{false, codes}.where("F.CDFILIAL", p);
+    out = branchesOf(c.query(std::string(kBranchColumns) + where + " ORDER BY F.CDFILIAL", p));
+    if (out.size() != codes.size())
+      for (const std::string& code : codes)
+        if (std::none_of(out.begin(), out.end(), [&](const Branch& b) { return b.code == code; }))
+          throw Error("A filial " + code + " não está cadastrada.");
+  }
+  for (const Branch& b : out) scope.codes.push_back(b.code);
+  return out;
+}
+
+// One branch for all, which must be in force.
+void chooseReference(db::Connection& c, const std::string& code, std::vector<Branch>& branches, Scope& scope) {
+  const db::ResultSet rs =
+      c.query("SELECT F.NMFILIAL, F.IDCNTRRESC FROM FILIAL F WHERE F.CDFILIAL = :B", {{"B", code}});
+  if (utf8Length(code) > 4 || rs.empty())
+    throw Error("A filial de referência " + utf8Truncate(code, 20) + " não está cadastrada.");
+  if (trimUpper(rs.rows[0][1].toString()) == "S")
+    throw Error("A filial de referência " + code + " - " + rs.rows[0][0].toString() +
+                " tem contrato rescindido e não pode ser usada na comparação.");
+  for (Branch& b : branches) b.reference = code;
+  if (!scope.all) scope.codes.push_back(code);
+}
+
+// What each branch read holds: a value per plain column, a sorted set of
+// items per set column.
+struct Holdings {
+  std::vector<Variant> values;
+  std::vector<std::vector<std::string>> sets;
+};
+using Read = std::unordered_map<std::string, Holdings>;
+
+Holdings& holdingsOf(Read& read, const std::string& code, std::size_t columns) {
+  Holdings& h = read[code];
+  if (h.values.empty()) {
+    h.values.resize(columns);
+    h.sets.resize(columns);
+  }
+  return h;
+}
+
+std::string item(const Row& r, std::size_t from) {
+  std::string s;
+  for (std::size_t i = from; i < r.size(); ++i) s += (i > from ? "\x1f" : "") + r[i].toString();
+  return s;
+}
+
+Read readHoldings(db::Connection& c, const std::vector<CompareColumn>& columns, const Scope& scope) {
+  Read read;
+  const std::size_t n = columns.size();
+  // The record and the branch table: one row per branch.
+  std::string select;
+  std::vector<std::size_t> plain;
+  bool record = false, branchTable = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const CompareColumn& col = columns[i];
+    if (col.isSet()) continue;
+    const bool inRecord = col.source == ColumnSource::Record;
+    (inRecord ? record : branchTable) = true;
+    select += std::string(", ") + (inRecord ? "P." : "Q.") + col.key;
+    plain.push_back(i);
+  }
+  if (!plain.empty()) {
+    db::Params p;
+    std::string sql = "SELECT F.CDFILIAL" + select + " FROM FILIAL F";
+    if (record) sql += " LEFT JOIN PARAMPLANEJA P ON P.CDFILIAL = F.CDFILIAL";
+    if (branchTable) sql += " LEFT JOIN PARAMFILIAL Q ON Q.CDFILIAL = F.CDFILIAL";
+    sql += scope.where("F.CDFILIAL", p);
+    for (Row& r : c.query(sql, p).rows) {
+      Holdings& h = holdingsOf(read, r[0].toString(), n);
+      for (std::size_t j = 0; j < plain.size(); ++j) h.values[plain[j]] = std::move(r[j + 1]);
+    }
+  }
+  // The service flags: the services of the branch that have each.
+  std::string flags;
+  std::vector<std::size_t> flagColumns;
+  for (std::size_t i = 0; i < n; ++i)
+    if (columns[i].source == ColumnSource::ServiceFlag) {
+      flags += ", S." + columns[i].key;
+      flagColumns.push_back(i);
+    }
+  if (!flagColumns.empty()) {
+    db::Params p;
+    for (const Row& r : c.query("SELECT S.CDFILIAL, S.CDSERVFILI" + flags + " FROM SERVICO S" +
+                                    scope.where("S.CDFILIAL", p),
+                                p)
+                            .rows) {
+      Holdings& h = holdingsOf(read, r[0].toString(), n);
+      for (std::size_t j = 0; j < flagColumns.size(); ++j)
+        if (trimUpper(r[j + 2].toString()) == "S") h.sets[flagColumns[j]].push_back(r[1].toString());
+    }
+  }
+  // The lists: every row of the branch, all its values.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (columns[i].source != ColumnSource::List) continue;
+    std::string cols;
+    for (const std::string& col : nonKeyColumns(columns[i].key)) cols += ", L." + col;
+    db::Params p;
+    for (const Row& r : c.query("SELECT L.CDFILIAL" + cols + " FROM " + columns[i].key + " L" +
+                                    scope.where("L.CDFILIAL", p),
+                                p)
+                            .rows)
+      holdingsOf(read, r[0].toString(), n).sets[i].push_back(item(r, 1));
+  }
+  for (auto& [code, h] : read)
+    for (auto& s : h.sets) std::sort(s.begin(), s.end());
+  return read;
+}
+
+bool blank(const Variant& v) { return v.isNull() || (v.isText() && trim(v.asText()).empty()); }
+bool numeric(const Variant& v) { return v.kind() == Variant::Kind::Int || v.kind() == Variant::Kind::Float; }
+
+bool same(const Variant& a, const Variant& b) {
+  if (blank(a) || blank(b)) return blank(a) && blank(b);
+  if (numeric(a) && numeric(b)) return a.asFloat() == b.asFloat();
+  return a.toString() == b.toString();
+}
+
+// Null for an empty text.
+Variant textOrNull(const std::string& s) {
+  Variant v;
+  if (!s.empty()) v = Variant(s);
+  return v;
+}
+
+// "n a mais, m a menos" than the reference; empty when the sets are equal.
+std::string setDifference(const std::vector<std::string>& mine, const std::vector<std::string>& theirs) {
+  std::vector<std::string> more, fewer;
+  std::set_difference(mine.begin(), mine.end(), theirs.begin(), theirs.end(), std::back_inserter(more));
+  std::set_difference(theirs.begin(), theirs.end(), mine.begin(), mine.end(), std::back_inserter(fewer));
+  if (more.empty() && fewer.empty()) return {};
+  return std::to_string(more.size()) + " a mais, " + std::to_string(fewer.size()) + " a menos";
+}
+
+Variant valueAs(const CompareColumn& col, const Holdings& h, std::size_t i) {
+  if (col.isSet()) return Variant(static_cast<std::int64_t>(h.sets[i].size()));
+  const Variant& v = h.values[i];
+  if (v.isNull()) return v;
+  if (col.type != FieldType::Float && col.type != FieldType::Integer) return Variant(v.toString());
+  if (numeric(v)) return v;
+  return Variant(nullptr);
+}
+
+const std::vector<FieldDef>& columnFields() {
+  static const std::vector<FieldDef> f = {textField("CAMPO", 30), textField("TITULO", 120), textField("GRUPO", 60),
+                                          textField("TIPO", 10), textField("FORMATO", 30),
+                                          FieldDef("QTDIFERENCAS", FieldType::Integer)};
+  return f;
+}
+
+// The answer: [0] a row per column (key, caption, group, type, display
+// format, branches that differ); [1] a row per branch (code, name,
+// reference, fields that differ, then per column its value and its mark).
+Variant compare(db::Connection& c, VariantArray& a) {
+  const std::vector<CompareColumn> all = compareColumns(chosenGroups(a[2].asText()));
+  if (all.size() > kMaxColumns)
+    throw Error("A comparação aceita no máximo " + std::to_string(kMaxColumns) + " campos de uma vez.");
+  Scope scope;
+  std::vector<Branch> branches = chosenBranches(c, trimUpper(a[0].asText()), a[1].asText(), scope);
+  const std::string reference = branchCode(a[3].asText());
+  if (!reference.empty()) chooseReference(c, reference, branches, scope);
+  else if (!scope.all)
+    for (const Branch& b : branches)
+      if (!b.reference.empty()) scope.codes.push_back(b.reference);
+  if (!scope.all) {
+    std::sort(scope.codes.begin(), scope.codes.end());
+    scope.codes.erase(std::unique(scope.codes.begin(), scope.codes.end()), scope.codes.end());
+  }
+  const Read read = readHoldings(c, all, scope);
+  const std::size_t n = all.size();
+  const Holdings none{std::vector<Variant>(n), std::vector<std::vector<std::string>>(n)};
+  const auto holdings = [&](const std::string& code) -> const Holdings& {
+    const auto it = read.find(code);
+    return it == read.end() ? none : it->second;
+  };
+
+  // The marks of every branch, and per column how many branches differ.
+  std::vector<std::vector<std::string>> marks(branches.size(), std::vector<std::string>(n));
+  std::vector<std::size_t> differing(n, 0), perBranch(branches.size(), 0);
+  for (std::size_t b = 0; b < branches.size(); ++b) {
+    if (branches[b].reference.empty()) continue;
+    const Holdings& mine = holdings(branches[b].code);
+    const Holdings& theirs = holdings(branches[b].reference);
+    for (std::size_t i = 0; i < n; ++i) {
+      std::string& mark = marks[b][i];
+      if (all[i].isSet()) mark = setDifference(mine.sets[i], theirs.sets[i]);
+      else if (!same(mine.values[i], theirs.values[i])) mark = "S";
+      if (!mark.empty()) ++differing[i], ++perBranch[b];
+    }
+  }
+
+  const bool onlyDifferences = a[4].asInt() != 0;
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!onlyDifferences || differing[i] > 0) shown.push_back(i);
+
+  auto columnsPacket = std::make_shared<DataPacket>();
+  columnsPacket->fields = columnFields();
+  auto rows = std::make_shared<DataPacket>();
+  rows->fields = {textField("CDFILIAL", 4), textField("NMFILIAL", 60), textField("CDFILIREF", 4),
+                  FieldDef("QTDIFERENCAS", FieldType::Integer)};
+  for (std::size_t i : shown) {
+    const CompareColumn& col = all[i];
+    columnsPacket->rows.push_back({Variant(col.key), Variant(col.caption), Variant(col.group),
+                                   Variant(col.isSet() ? "Lista" : fieldTypeName(col.type)), Variant(col.format),
+                                   Variant(static_cast<std::int64_t>(differing[i]))});
+    FieldDef value(col.key, col.type, col.size);
+    rows->fields.push_back(value);
+    rows->fields.push_back(textField(col.key + "_DIF", 40));
+  }
+  for (std::size_t b = 0; b < branches.size(); ++b) {
+    if (onlyDifferences && perBranch[b] == 0) continue;
+    const Branch& br = branches[b];
+    const Holdings& mine = holdings(br.code);
+    Row r;
+    r.reserve(4 + 2 * shown.size());
+    r.push_back(Variant(br.code));
+    r.push_back(Variant(br.name));
+    r.push_back(textOrNull(br.reference));
+    r.push_back(Variant(static_cast<std::int64_t>(perBranch[b])));
+    for (std::size_t i : shown) {
+      r.push_back(valueAs(all[i], mine, i));
+      r.push_back(textOrNull(marks[b][i]));
+    }
+    rows->rows.push_back(std::move(r));
+  }
+  return Variant(VariantArray{Variant(PacketPtr(columnsPacket)), Variant(PacketPtr(rows))});
+}
+
+}  // namespace
+
+void addCompareBranches(Registry& r) {
+  // Arguments: how the branches are chosen ("LISTA", "TODAS", "PADRAO"),
+  // the codes listed or the default branch, the groups (flags of the export
+  // dialog, or "T"), the reference (empty: each branch's default branch) and
+  // whether only the differences are answered (1) or everything (0).
+  addOnce(r, kParamPla, "GetComparaFiliais",
+          {arg(ArgType::Text), arg(ArgType::Text), arg(ArgType::Text), arg(ArgType::Text), arg(ArgType::Integer)},
+          [](CallContext& c, V& a) { return compare(c.db, a); });
+}
+
+}  // namespace pp::server::rules
