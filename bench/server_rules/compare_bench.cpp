@@ -1,0 +1,139 @@
+// The comparison of all branches of the large demo company (5,000, every
+// group of the branch record) over loopback HTTP on SQLite, step by step:
+// "query_ms" the method's own work on a connection (its reads and the
+// comparison), "answer_ms" the HTTP round trip of the call (the server's
+// work, the encoding and the transfer), "decode_ms" the client's decoding
+// into data sets; beside them, iteration by iteration, "bare_ms" the
+// hand-written SQL that reads the same rows, and "x_bare" the ratio of the
+// method's work to it.
+//
+// PLAPARAM_COMPARE_BENCH_DB (default /tmp/plaparam-compare-bench.db): the
+// large demo company, built once and reused.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "data/client_dataset.h"
+#include "net/rpc_message.h"
+#include "net/transport.h"
+#include "server/demo_data.h"
+#include "server/embedded.h"
+#include "server/http_server.h"
+#include "server/registry.h"
+#include "server/rules/export_groups.h"
+#include "server/rules/record_copy.h"
+
+namespace {
+
+using namespace pp;
+using namespace pp::server;
+
+EmbeddedServer& demoServer() {
+  static std::unique_ptr<EmbeddedServer> s = [] {
+    const char* path = std::getenv("PLAPARAM_COMPARE_BENCH_DB");
+    auto srv = std::make_unique<EmbeddedServer>(path && *path ? path : "/tmp/plaparam-compare-bench.db",
+                                                "compare-bench");
+    auto c = srv->pool().acquire();
+    if (c->query("SELECT CDFILIAL FROM FILIAL WHERE CDFILIAL = '0001'").empty()) seedDemo(*c, DemoScale::large());
+    return srv;
+  }();
+  return *s;
+}
+
+double seconds(const std::function<void()>& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Every branch in force, each with its default branch, every group.
+const VariantArray kArgs{"TODAS", "", "T", "", std::int64_t{0}};
+
+// The rows the comparison reads, as one would read them by hand.
+std::size_t bareReads(db::Connection& c) {
+  std::string record, branch, flags;
+  std::vector<std::string> lists;
+  for (const rules::ExportGroup& g : rules::exportGroups()) {
+    for (const std::string& col : g.record) record += ", P." + col;
+    for (const std::string& col : g.branchColumns)
+      if (record.find("P." + col) == std::string::npos) branch += ", Q." + col;
+    for (const std::string& col : g.serviceFlags) flags += ", S." + col;
+    for (const std::string& t : g.lists) lists.push_back(t);
+  }
+  std::size_t rows = c.query("SELECT F.CDFILIAL, F.NMFILIAL, F.CDFILIPADR FROM FILIAL F WHERE F.IDCNTRRESC IS NULL OR "
+                             "F.IDCNTRRESC <> 'S' ORDER BY F.CDFILIAL")
+                         .rows.size();
+  rows += c.query("SELECT F.CDFILIAL" + record + branch +
+                  " FROM FILIAL F LEFT JOIN PARAMPLANEJA P ON P.CDFILIAL = F.CDFILIAL LEFT JOIN PARAMFILIAL Q ON "
+                  "Q.CDFILIAL = F.CDFILIAL")
+              .rows.size();
+  rows += c.query("SELECT S.CDFILIAL, S.CDSERVFILI" + flags + " FROM SERVICO S").rows.size();
+  for (const std::string& t : lists) {
+    std::string cols;
+    for (const std::string& col : rules::nonKeyColumns(t)) cols += ", L." + col;
+    rows += c.query("SELECT L.CDFILIAL" + cols + " FROM " + t + " L").rows.size();
+  }
+  return rows;
+}
+
+void BM_CompareAllBranchesBesideBareSql(benchmark::State& state) {
+  EmbeddedServer& srv = demoServer();
+  Registry registry;
+  addAllMethods(registry);
+  const Method* method = registry.find("PLA01900.rdmParamPla.GetComparaFiliais");
+  if (!method) {
+    state.SkipWithError("GetComparaFiliais is not served");
+    return;
+  }
+  HttpServerOptions o;
+  o.port = 0;
+  HttpServer http(srv.service(), o);
+  net::HttpOptions to;
+  to.port = http.port();
+  auto transport = net::makeHttpTransport(to);
+  const std::string body = net::encodeRequest(1, "PLA01900.rdmParamPla.GetComparaFiliais", kArgs);
+  double query = 0, answer = 0, decode = 0, bare = 0;
+  std::size_t branches = 0, columns = 0, bytes = 0;
+  for (auto _ : state) {
+    {
+      auto lease = srv.pool().acquire();
+      CallContext ctx{*lease};
+      VariantArray args = kArgs;
+      query += seconds([&] { benchmark::DoNotOptimize(method->run(ctx, args)); });
+      bare += seconds([&] { benchmark::DoNotOptimize(bareReads(*lease)); });
+    }
+    std::string text;
+    answer += seconds([&] { text = transport->post(body); });
+    decode += seconds([&] {
+      const net::RpcResponse r = net::decodeResponse(text);
+      if (!r.ok) {
+        state.SkipWithError(r.message.c_str());
+        return;
+      }
+      ClientDataSet cols("columns"), rows("rows");
+      cols.setData(*r.value.asArray().at(0).asPacket());
+      rows.setData(*r.value.asArray().at(1).asPacket());
+      columns = r.value.asArray().at(0).asPacket()->rows.size();
+      branches = r.value.asArray().at(1).asPacket()->rows.size();
+    });
+    bytes = text.size();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["branches"] = static_cast<double>(branches);
+  state.counters["columns"] = static_cast<double>(columns);
+  state.counters["answer_bytes"] = static_cast<double>(bytes);
+  state.counters["query_ms"] = query / n * 1e3;
+  state.counters["answer_ms"] = answer / n * 1e3;
+  state.counters["decode_ms"] = decode / n * 1e3;
+  state.counters["total_ms"] = (answer + decode) / n * 1e3;
+  state.counters["bare_ms"] = bare / n * 1e3;
+  state.counters["x_bare"] = query / bare;
+}
+BENCHMARK(BM_CompareAllBranchesBesideBareSql)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
