@@ -3,6 +3,7 @@
 // default branch, or one branch for all), with the fields that differ
 // marked. Lists are compared as sets of rows.
 #include <algorithm>
+#include <charconv>
 #include <unordered_map>
 
 #include "compare_columns.h"
@@ -145,54 +146,108 @@ void chooseReference(db::Connection& c, const std::string& code, std::vector<Bra
   if (!scope.all) scope.codes.push_back(code);
 }
 
-// What each branch read holds: a value per plain column, a sorted set of
-// items per set column.
+// What one branch read holds: its row of the record and the branch table
+// (null when it has neither), and a sorted set of items per set column.
 struct Holdings {
-  std::vector<Variant> values;
+  const Row* record = nullptr;
   std::vector<std::vector<std::string>> sets;
 };
-using Read = std::unordered_map<std::string, Holdings>;
 
-Holdings& holdingsOf(Read& read, const std::string& code, std::size_t columns) {
-  Holdings& h = read[code];
-  if (h.values.empty()) {
-    h.values.resize(columns);
-    h.sets.resize(columns);
+// The holdings of every branch read, found by code. Reads come in runs of
+// one branch, so the last one found is tried first.
+class Read {
+ public:
+  // Column i is at slot[i]: its place in the record's row, or its set.
+  Read(std::vector<std::size_t> slot, std::size_t sets) : slot_(std::move(slot)) { none_.sets.resize(sets); }
+
+  Holdings& of(const Variant& code) {
+    const std::string& c = code.isText() ? code.asText() : (scratch_ = code.toString());
+    if (last_ && c == lastCode_) return *last_;
+    auto [it, added] = index_.try_emplace(c, holdings_.size());
+    if (added) holdings_.push_back(none_);
+    lastCode_ = c;
+    last_ = &holdings_[it->second];
+    return *last_;
   }
-  return h;
-}
+  const Holdings& find(const std::string& code) const {
+    const auto it = index_.find(code);
+    return it == index_.end() ? none_ : holdings_[it->second];
+  }
+  const Variant& value(const Holdings& h, std::size_t column) const {
+    static const Variant null;
+    return h.record ? (*h.record)[slot_[column]] : null;
+  }
+  // The value itself, for the answer, once every comparison is made.
+  Variant take(const Holdings& h, std::size_t column) {
+    if (!h.record) return Variant();
+    return std::move(records[static_cast<std::size_t>(h.record - records.data())][slot_[column]]);
+  }
+  const std::vector<std::string>& set(const Holdings& h, std::size_t column) const { return h.sets[slot_[column]]; }
+  std::vector<std::string>& set(Holdings& h, std::size_t column) const { return h.sets[slot_[column]]; }
 
+  void sortSets() {
+    for (Holdings& h : holdings_)
+      for (auto& set : h.sets) std::sort(set.begin(), set.end());
+  }
+  void reserve(std::size_t branches) { holdings_.reserve(branches); }
+  std::vector<Row> records;  // the rows Holdings::record points into
+
+ private:
+  std::vector<std::size_t> slot_;
+  Holdings none_;
+  std::unordered_map<std::string, std::size_t> index_;
+  std::vector<Holdings> holdings_;
+  std::string lastCode_, scratch_;
+  Holdings* last_ = nullptr;
+};
+
+// The values of a row of a list, from its column `from` on, as one item.
 std::string item(const Row& r, std::size_t from) {
   std::string s;
-  for (std::size_t i = from; i < r.size(); ++i) s += (i > from ? "\x1f" : "") + r[i].toString();
+  char buf[32];
+  for (std::size_t i = from; i < r.size(); ++i) {
+    if (i > from) s += '\x1f';
+    const Variant& v = r[i];
+    switch (v.kind()) {
+      case Variant::Kind::Null: break;
+      case Variant::Kind::Text: s += v.asText(); break;
+      case Variant::Kind::Int: s.append(buf, std::to_chars(buf, buf + sizeof buf, v.asInt()).ptr); break;
+      case Variant::Kind::Float: s.append(buf, std::to_chars(buf, buf + sizeof buf, v.asFloat()).ptr); break;
+      default: s += v.toString();
+    }
+  }
   return s;
 }
 
-Read readHoldings(db::Connection& c, const std::vector<CompareColumn>& columns, const Scope& scope) {
-  Read read;
+Read readHoldings(db::Connection& c, const std::vector<CompareColumn>& columns, const Scope& scope,
+                  std::size_t branches) {
   const std::size_t n = columns.size();
   // The record and the branch table: one row per branch.
   std::string select;
-  std::vector<std::size_t> plain;
+  std::vector<std::size_t> slot(n);
+  std::size_t plain = 0, sets = 0;
   bool record = false, branchTable = false;
   for (std::size_t i = 0; i < n; ++i) {
     const CompareColumn& col = columns[i];
-    if (col.isSet()) continue;
+    if (col.isSet()) {
+      slot[i] = sets++;
+      continue;
+    }
     const bool inRecord = col.source == ColumnSource::Record;
     (inRecord ? record : branchTable) = true;
     select += std::string(", ") + (inRecord ? "P." : "Q.") + col.key;
-    plain.push_back(i);
+    slot[i] = ++plain;
   }
-  if (!plain.empty()) {
+  Read read(std::move(slot), sets);
+  read.reserve(branches);
+  if (plain > 0) {
     db::Params p;
     std::string sql = "SELECT F.CDFILIAL" + select + " FROM FILIAL F";
     if (record) sql += " LEFT JOIN PARAMPLANEJA P ON P.CDFILIAL = F.CDFILIAL";
     if (branchTable) sql += " LEFT JOIN PARAMFILIAL Q ON Q.CDFILIAL = F.CDFILIAL";
     sql += scope.where("F.CDFILIAL", p);
-    for (Row& r : c.query(sql, p).rows) {
-      Holdings& h = holdingsOf(read, r[0].toString(), n);
-      for (std::size_t j = 0; j < plain.size(); ++j) h.values[plain[j]] = std::move(r[j + 1]);
-    }
+    read.records = c.query(sql, p).rows;
+    for (const Row& r : read.records) read.of(r[0]).record = &r;
   }
   // The service flags: the services of the branch that have each.
   std::string flags;
@@ -208,9 +263,11 @@ Read readHoldings(db::Connection& c, const std::vector<CompareColumn>& columns, 
                                     scope.where("S.CDFILIAL", p),
                                 p)
                             .rows) {
-      Holdings& h = holdingsOf(read, r[0].toString(), n);
-      for (std::size_t j = 0; j < flagColumns.size(); ++j)
-        if (trimUpper(r[j + 2].toString()) == "S") h.sets[flagColumns[j]].push_back(r[1].toString());
+      Holdings& h = read.of(r[0]);
+      for (std::size_t j = 0; j < flagColumns.size(); ++j) {
+        const Variant& flag = r[j + 2];
+        if (flag.isText() && trimUpper(flag.asText()) == "S") read.set(h, flagColumns[j]).push_back(r[1].toString());
+      }
     }
   }
   // The lists: every row of the branch, all its values.
@@ -223,10 +280,9 @@ Read readHoldings(db::Connection& c, const std::vector<CompareColumn>& columns, 
                                     scope.where("L.CDFILIAL", p),
                                 p)
                             .rows)
-      holdingsOf(read, r[0].toString(), n).sets[i].push_back(item(r, 1));
+      read.set(read.of(r[0]), i).push_back(item(r, 1));
   }
-  for (auto& [code, h] : read)
-    for (auto& s : h.sets) std::sort(s.begin(), s.end());
+  read.sortSets();
   return read;
 }
 
@@ -255,10 +311,10 @@ std::string setDifference(const std::vector<std::string>& mine, const std::vecto
   return std::to_string(more.size()) + " a mais, " + std::to_string(fewer.size()) + " a menos";
 }
 
-Variant valueAs(const CompareColumn& col, const Holdings& h, std::size_t i) {
-  if (col.isSet()) return Variant(static_cast<std::int64_t>(h.sets[i].size()));
-  const Variant& v = h.values[i];
-  if (v.isNull()) return v;
+Variant valueAs(const CompareColumn& col, Read& read, const Holdings& h, std::size_t i) {
+  if (col.isSet()) return Variant(static_cast<std::int64_t>(read.set(h, i).size()));
+  Variant v = read.take(h, i);
+  if (v.isNull() || v.isText()) return v;
   if (col.type != FieldType::Float && col.type != FieldType::Integer) return Variant(v.toString());
   if (numeric(v)) return v;
   return Variant(nullptr);
@@ -289,13 +345,9 @@ Variant compare(db::Connection& c, VariantArray& a) {
     std::sort(scope.codes.begin(), scope.codes.end());
     scope.codes.erase(std::unique(scope.codes.begin(), scope.codes.end()), scope.codes.end());
   }
-  const Read read = readHoldings(c, all, scope);
+  Read read = readHoldings(c, all, scope, scope.all ? branches.size() : scope.codes.size());
   const std::size_t n = all.size();
-  const Holdings none{std::vector<Variant>(n), std::vector<std::vector<std::string>>(n)};
-  const auto holdings = [&](const std::string& code) -> const Holdings& {
-    const auto it = read.find(code);
-    return it == read.end() ? none : it->second;
-  };
+  const auto holdings = [&](const std::string& code) -> const Holdings& { return read.find(code); };
 
   // The marks of every branch, and per column how many branches differ.
   std::vector<std::vector<std::string>> marks(branches.size(), std::vector<std::string>(n));
@@ -306,8 +358,8 @@ Variant compare(db::Connection& c, VariantArray& a) {
     const Holdings& theirs = holdings(branches[b].reference);
     for (std::size_t i = 0; i < n; ++i) {
       std::string& mark = marks[b][i];
-      if (all[i].isSet()) mark = setDifference(mine.sets[i], theirs.sets[i]);
-      else if (!same(mine.values[i], theirs.values[i])) mark = "S";
+      if (all[i].isSet()) mark = setDifference(read.set(mine, i), read.set(theirs, i));
+      else if (!same(read.value(mine, i), read.value(theirs, i))) mark = "S";
       if (!mark.empty()) ++differing[i], ++perBranch[b];
     }
   }
@@ -342,7 +394,7 @@ Variant compare(db::Connection& c, VariantArray& a) {
     r.push_back(textOrNull(br.reference));
     r.push_back(Variant(static_cast<std::int64_t>(perBranch[b])));
     for (std::size_t i : shown) {
-      r.push_back(valueAs(all[i], mine, i));
+      r.push_back(valueAs(all[i], read, mine, i));
       r.push_back(textOrNull(marks[b][i]));
     }
     rows->rows.push_back(std::move(r));
