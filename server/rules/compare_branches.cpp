@@ -3,7 +3,7 @@
 // default branch, or one branch for all), with the fields that differ
 // marked. Lists are compared as sets of rows.
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <unordered_map>
 
 #include "compare_columns.h"
@@ -146,11 +146,50 @@ void chooseReference(db::Connection& c, const std::string& code, std::vector<Bra
   if (!scope.all) scope.codes.push_back(code);
 }
 
+bool numeric(const Variant& v) { return v.kind() == Variant::Kind::Int || v.kind() == Variant::Kind::Float; }
+
+bool blank(const Variant& v) { return v.isNull() || (v.isText() && trim(v.asText()).empty()); }
+
+// An item of a set: the values of a row read, from its column `from` to
+// before `to`, as a 64-bit digest (FNV-1a over each value's kind and bytes;
+// blanks are null, numbers compare as numbers). Sets of digests sort and
+// compare far faster than sets of rows; two different items sharing a
+// digest is a chance of one in 2^64.
+using Item = std::uint64_t;
+
+Item itemOf(const Row& r, std::size_t from, std::size_t to) {
+  Item h = 1469598103934665603ull;
+  const auto mix = [&h](const void* data, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) h = (h ^ static_cast<const unsigned char*>(data)[k]) * 1099511628211ull;
+  };
+  for (std::size_t i = from; i < to; ++i) {
+    const Variant& v = r[i];
+    unsigned char kind = 0;
+    if (blank(v)) {
+      mix(&kind, 1);
+    } else if (numeric(v)) {
+      kind = 1;
+      const double d = v.asFloat() + 0.0;  // -0 as 0
+      mix(&kind, 1);
+      mix(&d, sizeof d);
+    } else {
+      kind = 2;
+      const std::string t = v.isText() ? std::string() : v.toString();
+      const std::string& text = v.isText() ? v.asText() : t;
+      const std::size_t size = text.size();
+      mix(&kind, 1);
+      mix(&size, sizeof size);
+      mix(text.data(), size);
+    }
+  }
+  return h;
+}
+
 // What one branch read holds: its row of the record and the branch table
 // (null when it has neither), and a sorted set of items per set column.
 struct Holdings {
   const Row* record = nullptr;
-  std::vector<std::vector<std::string>> sets;
+  std::vector<std::vector<Item>> sets;
 };
 
 // The holdings of every branch read, found by code. Reads come in runs of
@@ -182,8 +221,8 @@ class Read {
     if (!h.record) return Variant();
     return std::move(records[static_cast<std::size_t>(h.record - records.data())][slot_[column]]);
   }
-  const std::vector<std::string>& set(const Holdings& h, std::size_t column) const { return h.sets[slot_[column]]; }
-  std::vector<std::string>& set(Holdings& h, std::size_t column) const { return h.sets[slot_[column]]; }
+  const std::vector<Item>& set(const Holdings& h, std::size_t column) const { return h.sets[slot_[column]]; }
+  std::vector<Item>& set(Holdings& h, std::size_t column) const { return h.sets[slot_[column]]; }
 
   void sortSets() {
     for (Holdings& h : holdings_)
@@ -200,24 +239,6 @@ class Read {
   std::string lastCode_, scratch_;
   Holdings* last_ = nullptr;
 };
-
-// The values of a row of a list, from its column `from` on, as one item.
-std::string item(const Row& r, std::size_t from) {
-  std::string s;
-  char buf[32];
-  for (std::size_t i = from; i < r.size(); ++i) {
-    if (i > from) s += '\x1f';
-    const Variant& v = r[i];
-    switch (v.kind()) {
-      case Variant::Kind::Null: break;
-      case Variant::Kind::Text: s += v.asText(); break;
-      case Variant::Kind::Int: s.append(buf, std::to_chars(buf, buf + sizeof buf, v.asInt()).ptr); break;
-      case Variant::Kind::Float: s.append(buf, std::to_chars(buf, buf + sizeof buf, v.asFloat()).ptr); break;
-      default: s += v.toString();
-    }
-  }
-  return s;
-}
 
 Read readHoldings(db::Connection& c, const std::vector<CompareColumn>& columns, const Scope& scope,
                   std::size_t branches) {
@@ -259,14 +280,12 @@ Read readHoldings(db::Connection& c, const std::vector<CompareColumn>& columns, 
     }
   if (!flagColumns.empty()) {
     db::Params p;
-    for (const Row& r : c.query("SELECT S.CDFILIAL, S.CDSERVFILI" + flags + " FROM SERVICO S" +
-                                    scope.where("S.CDFILIAL", p),
-                                p)
-                            .rows) {
+    for (const Row& r :
+         c.query("SELECT S.CDFILIAL, S.CDSERVFILI" + flags + " FROM SERVICO S" + scope.where("S.CDFILIAL", p), p).rows) {
       Holdings& h = read.of(r[0]);
       for (std::size_t j = 0; j < flagColumns.size(); ++j) {
         const Variant& flag = r[j + 2];
-        if (flag.isText() && trimUpper(flag.asText()) == "S") read.set(h, flagColumns[j]).push_back(r[1].toString());
+        if (flag.isText() && trimUpper(flag.asText()) == "S") read.set(h, flagColumns[j]).push_back(itemOf(r, 1, 2));
       }
     }
   }
@@ -276,18 +295,13 @@ Read readHoldings(db::Connection& c, const std::vector<CompareColumn>& columns, 
     std::string cols;
     for (const std::string& col : nonKeyColumns(columns[i].key)) cols += ", L." + col;
     db::Params p;
-    for (const Row& r : c.query("SELECT L.CDFILIAL" + cols + " FROM " + columns[i].key + " L" +
-                                    scope.where("L.CDFILIAL", p),
-                                p)
-                            .rows)
-      read.set(read.of(r[0]), i).push_back(item(r, 1));
+    for (const Row& r :
+         c.query("SELECT L.CDFILIAL" + cols + " FROM " + columns[i].key + " L" + scope.where("L.CDFILIAL", p), p).rows)
+      read.set(read.of(r[0]), i).push_back(itemOf(r, 1, r.size()));
   }
   read.sortSets();
   return read;
 }
-
-bool blank(const Variant& v) { return v.isNull() || (v.isText() && trim(v.asText()).empty()); }
-bool numeric(const Variant& v) { return v.kind() == Variant::Kind::Int || v.kind() == Variant::Kind::Float; }
 
 bool same(const Variant& a, const Variant& b) {
   if (blank(a) || blank(b)) return blank(a) && blank(b);
@@ -303,12 +317,15 @@ Variant textOrNull(const std::string& s) {
 }
 
 // "n a mais, m a menos" than the reference; empty when the sets are equal.
-std::string setDifference(const std::vector<std::string>& mine, const std::vector<std::string>& theirs) {
-  std::vector<std::string> more, fewer;
-  std::set_difference(mine.begin(), mine.end(), theirs.begin(), theirs.end(), std::back_inserter(more));
-  std::set_difference(theirs.begin(), theirs.end(), mine.begin(), mine.end(), std::back_inserter(fewer));
-  if (more.empty() && fewer.empty()) return {};
-  return std::to_string(more.size()) + " a mais, " + std::to_string(fewer.size()) + " a menos";
+std::string setDifference(const std::vector<Item>& mine, const std::vector<Item>& theirs) {
+  std::size_t more = 0, fewer = 0;
+  for (auto m = mine.begin(), t = theirs.begin(); m != mine.end() || t != theirs.end();) {
+    if (t == theirs.end() || (m != mine.end() && *m < *t)) ++more, ++m;
+    else if (m == mine.end() || *t < *m) ++fewer, ++t;
+    else ++m, ++t;
+  }
+  if (more == 0 && fewer == 0) return {};
+  return std::to_string(more) + " a mais, " + std::to_string(fewer) + " a menos";
 }
 
 Variant valueAs(const CompareColumn& col, Read& read, const Holdings& h, std::size_t i) {
@@ -349,18 +366,21 @@ Variant compare(db::Connection& c, VariantArray& a) {
   const std::size_t n = all.size();
   const auto holdings = [&](const std::string& code) -> const Holdings& { return read.find(code); };
 
-  // The marks of every branch, and per column how many branches differ.
-  std::vector<std::vector<std::string>> marks(branches.size(), std::vector<std::string>(n));
-  std::vector<std::size_t> differing(n, 0), perBranch(branches.size(), 0);
+  // The marks of every branch (the columns that differ, in column order),
+  // and per column how many branches differ.
+  std::vector<std::vector<std::pair<std::size_t, std::string>>> marks(branches.size());
+  std::vector<std::size_t> differing(n, 0);
   for (std::size_t b = 0; b < branches.size(); ++b) {
     if (branches[b].reference.empty()) continue;
     const Holdings& mine = holdings(branches[b].code);
     const Holdings& theirs = holdings(branches[b].reference);
     for (std::size_t i = 0; i < n; ++i) {
-      std::string& mark = marks[b][i];
+      std::string mark;
       if (all[i].isSet()) mark = setDifference(read.set(mine, i), read.set(theirs, i));
       else if (!same(read.value(mine, i), read.value(theirs, i))) mark = "S";
-      if (!mark.empty()) ++differing[i], ++perBranch[b];
+      if (mark.empty()) continue;
+      ++differing[i];
+      marks[b].emplace_back(i, std::move(mark));
     }
   }
 
@@ -384,7 +404,7 @@ Variant compare(db::Connection& c, VariantArray& a) {
     rows->fields.push_back(textField(col.key + "_DIF", 40));
   }
   for (std::size_t b = 0; b < branches.size(); ++b) {
-    if (onlyDifferences && perBranch[b] == 0) continue;
+    if (onlyDifferences && marks[b].empty()) continue;
     const Branch& br = branches[b];
     const Holdings& mine = holdings(br.code);
     Row r;
@@ -392,10 +412,12 @@ Variant compare(db::Connection& c, VariantArray& a) {
     r.push_back(Variant(br.code));
     r.push_back(Variant(br.name));
     r.push_back(textOrNull(br.reference));
-    r.push_back(Variant(static_cast<std::int64_t>(perBranch[b])));
+    r.push_back(Variant(static_cast<std::int64_t>(marks[b].size())));
+    auto mark = marks[b].begin();
     for (std::size_t i : shown) {
       r.push_back(valueAs(all[i], read, mine, i));
-      r.push_back(textOrNull(marks[b][i]));
+      while (mark != marks[b].end() && mark->first < i) ++mark;
+      r.push_back(mark != marks[b].end() && mark->first == i ? Variant(std::move(mark->second)) : Variant());
     }
     rows->rows.push_back(std::move(r));
   }
