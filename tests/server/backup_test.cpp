@@ -91,8 +91,9 @@ TEST(ServerBackup, CopiesEverySaveAnsweredBeforeItBeganWhileSavesGoOn) {
 }
 
 // A backup that cannot be made leaves no file; a restore from a file that is
-// not an intact database leaves the database as it was.
-TEST(ServerBackup, RefusesWhatItCannotCopyAndLeavesTheDatabaseAsItWas) {
+// not an intact database leaves the database as it was, and a good one
+// replaces it.
+TEST(ServerBackup, RefusesWhatItCannotCopyAndRestoresOnlyAnIntactCopy) {
   const std::string db = pp::test::freshDatabase(pp::test::kSqlite);
   seedDemo(*openDatabase(db, 1)->acquire(), DemoScale::small());
   const std::string good = db + ".boa";
@@ -130,6 +131,16 @@ TEST(ServerBackup, RefusesWhatItCannotCopyAndLeavesTheDatabaseAsItWas) {
   EXPECT_FALSE(std::ifstream(db + ".nada.parcial").good());
   EXPECT_EQ(firstCell(db, "SELECT MIN(NMTIPOPRAT) FROM TIPOPRAT"), "Antes");
   EXPECT_EQ(firstCell(db, "PRAGMA integrity_check"), "ok");
+
+  // The good copy, restored over the database, and a server starts on it.
+  std::string err;
+  ASSERT_EQ(runServer({"--db", db, "--restore", good}, &err), 0) << err;
+  EXPECT_EQ(firstCell(db, "SELECT COUNT(*) FROM TIPOPRAT WHERE NMTIPOPRAT = 'Antes'"), "0");
+  EXPECT_EQ(firstCell(db, "PRAGMA integrity_check"), "ok");
+  ServerProcess server({"--db", db, "--listen", "127.0.0.1:0"});
+  const int port = server.readyPort();
+  ASSERT_GT(port, 0) << server.err();
+  EXPECT_EQ(send(port, "POST", "/rpc", kPing).status, 200);
 }
 
 }  // namespace
