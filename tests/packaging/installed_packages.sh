@@ -28,6 +28,7 @@ server_deb=$(ls "${work}/debs/plaparam-server_"*.deb)
 dpkg-deb -e "${server_deb}" "${work}/control"
 for script in postinst prerm postrm; do
   [ -x "${work}/control/${script}" ] || fail "plaparam-server has no ${script}"
+  sh -n "${work}/control/${script}" || fail "the ${script} of plaparam-server is not a valid script"
 done
 etc=$(grep -m1 'server.conf$' "${work}/control/conffiles") || fail "server.conf is not a conffile"
 [ -f "${root}${etc}" ] || fail "${etc} is not in the package"
@@ -53,7 +54,17 @@ port=$(server_port "${work}/server.log" "${server_pid}") || fail "the installed 
 env -u PLAPARAM_MODULE LD_DEBUG=files LD_DEBUG_OUTPUT="${work}/loaded" "${host}" --server "127.0.0.1:${port}" --db "${db}" --screenshot "${work}/tela.png" \
   2>"${work}/host.err" || fail "the installed host failed: $(cat "${work}/host.err")"
 if grep -q "módulo" "${work}/host.err"; then fail "the installed host did not load its module: $(cat "${work}/host.err")"; fi
-module=$(grep -h 'libpla01900\.so .*generating link map' "${work}"/loaded.* | grep -o 'file=[^ ]*' | head -1)
+# The module each program loaded, as the dynamic loader tells it.
+loaded_module() {
+  grep -h 'libpla01900\.so .*generating link map' "${work}/$1".* | grep -o 'file=[^ ]*' | head -1
+}
+module=$(loaded_module loaded)
 [[ "${module}" == "file=${root}/"* ]] || fail "the installed host loaded its module from elsewhere: ${module}"
 [ "$(stat -c %s "${work}/tela.png")" -gt 10000 ] || fail "the screenshot is empty"
+# plaparam-script, too, takes the module beside it.
+env -u PLAPARAM_MODULE LD_DEBUG=files LD_DEBUG_OUTPUT="${work}/script-loaded" PLAPARAM_DATA_DIR="${work}/data" \
+  "${root}${prefix}/bin/plaparam-script" "${source_dir}/tests/gui/tour.pps" >"${work}/script.log" 2>&1 ||
+  fail "the installed plaparam-script failed: $(tail -5 "${work}/script.log")"
+module=$(loaded_module script-loaded)
+[[ "${module}" == "file=${root}/"* ]] || fail "the installed plaparam-script loaded its module from elsewhere: ${module}"
 echo "installed_packages: server and host run from ${root}"
