@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "core/errors.h"
@@ -60,10 +61,20 @@ void checkIntact(sqlite3* db, const std::string& what) {
   if (verdict != "ok") throw Error(what + " não passou na verificação de integridade: " + verdict);
 }
 
+// Renaming a copy over the database a server has open would leave the
+// server writing to a file no longer there.
+void refuseSameFile(const std::string& database, const std::string& file) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(database, file, ec))
+    throw Error("a cópia não pode ser o próprio banco de dados: " + file);
+}
+
 }  // namespace
 
 void backupDatabase(const std::string& database, const std::string& file) {
-  const Handle from = open(sqliteTarget(database), SQLITE_OPEN_READWRITE);
+  const std::string path = sqliteTarget(database);
+  refuseSameFile(path, file);
+  const Handle from = open(path, SQLITE_OPEN_READWRITE);
   const std::string partial = file + ".parcial";
   std::remove(partial.c_str());
   {
@@ -89,10 +100,12 @@ void backupDatabase(const std::string& database, const std::string& file) {
 
 void restoreDatabase(const std::string& file, const std::string& database) {
   if (access(file.c_str(), R_OK) != 0) throw Error("não foi possível ler " + file);
+  const std::string path = sqliteTarget(database);
+  refuseSameFile(path, file);
   const Handle from = open(file, SQLITE_OPEN_READONLY);
   checkIntact(from.get(), file);
   const mode_t old = umask(077);
-  const Handle to = open(sqliteTarget(database), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  const Handle to = open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   umask(old);
   copyPages(from.get(), to.get(), "restauração de " + file);
 }

@@ -120,6 +120,8 @@ TEST(ServerBackup, RefusesWhatItCannotCopyAndRestoresOnlyAnIntactCopy) {
       {{"--db", db + ".nenhum", "--backup", db + ".nada"}, 1, ".nenhum"},
       {{"--db", "host=/nao/existe dbname=x password=segredo", "--backup", db + ".nada"}, 1, "pg_dump"},
       {{"--db", db, "--backup", good, "--restore", good}, 2, "não valem juntos"},
+      {{"--db", db, "--backup", db}, 1, "o próprio banco"},
+      {{"--db", "sqlite:" + db, "--restore", db}, 1, "o próprio banco"},
   };
   for (const auto& c : cases) {
     std::string err;
