@@ -16,6 +16,13 @@ namespace {
 
 using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 
+// Files created meanwhile are readable by their owner only: a copy holds
+// all the data.
+struct PrivateFiles {
+  mode_t before = umask(077);
+  ~PrivateFiles() { umask(before); }
+};
+
 Handle open(const std::string& path, int flags) {
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
@@ -78,10 +85,10 @@ void backupDatabase(const std::string& database, const std::string& file) {
   const std::string partial = file + ".parcial";
   std::remove(partial.c_str());
   {
-    // The copy holds all the data: only its owner reads it.
-    const mode_t old = umask(077);
-    const Handle to = open(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    umask(old);
+    const Handle to = [&] {
+      PrivateFiles only;
+      return open(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    }();
     try {
       copyPages(from.get(), to.get(), "cópia de " + database);
       // One self-contained file, whatever journal the source keeps.
@@ -104,9 +111,10 @@ void restoreDatabase(const std::string& file, const std::string& database) {
   refuseSameFile(path, file);
   const Handle from = open(file, SQLITE_OPEN_READONLY);
   checkIntact(from.get(), file);
-  const mode_t old = umask(077);
-  const Handle to = open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  umask(old);
+  const Handle to = [&] {
+    PrivateFiles only;
+    return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  }();
   copyPages(from.get(), to.get(), "restauração de " + file);
 }
 

@@ -1,6 +1,7 @@
 // plaparam-server --backup while a server process keeps saving, and
 // --restore of that copy, as an operator runs them.
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -82,6 +83,9 @@ TEST(ServerBackup, CopiesEverySaveAnsweredBeforeItBeganWhileSavesGoOn) {
     EXPECT_GT(answered[w], before[w]) << "client " << w << " was held up by the backup";
   }
   EXPECT_EQ(firstCell(copy, "PRAGMA integrity_check"), "ok");
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(copy).permissions() & (perms::group_all | perms::others_all), perms::none)
+      << "the copy holds all the data: its owner's only";
   EXPECT_EQ(firstCell(copy, "SELECT COUNT(*) FROM PRATO"), firstCell(db, "SELECT COUNT(*) FROM PRATO"));
 
   const std::string restored = pp::test::freshDatabase(pp::test::kSqlite);
