@@ -4,8 +4,14 @@
 #include <QDir>
 #include <QFileInfo>
 
-#ifndef PLAPARAM_MODULE_BUILD_PATH
-#define PLAPARAM_MODULE_BUILD_PATH ""
+// Where an installed host keeps its module: relative to the program's
+// folder, so that a tree unpacked anywhere finds its own, and under the
+// install prefix.
+#ifndef PLAPARAM_MODULE_RELATIVE_DIR
+#define PLAPARAM_MODULE_RELATIVE_DIR "../lib/plaparam"
+#endif
+#ifndef PLAPARAM_MODULE_INSTALL_DIR
+#define PLAPARAM_MODULE_INSTALL_DIR ""
 #endif
 
 namespace pp::gui {
@@ -13,12 +19,12 @@ namespace pp::gui {
 QStringList ModuleLoader::defaultCandidates() {
   QStringList list;
   if (qEnvironmentVariableIsSet("PLAPARAM_MODULE")) list << qEnvironmentVariable("PLAPARAM_MODULE");
-  const QString exeDir = QCoreApplication::applicationDirPath();
+  const QDir exeDir(QCoreApplication::applicationDirPath());
   const QString name = QStringLiteral("libpla01900.so");
-  list << QDir(exeDir).filePath(name) << QDir(exeDir).filePath(QStringLiteral("../module/") + name)
-       << QDir(exeDir).filePath(QStringLiteral("../lib/plaparam/") + name);
-  const QString built = QStringLiteral(PLAPARAM_MODULE_BUILD_PATH);
-  if (!built.isEmpty()) list << built;
+  list << exeDir.filePath(name) << exeDir.filePath(QStringLiteral(PLAPARAM_MODULE_RELATIVE_DIR "/") + name)
+       << exeDir.filePath(QStringLiteral("../module/") + name);  // a build tree
+  const QString installed = QStringLiteral(PLAPARAM_MODULE_INSTALL_DIR);
+  if (!installed.isEmpty()) list << QDir(installed).filePath(name);
   list << QStringLiteral("pla01900");  // the system library path
   list.removeDuplicates();
   return list;

@@ -18,7 +18,8 @@ using CriaExpParamFn = void (*)(const char* cdFilial, const char* nmFilial);
 class ModuleLoader {
  public:
   // Where to look for the library when no path is given: next to the
-  // executable, its module folder in a build tree, then the library path.
+  // executable, the installed module folder relative to it, the module
+  // folder of a build tree, the install prefix, then the library path.
   static QStringList defaultCandidates();
 
   // Tries `path` (or the default candidates when empty). Returns false and

@@ -98,8 +98,17 @@ void ScriptRunner::setUp() {
   app_->setModalLoop([this](Form& form) { scenario_->runModal(form); });
 }
 
+// The module of an installed tree, beside this program, comes before the
+// one of the build tree it was built in.
 std::string ScriptRunner::modulePath() const {
-  return options_.module.empty() ? std::string(PLAPARAM_SCRIPT_MODULE) : options_.module;
+  if (!options_.module.empty()) return options_.module;
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path installed = self.parent_path() / PLAPARAM_SCRIPT_MODULE_RELATIVE_DIR / "libpla01900.so";
+    if (fs::exists(installed, ec)) return installed.lexically_normal().string();
+  }
+  return PLAPARAM_SCRIPT_MODULE;
 }
 
 void* ScriptRunner::entryPoint(const char* symbol) {

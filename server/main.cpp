@@ -4,10 +4,12 @@
 //                   [--threads N] [--max-connections N] [--max-connections-per-address N]
 //                   [--grace-seconds N] [--seed-demo small|large] [--branches N]
 //                   [--centrals N] [--products N] [--dishes N]
+//   plaparam-server --db FILE --backup COPY | --restore COPY
 //
 // --db is required: without it the usage is printed and the exit status is 2.
 // The token may also come from --token or PLAPARAM_SERVER_TOKEN; a file or
-// the environment keeps it out of the process list.
+// the environment keeps it out of the process list. --backup and --restore
+// copy a SQLite database (the former while servers use it) and exit.
 #include <signal.h>
 
 #include <cctype>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "backup.h"
 #include "core/errors.h"
 #include "db/connection.h"
 #include "demo_data.h"
@@ -35,6 +38,7 @@ struct Options {
   HttpServerOptions http;
   bool seed = false;
   DemoScale scale;
+  std::string backup, restore;  // a copy to write or to restore from, instead of serving
 };
 
 // Scale options given one by one, applied over the preset wherever they stand.
@@ -53,7 +57,8 @@ struct ScaleOverrides {
             << "uso: plaparam-server --db ARQUIVO|CONEXAO [--listen HOST:PORTA] [--token-file ARQUIVO]\n"
                "       [--threads N] [--max-connections N] [--max-connections-per-address N]\n"
                "       [--grace-seconds N] [--seed-demo small|large] [--branches N] [--centrals N]\n"
-               "       [--products N] [--dishes N]\n";
+               "       [--products N] [--dishes N]\n"
+               "       plaparam-server --db ARQUIVO --backup CÓPIA | --restore CÓPIA\n";
   std::exit(2);
 }
 
@@ -113,6 +118,10 @@ Options parse(int argc, char** argv) {
       o.seed = true;
       if (v != "small" && v != "large") usage("--seed-demo espera small ou large");
       o.scale = v == "large" ? DemoScale::large() : DemoScale::small();
+    } else if (a == "--backup") {
+      o.backup = value();
+    } else if (a == "--restore") {
+      o.restore = value();
     } else if (a == "--branches") {
       sizes.branches = number(value(), a);
     } else if (a == "--centrals") {
@@ -126,6 +135,7 @@ Options parse(int argc, char** argv) {
     }
   }
   if (o.db.empty()) usage("informe o banco de dados (--db)");
+  if (!o.backup.empty() && !o.restore.empty()) usage("--backup e --restore não valem juntos");
   sizes.applyTo(o.scale);
   return o;
 }
@@ -141,6 +151,14 @@ int main(int argc, char** argv) {
   sigaddset(&stop, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
   try {
+    if (!o.backup.empty() || !o.restore.empty()) {
+      pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);  // a copy stops at once
+      if (!o.backup.empty()) backupDatabase(o.db, o.backup);
+      else restoreDatabase(o.restore, o.db);
+      std::cout << "plaparam-server: " << (o.backup.empty() ? o.db + " restaurado de " + o.restore : "cópia gravada em " + o.backup)
+                << std::endl;
+      return 0;
+    }
     // One connection per worker, and one for the repair of owed copies, so
     // that it never makes a call wait for a connection.
     auto pool = openDatabase(o.db, o.http.databaseConnections() + 1);

@@ -332,6 +332,10 @@ bool Connection::isPostgresTarget(const std::string& target) {
          target.find('=') != std::string::npos;
 }
 
+std::string Connection::sqlitePath(const std::string& target) {
+  return startsWith(target, "sqlite:") ? target.substr(7) : target;
+}
+
 namespace {
 
 // A connection is used by one thread at a time (a pool lends it out whole),
@@ -373,7 +377,7 @@ std::unique_ptr<Connection> Connection::open(const std::string& target) {
       c->execute("SET client_min_messages TO WARNING");
       return c;
     }
-    std::string path = startsWith(target, "sqlite:") ? target.substr(7) : target;
+    const std::string path = sqlitePath(target);
     if (path.find('"') != std::string::npos) throw DbError("invalid database path", DbError::Kind::Other);
     impl->session.open(soci::sqlite3, "db=\"" + path + "\" timeout=30");
     auto* backend = static_cast<soci::sqlite3_session_backend*>(impl->session.get_backend());

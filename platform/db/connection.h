@@ -49,6 +49,8 @@ class Connection {
   // PostgreSQL connection string ("postgresql://..." or libpq "key=value").
   static std::unique_ptr<Connection> open(const std::string& target);
   static bool isPostgresTarget(const std::string& target);
+  // The file a SQLite target names (without its "sqlite:" prefix).
+  static std::string sqlitePath(const std::string& target);
 
   virtual ~Connection();
   Connection(const Connection&) = delete;
