@@ -23,6 +23,7 @@
 #include "embedded.h"
 #include "http_server.h"
 #include "repair_thread.h"
+#include "server_log.h"
 
 namespace {
 
@@ -117,6 +118,12 @@ Options parse(int argc, char** argv) {
       {"centrals", "N", "centrais da demonstração", "", "", [&](const std::string& v) { sizes.centrals = number(v, "centrals"); }},
       {"products", "N", "produtos da demonstração", "", "", [&](const std::string& v) { sizes.products = number(v, "products"); }},
       {"dishes", "N", "pratos da demonstração", "", "", [&](const std::string& v) { sizes.dishes = number(v, "dishes"); }},
+      {"log-level", "error|warn|info|debug", "o que o registro (erro padrão) mostra; info: uma linha por chamada",
+       "info", "", [](const std::string& v) {
+         LogLevel level;
+         if (!parseLogLevel(v, level)) throw UsageError("--log-level espera error, warn, info ou debug");
+         setLogLevel(level);
+       }},
       {"config", "ARQUIVO", "lê as opções de um arquivo de configuração", "", "",
        [](const std::string&) {}},
   });
