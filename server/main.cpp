@@ -104,7 +104,8 @@ Options parse(int argc, char** argv) {
        [&](const std::string& v) { o.http.threads = positive(v, "threads"); }},
       {"max-connections", "N", "conexões atendidas ao mesmo tempo", text(d.maxConnections), "",
        [&](const std::string& v) { o.http.maxConnections = positive(v, "max-connections"); }},
-      {"max-connections-per-address", "N", "conexões atendidas de um mesmo endereço", text(d.maxConnectionsPerAddress), "",
+      {"max-connections-per-address", "N", "conexões atendidas de um mesmo endereço",
+       text(d.maxConnectionsPerAddress), "",
        [&](const std::string& v) { o.http.maxConnectionsPerAddress = positive(v, "max-connections-per-address"); }},
       {"grace-seconds", "N", "ao encerrar, espera pelas chamadas em andamento", text(d.graceSeconds), "",
        [&](const std::string& v) { o.http.graceSeconds = static_cast<unsigned>(number(v, "grace-seconds")); }},
@@ -114,10 +115,14 @@ Options parse(int argc, char** argv) {
          o.seed = true;
          o.scale = v == "large" ? DemoScale::large() : DemoScale::small();
        }},
-      {"branches", "N", "filiais da demonstração", "", "", [&](const std::string& v) { sizes.branches = number(v, "branches"); }},
-      {"centrals", "N", "centrais da demonstração", "", "", [&](const std::string& v) { sizes.centrals = number(v, "centrals"); }},
-      {"products", "N", "produtos da demonstração", "", "", [&](const std::string& v) { sizes.products = number(v, "products"); }},
-      {"dishes", "N", "pratos da demonstração", "", "", [&](const std::string& v) { sizes.dishes = number(v, "dishes"); }},
+      {"branches", "N", "filiais da demonstração", "os da escala", "",
+       [&](const std::string& v) { sizes.branches = number(v, "branches"); }},
+      {"centrals", "N", "centrais da demonstração", "os da escala", "",
+       [&](const std::string& v) { sizes.centrals = number(v, "centrals"); }},
+      {"products", "N", "produtos da demonstração", "os da escala", "",
+       [&](const std::string& v) { sizes.products = number(v, "products"); }},
+      {"dishes", "N", "pratos da demonstração", "os da escala", "",
+       [&](const std::string& v) { sizes.dishes = number(v, "dishes"); }},
       {"log-level", "error|warn|info|debug", "o que o registro (erro padrão) mostra; info: uma linha por chamada",
        "info", "", [](const std::string& v) {
          LogLevel level;

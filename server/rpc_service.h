@@ -61,8 +61,9 @@ class RpcService {
   // back and answer that the server is stopping.
   void cancelCalls() { pool_->cancel(); }
 
-  // Told of every request answered (not of a body refused as a whole), on
-  // the thread that ran it.
+  // Told of every request answered (a body refused as a whole once, as
+  // "invalid"), on the thread that ran it. Set before calls run, and taken
+  // away once they have ended.
   void observe(std::function<void(const CallRecord&)> observer) { observer_ = std::move(observer); }
 
   Registry& registry() { return registry_; }
