@@ -84,11 +84,6 @@ std::optional<HttpServer::Route> routeOf(const char* url) {
   return std::nullopt;
 }
 
-// A peer on this machine (127.0.0.0/8, ::1, or IPv4 mapped into IPv6).
-bool loopbackPeer(const std::string& address) {
-  return address.rfind("127.", 0) == 0 || address == "::1" || address.rfind("::ffff:127.", 0) == 0;
-}
-
 // The refusal of a request whose head has just arrived; none when it may go on.
 std::optional<Response> refusal(HttpServer& server, MHD_Connection* c, const char* url, const char* method,
                                 const ConnectionTable::Entry& entry, bool stopping) {
@@ -108,7 +103,7 @@ std::optional<Response> refusal(HttpServer& server, MHD_Connection* c, const cha
                  *route == Route::Rpc ? "Use POST /rpc." : std::string("Use GET ") + url + ".");
   // Liveness and readiness reveal nothing; the metrics are for this machine,
   // or for whoever holds the token.
-  const bool needsToken = *route == Route::Rpc || (*route == Route::Metrics && !loopbackPeer(entry.address));
+  const bool needsToken = *route == Route::Rpc || (*route == Route::Metrics && !isLoopbackPeer(entry.address));
   if (needsToken && !server.authorised(MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION)))
     return error(MHD_HTTP_UNAUTHORIZED, net::kUnauthorized, "Credencial de acesso ausente ou inválida.");
   // Two lengths may be read differently by a proxy in front: neither is trusted.
@@ -272,6 +267,10 @@ bool sameSecret(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+bool isLoopbackPeer(const std::string& address) {
+  return address.rfind("127.", 0) == 0 || address == "::1" || address.rfind("::ffff:127.", 0) == 0;
+}
 
 bool isLoopback(const std::string& host) { return host == "127.0.0.1" || host == "localhost" || host == "::1"; }
 

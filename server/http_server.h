@@ -46,6 +46,8 @@ struct HttpServerOptions {
 };
 
 bool isLoopback(const std::string& host);
+// A client address on this machine: 127.0.0.0/8, ::1, or 127.x mapped into IPv6.
+bool isLoopbackPeer(const std::string& address);
 
 // Every answer names its request, so that a user's report can be found in the log.
 inline constexpr const char* kRequestIdHeader = "X-Request-Id";

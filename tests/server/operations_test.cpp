@@ -120,6 +120,13 @@ TEST_P(OperationsTest, EachCallIsOneLogLineNamedByTheRequestIdOfItsAnswer) {
   EXPECT_EQ(log.find("segredo"), std::string::npos);
 }
 
+// The metrics need the token from any client but this machine.
+TEST(Operations, OnlyAClientOnThisMachineIsLoopback) {
+  for (const char* local : {"127.0.0.1", "127.0.0.2", "::1", "::ffff:127.0.0.1"}) EXPECT_TRUE(isLoopbackPeer(local)) << local;
+  for (const char* other : {"10.0.0.5", "::ffff:10.0.0.1", "fe80::1", "1127.0.0.1", ""})
+    EXPECT_FALSE(isLoopbackPeer(other)) << other;
+}
+
 TEST(ServerLog, QuotesTheValuesThatNeedIt) {
   const std::string line =
       logfmtLine(LogLevel::Error, {{"msg", "falhou: \"x\" = 1\nfim"}, {"method", "A.B"}, {"vazio", ""}});
