@@ -35,13 +35,17 @@ struct HostOptions {
 struct ParsedOptions {
   HostOptions options;
   bool help = false;
+  bool version = false;
 };
 
-// Parses argv (without the program name). Throws pp::Error with a text that
-// names the bad option.
+// Parses argv (without the program name). Throws pp::UsageError with a text
+// that names the bad option.
 ParsedOptions parseHostOptions(const std::vector<std::string>& args);
 
 std::string hostUsage();
+std::string hostVersion();
+// The text of a mistake in the options, pointing to --help.
+std::string hostMistake(const std::string& text);
 
 // The session of the options (without the database, which the host opens):
 // the token from PLAPARAM_TOKEN when the command line gives none, which

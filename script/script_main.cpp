@@ -3,37 +3,31 @@
 // expectation held.
 #include <cstdio>
 
+#include "core/command_line.h"
 #include "core/errors.h"
 #include "script_parser.h"
 #include "script_runner.h"
 
-namespace {
-
-const char* usage =
-    "Uso: plaparam-script ROTEIRO [--fixture BANCO.sqlite] [--module BIBLIOTECA.so]\n"
-    "Executa o roteiro sobre uma cópia nova do banco (sem --fixture: dados de demonstração).\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
   std::string scriptPath;
   pp::script::RunnerOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if ((arg == "--fixture" || arg == "--module") && i + 1 < argc) {
-      (arg == "--fixture" ? options.fixture : options.module) = argv[++i];
-    } else if (arg == "--help" || arg == "-h") {
-      std::fputs(usage, stdout);
-      return 0;
-    } else if (scriptPath.empty() && arg.rfind("--", 0) != 0) {
-      scriptPath = arg;
-    } else {
-      std::fprintf(stderr, "plaparam-script: argumento inválido: %s\n%s", arg.c_str(), usage);
-      return 2;
-    }
-  }
+  pp::CommandLine line(
+      {"plaparam-script", "ROTEIRO [opções]",
+       "Executa o roteiro sobre a tela sem janela e o servidor no mesmo processo, numa cópia nova do\n"
+       "banco; termina com 0 só quando tudo o que o roteiro espera conferiu.\n"},
+      {
+          {"fixture", "BANCO.sqlite", "banco copiado para a execução", "dados de demonstração", "",
+           [&](const std::string& v) { options.fixture = v; }},
+          {"module", "BIBLIOTECA.so", "biblioteca do módulo de telas", "a do build", "",
+           [&](const std::string& v) { options.module = v; }},
+      });
+  line.acceptPositional([&](const std::string& v) {
+    if (!scriptPath.empty()) throw pp::UsageError("argumento inesperado: " + v);
+    scriptPath = v;
+  });
+  if (const auto status = line.read(pp::argsOf(argc, argv))) return *status;
   if (scriptPath.empty()) {
-    std::fputs(usage, stderr);
+    std::fputs(line.mistake("informe o roteiro").c_str(), stderr);
     return 2;
   }
   std::vector<pp::script::Step> steps;

@@ -12,7 +12,11 @@ ConnectionPool::Lease::~Lease() {
 
 ConnectionPool::Lease ConnectionPool::acquire() {
   std::unique_lock lock(mutex_);
-  freed_.wait(lock, [&] { return !idle_.empty() || open_ < size_; });
+  const auto available = [&] { return !idle_.empty() || open_ < size_; };
+  if (!available()) {
+    ++waits_;
+    freed_.wait(lock, available);
+  }
   if (!idle_.empty()) {
     auto c = std::move(idle_.back());
     idle_.pop_back();
@@ -28,6 +32,11 @@ ConnectionPool::Lease ConnectionPool::acquire() {
     freed_.notify_one();
     throw;
   }
+}
+
+ConnectionPool::Usage ConnectionPool::usage() {
+  std::lock_guard lock(mutex_);
+  return {open_ - static_cast<int>(idle_.size()), size_, waits_};
 }
 
 std::unique_ptr<db::Connection> ConnectionPool::open() {

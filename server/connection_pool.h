@@ -33,6 +33,12 @@ class ConnectionPool {
   Lease acquire();
   const std::string& target() const { return target_; }
 
+  struct Usage {
+    int inUse, size;
+    unsigned long long waits;  // leases that had to wait for a connection, since the start
+  };
+  Usage usage();
+
   // From now on every statement on these connections fails before it runs
   // (a rollback excepted), so a call still running rolls back instead of
   // committing: for a server that is stopping.
@@ -45,6 +51,7 @@ class ConnectionPool {
   std::string target_;
   int size_;
   int open_ = 0;
+  unsigned long long waits_ = 0;
   std::vector<std::unique_ptr<db::Connection>> idle_;
   std::mutex mutex_;
   std::condition_variable freed_;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/errors.h"
+#include "server_log.h"
 
 namespace pp::server {
 namespace {
@@ -22,9 +23,11 @@ constexpr const char* kDatabaseBusyText =
 
 struct RequestState {
   ConnectionTable::Entry* entry = nullptr;
+  HttpServer::Route route = HttpServer::Route::Rpc;
+  std::string requestId;
   std::string body;
   bool tooLarge = false;
-  std::optional<std::string> answer;  // set by the worker that ran the call
+  std::optional<HttpAnswer> answer;  // set by the worker that ran the call
   std::size_t handledBytes = 0;
 };
 
@@ -32,6 +35,8 @@ struct Response {
   unsigned status;
   std::string body;
   bool close = false;  // refused connections are told to go and come back later
+  std::string requestId;
+  const char* contentType = "application/json";
 };
 
 // The response takes the answer over instead of copying it (an answer may
@@ -45,7 +50,8 @@ MHD_Result send(MHD_Connection* c, Response out) {
     delete owned;
     return MHD_NO;
   }
-  if (!empty) MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+  if (!empty) MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, out.contentType);
+  if (!out.requestId.empty()) MHD_add_response_header(r, kRequestIdHeader, out.requestId.c_str());
   if (out.close) {
     MHD_add_response_header(r, MHD_HTTP_HEADER_RETRY_AFTER, "1");
     MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
@@ -56,7 +62,8 @@ MHD_Result send(MHD_Connection* c, Response out) {
 }
 
 Response error(unsigned status, int code, const std::string& text) {
-  return {status, serialise(net::errorMessage(nullptr, code, text)), status == MHD_HTTP_SERVICE_UNAVAILABLE};
+  return {status, serialise(net::errorMessage(nullptr, code, text)), status == MHD_HTTP_SERVICE_UNAVAILABLE, {},
+          "application/json"};
 }
 
 ConnectionTable::Entry* entryOf(MHD_Connection* c) {
@@ -69,18 +76,35 @@ MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, const char*) {
   return MHD_YES;
 }
 
+std::optional<HttpServer::Route> routeOf(const char* url) {
+  using Route = HttpServer::Route;
+  for (const auto& [path, route] : {std::pair{"/rpc", Route::Rpc}, std::pair{"/health", Route::Health},
+                                    std::pair{"/ready", Route::Ready}, std::pair{"/metrics", Route::Metrics}})
+    if (std::strcmp(url, path) == 0) return route;
+  return std::nullopt;
+}
+
 // The refusal of a request whose head has just arrived; none when it may go on.
 std::optional<Response> refusal(HttpServer& server, MHD_Connection* c, const char* url, const char* method,
-                                bool served, bool stopping) {
-  if (!served)
+                                const ConnectionTable::Entry& entry, bool stopping) {
+  using Route = HttpServer::Route;
+  if (!entry.served) {
+    server.metrics().refusedConnection();
     return error(MHD_HTTP_SERVICE_UNAVAILABLE, net::kServerBusy,
                  "O servidor de aplicação está com conexões demais; tente novamente em instantes.");
+  }
   if (stopping)
     return error(MHD_HTTP_SERVICE_UNAVAILABLE, net::kServerBusy, "O servidor de aplicação está sendo encerrado.");
-  if (std::strcmp(url, "/rpc") != 0) return error(MHD_HTTP_NOT_FOUND, net::kInvalidRequest, "Use POST /rpc.");
-  if (std::strcmp(method, MHD_HTTP_METHOD_POST) != 0)
-    return error(MHD_HTTP_METHOD_NOT_ALLOWED, net::kInvalidRequest, "Use POST /rpc.");
-  if (!server.authorised(MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION)))
+  const std::optional<Route> route = routeOf(url);
+  if (!route) return error(MHD_HTTP_NOT_FOUND, net::kInvalidRequest, "Use POST /rpc.");
+  const char* expected = *route == Route::Rpc ? MHD_HTTP_METHOD_POST : MHD_HTTP_METHOD_GET;
+  if (std::strcmp(method, expected) != 0)
+    return error(MHD_HTTP_METHOD_NOT_ALLOWED, net::kInvalidRequest,
+                 *route == Route::Rpc ? "Use POST /rpc." : std::string("Use GET ") + url + ".");
+  // Liveness and readiness reveal nothing; the metrics are for this machine,
+  // or for whoever holds the token.
+  const bool needsToken = *route == Route::Rpc || (*route == Route::Metrics && !isLoopbackPeer(entry.address));
+  if (needsToken && !server.authorised(MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION)))
     return error(MHD_HTTP_UNAUTHORIZED, net::kUnauthorized, "Credencial de acesso ausente ou inválida.");
   // Two lengths may be read differently by a proxy in front: neither is trusted.
   int lengths = 0;
@@ -105,13 +129,22 @@ struct HttpCallbacks {
     if (!state) {
       ConnectionTable::Entry* entry = entryOf(c);
       if (!entry) return MHD_NO;
-      if (auto refused = refusal(server, c, url, method, entry->served, server.stopping_)) {
+      std::string requestId = server.newRequestId();
+      if (auto refused = refusal(server, c, url, method, *entry, server.stopping_)) {
         table.enter(entry, Phase::Answering);
+        refused->requestId = std::move(requestId);
         return send(c, std::move(*refused));
+      }
+      const HttpServer::Route route = *routeOf(url);
+      if (route == HttpServer::Route::Health) {
+        table.enter(entry, Phase::Answering);
+        return send(c, {MHD_HTTP_OK, server.health(), false, std::move(requestId), "application/json"});
       }
       table.enter(entry, Phase::Body);
       auto* fresh = new RequestState;
       fresh->entry = entry;
+      fresh->route = route;
+      fresh->requestId = std::move(requestId);
       *conCls = fresh;
       return MHD_YES;
     }
@@ -127,37 +160,47 @@ struct HttpCallbacks {
     }
     if (state->answer) {
       table.enter(state->entry, Phase::Answering);
-      std::string answer = std::move(*state->answer);
+      HttpAnswer answer = std::move(*state->answer);
       state->answer.reset();
-      state->handledBytes += answer.size();
-      const unsigned status = answer.empty() ? MHD_HTTP_NO_CONTENT : MHD_HTTP_OK;
-      return send(c, {status, std::move(answer)});
+      state->handledBytes += answer.body.size();
+      const unsigned status = answer.body.empty() ? MHD_HTTP_NO_CONTENT : answer.status;
+      return send(c, {status, std::move(answer.body), false, state->requestId, answer.contentType});
     }
     if (state->tooLarge) {
       table.enter(state->entry, Phase::Answering);
-      return send(c, error(MHD_HTTP_CONTENT_TOO_LARGE, net::kTooLarge, "Requisição maior que o limite do servidor."));
+      Response tooLarge = error(MHD_HTTP_CONTENT_TOO_LARGE, net::kTooLarge, "Requisição maior que o limite do servidor.");
+      tooLarge.requestId = state->requestId;
+      return send(c, std::move(tooLarge));
     }
     // The call runs on a worker; the connection waits, and the library's
     // thread goes on serving the others. A call that may write is handed on
     // to the save workers once read.
     table.enter(state->entry, Phase::Running);
     MHD_suspend_connection(c);
+    if (state->route != HttpServer::Route::Rpc) {
+      // Both read the database, so they wait for it on a worker too.
+      server.workers().submit(CallWorkers::Lane::Reads, [&server, c, state] {
+        finish(c, state, state->route == HttpServer::Route::Ready ? server.readiness() : server.metricsAnswer());
+      });
+      return MHD_YES;
+    }
     server.workers().submit(CallWorkers::Lane::Reads, [&server, c, state] {
       auto call = std::make_shared<PreparedCall>(server.service().prepare(state->body));
+      call->requestId = state->requestId;
       state->handledBytes = state->body.size();
       std::string().swap(state->body);
-      if (!call->saves) return finish(c, state, server.service().run(*call));
+      if (!call->saves) return finish(c, state, {server.service().run(*call)});
       const auto queued = std::chrono::steady_clock::now();
       server.workers().submit(CallWorkers::Lane::Saves, [&server, c, state, call, queued] {
         const bool late =
             std::chrono::steady_clock::now() - queued > std::chrono::seconds(server.options().queueSeconds);
-        finish(c, state, late ? server.service().refuse(*call, kDatabaseBusyText) : server.service().run(*call));
+        finish(c, state, {late ? server.service().refuse(*call, kDatabaseBusyText) : server.service().run(*call)});
       });
     });
     return MHD_YES;
   }
 
-  static void finish(MHD_Connection* c, RequestState* state, std::string answer) {
+  static void finish(MHD_Connection* c, RequestState* state, HttpAnswer answer) {
     state->answer = std::move(answer);
     MHD_resume_connection(c);
   }
@@ -225,6 +268,10 @@ bool sameSecret(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+bool isLoopbackPeer(const std::string& address) {
+  return address.rfind("127.", 0) == 0 || address == "::1" || address.rfind("::ffff:127.", 0) == 0;
+}
+
 bool isLoopback(const std::string& host) { return host == "127.0.0.1" || host == "localhost" || host == "::1"; }
 
 bool HttpServer::authorised(const char* header) const {
@@ -235,7 +282,8 @@ bool HttpServer::authorised(const char* header) const {
   return h.rfind(prefix, 0) == 0 && sameSecret(h.substr(prefix.size()), o_.token);
 }
 
-HttpServer::HttpServer(RpcService& service, HttpServerOptions options) : service_(service), o_(std::move(options)) {
+HttpServer::HttpServer(RpcService& service, HttpServerOptions options)
+    : service_(service), o_(std::move(options)), requestIdPrefix_(randomRequestIdPrefix()) {
   if (!isLoopback(o_.host) && o_.token.empty())
     throw Error("Para atender em " + o_.host + " é preciso definir uma credencial de acesso (--token).");
   if (o_.port < 0 || o_.port > 65535) throw Error("Porta inválida: " + std::to_string(o_.port) + ".");
@@ -262,14 +310,21 @@ HttpServer::HttpServer(RpcService& service, HttpServerOptions options) : service
   // Connections past the cap are still taken, up to a quarter more, to be
   // told at once to come back later instead of waiting unanswered.
   const unsigned accepted = o_.maxConnections + o_.maxConnections / 4 + 16;
+  // Every call answered is counted and logged.
+  service_.observe([this](const CallRecord& call) {
+    metrics_.recordCall(call);
+    logCall(call);
+  });
   daemon_ = MHD_start_daemon(flags, static_cast<uint16_t>(o_.port), nullptr, nullptr, &onRequest, this,
                              MHD_OPTION_SOCK_ADDR, addr, MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, this,
                              MHD_OPTION_NOTIFY_CONNECTION, &onConnection, this, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
                              static_cast<size_t>(o_.connectionMemory), MHD_OPTION_CONNECTION_LIMIT, accepted,
                              MHD_OPTION_END);
-  if (!daemon_)
+  if (!daemon_) {
+    service_.observe(nullptr);
     throw Error("Não foi possível atender em " + o_.host + ":" + std::to_string(o_.port) +
                 " (endereço em uso ou sem permissão).");
+  }
   const MHD_DaemonInfo* info = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT);
   port_ = info ? info->port : o_.port;
 }
@@ -295,6 +350,7 @@ HttpServer::~HttpServer() {
   stopping_ = true;
   workers_->stop();
   if (daemon_) MHD_stop_daemon(daemon_);
+  service_.observe(nullptr);
 }
 
 }  // namespace pp::server

@@ -1,5 +1,6 @@
 #pragma once
-// JSON-RPC over HTTP/1.1 with libmicrohttpd: POST /rpc only. Safe by
+// JSON-RPC over HTTP/1.1 with libmicrohttpd: POST /rpc, and GET /health,
+// /ready and /metrics for those who run the server (docs/operations.md). Safe by
 // default: it listens on 127.0.0.1; any other address needs a token that
 // every request must send ("Authorization: Bearer ..."); request size,
 // header memory, connections and time are limited. The library's thread
@@ -14,6 +15,7 @@
 #include "http_server_connections.h"
 #include "rpc_service.h"
 #include "rpc_service_workers.h"
+#include "server_metrics.h"
 
 struct MHD_Daemon;
 
@@ -44,6 +46,18 @@ struct HttpServerOptions {
 };
 
 bool isLoopback(const std::string& host);
+// A client address on this machine: 127.0.0.0/8, ::1, or 127.x mapped into IPv6.
+bool isLoopbackPeer(const std::string& address);
+
+// Every answer names its request, so that a user's report can be found in the log.
+inline constexpr const char* kRequestIdHeader = "X-Request-Id";
+
+// An answer a worker made: a JSON-RPC body, or one of the operators' pages.
+struct HttpAnswer {
+  std::string body;
+  unsigned status = 200;
+  const char* contentType = "application/json";
+};
 
 class HttpServer {
  public:
@@ -53,12 +67,24 @@ class HttpServer {
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
 
+  enum class Route { Rpc, Health, Ready, Metrics };
+
   int port() const { return port_; }
   const HttpServerOptions& options() const { return o_; }
   RpcService& service() { return service_; }
   bool authorised(const char* header) const;
   CallWorkers& workers() { return *workers_; }
   ConnectionTable& connections() { return *connections_; }
+  ServerMetrics& metrics() { return metrics_; }
+  std::string newRequestId();
+
+  // GET /health: the server answers (nothing about its data).
+  std::string health() const;
+  // GET /ready: 200 when the database answers at the schema this server
+  // knows, 503 with the reason otherwise.
+  HttpAnswer readiness();
+  // GET /metrics, in Prometheus' text format.
+  HttpAnswer metricsAnswer();
 
   // Stops taking connections, lets the calls in progress finish and send
   // their answers for up to the grace period, then cancels the rest (their
@@ -68,6 +94,7 @@ class HttpServer {
 
  private:
   friend struct HttpCallbacks;
+  static std::string randomRequestIdPrefix();
   RpcService& service_;
   HttpServerOptions o_;
   std::atomic<bool> stopping_ = false;
@@ -75,6 +102,9 @@ class HttpServer {
   std::unique_ptr<CallWorkers> workers_;
   MHD_Daemon* daemon_ = nullptr;
   int port_ = 0;
+  ServerMetrics metrics_;
+  std::string requestIdPrefix_;  // tells apart the servers behind one balancer
+  std::atomic<unsigned long long> requests_ = 0;
 };
 
 }  // namespace pp::server

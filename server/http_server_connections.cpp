@@ -51,6 +51,11 @@ void ConnectionTable::closed(Entry* e) {
   delete e;
 }
 
+unsigned ConnectionTable::open() {
+  std::lock_guard lock(mutex_);
+  return static_cast<unsigned>(entries_.size());
+}
+
 void ConnectionTable::enter(Entry* e, Phase p) {
   {
     std::lock_guard lock(mutex_);

@@ -43,6 +43,7 @@ class ConnectionTable {
   Entry* opened(int fd, std::string address);
   void closed(Entry* e);
   void enter(Entry* e, Phase p);
+  unsigned open();
   // Waits until no connection is running a call or sending its answer.
   bool waitAnswersSent(Clock::duration limit);
 

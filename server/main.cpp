@@ -1,14 +1,10 @@
-// plaparam-server: the application server of the planning screen.
-//
-//   plaparam-server --db FILE|CONNSTRING [--listen HOST:PORT] [--token-file PATH]
-//                   [--threads N] [--max-connections N] [--max-connections-per-address N]
-//                   [--grace-seconds N] [--seed-demo small|large] [--branches N]
-//                   [--centrals N] [--products N] [--dishes N]
-//   plaparam-server --db FILE --backup COPY | --restore COPY
+// plaparam-server: the application server of the planning screen. Its
+// options are the table in parse() (see --help); a configuration file
+// (--config) holds the same settings, and the command line wins over it.
 //
 // --db is required: without it the usage is printed and the exit status is 2.
-// The token may also come from --token or PLAPARAM_SERVER_TOKEN; a file or
-// the environment keeps it out of the process list. --backup and --restore
+// The token may also come from --token-file or PLAPARAM_SERVER_TOKEN; a file
+// or the environment keeps it out of the process list. --backup and --restore
 // copy a SQLite database (the former while servers use it) and exit.
 #include <signal.h>
 
@@ -21,12 +17,15 @@
 #include <string>
 
 #include "backup.h"
+#include "core/command_line.h"
 #include "core/errors.h"
+#include "core/version.h"
 #include "db/connection.h"
 #include "demo_data.h"
 #include "embedded.h"
 #include "http_server.h"
 #include "repair_thread.h"
+#include "server_log.h"
 
 namespace {
 
@@ -52,16 +51,6 @@ struct ScaleOverrides {
   }
 };
 
-[[noreturn]] void usage(const std::string& why) {
-  std::cerr << "plaparam-server: " << why << "\n"
-            << "uso: plaparam-server --db ARQUIVO|CONEXAO [--listen HOST:PORTA] [--token-file ARQUIVO]\n"
-               "       [--threads N] [--max-connections N] [--max-connections-per-address N]\n"
-               "       [--grace-seconds N] [--seed-demo small|large] [--branches N] [--centrals N]\n"
-               "       [--products N] [--dishes N]\n"
-               "       plaparam-server --db ARQUIVO --backup CÓPIA | --restore CÓPIA\n";
-  std::exit(2);
-}
-
 int number(const std::string& text, const std::string& option, int largest = std::numeric_limits<int>::max()) {
   try {
     std::size_t used = 0;
@@ -69,12 +58,16 @@ int number(const std::string& text, const std::string& option, int largest = std
     if (used == text.size() && n >= 0 && n <= largest) return n;
   } catch (const std::exception&) {
   }
-  usage("valor inválido para " + option + ": " + text);
+  throw UsageError("valor inválido para --" + option + ": " + text);
+}
+
+unsigned positive(const std::string& text, const std::string& option) {
+  return static_cast<unsigned>(std::max(1, number(text, option)));
 }
 
 std::string readToken(const std::string& path) {
   std::ifstream in(path);
-  if (!in) usage("não foi possível ler " + path);
+  if (!in) throw UsageError("não foi possível ler " + path);
   std::string token;
   std::getline(in, token);
   // Editors leave trailing blanks, tabs or a CR; none is part of the token.
@@ -82,60 +75,80 @@ std::string readToken(const std::string& path) {
   return token;
 }
 
+void setListen(const std::string& v, HttpServerOptions& http) {
+  const std::size_t colon = v.rfind(':');
+  if (colon == std::string::npos) throw UsageError("--listen espera HOST:PORTA");
+  http.host = v.substr(0, colon);
+  if (http.host.size() > 2 && http.host.front() == '[') http.host = http.host.substr(1, http.host.size() - 2);
+  http.port = number(v.substr(colon + 1), "listen", 65535);
+}
+
+const CommandLineText kText{
+    "plaparam-server", "--db ARQUIVO|CONEXAO [opções]",
+    "O servidor de aplicação da tela de parâmetros de planejamento, sobre SQLite (um arquivo)\n"
+    "ou PostgreSQL (uma cadeia de conexão). Fora do endereço local exige uma credencial de acesso.\n"};
+
+// Exits with the status of --help, --version or a mistake.
 Options parse(int argc, char** argv) {
   Options o;
   ScaleOverrides sizes;
-  if (const char* env = std::getenv("PLAPARAM_SERVER_TOKEN")) o.http.token = env;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) usage(a + " precisa de um valor");
-      return argv[++i];
-    };
-    if (a == "--db") {
-      o.db = value();
-    } else if (a == "--listen") {
-      const std::string v = value();
-      const std::size_t colon = v.rfind(':');
-      if (colon == std::string::npos) usage("--listen espera HOST:PORTA");
-      o.http.host = v.substr(0, colon);
-      if (o.http.host.size() > 2 && o.http.host.front() == '[') o.http.host = o.http.host.substr(1, o.http.host.size() - 2);
-      o.http.port = number(v.substr(colon + 1), a, 65535);
-    } else if (a == "--token") {
-      o.http.token = value();
-    } else if (a == "--token-file") {
-      o.http.token = readToken(value());
-    } else if (a == "--threads") {
-      o.http.threads = static_cast<unsigned>(std::max(1, number(value(), a)));
-    } else if (a == "--max-connections") {
-      o.http.maxConnections = static_cast<unsigned>(std::max(1, number(value(), a)));
-    } else if (a == "--max-connections-per-address") {
-      o.http.maxConnectionsPerAddress = static_cast<unsigned>(std::max(1, number(value(), a)));
-    } else if (a == "--grace-seconds") {
-      o.http.graceSeconds = static_cast<unsigned>(number(value(), a));
-    } else if (a == "--seed-demo") {
-      const std::string v = value();
-      o.seed = true;
-      if (v != "small" && v != "large") usage("--seed-demo espera small ou large");
-      o.scale = v == "large" ? DemoScale::large() : DemoScale::small();
-    } else if (a == "--backup") {
-      o.backup = value();
-    } else if (a == "--restore") {
-      o.restore = value();
-    } else if (a == "--branches") {
-      sizes.branches = number(value(), a);
-    } else if (a == "--centrals") {
-      sizes.centrals = number(value(), a);
-    } else if (a == "--products") {
-      sizes.products = number(value(), a);
-    } else if (a == "--dishes") {
-      sizes.dishes = number(value(), a);
-    } else {
-      usage("opção desconhecida: " + a);
-    }
+  const HttpServerOptions d;
+  const auto text = [](auto n) { return std::to_string(n); };
+  CommandLine line(kText, {
+      {"db", "ARQUIVO|CONEXAO", "banco de dados: arquivo SQLite ou conexão PostgreSQL", "", "",
+       [&](const std::string& v) { o.db = v; }},
+      {"listen", "HOST:PORTA", "endereço atendido (porta 0: uma livre)", d.host + ":" + text(d.port), "",
+       [&](const std::string& v) { setListen(v, o.http); }},
+      {"token", "TEXTO", "credencial de acesso que toda requisição envia", "nenhuma", "PLAPARAM_SERVER_TOKEN",
+       [&](const std::string& v) { o.http.token = v; }},
+      {"token-file", "ARQUIVO", "lê a credencial da primeira linha do arquivo", "", "",
+       [&](const std::string& v) { o.http.token = readToken(v); }},
+      {"threads", "N", "trabalhadores das leituras (as gravações têm a metade)", text(d.threads), "",
+       [&](const std::string& v) { o.http.threads = positive(v, "threads"); }},
+      {"max-connections", "N", "conexões atendidas ao mesmo tempo", text(d.maxConnections), "",
+       [&](const std::string& v) { o.http.maxConnections = positive(v, "max-connections"); }},
+      {"max-connections-per-address", "N", "conexões atendidas de um mesmo endereço",
+       text(d.maxConnectionsPerAddress), "",
+       [&](const std::string& v) { o.http.maxConnectionsPerAddress = positive(v, "max-connections-per-address"); }},
+      {"grace-seconds", "N", "ao encerrar, espera pelas chamadas em andamento", text(d.graceSeconds), "",
+       [&](const std::string& v) { o.http.graceSeconds = static_cast<unsigned>(number(v, "grace-seconds")); }},
+      {"seed-demo", "small|large", "grava dados de demonstração antes de atender", "", "",
+       [&](const std::string& v) {
+         if (v != "small" && v != "large") throw UsageError("--seed-demo espera small ou large");
+         o.seed = true;
+         o.scale = v == "large" ? DemoScale::large() : DemoScale::small();
+       }},
+      {"branches", "N", "filiais da demonstração", "os da escala", "",
+       [&](const std::string& v) { sizes.branches = number(v, "branches"); }},
+      {"centrals", "N", "centrais da demonstração", "os da escala", "",
+       [&](const std::string& v) { sizes.centrals = number(v, "centrals"); }},
+      {"products", "N", "produtos da demonstração", "os da escala", "",
+       [&](const std::string& v) { sizes.products = number(v, "products"); }},
+      {"dishes", "N", "pratos da demonstração", "os da escala", "",
+       [&](const std::string& v) { sizes.dishes = number(v, "dishes"); }},
+      {"log-level", "error|warn|info|debug", "o que o registro (erro padrão) mostra; info: uma linha por chamada",
+       "info", "", [](const std::string& v) {
+         LogLevel level;
+         if (!parseLogLevel(v, level)) throw UsageError("--log-level espera error, warn, info ou debug");
+         setLogLevel(level);
+       }},
+      {"backup", "CÓPIA", "grava uma cópia do banco SQLite (também com servidores atendendo) e sai", "", "",
+       [&](const std::string& v) { o.backup = v; }},
+      {"restore", "CÓPIA", "restaura o banco SQLite de uma cópia verificada e sai", "", "",
+       [&](const std::string& v) { o.restore = v; }},
+      {"config", "ARQUIVO", "lê as opções de um arquivo de configuração", "", "",
+       [](const std::string&) {}},
+  });
+  line.acceptSettingsFile("config");
+  if (const auto status = line.read(argsOf(argc, argv))) std::exit(*status);
+  if (o.db.empty()) {
+    std::cerr << line.mistake("informe o banco de dados (--db)\nuso: " + kText.program + " " + kText.synopsis);
+    std::exit(2);
   }
-  if (o.db.empty()) usage("informe o banco de dados (--db)");
-  if (!o.backup.empty() && !o.restore.empty()) usage("--backup e --restore não valem juntos");
+  if (!o.backup.empty() && !o.restore.empty()) {
+    std::cerr << line.mistake("--backup e --restore não valem juntos");
+    std::exit(2);
+  }
   sizes.applyTo(o.scale);
   return o;
 }
@@ -172,7 +185,7 @@ int main(int argc, char** argv) {
     RepairThread repair(pool);
     const bool pg = db::Connection::isPostgresTarget(o.db);
     std::cout << "plaparam-server: pronto em http://" << o.http.host << ":" << http.port() << "/rpc (banco "
-              << (pg ? "PostgreSQL" : "SQLite " + o.db) << ")" << std::endl;
+              << (pg ? "PostgreSQL" : "SQLite " + o.db) << ", versão " << productVersion() << ")" << std::endl;
     int sig = 0;
     sigwait(&stop, &sig);
     std::cout << "plaparam-server: encerrando" << std::endl;

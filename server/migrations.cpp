@@ -54,14 +54,14 @@ const std::vector<Migration>& migrations() {
   return list;
 }
 
+}  // namespace
+
 int currentVersion(db::Connection& c) {
   const db::ResultSet rs = c.query("SELECT MAX(VERSION) AS VERSION FROM SCHEMA_VERSION");
   if (rs.empty() || rs.rows[0][0].isNull()) return 0;
   const Variant& v = rs.rows[0][0];
   return static_cast<int>(v.isText() ? std::stoi(v.asText()) : v.asInt());
 }
-
-}  // namespace
 
 int latestSchemaVersion() { return migrations().back().version; }
 

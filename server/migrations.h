@@ -7,6 +7,8 @@
 namespace pp::server {
 
 int latestSchemaVersion();
+// The version the database is at; throws db::DbError when it has no schema yet.
+int currentVersion(db::Connection& c);
 // Brings the database up to the latest version; answers the version found
 // before (0 for an empty database).
 int migrate(db::Connection& c);

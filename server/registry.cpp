@@ -121,6 +121,20 @@ bool runRepairTasks(db::Connection& c) {
   return done;
 }
 
+namespace {
+std::vector<DatabaseGauge>& gauges() {
+  static std::vector<DatabaseGauge> all;
+  return all;
+}
+}  // namespace
+
+bool registerGauge(DatabaseGauge g) {
+  gauges().push_back(g);
+  return true;
+}
+
+const std::vector<DatabaseGauge>& databaseGauges() { return gauges(); }
+
 bool registerExtension(Extension e) {
   extensions().push_back(e);
   return true;

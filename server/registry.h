@@ -81,4 +81,14 @@ using RepairTask = bool (*)(db::Connection&);
 bool registerRepairTask(RepairTask t);
 bool runRepairTasks(db::Connection& c);
 
+// A figure an extension keeps in the database and the server's metrics
+// show (rows owed, say), read each time the metrics are asked for.
+struct DatabaseGauge {
+  const char* name;  // in Prometheus' naming: "plaparam_..."
+  const char* help;
+  long long (*read)(db::Connection&);
+};
+bool registerGauge(DatabaseGauge g);
+const std::vector<DatabaseGauge>& databaseGauges();
+
 }  // namespace pp::server

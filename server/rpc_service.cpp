@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iostream>
+#include <chrono>
+#include <cstdlib>
 
 #include "core/errors.h"
+#include "server_log.h"
 
 namespace pp::server {
 namespace {
@@ -23,10 +25,31 @@ bool onlyReads(const Method& m) {
   return false;
 }
 
+// The outcome of one answer, from its text: the serialiser writes an
+// error's members in order, so an error answer starts with its code.
+std::string outcomeOf(const std::string& answer) {
+  constexpr std::string_view head = R"({"error":{"code":)";
+  if (answer.compare(0, head.size(), head) != 0) return "ok";
+  const int code = std::atoi(answer.c_str() + head.size());
+  if (code == net::kServerError) return "error";
+  if (code == net::kInternalError) return "internal";
+  return "invalid";
+}
+
+// A branch code among the arguments: the first text of four digits.
+std::string branchOf(const VariantArray& params) {
+  for (const Variant& p : params) {
+    if (!p.isText()) continue;
+    const std::string& t = p.asText();
+    if (t.size() == 4 && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); })) return t;
+  }
+  return {};
+}
+
 }  // namespace
 
 Log stderrLog() {
-  return [](const std::string& line) { std::cerr << "plaparam-server: " << line << std::endl; };
+  return [](const std::string& line) { writeLog(LogLevel::Error, {{"msg", line}}); };
 }
 
 RpcService::RpcService(std::shared_ptr<ConnectionPool> pool, JsonLimits limits, Log log, CallLimits calls)
@@ -70,7 +93,10 @@ PreparedCall RpcService::prepare(std::string_view body) {
 }
 
 std::string RpcService::run(const PreparedCall& call) {
-  if (!call.refusal.empty()) return call.refusal;
+  if (!call.refusal.empty()) {
+    if (observer_) observer_({call.requestId, "invalid", "", "invalid", 0});
+    return call.refusal;
+  }
   std::string out;
   try {
     out = answers(call, [this](const net::RpcRequest& r, std::size_t room) { return guardedAnswer(r, room); });
@@ -98,12 +124,11 @@ std::string RpcService::answers(const PreparedCall& call, AnswerOne answerOne) {
   for (const net::RpcRequest& r : call.requests) {
     // The answers of a batch share one limit.
     const std::size_t room = calls_.maxAnswerBytes - std::min(answers.size(), calls_.maxAnswerBytes);
-    if (r.notification && !r.faultCode) {
-      answerOne(r, room);
-      continue;
-    }
+    const auto start = std::chrono::steady_clock::now();
     std::string one =
         r.faultCode ? serialise(net::errorMessage(r.id, r.faultCode, r.faultMessage)) : answerOne(r, room);
+    if (observer_) observer_(record(call, r, one, std::chrono::steady_clock::now() - start));
+    if (r.notification && !r.faultCode) continue;
     if (answers.empty()) {
       answers = std::move(one);  // a single answer of thousands of rows is not copied
     } else {
@@ -113,6 +138,19 @@ std::string RpcService::answers(const PreparedCall& call, AnswerOne answerOne) {
   }
   if (answers.empty() || !call.batch) return answers;
   return "[" + answers + "]";
+}
+
+CallRecord RpcService::record(const PreparedCall& call, const net::RpcRequest& r, const std::string& answer,
+                              std::chrono::steady_clock::duration took) const {
+  CallRecord c;
+  c.requestId = call.requestId;
+  // Only names the server knows become labels: a caller cannot make up new ones.
+  const Method* m = r.faultCode ? nullptr : registry_.find(r.method);
+  c.method = m ? m->object + "." + m->name : r.method == net::kPingMethod ? r.method : "invalid";
+  c.branch = branchOf(r.params);
+  c.outcome = outcomeOf(answer);
+  c.seconds = std::chrono::duration<double>(took).count();
+  return c;
 }
 
 // Whatever a method throws becomes an error answer carrying the request's id.

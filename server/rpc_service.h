@@ -4,6 +4,7 @@
 // arguments. Failures answer the standard error codes; a method's own
 // failure carries its text for the user, never internal detail (that goes to
 // the log).
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "call_record.h"
 #include "connection_pool.h"
 #include "core/json_codec.h"
 #include "net/rpc_message.h"
@@ -37,6 +39,7 @@ struct PreparedCall {
   bool batch = false;
   bool saves = false;
   std::string refusal;
+  std::string requestId;  // of the HTTP request, for the call records
 };
 
 class RpcService {
@@ -58,13 +61,21 @@ class RpcService {
   // back and answer that the server is stopping.
   void cancelCalls() { pool_->cancel(); }
 
+  // Told of every request answered (a body refused as a whole once, as
+  // "invalid"), on the thread that ran it. Set before calls run, and taken
+  // away once they have ended.
+  void observe(std::function<void(const CallRecord&)> observer) { observer_ = std::move(observer); }
+
   Registry& registry() { return registry_; }
+  ConnectionPool& pool() { return *pool_; }
   const JsonLimits& limits() const { return limits_; }
   const CallLimits& callLimits() const { return calls_; }
 
  private:
   template <class AnswerOne>
   std::string answers(const PreparedCall& call, AnswerOne answerOne);
+  CallRecord record(const PreparedCall& call, const net::RpcRequest& r, const std::string& answer,
+                    std::chrono::steady_clock::duration took) const;
   std::string guardedAnswer(const net::RpcRequest& r, std::size_t room);
   std::string answer(const net::RpcRequest& r, std::size_t room);
 
@@ -73,6 +84,7 @@ class RpcService {
   CallLimits calls_;
   Log log_;
   Registry registry_;
+  std::function<void(const CallRecord&)> observer_;
 };
 
 }  // namespace pp::server

@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
   try {
     parsed = pp::gui::parseHostOptions(args);
   } catch (const pp::Error& e) {
-    std::fprintf(stderr, "plaparam-host: %s\n", e.what());
+    std::fputs(pp::gui::hostMistake(e.what()).c_str(), stderr);
     return 2;
   }
-  if (parsed.help) {
-    std::fputs(pp::gui::hostUsage().c_str(), stdout);
+  if (parsed.help || parsed.version) {
+    std::fputs((parsed.help ? pp::gui::hostUsage() : pp::gui::hostVersion()).c_str(), stdout);
     return 0;
   }
   const pp::gui::HostOptions& options = parsed.options;

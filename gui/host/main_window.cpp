@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include "core/version.h"
 #include "db/connection.h"
 #include "demo_form.h"
 #include "form_windows.h"
@@ -32,6 +33,10 @@ std::string branchName(const std::string& code) {
   return {};
 }
 
+QString aboutText() {
+  return QStringLiteral("plaparam — Parâmetros de Planejamento\nversão ") + QString::fromUtf8(productVersion());
+}
+
 MainWindow::MainWindow(Application& app, const HostOptions& options, ModuleLoader& module)
     : app_(app), options_(options), module_(module), mdi_(new QMdiArea), branch_(new QLabel) {
   setWindowTitle(QStringLiteral("plaparam — Sistema de Gestão de Refeições"));
@@ -46,6 +51,9 @@ MainWindow::MainWindow(Application& app, const HostOptions& options, ModuleLoade
   QMenu* windowMenu = menuBar()->addMenu(QStringLiteral("&Janela"));
   windowMenu->addAction(QStringLiteral("Cascata"), mdi_, &QMdiArea::cascadeSubWindows);
   windowMenu->addAction(QStringLiteral("Lado a lado"), mdi_, &QMdiArea::tileSubWindows);
+  QMenu* help = menuBar()->addMenu(QStringLiteral("A&juda"));
+  help->addAction(QStringLiteral("Sobre o plaparam"), this,
+                  [this] { QMessageBox::about(this, QStringLiteral("Sobre o plaparam"), aboutText()); });
 
   windows_ = std::make_unique<FormWindows>(app, *mdi_, *this);
   menus_ = std::make_unique<MenuBridge>(*menuBar(), windowMenu->menuAction());

@@ -62,5 +62,7 @@ class MainWindow : public QMainWindow {
 
 // The name of a branch in the host's database, or "" (no database, no row).
 std::string branchName(const std::string& code);
+// The text of the about box: the product and its version.
+QString aboutText();
 
 }  // namespace pp::gui

@@ -1,6 +1,9 @@
 #include <curl/curl.h>
 
+#include <strings.h>
+
 #include <mutex>
+#include <string_view>
 
 #include "net/transport.h"
 
@@ -46,6 +49,20 @@ std::size_t write(char* data, std::size_t size, std::size_t n, void* user) {
   return len;
 }
 
+// Keeps the server's X-Request-Id header of the answer.
+std::size_t header(char* data, std::size_t size, std::size_t n, void* user) {
+  const std::size_t len = size * n;
+  constexpr std::string_view name = "x-request-id:";
+  std::string line(data, len);
+  if (line.size() > name.size() && strncasecmp(line.c_str(), name.data(), name.size()) == 0) {
+    std::string id = line.substr(name.size());
+    while (!id.empty() && (id.back() == '\r' || id.back() == '\n' || id.back() == ' ')) id.pop_back();
+    id.erase(0, id.find_first_not_of(' '));
+    *static_cast<std::string*>(user) = id.substr(0, 64);
+  }
+  return len;
+}
+
 // One easy handle per connection, so that keep-alive reuses the socket.
 class HttpTransport : public Transport {
  public:
@@ -73,6 +90,9 @@ class HttpTransport : public Transport {
     curl_easy_setopt(curl_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, write);
     curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &sink);
+    requestId_.clear();
+    curl_easy_setopt(curl_, CURLOPT_HEADERFUNCTION, header);
+    curl_easy_setopt(curl_, CURLOPT_HEADERDATA, &requestId_);
     curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, o_.connectTimeoutMs);
     curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, o_.timeoutMs);
     curl_easy_setopt(curl_, CURLOPT_TCP_NODELAY, 1L);
@@ -93,12 +113,14 @@ class HttpTransport : public Transport {
       throw TransportError(TransportError::Kind::BadAnswer, "resposta HTTP " + std::to_string(status) + " sem conteúdo");
     return std::move(sink.body);
   }
+  std::string requestId() const override { return requestId_; }
 
  private:
   HttpOptions o_;
   CURL* curl_ = nullptr;
   curl_slist* headers_ = nullptr;
   std::string url_;
+  std::string requestId_;
 };
 
 }  // namespace

@@ -129,7 +129,11 @@ Variant TNetConnection::invoke(const std::string& method, VariantArray& args) {
     return fail(describe(e));
   }
   const net::RpcResponse r = net::decodeResponse(body);
-  if (!r.ok) return fail(r.message);
+  // The request's id lets the server's log be searched for what the user saw.
+  if (!r.ok) {
+    const std::string id = transport_->requestId();
+    return fail(id.empty() ? r.message : r.message + "\n(requisição " + id + ")");
+  }
   for (const auto& [i, v] : r.byRef)
     if (i < args.size()) args[i] = v;
   return r.value;

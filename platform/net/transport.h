@@ -32,6 +32,9 @@ class Transport {
   virtual ~Transport() = default;
   // Sends a JSON-RPC body and answers the server's body; throws TransportError.
   virtual std::string post(const std::string& body) = 0;
+  // The id the server gave the last answer (its log line names it); empty
+  // when it gave none.
+  virtual std::string requestId() const { return {}; }
 };
 
 struct HttpOptions {

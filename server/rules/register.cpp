@@ -19,6 +19,9 @@ namespace {
 [[maybe_unused]] const bool registered = registerExtension(&addRuleMethods);
 // Copies of default branches that a crash left owed.
 [[maybe_unused]] const bool completes = registerRepairTask(&completePendingCopies);
+[[maybe_unused]] const bool counted = registerGauge(
+    {"plaparam_owed_copies_pending", "Cópias de filiais padrão devidas aos seus dependentes, à espera de serem feitas.",
+     [](db::Connection& c) { return std::stoll(c.query("SELECT COUNT(*) FROM FILIPADRPEND").rows.at(0).at(0).toString()); }});
 }  // namespace
 
 }  // namespace pp::server::rules

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "core/errors.h"
+#include "core/version.h"
 #include "form_windows.h"
 #include "forms/edit.h"
 #include "forms/keys.h"
@@ -52,6 +53,7 @@ class GuiHostTest : public QObject {
  private slots:
   void commandLineFillsTheSession();
   void badOptionsAreRefusedWithAMessage();
+  void helpVersionAndMistakesAnswerWithoutADisplay();
   void everyOptionReachesTheSession();
   void screenshotWritesAPng();
   void screenshotsOfTheRealScreens();
@@ -125,6 +127,30 @@ void GuiHostTest::badOptionsAreRefusedWithAMessage() {
     }
     QVERIFY2(refused, args.front().c_str());
   }
+}
+
+void GuiHostTest::helpVersionAndMistakesAnswerWithoutADisplay() {
+  const struct {
+    QStringList args;
+    int status;
+    QString out, err;
+  } cases[] = {
+      {{QStringLiteral("--help")}, 0, QStringLiteral("[ambiente: PLAPARAM_TOKEN]"), {}},
+      {{QStringLiteral("--version")}, 0, QStringLiteral("plaparam-host ") + QString::fromUtf8(pp::productVersion()), {}},
+      {{QStringLiteral("--desconhecida")}, 2, {}, QStringLiteral("opção desconhecida: --desconhecida\n(veja plaparam-host --help)")},
+  };
+  for (const auto& c : cases) {
+    QProcess host;
+    host.start(QStringLiteral(PLAPARAM_HOST_EXE), c.args);
+    QVERIFY(host.waitForFinished(20000));
+    QCOMPARE(host.exitCode(), c.status);
+    const QString out = QString::fromUtf8(host.readAllStandardOutput());
+    const QString err = QString::fromUtf8(host.readAllStandardError());
+    QVERIFY2(c.out.isEmpty() ? out.isEmpty() : out.contains(c.out), qPrintable(out));
+    QVERIFY2(c.err.isEmpty() ? err.isEmpty() : err.contains(c.err), qPrintable(err));
+  }
+  QVERIFY(pp::gui::hostUsage().find("(padrão: 127.0.0.1:8211)") != std::string::npos);
+  QVERIFY(pp::gui::aboutText().endsWith(QStringLiteral("versão ") + QString::fromUtf8(pp::productVersion())));
 }
 
 void GuiHostTest::screenshotWritesAPng() {

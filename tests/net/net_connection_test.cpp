@@ -102,6 +102,24 @@ TEST_F(NetConnectionTest, TalksHttpToTheServerWithItsToken) {
   EXPECT_EQ(general.asPacket()->fields.size(), 38u);
 }
 
+// A failure over HTTP names its request, as the server's log line does, so
+// that what a user reports can be found there.
+TEST_F(NetConnectionTest, AFailureOverHttpNamesTheRequestTheServerLogged) {
+  server::HttpServerOptions o;
+  o.port = 0;
+  server::HttpServer http(server_->service(), o);
+  auto c = planning("127.0.0.1");
+  c->setPort(http.port());
+  c->setThrowException(false);
+  testing::internal::CaptureStderr();
+  const std::string answer = c->appServer().call("GetTipoOper", {"X", "T"}).asText();
+  const std::string log = testing::internal::GetCapturedStderr();
+  const std::string text = "Tipo de movimento inválido: informe \"S\" (saída) ou \"E\" (entrada).\n(requisição ";
+  ASSERT_EQ(answer.rfind(text, 0), 0u) << answer;
+  const std::string id = answer.substr(text.size(), answer.size() - text.size() - 1);
+  EXPECT_NE(log.find("request_id=" + id + " method=PLA01900.rdmParamPla.GetTipoOper"), std::string::npos) << log;
+}
+
 // The host application's session token reaches every connection the screen
 // creates; a connection's own token wins over it.
 TEST_F(NetConnectionTest, SendsTheTokenOfTheHostSessionUnlessItHasItsOwn) {

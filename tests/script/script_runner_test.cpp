@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "core/errors.h"
+#include "core/version.h"
 #include "script_parser.h"
 #include "script_runner.h"
 
@@ -57,6 +58,32 @@ TEST(ScriptRunner, ProgramPrintsEachFailedLineAndFails) {
   EXPECT_NE(printed.find(path + ":6: medCdFilial.Text: esperado \"9999\", obtido \"0001\"\n"), std::string::npos) << printed;
   EXPECT_NE(printed.find(path + ":8: esperado o erro"), std::string::npos) << printed;
   EXPECT_EQ(printed.find(":7:"), std::string::npos) << printed;
+}
+
+// --help and --version answer on standard output with status 0; a mistake
+// names itself on standard error, points to --help and answers 2.
+TEST(ScriptRunner, ProgramExplainsItself) {
+  const struct {
+    std::string args;
+    int status;
+    std::string printed;
+  } cases[] = {
+      {"--help", 0, "--fixture BANCO.sqlite"},
+      {"--version", 0, std::string("plaparam-script ") + pp::productVersion() + "\n"},
+      {"--desconhecida 2>&1", 2, "plaparam-script: opção desconhecida: --desconhecida\n(veja plaparam-script --help)\n"},
+      {"a.pps b.pps 2>&1", 2, "argumento inesperado: b.pps"},
+      {"2>&1", 2, "informe o roteiro"},
+  };
+  for (const auto& c : cases) {
+    FILE* out = popen((std::string(PLAPARAM_SCRIPT_EXE) + " " + c.args).c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string printed;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, out)) printed += buffer;
+    const int status = pclose(out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << c.args << ": " << status;
+    EXPECT_NE(printed.find(c.printed), std::string::npos) << c.args << ": " << printed;
+  }
 }
 
 // The examples the language's documentation presents as passing (its

@@ -9,6 +9,7 @@ namespace pp::server::test {
 struct Reply {
   long status = 0;  // 0: no answer
   std::string body;
+  std::string head;  // the status line and headers, as they came
 };
 
 Reply send(int port, const std::string& method, const std::string& path, const std::string& body,

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 
+#include "core/version.h"
 #include "db/connection.h"
 #include "http_client.h"
 #include "server_fixture.h"
@@ -47,6 +48,31 @@ TEST(ServerProcess, SeedsAtTheScaleAskedServesWithItsTokenAndStopsOnSigterm) {
   EXPECT_EQ(count(db, "FILIAL"), "5");
   EXPECT_EQ(count(db, "PRATO"), "15");
   EXPECT_EQ(count(db, "PRODUTO WHERE CDNVPRODUTO = '3'"), "30");
+}
+
+TEST(ServerProcess, ExplainsItselfAndTakesItsSettingsFromAConfigFileTheCommandLineOverrides) {
+  ServerProcess help({"--db", "x", "--help"});
+  EXPECT_EQ(help.wait(), 0);
+  for (const char* listed : {"--max-connections-per-address N", "(padrão: 127.0.0.1:8211)", "PLAPARAM_SERVER_TOKEN",
+                             "--config ARQUIVO", "--version"})
+    EXPECT_NE(help.out().find(listed), std::string::npos) << listed << "\n" << help.out();
+  EXPECT_EQ(help.err(), "");
+  ServerProcess version({"--version"});
+  EXPECT_EQ(version.wait(), 0);
+  EXPECT_EQ(version.out(), std::string("plaparam-server ") + productVersion() + "\n");
+
+  const std::string db = pp::test::freshDatabase(pp::test::kSqlite);
+  const std::string config = db + ".conf";
+  std::ofstream(config) << "# as the service reads it\ndb = " << db << "\nlisten = 0.0.0.0:1\ntoken = segredo-do-arquivo\n";
+  ServerProcess server({"--config", config, "--listen", "127.0.0.1:0"});
+  const std::string ready = server.readLine();
+  EXPECT_NE(ready.find(std::string("pronto em http://127.0.0.1:")), std::string::npos) << ready << server.err();
+  EXPECT_NE(ready.find(std::string("versão ") + productVersion()), std::string::npos) << ready;
+  const int port = std::atoi(ready.c_str() + ready.rfind(':', ready.find("/rpc")) + 1);
+  EXPECT_EQ(send(port, "POST", "/rpc", kPing).status, 401);
+  EXPECT_EQ(send(port, "POST", "/rpc", kPing, {"Authorization: Bearer segredo-do-arquivo"}).status, 200);
+  server.signal(SIGTERM);
+  EXPECT_EQ(server.wait(), 0) << server.err();
 }
 
 TEST(ServerProcess, RefusesUnsafeOrMistakenStartsWithAReason) {
