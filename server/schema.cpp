@@ -181,10 +181,22 @@ std::string addColumnSql(const TableDef& t, const std::string& column) {
   return "ALTER TABLE " + t.name + " ADD COLUMN " + c->name + " " + typeSql(*c);
 }
 
-std::vector<std::string> createTableSql(const TableDef& t) {
-  std::string sql = "CREATE TABLE " + t.name + " (\n";
+namespace {
+
+std::string columnsAndKey(const TableDef& t) {
+  std::string sql;
   for (const ColumnDef& c : t.columns) sql += "  " + c.name + " " + typeSql(c) + (c.notNull ? " NOT NULL" : "") + ",\n";
-  sql += "  CONSTRAINT PK_" + t.name + " PRIMARY KEY (" + join(t.key) + ")";
+  return sql + "  CONSTRAINT PK_" + t.name + " PRIMARY KEY (" + join(t.key) + ")";
+}
+
+}  // namespace
+
+std::string createTemporaryTableSql(const TableDef& t) {
+  return "CREATE TEMPORARY TABLE " + t.name + " (\n" + columnsAndKey(t) + "\n)";
+}
+
+std::vector<std::string> createTableSql(const TableDef& t) {
+  std::string sql = "CREATE TABLE " + t.name + " (\n" + columnsAndKey(t);
   int n = 0;
   for (const ForeignKey& f : t.foreignKeys)
     sql += ",\n  CONSTRAINT FK_" + t.name + "_" + std::to_string(++n) + " FOREIGN KEY (" + join(f.columns) +

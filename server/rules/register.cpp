@@ -8,6 +8,8 @@ void addRuleMethods(Registry& r) {
   addDefaultBranchMethods(r);
   addSetParamPlaneja(r);
   addExpParam(r);
+  addExportPreview(r);
+  addSavePreview(r);
   addChecks(r);
   addGroupedSaves(r);
   addMaintainedSaves(r);
