@@ -45,6 +45,10 @@ std::vector<TableDef> build() {
                {branchFk()}, {}, {}});
   t.push_back({"NUTRIENTE", {T("CDNUTRIENTE", 3), T("NMNUTRIENTE", 40)}, {"CDNUTRIENTE"}, {}, {}, {}});
   t.push_back({"GRUPOPER", {T("CDGRUPOPER", 2), T("DSGRUPOPER", 30)}, {"CDGRUPOPER"}, {}, {}, {}});
+  // Export profiles of an operator group: a name, the groups exported (their
+  // flags, separated by commas) and the destinations ("T" or a list of codes).
+  t.push_back({"EXPPERFIL", {T("CDGRUPOPER", 2), T("NMPERFIL", 40), T("DSGRUPOS", 400), T("DSDESTINO", 30000)},
+               {"CDGRUPOPER", "NMPERFIL"}, {fk({"CDGRUPOPER"}, "GRUPOPER")}, {}, {}});
   t.push_back({"OPERADOR", {T("CDOPERADOR", 10), T("NMOPERADOR", 40), T("CDGRUPOPER", 2), T("IDTODASFILI", 1)}, {"CDOPERADOR"},
                {fk({"CDGRUPOPER"}, "GRUPOPER")}, {{"CDGRUPOPER"}}, {}});
   t.push_back({"OPERFILI", {T("CDOPERADOR", 10), T("CDFILIAL", 4)}, {"CDOPERADOR", "CDFILIAL"},

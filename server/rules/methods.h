@@ -10,6 +10,7 @@ void addSetParamPlaneja(Registry& r);
 void addExpParam(Registry& r);
 void addExportPreview(Registry& r);
 void addSavePreview(Registry& r);
+void addExportProfiles(Registry& r);
 void addChecks(Registry& r);
 void addGroupedSaves(Registry& r);
 void addMaintainedSaves(Registry& r);

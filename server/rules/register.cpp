@@ -10,6 +10,7 @@ void addRuleMethods(Registry& r) {
   addExpParam(r);
   addExportPreview(r);
   addSavePreview(r);
+  addExportProfiles(r);
   addChecks(r);
   addGroupedSaves(r);
   addMaintainedSaves(r);
