@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <unordered_map>
 #include <tuple>
 
 #include "core/errors.h"
@@ -40,11 +40,6 @@ std::string rowText(const TableDef& t, const Row& r) {
       out += (out.empty() ? "" : "; ") + t.columns[i].name + "=" + r[i].toString();
   return out;
 }
-
-struct Keyed {
-  std::string branch, key;
-  bool operator<(const Keyed& o) const { return std::tie(branch, key) < std::tie(o.branch, o.key); }
-};
 
 }  // namespace
 
@@ -117,6 +112,7 @@ DryRunResult DryRun::differences() {
   DryRunResult out;
   std::uint64_t h = 14695981039346656037ULL;
   const char* temp = c_.dialect() == db::Dialect::PostgreSQL ? "pg_temp." : "temp.";
+  std::vector<std::vector<RowChange>> byTable;
   for (const std::string& name : tables_) {
     const TableDef& t = tableDef(name);
     const std::string cols = columnList(t), copy = temp + t.name, stored = stored_ + "." + t.name;
@@ -127,44 +123,64 @@ DryRunResult DryRun::differences() {
       for (const std::string& k : t.key)
         if (!isBranchColumn(k) && strcasecmp(k.c_str(), t.columns[i].name.c_str()) == 0) keyAt.push_back(i);
     }
-    const auto keyed = [&](const db::ResultSet& rs) {
-      std::map<Keyed, Row> rows;
-      for (const Row& r : rs.rows) {
-        Keyed k{r.at(branchAt).toString(), {}};
-        for (std::size_t i : keyAt) k.key += (k.key.empty() ? "" : ",") + cell(r.at(i));
-        rows.emplace(std::move(k), r);
-      }
-      return rows;
+    // The rows the change left different, before and after, by branch and key.
+    struct Versions {
+      std::string branch, key;
+      Row was, now;
     };
-    const auto after = keyed(c_.query("SELECT " + cols + " FROM " + copy + " EXCEPT SELECT " + cols + " FROM " + stored));
-    const auto before = keyed(c_.query("SELECT " + cols + " FROM " + stored + " EXCEPT SELECT " + cols + " FROM " + copy));
-    std::map<Keyed, std::pair<const Row*, const Row*>> both;
-    for (const auto& [k, r] : before) both[k].first = &r;
-    for (const auto& [k, r] : after) both[k].second = &r;
-    for (const auto& [k, rows] : both) {
-      const auto& [was, now] = rows;
+    std::unordered_map<std::string, Versions> rows;
+    const auto read = [&](const std::string& sql, Row Versions::*side) {
+      for (Row& r : c_.query(sql).rows) {
+        Versions v{r.at(branchAt).toString(), {}, {}, {}};
+        for (std::size_t i : keyAt) v.key += (v.key.empty() ? "" : ",") + cell(r.at(i));
+        Versions& at = rows.try_emplace(v.branch + '\x1f' + v.key, std::move(v)).first->second;
+        at.*side = std::move(r);
+      }
+    };
+    read("SELECT " + cols + " FROM " + stored + " EXCEPT SELECT " + cols + " FROM " + copy, &Versions::was);
+    read("SELECT " + cols + " FROM " + copy + " EXCEPT SELECT " + cols + " FROM " + stored, &Versions::now);
+    std::vector<const Versions*> order;
+    order.reserve(rows.size());
+    for (const auto& [k, v] : rows) order.push_back(&v);
+    std::sort(order.begin(), order.end(), [](const Versions* a, const Versions* b) {
+      return std::tie(a->branch, a->key) < std::tie(b->branch, b->key);
+    });
+    std::vector<RowChange>& changes = byTable.emplace_back();
+    for (const Versions* v : order) {
       feedHash(h, t.name);
-      feedHash(h, k.branch);
-      feedHash(h, k.key);
-      if (!was || !now) {
-        out.changes.push_back({k.branch, t.name, k.key, {}, was ? 'E' : 'I', was ? rowText(t, *was) : std::string(),
-                               now ? rowText(t, *now) : std::string()});
-        for (const Variant& v : was ? *was : *now) feedHash(h, hashed(v));
-        feedHash(h, was ? "E" : "I");
+      feedHash(h, v->branch);
+      feedHash(h, v->key);
+      if (v->was.empty() || v->now.empty()) {
+        const bool removed = v->now.empty();
+        const Row& row = removed ? v->was : v->now;
+        changes.push_back({v->branch, t.name, v->key, {}, removed ? 'E' : 'I', removed ? rowText(t, row) : std::string(),
+                           removed ? std::string() : rowText(t, row)});
+        for (const Variant& x : row) feedHash(h, hashed(x));
+        feedHash(h, removed ? "E" : "I");
         continue;
       }
       for (std::size_t i = 0; i < t.columns.size(); ++i) {
-        if (hashed(was->at(i)) == hashed(now->at(i))) continue;
-        out.changes.push_back({k.branch, t.name, k.key, t.columns[i].name, 'A', cell(was->at(i)), cell(now->at(i))});
+        const Variant &was = v->was.at(i), &now = v->now.at(i);
+        if (was.isNull() == now.isNull() && was == now) continue;
+        changes.push_back({v->branch, t.name, v->key, t.columns[i].name, 'A', cell(was), cell(now)});
         feedHash(h, t.columns[i].name);
-        feedHash(h, hashed(was->at(i)));
-        feedHash(h, hashed(now->at(i)));
+        feedHash(h, hashed(was));
+        feedHash(h, hashed(now));
       }
     }
   }
-  std::stable_sort(out.changes.begin(), out.changes.end(), [](const RowChange& a, const RowChange& b) {
-    return std::tie(a.branch, a.table, a.key, a.field) < std::tie(b.branch, b.table, b.key, b.field);
-  });
+  // Each table's changes come by branch already: merged by branch, the
+  // tables keep their order.
+  std::vector<std::size_t> next(byTable.size(), 0);
+  for (;;) {
+    std::size_t pick = byTable.size();
+    for (std::size_t i = 0; i < byTable.size(); ++i)
+      if (next[i] < byTable[i].size() &&
+          (pick == byTable.size() || byTable[i][next[i]].branch < byTable[pick][next[pick]].branch))
+        pick = i;
+    if (pick == byTable.size()) break;
+    out.changes.push_back(std::move(byTable[pick][next[pick]++]));
+  }
   out.fingerprint = h;
   return out;
 }

@@ -27,7 +27,7 @@ struct RowChange {
 };
 
 struct DryRunResult {
-  std::vector<RowChange> changes;  // by branch, table, key and field
+  std::vector<RowChange> changes;  // by branch, then table (in the order given), key and column
   std::uint64_t fingerprint = 0;   // of every value before and after, nulls told apart
 };
 
