@@ -9,6 +9,8 @@
 namespace pp::server::test {
 namespace {
 
+// Small pages, so that the larger previews come in several.
+constexpr std::int64_t kPage = 40;
 constexpr const char* kStale = "Os parâmetros mudaram desde a visualização. Visualize novamente antes de confirmar.";
 
 class PreviewTest : public RulesTest {
@@ -29,7 +31,7 @@ class PreviewTest : public RulesTest {
   };
   static Shown shown(const std::function<Variant(std::int64_t first)>& page) {
     Shown out;
-    for (std::int64_t first = 0;; first += 2) {
+    for (std::int64_t first = 0;; first += kPage) {
       const VariantArray a = page(first).asArray();
       out.error = a.at(0).asText();
       if (!out.error.empty()) return out;
@@ -40,16 +42,16 @@ class PreviewTest : public RulesTest {
         const std::string row = text(p, r, "NMTABELA") + "(" + text(p, r, "CDFILIAL") + (key.empty() ? "" : "," + key) + ")";
         out.cells.insert(kind == "A" ? row + "." + text(p, r, "NMCAMPO") : (kind == "I" ? "+" : "-") + row);
       }
-      if (first + 2 >= a.at(2).asInt()) return out;
+      if (first + kPage >= a.at(2).asInt()) return out;
     }
   }
   Shown exportPreview(const std::vector<std::string>& groups, const std::string& to, const std::string& source = "0001") {
     return shown([&](std::int64_t first) {
-      return pla("PreviewExpParam", {flags(groups), source, to, std::string("POR"), first, std::int64_t{2}});
+      return pla("PreviewExpParam", {flags(groups), source, to, std::string("POR"), first, kPage});
     });
   }
   Shown savePreview(const PacketPtr& delta) {
-    return shown([&](std::int64_t first) { return pla("PreviewSetParamPlaneja", {delta, first, std::int64_t{2}}); });
+    return shown([&](std::int64_t first) { return pla("PreviewSetParamPlaneja", {delta, first, kPage}); });
   }
 
   // The same view of what a change did to the database.
