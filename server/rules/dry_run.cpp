@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <unordered_map>
 #include <tuple>
 
@@ -30,14 +31,29 @@ std::string columnList(const TableDef& t) {
 }
 
 std::string cell(const Variant& v) { return v.isNull() ? std::string() : v.toString(); }
-std::string hashed(const Variant& v) { return v.isNull() ? std::string("\x01") : v.toString(); }
+// A value into the fingerprint as it is held, a null unlike any text.
+void feedValue(std::uint64_t& h, const Variant& v) {
+  std::string piece;
+  switch (v.kind()) {
+    case Variant::Kind::Null: piece = "\x01"; break;
+    case Variant::Kind::Text: piece = v.asText(); break;
+    case Variant::Kind::Int:
+    case Variant::Kind::Float: {
+      const double d = v.asFloat();
+      piece.assign(reinterpret_cast<const char*>(&d), sizeof d);
+      piece.insert(0, "\x02");
+      break;
+    }
+    default: piece = v.toString();
+  }
+  feedHash(h, piece);
+}
 
 // A row's values as "COLUMN=value; ..." (the branch left out).
-std::string rowText(const TableDef& t, const Row& r) {
+std::string rowText(const std::vector<std::string>& columns, const Row& r) {
   std::string out;
-  for (std::size_t i = 0; i < t.columns.size() && i < r.size(); ++i)
-    if (!isBranchColumn(t.columns[i].name) && !r[i].isNull())
-      out += (out.empty() ? "" : "; ") + t.columns[i].name + "=" + r[i].toString();
+  for (std::size_t i = 0; i < columns.size() && i < r.size(); ++i)
+    if (!isBranchColumn(columns[i]) && !r[i].isNull()) out += (out.empty() ? "" : "; ") + columns[i] + "=" + r[i].toString();
   return out;
 }
 
@@ -110,9 +126,10 @@ void DryRun::undo() noexcept {
 
 DryRunResult DryRun::differences() {
   DryRunResult out;
+  using Versions = DryRunResult::Versions;
   std::uint64_t h = 14695981039346656037ULL;
   const char* temp = c_.dialect() == db::Dialect::PostgreSQL ? "pg_temp." : "temp.";
-  std::vector<std::vector<RowChange>> byTable;
+  std::set<std::pair<std::uint32_t, std::int32_t>> fields;
   for (const std::string& name : tables_) {
     const TableDef& t = tableDef(name);
     const std::string cols = columnList(t), copy = temp + t.name, stored = stored_ + "." + t.name;
@@ -124,10 +141,6 @@ DryRunResult DryRun::differences() {
         if (!isBranchColumn(k) && strcasecmp(k.c_str(), t.columns[i].name.c_str()) == 0) keyAt.push_back(i);
     }
     // The rows the change left different, before and after, by branch and key.
-    struct Versions {
-      std::string branch, key;
-      Row was, now;
-    };
     std::unordered_map<std::string, Versions> rows;
     const auto read = [&](const std::string& sql, Row Versions::*side) {
       for (Row& r : c_.query(sql).rows) {
@@ -139,50 +152,75 @@ DryRunResult DryRun::differences() {
     };
     read("SELECT " + cols + " FROM " + stored + " EXCEPT SELECT " + cols + " FROM " + copy, &Versions::was);
     read("SELECT " + cols + " FROM " + copy + " EXCEPT SELECT " + cols + " FROM " + stored, &Versions::now);
-    std::vector<const Versions*> order;
-    order.reserve(rows.size());
-    for (const auto& [k, v] : rows) order.push_back(&v);
-    std::sort(order.begin(), order.end(), [](const Versions* a, const Versions* b) {
-      return std::tie(a->branch, a->key) < std::tie(b->branch, b->key);
+    DryRunResult::TableDiff& diff = out.tables_.emplace_back();
+    diff.name = t.name;
+    for (const ColumnDef& c : t.columns) diff.columns.push_back(c.name);
+    diff.rows.reserve(rows.size());
+    for (auto& [k, v] : rows) diff.rows.push_back(std::move(v));
+    std::sort(diff.rows.begin(), diff.rows.end(), [](const Versions& a, const Versions& b) {
+      return std::tie(a.branch, a.key) < std::tie(b.branch, b.key);
     });
-    std::vector<RowChange>& changes = byTable.emplace_back();
-    for (const Versions* v : order) {
+    for (const Versions& v : diff.rows) {
       feedHash(h, t.name);
-      feedHash(h, v->branch);
-      feedHash(h, v->key);
-      if (v->was.empty() || v->now.empty()) {
-        const bool removed = v->now.empty();
-        const Row& row = removed ? v->was : v->now;
-        changes.push_back({v->branch, t.name, v->key, {}, removed ? 'E' : 'I', removed ? rowText(t, row) : std::string(),
-                           removed ? std::string() : rowText(t, row)});
-        for (const Variant& x : row) feedHash(h, hashed(x));
-        feedHash(h, removed ? "E" : "I");
+      feedHash(h, v.branch);
+      feedHash(h, v.key);
+      if (v.was.empty() || v.now.empty()) {
+        for (const Variant& x : v.was.empty() ? v.now : v.was) feedValue(h, x);
+        feedHash(h, v.was.empty() ? "I" : "E");
         continue;
       }
       for (std::size_t i = 0; i < t.columns.size(); ++i) {
-        const Variant &was = v->was.at(i), &now = v->now.at(i);
+        const Variant &was = v.was.at(i), &now = v.now.at(i);
         if (was.isNull() == now.isNull() && was == now) continue;
-        changes.push_back({v->branch, t.name, v->key, t.columns[i].name, 'A', cell(was), cell(now)});
         feedHash(h, t.columns[i].name);
-        feedHash(h, hashed(was));
-        feedHash(h, hashed(now));
+        feedValue(h, was);
+        feedValue(h, now);
       }
     }
   }
-  // Each table's changes come by branch already: merged by branch, the
-  // tables keep their order.
-  std::vector<std::size_t> next(byTable.size(), 0);
+  // Each table's rows come by branch already: merged by branch, the tables
+  // keep their order.
+  std::vector<std::size_t> next(out.tables_.size(), 0);
+  const std::string* lastBranch = nullptr;
   for (;;) {
-    std::size_t pick = byTable.size();
-    for (std::size_t i = 0; i < byTable.size(); ++i)
-      if (next[i] < byTable[i].size() &&
-          (pick == byTable.size() || byTable[i][next[i]].branch < byTable[pick][next[pick]].branch))
+    std::size_t pick = out.tables_.size();
+    for (std::size_t i = 0; i < out.tables_.size(); ++i)
+      if (next[i] < out.tables_[i].rows.size() &&
+          (pick == out.tables_.size() || out.tables_[i].rows[next[i]].branch < out.tables_[pick].rows[next[pick]].branch))
         pick = i;
-    if (pick == byTable.size()) break;
-    out.changes.push_back(std::move(byTable[pick][next[pick]++]));
+    if (pick == out.tables_.size()) break;
+    const auto table = static_cast<std::uint32_t>(pick);
+    const auto row = static_cast<std::uint32_t>(next[pick]++);
+    const Versions& v = out.tables_[pick].rows[row];
+    if (!lastBranch || *lastBranch != v.branch) ++out.branches;
+    lastBranch = &v.branch;
+    if (v.was.empty() || v.now.empty()) {
+      out.refs_.push_back({table, row, -1});
+      ++out.rows;
+      continue;
+    }
+    for (std::size_t i = 0; i < v.was.size(); ++i) {
+      if (v.was[i].isNull() == v.now[i].isNull() && v.was[i] == v.now[i]) continue;
+      out.refs_.push_back({table, row, static_cast<std::int32_t>(i)});
+      fields.emplace(table, static_cast<std::int32_t>(i));
+    }
   }
+  out.fields = fields.size();
   out.fingerprint = h;
   return out;
+}
+
+RowChange DryRunResult::change(std::size_t i) const {
+  const Ref& r = refs_.at(i);
+  const TableDiff& t = tables_.at(r.table);
+  const Versions& v = t.rows.at(r.row);
+  if (r.column < 0) {
+    const bool removed = v.now.empty();
+    return {v.branch, t.name, v.key, {}, removed ? 'E' : 'I', removed ? rowText(t.columns, v.was) : std::string(),
+            removed ? std::string() : rowText(t.columns, v.now)};
+  }
+  const auto c = static_cast<std::size_t>(r.column);
+  return {v.branch, t.name, v.key, t.columns[c], 'A', cell(v.was[c]), cell(v.now[c])};
 }
 
 }  // namespace pp::server::rules

@@ -26,9 +26,36 @@ struct RowChange {
   std::string after;
 };
 
-struct DryRunResult {
-  std::vector<RowChange> changes;  // by branch, then table (in the order given), key and column
-  std::uint64_t fingerprint = 0;   // of every value before and after, nulls told apart
+// What a dry run found. The changes are kept as the rows read and made
+// into texts one at a time, for the page asked for.
+class DryRunResult {
+ public:
+  // By branch, then table (in the order the run was given), key and column.
+  std::size_t size() const { return refs_.size(); }
+  RowChange change(std::size_t i) const;
+
+  std::size_t branches = 0;  // branches with a change
+  std::size_t fields = 0;    // distinct table.column altered
+  std::size_t rows = 0;      // rows added or removed
+  std::uint64_t fingerprint = 0;  // of every value before and after, nulls told apart
+
+ private:
+  friend class DryRun;
+  struct Versions {
+    std::string branch, key;
+    Row was, now;  // empty: the row is added (was) or removed (now)
+  };
+  struct TableDiff {
+    std::string name;
+    std::vector<std::string> columns;
+    std::vector<Versions> rows;  // by branch and key
+  };
+  struct Ref {
+    std::uint32_t table, row;
+    std::int32_t column;  // -1: the row is added or removed
+  };
+  std::vector<TableDiff> tables_;
+  std::vector<Ref> refs_;
 };
 
 class DryRun {

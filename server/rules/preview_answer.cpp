@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <memory>
-#include <set>
 
 #include "previews.h"
 
@@ -15,14 +14,14 @@ std::size_t index(const Variant& v, std::size_t fallback) {
   return static_cast<std::size_t>(v.asInt());
 }
 
-PacketPtr page(const std::vector<RowChange>& changes, std::size_t first, std::size_t count) {
+PacketPtr page(const DryRunResult& changes, std::size_t first, std::size_t count) {
   auto p = std::make_shared<DataPacket>();
   p->fields = {{"CDFILIAL", FieldType::FixedText, 4},     {"NMTABELA", FieldType::Text, 30},
                {"DSCHAVE", FieldType::Text, 100},         {"NMCAMPO", FieldType::Text, 30},
                {"IDALTERACAO", FieldType::FixedText, 1},  {"VRANTERIOR", FieldType::Text, static_cast<int>(kShownValue)},
                {"VRNOVO", FieldType::Text, static_cast<int>(kShownValue)}};
   for (std::size_t i = first; i < changes.size() && i < first + count; ++i) {
-    const RowChange& ch = changes[i];
+    const RowChange ch = changes.change(i);
     p->rows.push_back({Variant(ch.branch), Variant(ch.table), Variant(ch.key), Variant(ch.field),
                        Variant(std::string(1, ch.kind)), Variant(utf8Truncate(ch.before, kShownValue)),
                        Variant(utf8Truncate(ch.after, kShownValue))});
@@ -33,18 +32,11 @@ PacketPtr page(const std::vector<RowChange>& changes, std::size_t first, std::si
 }  // namespace
 
 Variant previewAnswer(const Preview& p, const Variant& first, const Variant& count) {
-  const std::vector<RowChange>& changes = p.result.changes;
-  std::set<std::string> branches, fields;
-  std::int64_t rows = 0;
-  for (const RowChange& ch : changes) {
-    branches.insert(ch.branch);
-    if (ch.kind == 'A') fields.insert(ch.table + "." + ch.field);
-    else ++rows;
-  }
+  const DryRunResult& r = p.result;
   const std::size_t n = std::min(index(count, kPreviewPage), kPreviewPage);
-  return Variant(V{std::string(), page(changes, index(first, 0), n), static_cast<std::int64_t>(changes.size()),
-                   static_cast<std::int64_t>(branches.size()), static_cast<std::int64_t>(fields.size()), rows,
-                   p.fingerprint, joinCodes(p.updated)});
+  const auto number = [](std::size_t x) { return Variant(static_cast<std::int64_t>(x)); };
+  return Variant(V{std::string(), page(r, index(first, 0), n), number(r.size()), number(r.branches), number(r.fields),
+                   number(r.rows), p.fingerprint, joinCodes(p.updated)});
 }
 
 Variant previewRefusal(const std::string& reason) {
