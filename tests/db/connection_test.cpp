@@ -71,7 +71,10 @@ TEST_P(ConnectionTest, ReadsRowsAsVariantsOfTheColumnTypes) {
 
 // A temporary table hides the table of the same name from statements
 // prepared after it; forgetting the kept ones makes a known text see it too.
+// (SQLite prepares a kept statement again by itself; PostgreSQL does so when
+// the connection's first temporary table appears, but not for later ones.)
 TEST_P(ConnectionTest, ForgottenStatementsSeeATemporaryTableOfTheSameName) {
+  c_->execute("CREATE TEMPORARY TABLE OUTRA (X INTEGER)");
   const std::string count = "SELECT COUNT(*) AS N FROM FILIAL";
   EXPECT_EQ(c_->query(count).rows.at(0).at(0).toString(), "2");
   {
