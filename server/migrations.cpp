@@ -50,6 +50,7 @@ const std::vector<Migration>& migrations() {
       {3, "products read by code from an index", [](db::Connection& c) { createTableIfMissing(c, "PRODUTO"); }},
       {4, "pending copies numbered by the save that owes them",
        [](db::Connection& c) { addColumnIfMissing(c, "FILIPADRPEND", "NRSEQPEND"); }},
+      {5, "export profiles of operator groups", [](db::Connection& c) { createTableIfMissing(c, "EXPPERFIL"); }},
   };
   return list;
 }

@@ -71,9 +71,10 @@ bool holdsNul(const Variant& v) {
 
 }  // namespace
 
-ArgDecl arg(ArgType t) { return {t, false, false}; }
-ArgDecl refArg(ArgType t) { return {t, true, false}; }
-ArgDecl nullableArg(ArgType t, bool byRef) { return {t, byRef, true}; }
+ArgDecl arg(ArgType t) { return {t, false, false, false}; }
+ArgDecl refArg(ArgType t) { return {t, true, false, false}; }
+ArgDecl nullableArg(ArgType t, bool byRef) { return {t, byRef, true, false}; }
+ArgDecl optionalArg(ArgType t) { return {t, false, true, true}; }
 
 void Registry::addObject(const std::string& object) { objects_.insert(lower(object)); }
 
@@ -90,6 +91,9 @@ const Method* Registry::find(const std::string& fullName) const {
 bool Registry::hasObject(const std::string& object) const { return objects_.count(lower(object)) > 0; }
 
 void checkArguments(const Method& m, VariantArray& args) {
+  std::size_t required = m.args.size();
+  while (required > 0 && m.args[required - 1].optional) --required;
+  if (args.size() >= required && args.size() < m.args.size()) args.resize(m.args.size());
   if (args.size() != m.args.size())
     throw InvalidArguments(m.name + " espera " + std::to_string(m.args.size()) + " argumento(s) e recebeu " +
                            std::to_string(args.size()) + ".");

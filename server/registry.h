@@ -21,11 +21,14 @@ struct ArgDecl {
   ArgType type = ArgType::Any;
   bool byRef = false;
   bool nullable = false;  // a packet argument that may be null
+  bool optional = false;  // may be left out at the end of the call (then null)
 };
 
 ArgDecl arg(ArgType t);
 ArgDecl refArg(ArgType t);
 ArgDecl nullableArg(ArgType t, bool byRef = false);
+// An argument added to a method later: callers that leave it out still fit.
+ArgDecl optionalArg(ArgType t);
 
 // What a method runs against: one database connection for the whole call.
 struct CallContext {
@@ -60,7 +63,7 @@ class Registry {
   std::set<std::string> objects_;          // lower case
 };
 
-// Checks count and kinds and normalises what a caller may reasonably send
+// Checks count and kinds (optional arguments left out come as null) and normalises what a caller may reasonably send
 // (a null text is empty, a date may come as ISO text, an integer as a whole
 // float). Throws InvalidArguments naming the argument.
 void checkArguments(const Method& m, VariantArray& args);

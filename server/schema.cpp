@@ -45,6 +45,10 @@ std::vector<TableDef> build() {
                {branchFk()}, {}, {}});
   t.push_back({"NUTRIENTE", {T("CDNUTRIENTE", 3), T("NMNUTRIENTE", 40)}, {"CDNUTRIENTE"}, {}, {}, {}});
   t.push_back({"GRUPOPER", {T("CDGRUPOPER", 2), T("DSGRUPOPER", 30)}, {"CDGRUPOPER"}, {}, {}, {}});
+  // Export profiles of an operator group: a name, the groups exported (their
+  // flags, separated by commas) and the destinations ("T" or a list of codes).
+  t.push_back({"EXPPERFIL", {T("CDGRUPOPER", 2), T("NMPERFIL", 40), T("DSGRUPOS", 400), T("DSDESTINO", 30000)},
+               {"CDGRUPOPER", "NMPERFIL"}, {fk({"CDGRUPOPER"}, "GRUPOPER")}, {}, {}});
   t.push_back({"OPERADOR", {T("CDOPERADOR", 10), T("NMOPERADOR", 40), T("CDGRUPOPER", 2), T("IDTODASFILI", 1)}, {"CDOPERADOR"},
                {fk({"CDGRUPOPER"}, "GRUPOPER")}, {{"CDGRUPOPER"}}, {}});
   t.push_back({"OPERFILI", {T("CDOPERADOR", 10), T("CDFILIAL", 4)}, {"CDOPERADOR", "CDFILIAL"},
@@ -181,10 +185,22 @@ std::string addColumnSql(const TableDef& t, const std::string& column) {
   return "ALTER TABLE " + t.name + " ADD COLUMN " + c->name + " " + typeSql(*c);
 }
 
-std::vector<std::string> createTableSql(const TableDef& t) {
-  std::string sql = "CREATE TABLE " + t.name + " (\n";
+namespace {
+
+std::string columnsAndKey(const TableDef& t) {
+  std::string sql;
   for (const ColumnDef& c : t.columns) sql += "  " + c.name + " " + typeSql(c) + (c.notNull ? " NOT NULL" : "") + ",\n";
-  sql += "  CONSTRAINT PK_" + t.name + " PRIMARY KEY (" + join(t.key) + ")";
+  return sql + "  CONSTRAINT PK_" + t.name + " PRIMARY KEY (" + join(t.key) + ")";
+}
+
+}  // namespace
+
+std::string createTemporaryTableSql(const TableDef& t) {
+  return "CREATE TEMPORARY TABLE " + t.name + " (\n" + columnsAndKey(t) + "\n)";
+}
+
+std::vector<std::string> createTableSql(const TableDef& t) {
+  std::string sql = "CREATE TABLE " + t.name + " (\n" + columnsAndKey(t);
   int n = 0;
   for (const ForeignKey& f : t.foreignKeys)
     sql += ",\n  CONSTRAINT FK_" + t.name + "_" + std::to_string(++n) + " FOREIGN KEY (" + join(f.columns) +

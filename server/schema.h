@@ -39,6 +39,9 @@ const std::vector<TableDef>& schemaTables();
 const TableDef* findTable(const std::string& name);  // case-insensitive
 
 std::vector<std::string> createTableSql(const TableDef& t);
+// A temporary table of this connection with the table's name, columns and
+// key (no foreign keys, no other indexes).
+std::string createTemporaryTableSql(const TableDef& t);
 // The column of the table, added to a table created without it.
 std::string addColumnSql(const TableDef& t, const std::string& column);
 

@@ -1,7 +1,7 @@
 // The two heavy rules beside hand-written SQL that writes the same rows (their
 // lower bound): the save of a default branch copied to 5,000 dependents (and
 // to one), and the export of all thirteen groups to every branch of the
-// large demo company. Each pair alternates: the product's call, then the
+// large demo company; and the preview of that export beside it. Each pair alternates: the product's call, then the
 // hand-written statements, iteration by iteration, in the same number of
 // transactions; "x_hand" is the ratio of the two totals. After the run both
 // sides' row counts of every table written are checked equal.
@@ -443,10 +443,40 @@ void BM_ExpParam_RepeatedIdentical(benchmark::State& state) {
       [&] { handExport(*c); });
 }
 
+// The preview of that export beside the export itself, in turns, each after
+// the source changed again: "x_export" is the ratio of the two totals.
+void BM_PreviewExpParam_AllGroupsToEveryBranch(benchmark::State& state) {
+  const PacketPtr flags = allGroups();
+  auto c = demoServer().pool().acquire();
+  int round = 0;
+  double preview = 0, exported = 0;
+  std::int64_t changes = 0;
+  for (auto _ : state) {
+    changeSource(*c, ++round);
+    preview += seconds([&] {
+      const VariantArray a = call(demoServer(), "PLA01900.rdmParamPla.PreviewExpParam",
+                                  {flags, "0001", "T", "POR", std::int64_t{0}, std::int64_t{200}})
+                                 .asArray();
+      if (!a.at(0).asText().empty()) state.SkipWithError(a.at(0).asText().c_str());
+      changes = a.at(2).asInt();
+    });
+    exported += seconds([&] {
+      const Variant r = call(demoServer(), "PLA01900.rdmParamPla.ExpParam", {flags, "0001", "T", "POR"});
+      if (!r.asText().empty()) state.SkipWithError(r.asText().c_str());
+    });
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["preview_ms"] = preview / n * 1e3;
+  state.counters["export_ms"] = exported / n * 1e3;
+  state.counters["x_export"] = preview / exported;
+  state.counters["changes"] = static_cast<double>(changes);
+}
+
 BENCHMARK(BM_SetParamPlaneja_5000Dependents)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SetParamPlaneja_OneDependent)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExpParam_AllGroupsToEveryBranch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 BENCHMARK(BM_ExpParam_RepeatedIdentical)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+BENCHMARK(BM_PreviewExpParam_AllGroupsToEveryBranch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
 }  // namespace
 

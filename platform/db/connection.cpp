@@ -543,6 +543,11 @@ long long Connection::execute(const std::string& sql, const Params& params) {
   }
 }
 
+void Connection::forgetPreparedStatements() {
+  impl_->prepared.clear();
+  impl_->sqliteKept.clear();
+}
+
 void Connection::gatherStatistics() {
   // Every row of every index: a sample makes SQLite guess the sizes of two
   // indexes of one table apart and take the one that needs the table too.

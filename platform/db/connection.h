@@ -73,6 +73,11 @@ class Connection {
   // plans instead of scans; for after a bulk load or a change of the schema.
   void gatherStatistics();
 
+  // Lets go of every statement kept prepared, so that the next use of a
+  // text resolves its table names afresh (after a temporary table that
+  // hides a table of the same name is created or dropped).
+  void forgetPreparedStatements();
+
   // A transaction on this connection; rolled back unless committed. SQLite
   // writers take the write lock at once (BEGIN IMMEDIATE), so two writers
   // wait for each other instead of failing half-way.

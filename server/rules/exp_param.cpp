@@ -7,6 +7,7 @@
 #include "default_branch.h"
 #include "destination_set.h"
 #include "exp_param.h"
+#include "previews.h"
 #include "methods.h"
 #include "record_copy.h"
 #include "server/param_pla.h"
@@ -128,29 +129,46 @@ void chooseDestinations(db::Connection& c, const std::string& source, const std:
   if (destinationCodes(c).empty()) throw Error("Filial de destino deve ser informada.");
 }
 
+std::vector<const ExportGroup*> exportedGroups(const DataPacket& flags) { return chosenGroups(flags); }
+
+void checkExportSource(db::Connection& c, const std::vector<const ExportGroup*>& groups, const std::string& source) {
+  if (source.empty() || !branchExists(c, source))
+    throw Error("A filial de origem " + utf8Truncate(source, 20) + " não está cadastrada.");
+  const bool copiesRecord =
+      std::any_of(groups.begin(), groups.end(), [](const ExportGroup* g) { return !g->record.empty(); });
+  if (copiesRecord && !hasRecord(c, source))
+    throw Error("A filial de origem " + source + " não tem parâmetros de planejamento cadastrados.");
+}
+
+std::vector<std::string> runExport(db::Connection& c, const std::vector<const ExportGroup*>& groups,
+                                   const std::string& source, const std::string& destinations) {
+  chooseDestinations(c, source, destinations);
+  keepMaintainedDestinations(c, groups, source, trimUpper(destinations) == "T");
+  // In code order, as a default branch's copy locks its dependents.
+  lockDestinations(c);
+  run(c, exportStatements(groups, source));
+  return withDependents(c, groups);
+}
+
 void addExpParam(Registry& r) {
   // Arguments: the one-row packet of group flags, the source branch, the
   // destinations by reference ("T" or a list of codes; answered with the
-  // branches updated) and the interface language (the texts here are
-  // Portuguese in every language).
-  addOnce(r, kParamPla, "ExpParam", {arg(ArgType::Packet), arg(ArgType::Text), refArg(ArgType::Text), arg(ArgType::Text)},
+  // branches updated), the interface language (the texts here are
+  // Portuguese in every language) and, optionally, the fingerprint of the
+  // preview the user confirmed: the export then runs only while it would
+  // still do exactly what the preview showed.
+  addOnce(r, kParamPla, "ExpParam",
+          {arg(ArgType::Packet), arg(ArgType::Text), refArg(ArgType::Text), arg(ArgType::Text), optionalArg(ArgType::Text)},
           [](CallContext& c, V& a) {
             try {
               const std::vector<const ExportGroup*> groups = chosenGroups(*a[0].asPacket());
               const std::string source = branchCode(a[1].asText());
-              if (source.empty() || !branchExists(c.db, source))
-                throw Error("A filial de origem " + utf8Truncate(source, 20) + " não está cadastrada.");
-              const bool copiesRecord =
-                  std::any_of(groups.begin(), groups.end(), [](const ExportGroup* g) { return !g->record.empty(); });
-              if (copiesRecord && !hasRecord(c.db, source))
-                throw Error("A filial de origem " + source + " não tem parâmetros de planejamento cadastrados.");
+              checkExportSource(c.db, groups, source);
               db::Connection::Transaction tx(c.db);
-              chooseDestinations(c.db, source, a[2].asText());
-              keepMaintainedDestinations(c.db, groups, source, trimUpper(a[2].asText()) == "T");
-              // In code order, as a default branch's copy locks its dependents.
-              lockDestinations(c.db);
-              run(c.db, exportStatements(groups, source));
-              const std::vector<std::string> updated = withDependents(c.db, groups);
+              const std::string& shown = a[4].asText();
+              if (!shown.empty() && exportPreview(c.db, groups, source, a[2].asText()).fingerprint != shown)
+                throw Error(kStalePreview);
+              const std::vector<std::string> updated = runExport(c.db, groups, source, a[2].asText());
               tx.commit();
               a[2] = Variant(joinCodes(updated));
             } catch (const Error& e) {

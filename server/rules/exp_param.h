@@ -1,5 +1,5 @@
 #pragma once
-// The parts of ExpParam that the benchmarks run alone.
+// The parts of ExpParam that its preview and the benchmarks run alone.
 #include <string>
 #include <vector>
 
@@ -16,5 +16,19 @@ void chooseDestinations(db::Connection& c, const std::string& source, const std:
 // The statements of an export to the destination set already filled: one
 // per table for all destinations (two for a list that is replaced).
 std::vector<Statement> exportStatements(const std::vector<const ExportGroup*>& groups, const std::string& source);
+
+// The groups whose flags are "S" in the one-row packet; throws pp::Error
+// when the packet is not one row or names none.
+std::vector<const ExportGroup*> exportedGroups(const DataPacket& flags);
+
+// Throws pp::Error when the source is not a branch, or lacks the record the
+// groups copy.
+void checkExportSource(db::Connection& c, const std::vector<const ExportGroup*>& groups, const std::string& source);
+
+// The whole export inside the caller's transaction: destinations chosen and
+// locked, the groups copied, and passed on by destinations that are default
+// branches. Answers every branch updated, in code order.
+std::vector<std::string> runExport(db::Connection& c, const std::vector<const ExportGroup*>& groups,
+                                   const std::string& source, const std::string& destinations);
 
 }  // namespace pp::server::rules

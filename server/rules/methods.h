@@ -8,6 +8,9 @@ namespace pp::server::rules {
 void addDefaultBranchMethods(Registry& r);
 void addSetParamPlaneja(Registry& r);
 void addExpParam(Registry& r);
+void addExportPreview(Registry& r);
+void addSavePreview(Registry& r);
+void addExportProfiles(Registry& r);
 void addChecks(Registry& r);
 void addGroupedSaves(Registry& r);
 void addMaintainedSaves(Registry& r);

@@ -8,6 +8,9 @@ void addRuleMethods(Registry& r) {
   addDefaultBranchMethods(r);
   addSetParamPlaneja(r);
   addExpParam(r);
+  addExportPreview(r);
+  addSavePreview(r);
+  addExportProfiles(r);
   addChecks(r);
   addGroupedSaves(r);
   addMaintainedSaves(r);

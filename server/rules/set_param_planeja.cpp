@@ -8,6 +8,8 @@
 #include "core/errors.h"
 #include "default_branch.h"
 #include "methods.h"
+#include "previews.h"
+#include "set_param_planeja.h"
 #include "server/delta_resolver.h"
 #include "server/param_pla.h"
 
@@ -18,14 +20,6 @@ void addBranch(std::vector<std::string>& to, const Row& row, int key) {
   if (key < 0 || static_cast<std::size_t>(key) >= row.size()) return;
   const std::string b = branchCode(row[static_cast<std::size_t>(key)].toString());
   if (!b.empty() && std::find(to.begin(), to.end(), b) == to.end()) to.push_back(b);
-}
-
-// The branches whose record the delta stores (deleted records copy nothing).
-std::vector<std::string> storedBranches(const DataPacket& delta) {
-  std::vector<std::string> out;
-  for (const Change& ch : delta.changes)
-    if (ch.kind != ChangeKind::Deleted) addBranch(out, ch.current, delta.fieldIndex("CDFILIAL"));
-  return out;
 }
 
 // Every branch whose record the delta touches, deletions included.
@@ -57,18 +51,37 @@ bool onlyBranchLocal(const DataPacket& delta, const std::string& branch) {
   return true;
 }
 
+}  // namespace
+
+std::vector<std::string> storedBranches(const DataPacket& delta) {
+  std::vector<std::string> out;
+  for (const Change& ch : delta.changes)
+    if (ch.kind != ChangeKind::Deleted) addBranch(out, ch.current, delta.fieldIndex("CDFILIAL"));
+  return out;
+}
+
+// A branch whose record its default branch maintains is refused here as the
+// screen refuses it, unless the save changes only the columns it keeps as
+// its own.
+void storeParamPlaneja(db::Connection& c, const DataPacket& delta) {
+  for (const std::string& b : touchedBranches(delta)) {
+    const std::string refused = maintainedRefusal(c, b, {kParamPlaneja});
+    if (!refused.empty() && !onlyBranchLocal(delta, b)) throw Error(refused);
+  }
+  applyDelta(c, delta, {kParamPlaneja, {}, paramPlanejaScope()});
+}
+
+namespace {
+
 // Stores the delta and the copies it owes, in one transaction; answers the
-// reason when nothing was stored. A branch whose record its default branch
-// maintains is refused here as the screen refuses it, unless the save
-// changes only the columns it keeps as its own.
-std::string store(db::Connection& c, const DataPacket& delta, const std::vector<std::string>& branches) {
+// reason when nothing was stored. With the fingerprint of a preview, only
+// while the save and its copies would still change what it showed.
+std::string store(db::Connection& c, const DataPacket& delta, const std::vector<std::string>& branches,
+                  const std::string& shown) {
   try {
     db::Connection::Transaction tx(c);
-    for (const std::string& b : touchedBranches(delta)) {
-      const std::string refused = maintainedRefusal(c, b, {kParamPlaneja});
-      if (!refused.empty() && !onlyBranchLocal(delta, b)) return refused;
-    }
-    applyDelta(c, delta, {kParamPlaneja, {}, paramPlanejaScope()});
+    if (!shown.empty() && savePreview(c, delta).fingerprint != shown) return kStalePreview;
+    storeParamPlaneja(c, delta);
     for (const std::string& b : branches) recordPendingCopy(c, b, kParamPlaneja);
     tx.commit();
     return {};
@@ -82,11 +95,12 @@ std::string store(db::Connection& c, const DataPacket& delta, const std::vector<
 }  // namespace
 
 void addSetParamPlaneja(Registry& r) {
-  // Answers {save error, copy failure}: both empty when all went well.
-  addOnce(r, kParamPla, "SetParamPlaneja", {arg(ArgType::Packet)}, [](CallContext& c, V& a) {
+  // Answers {save error, copy failure}: both empty when all went well. The
+  // optional second argument is the fingerprint of the preview confirmed.
+  addOnce(r, kParamPla, "SetParamPlaneja", {arg(ArgType::Packet), optionalArg(ArgType::Text)}, [](CallContext& c, V& a) {
     const DataPacket& delta = *a[0].asPacket();
     const std::vector<std::string> branches = storedBranches(delta);
-    const std::string saved = store(c.db, delta, branches);
+    const std::string saved = store(c.db, delta, branches, a[1].asText());
     if (!saved.empty()) return Variant(V{saved, std::string()});
     // Each branch's copy in a transaction of its own: a transaction holds
     // the lock of one source only, so copies never wait for each other in

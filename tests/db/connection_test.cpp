@@ -69,6 +69,24 @@ TEST_P(ConnectionTest, ReadsRowsAsVariantsOfTheColumnTypes) {
   for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(rs.rows[1][i].isNull());
 }
 
+// A temporary table hides the table of the same name from statements
+// prepared after it; forgetting the kept ones makes a known text see it too.
+// (SQLite prepares a kept statement again by itself; PostgreSQL does so when
+// the connection's first temporary table appears, but not for later ones.)
+TEST_P(ConnectionTest, ForgottenStatementsSeeATemporaryTableOfTheSameName) {
+  c_->execute("CREATE TEMPORARY TABLE OUTRA (X INTEGER)");
+  const std::string count = "SELECT COUNT(*) AS N FROM FILIAL";
+  EXPECT_EQ(c_->query(count).rows.at(0).at(0).toString(), "2");
+  {
+    Connection::Transaction tx(*c_);
+    c_->execute("CREATE TEMPORARY TABLE FILIAL AS SELECT * FROM FILIAL WHERE CDFILIAL = '0001'");
+    c_->forgetPreparedStatements();
+    EXPECT_EQ(c_->query(count).rows.at(0).at(0).toString(), "1");
+  }
+  c_->forgetPreparedStatements();
+  EXPECT_EQ(c_->query(count).rows.at(0).at(0).toString(), "2");
+}
+
 TEST_P(ConnectionTest, RollsBackAnUncommittedTransaction) {
   {
     Connection::Transaction tx(*c_);
