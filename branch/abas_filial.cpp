@@ -22,7 +22,7 @@
 namespace pp {
 
 void registraAbasFilial(TfrmParamPla& form) {
-  form.registroFilial = std::make_unique<RegistroFilial>(form);
+  form.registroFilial = std::make_shared<RegistroFilial>(form);
   form.registraAba(std::make_unique<TabPlanejamento>(form));
   form.registraAba(std::make_unique<TabSafra>(form));
   form.registraAba(std::make_unique<TabRISL>(form));

@@ -56,6 +56,12 @@ std::string apara(const std::string& s) {
 void TabPlanejamento::entrar() { tshPlanejamentoEnter(); }
 void TabPlanejamento::aoEntrarPagina() { tshPlanejamentoEnter(); }
 
+void TabPlanejamento::filialCarregada() {
+  const ClientDataSet& registro = *f.cdsParamPlaneja;
+  if (!LoadTipoReti(registro.isEmpty() ? std::string() : registro.fieldByName("CDTPRETIPADR").asString()))
+    f.cbbTpRetiPadr->clearItems();
+}
+
 void TabPlanejamento::aoMudarPagina() {
   if (f.medCdFilial->focused()) return;
   f.carregaFilial();

@@ -4,6 +4,7 @@
 // two parameter records, the lookup queries and every code lookup of the
 // screen are set up when it is created.
 #include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,9 +22,15 @@ class Form;
 class RegistroFilial;
 class TNetConnection;
 
+class TfrmParamPla;
+
+// Registers the tabs (and the branch record they share) with a new form,
+// in page order; the module knows the concrete tabs, the shell does not.
+using RegistraAbas = std::function<void(TfrmParamPla&)>;
+
 class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
  public:
-  explicit TfrmParamPla(Component* owner = nullptr);
+  TfrmParamPla(Component* owner, const RegistraAbas& registraAbas);
   ~TfrmParamPla() override;
   std::string_view className() const override { return "TfrmParamPla"; }
 
@@ -173,7 +180,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   // --- the export command (export_command.cpp): sbtExpParam and mnuExpParam
   void sbtExpParamClick(Component& sender);
 
-  // --- the tabs (general/ and branch/ register theirs when the form is made)
+  // --- the tabs (registered by the module when the form is made)
   void registraAba(std::unique_ptr<AbaParamPla> aba);
   const std::vector<std::unique_ptr<AbaParamPla>>& abas() const { return abas_; }
   // The tab of a sheet (null for a sheet that is not a tab of either page).
@@ -190,7 +197,8 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
       if (auto* t = dynamic_cast<T*>(a.get())) return *t;
     throw std::logic_error("aba não registrada");
   }
-  std::unique_ptr<RegistroFilial> registroFilial;
+  // Shared only so that the form's destructor needs not know its class.
+  std::shared_ptr<RegistroFilial> registroFilial;
 
   // --- form state shared by the tabs
   bool boPrimeiraAtivacao = true;
@@ -252,7 +260,8 @@ extern TfrmParamPla* frmParamPla;
 extern bool boStCriado;
 extern bool boIdTodos;
 
-// Creates the screen once and shows it (restored when minimised).
-void CriaParamPla();
+// Creates the screen once, its tabs registered by `registraAbas`, and
+// shows it (restored when minimised).
+void CriaParamPla(const RegistraAbas& registraAbas);
 
 }  // namespace pp
