@@ -24,6 +24,20 @@ class TNetConnection;
 
 class TfrmParamPla;
 
+// The five commands Habilita sets: include, alter, delete, the fourth
+// command and verify.
+struct Comandos {
+  bool incluir, alterar, excluir, quarto, verificar;
+};
+// The sets the screen uses again and again.
+inline constexpr Comandos kNenhumComando{false, false, false, false, false};
+// A record shown: alter it or verify (the branch record, the general one).
+inline constexpr Comandos kAlterarVerificar{false, true, false, false, true};
+// A list of rows: include, alter, delete and verify.
+inline constexpr Comandos kEditarLinhas{true, true, true, false, true};
+inline constexpr Comandos kIncluirVerificar{true, false, false, false, true};
+inline constexpr Comandos kTodosComandos{true, true, true, true, true};
+
 // Registers the tabs (and the branch record they share) with a new form,
 // in page order; the module knows the concrete tabs, the shell does not.
 using RegistraAbas = std::function<void(TfrmParamPla&)>;
@@ -47,6 +61,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   // Include, alter, delete, the fourth command and verify; cancel and
   // confirm follow dtsPadrao; export follows its own rule.
   void Habilita(bool incluir, bool alterar, bool excluir, bool quarto, bool verificar);
+  void Habilita(const Comandos& c) { Habilita(c.incluir, c.alterar, c.excluir, c.quarto, c.verificar); }
   void Habilita_Vazio();
   // tshPadrao and the fourteen tabs of page "Filial", in page order.
   void Habilita_aba(const std::array<bool, 15>& abas);

@@ -130,7 +130,7 @@ void TfrmParamPla::FormActivate(Form& /*sender*/) {
     const char kind = padr.empty() ? ' ' : padr[0];
     if (kind == 'D' || kind == 'S') {
       carregaPacote(*cdsLibCard, netParamPla->appServer().call("GetcardDesc", {Variant(branchCode())}));
-      Habilita(false, true, false, false, true);
+      Habilita(kAlterarVerificar);
       for (Control* c : {static_cast<Control*>(dbgCardDescent), static_cast<Control*>(grbCardDescent),
                          static_cast<Control*>(scbCardDescent), static_cast<Control*>(grbCardDescentr)})
         c->setVisible(true);
@@ -154,13 +154,13 @@ void TfrmParamPla::FormActivate(Form& /*sender*/) {
   } else {
     pgcPadrao->setActivePage(tshPadrao);
     pgcPlanejGeral->setActivePage(tshCardapio);
-    if (naAba(tshCardapio)) Habilita(false, true, false, false, true);
+    if (naAba(tshCardapio)) Habilita(kAlterarVerificar);
     mostraNutrientesGeral(false);
   }
 
   dtsPadrao->setDataSet(cdsParamGeral);
   Atualiza_DataSources();
-  if (dtsPadrao->state() == DataSetState::Browse) Habilita(false, true, false, false, true);
+  if (dtsPadrao->state() == DataSetState::Browse) Habilita(kAlterarVerificar);
 
   carregaRetiMere();
   habilitaRetiradaInventario();

@@ -22,7 +22,7 @@ void TfrmParamPla::sbtConfirmarClick(Component& sender) {
   // The cost basis that alter edits on a branch whose planning parameters
   // its default branch maintains, wherever alter was pressed.
   if (naFilial() && cdsIdComCusPerc->editing()) cdsIdComCusPerc->post();
-  if (naFilial() && pgcPlanejFili->activePage() != tshRISL) Habilita(false, true, false, false, true);
+  if (naFilial() && pgcPlanejFili->activePage() != tshRISL) Habilita(kAlterarVerificar);
   if (aba) aba->depoisConfirmar();
 }
 
@@ -56,7 +56,7 @@ void TfrmParamPla::sbtCancelarClick(Component& sender) {
     carregaParamGeral();
   }
   if (naFilial() && !naAba(tshRISL) && !naAba(tshDadosTransp) && dtsPadrao->state() == DataSetState::Browse)
-    Habilita(false, true, false, false, true);
+    Habilita(kAlterarVerificar);
   if (aba) aba->depoisCancelar();
 }
 

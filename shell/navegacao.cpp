@@ -93,7 +93,7 @@ void TfrmParamPla::pgcPadraoChange(Control&) {
   }
   if (!naFilial()) return;
   if (medCdFilial->focused()) {
-    Habilita(false, false, false, false, false);
+    Habilita(kNenhumComando);
     return;
   }
   if (!Vindmar::ModuFili() && medCdFilial->canFocus()) medCdFilial->setFocus();
@@ -178,11 +178,11 @@ void TfrmParamPla::pgcPlanejFiliChange(Control&) {
     if (!a->geral() && a->menuItem()) a->menuItem()->setChecked(&a->sheet() == pgcPlanejFili->activePage());
   Atualiza_DataSources();
   if (medCdFilial->focused()) {
-    Habilita(false, false, false, false, false);
+    Habilita(kNenhumComando);
     return;
   }
   AbaParamPla* aba = abaFilial();
-  if (pgcPlanejFili->activePage() != tshRISL) Habilita(false, true, false, false, true);
+  if (pgcPlanejFili->activePage() != tshRISL) Habilita(kAlterarVerificar);
   if (!aba) return;
   if (Control* first = aba->primeiroCampo(); first && first->canFocus()) first->setFocus();
   aba->aoMudarAba();
