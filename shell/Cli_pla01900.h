@@ -251,6 +251,13 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   };
 
   void setUpData();
+  // The steps of the first activation (FormActivate), in order.
+  void ajustaExibicao();
+  void mostraFilialProcessada();
+  void travaEscolhaFilial();
+  void ajustaLayoutDoModulo();
+  void mostraPrimeiraPagina();
+  void mostraRetiradaECusto();
   void wireLookups();
   void wireCodeEdits();
   void wireExportCommand();
