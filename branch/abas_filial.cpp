@@ -5,9 +5,7 @@
 #include "branch/planejamento.h"
 #include "branch/safra_cardapio.h"
 #include "branch/risl.h"
-#include "branch/mens_dia.h"
-#include "branch/mens_semana.h"
-#include "branch/mens_mes.h"
+#include "branch/mensagem.h"
 #include "branch/impo_efet.h"
 #include "branch/requisicao.h"
 #include "branch/req_prat.h"
@@ -17,18 +15,21 @@
 #include "branch/calc_cons_plan.h"
 #include "branch/producao_distribuicao.h"
 #include "branch/registro_filial.h"
+#include "forms/db/db_controls.h"
+#include "forms/menu.h"
+#include "forms/pagecontrol.h"
 #include "shell/Cli_pla01900.h"
 
 namespace pp {
 
 void registraAbasFilial(TfrmParamPla& form) {
-  form.registroFilial = std::make_unique<RegistroFilial>(form);
+  form.registroFilial = std::make_shared<RegistroFilial>(form);
   form.registraAba(std::make_unique<TabPlanejamento>(form));
   form.registraAba(std::make_unique<TabSafra>(form));
   form.registraAba(std::make_unique<TabRISL>(form));
-  form.registraAba(std::make_unique<TabDia>(form));
-  form.registraAba(std::make_unique<TabSemana>(form));
-  form.registraAba(std::make_unique<TabMes>(form));
+  form.registraAba(std::make_unique<TabMensagem>(form, *form.tshDia, form.mnuMsgDiario, *form.dbmCardaDia));
+  form.registraAba(std::make_unique<TabMensagem>(form, *form.tshSemana, form.mnuMsgSemanal, *form.dbmCardaSem));
+  form.registraAba(std::make_unique<TabMensagem>(form, *form.tshMes, form.mnuMsgMensal, *form.dbmCardaMes));
   form.registraAba(std::make_unique<TabImpoEfet>(form));
   form.registraAba(std::make_unique<TabRequisicao>(form));
   form.registraAba(std::make_unique<TabReqPrat>(form));

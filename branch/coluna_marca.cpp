@@ -129,7 +129,7 @@ void ListaMarcada::gravaLista(const std::function<void()>& salva) {
 }
 
 void ListaMarcada::voltaNavegacao() {
-  f.Habilita(false, true, false, false, true);
+  f.Habilita(kAlterarVerificar);
   f.habilitaGravacao(false);
   Consiste::SetChildEnabled(*f.panFiltro, true);
   f.Habilita_aba(todasAsAbas());

@@ -45,7 +45,7 @@ TabDadosTransp::~TabDadosTransp() {
 // --- the shell's rows for this tab
 
 void TabDadosTransp::aoMudarAba() {
-  f.Habilita(false, true, false, false, true);
+  f.Habilita(kAlterarVerificar);
   f.carregaUnidMedFili();
 }
 
@@ -64,7 +64,7 @@ void TabDadosTransp::depoisConfirmar() {
     cdsUnidMedidaFiliAfterEdit(unidades);
     throw;
   }
-  f.Habilita(false, true, false, false, true);
+  f.Habilita(kAlterarVerificar);
   f.habilitaGravacao(false);
   if (unidades.active() && unidades.changeCount() > 0) {
     try {
@@ -101,7 +101,7 @@ void TabDadosTransp::depoisCancelar() {
   } else if (f.activeControl() == f.dbePeMinCont) {
     throw Abort();
   }
-  f.Habilita(false, true, false, false, true);
+  f.Habilita(kAlterarVerificar);
   f.habilitaGravacao(false);
   if (unidades.active() && unidades.changeCount() > 0) {
     unidades.cancelUpdates();
@@ -157,7 +157,7 @@ void TabDadosTransp::cdsUnidMedidaFiliBeforeInsert(ClientDataSet&) { throw Abort
 // Editing the sample quantities locks everything but this tab, its cancel
 // and confirm, and the minimum percentage is not edited at the same time.
 void TabDadosTransp::cdsUnidMedidaFiliAfterEdit(ClientDataSet&) {
-  f.Habilita(false, false, false, false, false);
+  f.Habilita(kNenhumComando);
   f.habilitaGravacao(true);
   Consiste::SetChildEnabled(*f.panFiltro, false);
   for (Control* c : {static_cast<Control*>(f.lblPeMinCont), static_cast<Control*>(f.dbePeMinCont),

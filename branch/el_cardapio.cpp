@@ -83,7 +83,7 @@ Control* TabElCardapio::primeiroCampo() { return f.cbbmontCard; }
 
 bool TabElCardapio::alterar() {
   f.cdsParamPlaneja->edit();
-  f.Habilita(false, false, false, false, false);
+  f.Habilita(kNenhumComando);
   return true;
 }
 
@@ -112,7 +112,7 @@ bool TabElCardapio::cancelar() {
   f.confirmaCancelamento();
   if (f.cdsServPratEquiv->active()) f.cdsServPratEquiv->cancelUpdates();
   tshElCardapioEnter();
-  f.Habilita(false, true, false, false, true);
+  f.Habilita(kAlterarVerificar);
   f.habilitaGravacao(false);
   Consiste::SetChildEnabled(*f.panFiltro, true);
   f.Habilita_aba(todasAsAbas());
@@ -208,7 +208,7 @@ void TabElCardapio::cbbmontCardChange(Control&) { editaRegistro(); }
 
 void TabElCardapio::escolheTipoCusto(const char* campo, int posicao) {
   editaRegistro();
-  f.Habilita(false, false, false, false, false);
+  f.Habilita(kNenhumComando);
   f.cdsParamPlaneja->fieldByName(campo).setAsString(
       Consiste::Ajusta(std::to_string(Lib00500::NumeroTipoCusto(posicao)), 2));
 }
@@ -233,13 +233,13 @@ void TabElCardapio::chkCustoClick(Control&) {
 
 void TabElCardapio::rbtReferClick(Control&) {
   editaRegistro();
-  f.Habilita(false, false, false, false, false);
+  f.Habilita(kNenhumComando);
   f.cdsParamPlaneja->fieldByName("IDEXIBECUSTO").setAsString("R");
 }
 
 void TabElCardapio::rbtReferCardClick(Control&) {
   editaRegistro();
-  f.Habilita(false, false, false, false, false);
+  f.Habilita(kNenhumComando);
   f.cdsParamPlaneja->fieldByName("IDEXIBECUSTO").setAsString("C");
 }
 
@@ -437,7 +437,7 @@ void TabElCardapio::dtsIdComCusPercStateChange(DataSource& sender) {
   if (s == DataSetState::Edit || s == DataSetState::Insert) {
     f.somenteGravacao();
   } else if (!registroEmEdicao()) {
-    f.Habilita(false, true, false, false, true);
+    f.Habilita(kAlterarVerificar);
     f.habilitaGravacao(false);
   }
 }

@@ -29,6 +29,7 @@ class TabElCardapio : public AbaParamPla {
   void depoisConfirmar() override;
   bool cancelar() override;
   void verificar() override;
+  void desfazBaseCusto() override { desfazComensais(); }
   // The tab's entry: cost types, menu assembly and equivalent dishes.
   void tshElCardapioEnter();
 

@@ -36,7 +36,7 @@ bool TabImpoEfet::alterar() {
   return true;
 }
 
-void TabImpoEfet::verificar() { f.Habilita(false, true, false, false, true); }
+void TabImpoEfet::verificar() { f.Habilita(kAlterarVerificar); }
 
 void TabImpoEfet::tshImpoEfetEnter() {
   f.Atualiza_DataSources();

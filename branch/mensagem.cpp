@@ -2,19 +2,34 @@
 
 #include "data/data_source.h"
 #include "forms/db/db_controls.h"
+#include "forms/pagecontrol.h"
 #include "shell/Cli_pla01900.h"
 
 namespace pp {
 
-void entraMensagem(TfrmParamPla& f, DBMemo& memo) {
-  f.Atualiza_DataSources();
-  if (!f.entraRegistroFilial()) return;
-  memo.setDataSource(f.dtsPadrao);
-  if (memo.canFocus() && !memo.focused()) memo.setFocus();
+TabMensagem::TabMensagem(TfrmParamPla& form, TabSheet& sheet, MenuItem* menu, DBMemo& memo)
+    : AbaParamPla(form, sheet, menu), memo_(memo) {
+  sheet.onExit = [this](Control&) { sai(); };
 }
 
-void saiMensagem(TfrmParamPla& f, DBMemo& memo) {
-  if (f.dtsPadrao->state() == DataSetState::Browse) memo.setDataSource(f.dtsParamPlaneja);
+TabMensagem::~TabMensagem() { sheet().onExit = nullptr; }
+
+// --- the shell's rows for this tab
+
+void TabMensagem::entrar() { entra(); }
+void TabMensagem::aoEntrarPagina() { entra(); }
+void TabMensagem::aoMudarPagina() { entra(); }
+Control* TabMensagem::primeiroCampo() { return &memo_; }
+
+void TabMensagem::entra() {
+  f.Atualiza_DataSources();
+  if (!f.entraRegistroFilial()) return;
+  memo_.setDataSource(f.dtsPadrao);
+  if (memo_.canFocus() && !memo_.focused()) memo_.setFocus();
+}
+
+void TabMensagem::sai() {
+  if (f.dtsPadrao->state() == DataSetState::Browse) memo_.setDataSource(f.dtsParamPlaneja);
 }
 
 }  // namespace pp

@@ -56,6 +56,12 @@ std::string apara(const std::string& s) {
 void TabPlanejamento::entrar() { tshPlanejamentoEnter(); }
 void TabPlanejamento::aoEntrarPagina() { tshPlanejamentoEnter(); }
 
+void TabPlanejamento::filialCarregada() {
+  const ClientDataSet& registro = *f.cdsParamPlaneja;
+  if (!LoadTipoReti(registro.isEmpty() ? std::string() : registro.fieldByName("CDTPRETIPADR").asString()))
+    f.cbbTpRetiPadr->clearItems();
+}
+
 void TabPlanejamento::aoMudarPagina() {
   if (f.medCdFilial->focused()) return;
   f.carregaFilial();
@@ -129,7 +135,7 @@ void TabPlanejamento::tshPlanejamentoEnter() {
   for (DBEdit* e : {f.dbeCdNutriente1, f.dbeCdNutriente2, f.dbeCdNutriente3, f.dbeCdNutriente4})
     e->setDataSource(f.dtsPadrao);
   if (f.dtsPadrao->state() == DataSetState::Inactive) f.carregaFilial();
-  f.Habilita(false, true, false, false, true);
+  f.Habilita(kAlterarVerificar);
 }
 
 bool TabPlanejamento::LoadTipoReti(const std::string& code) {
@@ -346,7 +352,7 @@ void TabPlanejamento::dtsUtilRetiMereStateChange(DataSource& sender) {
   if (s == DataSetState::Edit || s == DataSetState::Insert) {
     f.somenteGravacao();
   } else {
-    f.Habilita(false, true, false, false, true);
+    f.Habilita(kAlterarVerificar);
     f.habilitaGravacao(false);
   }
   f.Habilita_Pagina(sender);

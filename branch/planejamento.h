@@ -30,6 +30,8 @@ class TabPlanejamento : public AbaParamPla {
   bool confirmar() override;
   bool cancelar() override;
   void atualizaMarcas() override;
+  // The withdrawal-type box follows the loaded branch record.
+  void filialCarregada() override;
   // While browsing on page "Filial": the branch record becomes the current
   // data set (loaded when closed) with its four nutrient codes.
   void tshPlanejamentoEnter();

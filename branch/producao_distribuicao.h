@@ -20,6 +20,7 @@ class TabProducaoDistribucao : public AbaParamPla {
   // --- the shell's rows for this tab (entry load, include/alter/delete,
   // confirm/cancel/verify)
   void aoMudarPagina() override;
+  void filialMostrada() override { mostraTiposOperacao(); }
   // The names of the exit and entry operation types and the three
   // validity day counters, from the branch record.
   void mostraTiposOperacao();

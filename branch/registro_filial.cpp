@@ -502,7 +502,7 @@ void RegistroFilial::copiaFalhou() {
     f.cdsUtilRetiMere->post();
     f.habilitaRetiradaInventario();
   }
-  f.Habilita(false, true, false, false, true);
+  f.Habilita(kAlterarVerificar);
   Consiste::MensErro(f.msgPadrao->msg("N_Cop_Param"));
 }
 

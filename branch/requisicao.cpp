@@ -54,7 +54,7 @@ Control* TabRequisicao::primeiroCampo() { return f.dbeArquivo; }
 
 bool TabRequisicao::alterar() {
   f.cdsParamGeral->edit();
-  f.Habilita(false, false, false, false, false);
+  f.Habilita(kNenhumComando);
   if (f.dbeArquivo->canFocus()) f.dbeArquivo->setFocus();
   return true;
 }

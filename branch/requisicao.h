@@ -25,6 +25,8 @@ class TabRequisicao : public AbaParamPla {
   bool confirmar() override;
   void depoisCancelar() override;
   void verificar() override;
+  // The directory typed is checked before any confirm.
+  void antesDeConfirmar() override { Vd_Diretorio(true); }
   // While browsing on page "Filial": the general record becomes the
   // current data set behind the file-name pattern, and the requisition
   // directory is read.

@@ -306,7 +306,7 @@ void TabRISL::cdsMetaRISLAfterCancel(ClientDataSet& ds) {
   if (ds.isEmpty())
     f.Habilita_Vazio();
   else
-    f.Habilita(true, true, true, false, true);
+    f.Habilita(kEditarLinhas);
 }
 
 void TabRISL::dtsMetaRISLStateChange(DataSource& sender) {
@@ -336,19 +336,19 @@ void TabRISL::pnlMetasEnter(Control&) {
 
 void TabRISL::grbMetaMensalEnter(Control&) {
   if (gravando()) return;
-  if (f.cdsMetaRISL->active() && !f.cdsMetaRISL->isEmpty()) f.Habilita(false, true, false, false, true);
+  if (f.cdsMetaRISL->active() && !f.cdsMetaRISL->isEmpty()) f.Habilita(kAlterarVerificar);
 }
 
 void TabRISL::dbgMetasEnter(Control&) {
   if (gravando()) return;
   if (!f.cdsMetaRISL->active() || f.cdsMetaRISL->isEmpty())
-    f.Habilita(true, false, false, false, true);
+    f.Habilita(kIncluirVerificar);
   else
-    f.Habilita(true, true, true, false, true);
+    f.Habilita(kEditarLinhas);
 }
 
 void TabRISL::pnlPesoPorcRISLEnter(Control&) {
-  if (!gravando()) f.Habilita(false, true, false, false, true);
+  if (!gravando()) f.Habilita(kAlterarVerificar);
 }
 
 // The month of a stored row cannot be typed over nor erased.

@@ -46,13 +46,13 @@ void TabSafra::aoMudarAba() {
   criaRegistro();
   if (!(f.dataSetPadrao() && f.dataSetPadrao()->editing())) f.dtsPadrao->setDataSet(f.cdsParamPlaneja);
   f.carregaCardDesc();
-  f.Habilita(false, true, false, false, true);
+  f.Habilita(kAlterarVerificar);
 }
 
 void TabSafra::aoEntrarFilial() {
   criaRegistro();
   f.carregaCardDesc();
-  f.Habilita(false, true, false, false, true);
+  f.Habilita(kAlterarVerificar);
 }
 
 // A branch without a parameter record gets an empty one, saved at once
@@ -107,7 +107,7 @@ bool TabSafra::cancelar() {
 
 void TabSafra::verificar() {
   f.carregaCardDesc();
-  f.Habilita(false, true, false, false, true);
+  f.Habilita(kAlterarVerificar);
   f.coloreAmostras();
 }
 

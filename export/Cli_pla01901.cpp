@@ -13,7 +13,6 @@
 #include "forms/label.h"
 #include "forms/panels.h"
 #include "forms/resource/loader.h"
-#include "forms/resource/typed_access.h"
 #include "forms/services.h"
 #include "host/btn_pesquisa.h"
 #include "host/consiste.h"
@@ -30,47 +29,13 @@ TfrmExpParam* frmExpParam = nullptr;
 
 TfrmExpParam::TfrmExpParam(Component* owner) : TfrmRotiGeral(owner) {
   resource::loadResource(*this, resources::kExpParamForm);
-  bindComponents();
+  bindExpParamComponents(*this);
   wireEvents();
   FormCreate(*this);
 }
 
 TfrmExpParam::~TfrmExpParam() {
   if (frmExpParam == this) frmExpParam = nullptr;
-}
-
-void TfrmExpParam::bindComponents() {
-  resource::Binder b(*this);
-  PP_BIND(b, grbOrigem);
-  PP_BIND(b, lblFilialOrigem);
-  PP_BIND(b, medCdFilial);
-  PP_BIND(b, btnFiliOrigem);
-  PP_BIND(b, edtNmFilial);
-  PP_BIND(b, grbDestino);
-  PP_BIND(b, lblFilialDestino);
-  PP_BIND(b, rbtTodosFili);
-  PP_BIND(b, rbtListaFili);
-  PP_BIND(b, btnFiliDest);
-  PP_BIND(b, grbParametros);
-  PP_BIND(b, chbPlanejamento);
-  PP_BIND(b, chbSafraCard);
-  PP_BIND(b, chbMetaRISL);
-  PP_BIND(b, chbEfetivos);
-  PP_BIND(b, chbMsgCardaDia);
-  PP_BIND(b, chbMsgCardaSem);
-  PP_BIND(b, chbMsgCardaMes);
-  PP_BIND(b, chbReqRetPrat);
-  PP_BIND(b, chbConfPrato);
-  PP_BIND(b, chbDadosTrans);
-  PP_BIND(b, chbCalcConsPla);
-  PP_BIND(b, chbElCardapio);
-  PP_BIND(b, chbProducaoDistribuicao);
-  PP_BIND(b, netExpParam);
-  PP_BIND(b, cdsParametros);
-  PP_BIND(b, dtsParametros);
-  PP_BIND(b, cdsPesqFilial);
-  PP_BIND(b, dtsFilial);
-  b.check();
 }
 
 void TfrmExpParam::wireEvents() {

@@ -1,29 +1,21 @@
 #pragma once
 // TfrmExpParam: the export dialog of the planning parameters (PLA01901),
-// a routine dialog on the host's base. Its components come from
-// frmExpParam.dfm. It copies the parameter groups the user ticks from the
-// source branch to every other branch ("Todos") or to a list of branches
-// ("Lista"), in one ExpParam call to the application server.
+// a routine dialog on the host's base. Its components, and the typed
+// members of ExpParamComponents, come from frmExpParam.dfm. It copies the
+// parameter groups the user ticks from the source branch to every other
+// branch ("Todos") or to a list of branches ("Lista"), in one ExpParam call
+// to the application server.
 #include <array>
 #include <string>
 
+#include "export/exp_param_components.h"
 #include "host/roti_geral.h"
 
 namespace pp {
 
-class ClientDataSet;
-class DataSource;
-class DBCheckBox;
-class Edit;
-class GroupBox;
 class Control;
-class Label;
-class MaskEdit;
-class RadioButton;
-class TBtnPesquisa;
-class TNetConnection;
 
-class TfrmExpParam : public TfrmRotiGeral {
+class TfrmExpParam : public TfrmRotiGeral, public ExpParamComponents {
  public:
   explicit TfrmExpParam(Component* owner = nullptr);
   ~TfrmExpParam() override;
@@ -45,46 +37,12 @@ class TfrmExpParam : public TfrmRotiGeral {
   // The thirteen group check boxes, top to bottom.
   std::array<DBCheckBox*, 13> groupChecks() const;
 
-  // groups
-  GroupBox* grbOrigem = nullptr;
-  Label* lblFilialOrigem = nullptr;
-  MaskEdit* medCdFilial = nullptr;
-  TBtnPesquisa* btnFiliOrigem = nullptr;
-  Edit* edtNmFilial = nullptr;
-  GroupBox* grbDestino = nullptr;
-  Label* lblFilialDestino = nullptr;
-  RadioButton* rbtTodosFili = nullptr;
-  RadioButton* rbtListaFili = nullptr;
-  TBtnPesquisa* btnFiliDest = nullptr;
-  GroupBox* grbParametros = nullptr;
-  DBCheckBox* chbPlanejamento = nullptr;
-  DBCheckBox* chbSafraCard = nullptr;
-  DBCheckBox* chbMetaRISL = nullptr;
-  DBCheckBox* chbEfetivos = nullptr;
-  DBCheckBox* chbMsgCardaDia = nullptr;
-  DBCheckBox* chbMsgCardaSem = nullptr;
-  DBCheckBox* chbMsgCardaMes = nullptr;
-  DBCheckBox* chbReqRetPrat = nullptr;
-  DBCheckBox* chbConfPrato = nullptr;
-  DBCheckBox* chbDadosTrans = nullptr;
-  DBCheckBox* chbCalcConsPla = nullptr;
-  DBCheckBox* chbElCardapio = nullptr;
-  DBCheckBox* chbProducaoDistribuicao = nullptr;
-
-  // connection, data sets and data sources
-  TNetConnection* netExpParam = nullptr;
-  ClientDataSet* cdsParametros = nullptr;
-  DataSource* dtsParametros = nullptr;
-  ClientDataSet* cdsPesqFilial = nullptr;
-  DataSource* dtsFilial = nullptr;
-
   // The destination list chosen by the user, as the list selection returns
   // it ("0002,0015"); "T" (all branches) is never kept here.
   std::string stFiliDest;
   bool boPrimeiraAtivacao = true;
 
  private:
-  void bindComponents();
   void wireEvents();
   // The destination ExpParam gets: "T" for "Todos", else the list.
   std::string destination() const;

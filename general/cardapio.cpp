@@ -46,7 +46,7 @@ void TabCardapio::aoEntrarPagina() { tshCardapioEnter(); }
 
 void TabCardapio::aoMudarAba() {
   tshCardapioEnter();
-  f.Habilita(false, true, false, false, true);
+  f.Habilita(kAlterarVerificar);
   f.mostraNutrientesGeral(false);
   mostraMarcas();
 }
@@ -61,7 +61,7 @@ bool TabCardapio::mudouEstado(bool navegando) {
   return true;
 }
 
-void TabCardapio::depoisConfirmar() { f.Habilita(false, true, false, false, true); }
+void TabCardapio::depoisConfirmar() { f.Habilita(kAlterarVerificar); }
 
 void TabCardapio::verificar() {
   f.carregaParamGeral();
@@ -78,7 +78,7 @@ void TabCardapio::tshCardapioEnter() {
   f.Atualiza_DataSources();
   if (f.dataSetPadrao() && f.dataSetPadrao()->editing()) return;
   f.dtsPadrao->setDataSet(f.cdsParamGeral);
-  f.Habilita(false, true, false, false, true);
+  f.Habilita(kAlterarVerificar);
   f.carregaParamGeral();
 }
 

@@ -194,7 +194,7 @@ void TabGrupoOperador::carregaGrupos(bool atualiza) {
   carregaCaixa({8, f.cdsSubsPrato, f.dbeSubsPrato, f.edtSubsPrato}, false);
   const ClientDataSet* atual = f.dataSetPadrao();
   if (f.cdsAutAlterCard->state() == DataSetState::Browse && atual && atual->name() != f.cdsAutAlterCard->name())
-    f.Habilita(false, true, false, false, true);
+    f.Habilita(kAlterarVerificar);
 }
 
 void TabGrupoOperador::Atualiza_GrupoOper() {
@@ -219,7 +219,7 @@ const TabGrupoOperador::Tipo& TabGrupoOperador::tipo(const ClientDataSet& ds) co
 void TabGrupoOperador::entraCaixa(ClientDataSet& ds) {
   if (f.dtsPadrao->state() != DataSetState::Browse) return;
   f.dtsPadrao->setDataSet(&ds);
-  f.Habilita(false, true, false, false, true);
+  f.Habilita(kAlterarVerificar);
 }
 
 void TabGrupoOperador::grbGrupOperServEnter(Control&) { entraCaixa(*f.cdsParamGeral); }

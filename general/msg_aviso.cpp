@@ -69,7 +69,7 @@ void TabMsgAviso::habilitaPelosAvisos() {
     f.Habilita_Vazio();
   } else {
     tshMsgAvisoEnter();
-    f.Habilita(true, true, true, true, true);
+    f.Habilita(kTodosComandos);
   }
 }
 

@@ -76,7 +76,7 @@ void TabSinSafra::carregaSinaSafra() {
     f.Habilita_Vazio();
   } else {
     tshSinSafraEnter();
-    f.Habilita(true, true, true, true, true);
+    f.Habilita(kTodosComandos);
   }
 }
 

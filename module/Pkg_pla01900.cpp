@@ -1,7 +1,7 @@
 #include "module/Pkg_pla01900.h"
 
 #include "export/Cli_pla01901.h"
-#include "shell/Cli_pla01900.h"
+#include "module/tela_param_pla.h"
 
 #define PP_EXPORT __attribute__((visibility("default")))
 

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "branch/abas_filial.h"
-#include "branch/registro_filial.h"
 #include "core/errors.h"
 #include "data/display_conversions.h"
 #include "data/lookup_queries.h"
@@ -18,7 +16,6 @@
 #include "forms/panels.h"
 #include "forms/resource/loader.h"
 #include "forms/services.h"
-#include "general/abas_geral.h"
 #include "host/adoibquery.h"
 #include "host/btn_pesquisa.h"
 #include "host/consiste.h"
@@ -45,7 +42,7 @@ TfrmParamPla* frmParamPla = nullptr;
 bool boStCriado = false;
 bool boIdTodos = true;
 
-TfrmParamPla::TfrmParamPla(Component* owner) : TfrmPadraoGrid(owner) {
+TfrmParamPla::TfrmParamPla(Component* owner, const RegistraAbas& registraAbas) : TfrmPadraoGrid(owner) {
   resource::loadResource(*this, resources::kParamPlaForm);
   bindParamPlaComponents(*this);
   setUpData();
@@ -53,8 +50,7 @@ TfrmParamPla::TfrmParamPla(Component* owner) : TfrmPadraoGrid(owner) {
   wireCodeEdits();
   wireExportCommand();
   wireShell();
-  registraAbasGeral(*this);
-  registraAbasFilial(*this);
+  registraAbas(*this);
   // A tab's enter handler also runs whenever the focus enters its sheet.
   for (const auto& a : abas_) a->sheet().onEnter = [aba = a.get()](Control&) { aba->entrar(); };
   pastaDiretorio = pastaDados();
@@ -435,12 +431,12 @@ void TfrmParamPla::btnPesqAgrupProdClick(Control&) {
   edtNmAgrupProd->setText(cdsAgrupProd->fieldByName("NMGRUPPROD").asString());
 }
 
-void CriaParamPla() {
+void CriaParamPla(const RegistraAbas& registraAbas) {
   CursorGuard hourglass(Cursor::HourGlass);
   if (!boStCriado) {
     Application* app = Application::current();
     if (!app) throw Error("Aplicação não iniciada.");
-    frmParamPla = &app->createForm<TfrmParamPla>();
+    frmParamPla = &app->createForm<TfrmParamPla>(registraAbas);
     boStCriado = true;
   }
   frmParamPla->showForm();

@@ -4,6 +4,7 @@
 // two parameter records, the lookup queries and every code lookup of the
 // screen are set up when it is created.
 #include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,9 +22,29 @@ class Form;
 class RegistroFilial;
 class TNetConnection;
 
+class TfrmParamPla;
+
+// The five commands Habilita sets: include, alter, delete, the fourth
+// command and verify.
+struct Comandos {
+  bool incluir, alterar, excluir, quarto, verificar;
+};
+// The sets the screen uses again and again.
+inline constexpr Comandos kNenhumComando{false, false, false, false, false};
+// A record shown: alter it or verify (the branch record, the general one).
+inline constexpr Comandos kAlterarVerificar{false, true, false, false, true};
+// A list of rows: include, alter, delete and verify.
+inline constexpr Comandos kEditarLinhas{true, true, true, false, true};
+inline constexpr Comandos kIncluirVerificar{true, false, false, false, true};
+inline constexpr Comandos kTodosComandos{true, true, true, true, true};
+
+// Registers the tabs (and the branch record they share) with a new form,
+// in page order; the module knows the concrete tabs, the shell does not.
+using RegistraAbas = std::function<void(TfrmParamPla&)>;
+
 class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
  public:
-  explicit TfrmParamPla(Component* owner = nullptr);
+  TfrmParamPla(Component* owner, const RegistraAbas& registraAbas);
   ~TfrmParamPla() override;
   std::string_view className() const override { return "TfrmParamPla"; }
 
@@ -44,6 +65,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   // Include, alter, delete, the fourth command and verify; cancel and
   // confirm follow dtsPadrao; export follows its own rule.
   void Habilita(bool incluir, bool alterar, bool excluir, bool quarto, bool verificar);
+  void Habilita(const Comandos& c) { Habilita(c.incluir, c.alterar, c.excluir, c.quarto, c.verificar); }
   void Habilita_Vazio();
   // tshPadrao and the fourteen tabs of page "Filial", in page order.
   void Habilita_aba(const std::array<bool, 15>& abas);
@@ -177,7 +199,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   // --- the export command (export_command.cpp): sbtExpParam and mnuExpParam
   void sbtExpParamClick(Component& sender);
 
-  // --- the tabs (general/ and branch/ register theirs when the form is made)
+  // --- the tabs (registered by the module when the form is made)
   void registraAba(std::unique_ptr<AbaParamPla> aba);
   const std::vector<std::unique_ptr<AbaParamPla>>& abas() const { return abas_; }
   // The tab of a sheet (null for a sheet that is not a tab of either page).
@@ -194,7 +216,8 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
       if (auto* t = dynamic_cast<T*>(a.get())) return *t;
     throw std::logic_error("aba não registrada");
   }
-  std::unique_ptr<RegistroFilial> registroFilial;
+  // Shared only so that the form's destructor needs not know its class.
+  std::shared_ptr<RegistroFilial> registroFilial;
 
   // --- form state shared by the tabs
   bool boPrimeiraAtivacao = true;
@@ -232,6 +255,13 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   };
 
   void setUpData();
+  // The steps of the first activation (FormActivate), in order.
+  void ajustaExibicao();
+  void mostraFilialProcessada();
+  void travaEscolhaFilial();
+  void ajustaLayoutDoModulo();
+  void mostraPrimeiraPagina();
+  void mostraRetiradaECusto();
   void wireLookups();
   void wireCodeEdits();
   void wireExportCommand();
@@ -256,7 +286,8 @@ extern TfrmParamPla* frmParamPla;
 extern bool boStCriado;
 extern bool boIdTodos;
 
-// Creates the screen once and shows it (restored when minimised).
-void CriaParamPla();
+// Creates the screen once, its tabs registered by `registraAbas`, and
+// shows it (restored when minimised).
+void CriaParamPla(const RegistraAbas& registraAbas);
 
 }  // namespace pp

@@ -2,6 +2,7 @@
 // general record and the chosen branch.
 #include "core/errors.h"
 #include "data/client_dataset.h"
+#include "data/code_lookup.h"
 #include "data/data_source.h"
 #include "forms/db/db_controls.h"
 #include "forms/edit.h"
@@ -42,7 +43,7 @@ bool TfrmParamPla::entraRegistroFilial() {
     return false;
   dtsPadrao->setDataSet(cdsParamPlaneja);
   if (!cdsParamPlaneja->active()) carregaFilial();
-  Habilita(false, true, false, false, true);
+  Habilita(kAlterarVerificar);
   return true;
 }
 
@@ -83,11 +84,7 @@ void TfrmParamPla::carregaUnidMedFili() {
 
 std::string TfrmParamPla::nomeNutriente(const std::string& code) {
   if (Consiste::EmptyString(code)) return {};
-  qryNutriente->close();
-  qryNutriente->paramByName("P_CDNUTRIENTE").setAsString(code);
-  qryNutriente->paramByName("P_TCDNUTRIENTE").setAsString("N");
-  qryNutriente->open();
-  return qryNutriente->isEmpty() ? std::string() : qryNutriente->fieldByName("NMNUTRIENTE").asString();
+  return data::nutrientName(*qryNutriente, code).value_or(std::string());
 }
 
 void TfrmParamPla::mostraNutrientesGeral(bool todos) {

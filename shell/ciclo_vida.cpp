@@ -68,14 +68,11 @@ void TfrmParamPla::FormCreate(Component& sender) {
   netCustProd->setConnected(false);
 }
 
-void TfrmParamPla::FormActivate(Form& /*sender*/) {
-  repaint();
-  if (!boPrimeiraAtivacao) return;
-  boPrimeiraAtivacao = false;
-  boIgnoraCliqueBlqFech = false;
-  Aguarde aguarde(Application::current() ? Application::current()->mainForm() : nullptr, 6);
+// --- the steps of the first activation
 
-  // display set-up
+// Display set-up: a caption of the message table, and the tags and edit
+// masks (the host's product and dish pictures) of fields shown in grids.
+void TfrmParamPla::ajustaExibicao() {
   lblBloqProd->setCaption(msgPadrao->msg("lblBloqProd"));
   const std::string produto = Vindmar::DBPict(Vindmar::pkProduto);
   const std::string prato = Vindmar::DBPict(Vindmar::pkPrato);
@@ -87,18 +84,20 @@ void TfrmParamPla::FormActivate(Form& /*sender*/) {
   ajustaCampo(*qryProduto, "CDARVPROD", 0, &produto);
   ajustaCampo(*qryPrato, "CDPRATO", 0, &prato);
   ajustaCampo(*qryVdPrato, "CDPRATO", 0, &prato);
+}
 
-  carregaParamGeral();
-
-  // the branch the host is processing
+// The branch the host is processing.
+void TfrmParamPla::mostraFilialProcessada() {
   qryFilial->close();
   qryFilial->paramByName("P_CDFILIAL").setAsString(Vindmar::FiliProc());
   qryFilial->paramByName("P_TCDFILIAL").setAsString("N");
   qryFilial->open();
   medCdFilial->setText(qryFilial->paramByName("P_CDFILIAL").asString());
   edtNmFilial->setText(qryFilial->isEmpty() ? std::string() : qryFilial->fieldByName("NMFILIAL").asString());
+}
 
-  // the host may lock the branch choice
+// The host may lock the branch choice.
+void TfrmParamPla::travaEscolhaFilial() {
   const long tag = Vindmar::ModuFili() ? Consiste::tagSempreDesabilitado : 0;
   lblFilial->setTag(tag);
   medCdFilial->setTag(tag);
@@ -106,10 +105,10 @@ void TfrmParamPla::FormActivate(Form& /*sender*/) {
   lblFilial->setEnabled(!Vindmar::ModuFili());
   medCdFilial->setEnabled(lblFilial->enabled());
   sbtFilial->setEnabled(lblFilial->enabled());
+}
 
-  carregaServicos();
-
-  // layout by host module
+// Layout by host module.
+void TfrmParamPla::ajustaLayoutDoModulo() {
   nbkServico->setVisible(lblFilial->enabled());
   if (modulo({56, 76})) {
     grbCorLinhaCar->setHeight(89);
@@ -131,7 +130,7 @@ void TfrmParamPla::FormActivate(Form& /*sender*/) {
     const char kind = padr.empty() ? ' ' : padr[0];
     if (kind == 'D' || kind == 'S') {
       carregaPacote(*cdsLibCard, netParamPla->appServer().call("GetcardDesc", {Variant(branchCode())}));
-      Habilita(false, true, false, false, true);
+      Habilita(kAlterarVerificar);
       for (Control* c : {static_cast<Control*>(dbgCardDescent), static_cast<Control*>(grbCardDescent),
                          static_cast<Control*>(scbCardDescent), static_cast<Control*>(grbCardDescentr)})
         c->setVisible(true);
@@ -146,8 +145,11 @@ void TfrmParamPla::FormActivate(Form& /*sender*/) {
       grbSubsPrato->setVisible(false);
     }
   }
+}
 
-  // the first page
+// The first page: page "Filial" with the focus in the code when the host
+// processes no branch, else tab "Cardápio".
+void TfrmParamPla::mostraPrimeiraPagina() {
   if (Consiste::EmptyString(medCdFilial->text())) {
     pgcPadrao->setActivePage(tshFilial);
     if (medCdFilial->canFocus()) medCdFilial->setFocus();
@@ -155,14 +157,17 @@ void TfrmParamPla::FormActivate(Form& /*sender*/) {
   } else {
     pgcPadrao->setActivePage(tshPadrao);
     pgcPlanejGeral->setActivePage(tshCardapio);
-    if (naAba(tshCardapio)) Habilita(false, true, false, false, true);
+    if (naAba(tshCardapio)) Habilita(kAlterarVerificar);
     mostraNutrientesGeral(false);
   }
 
   dtsPadrao->setDataSet(cdsParamGeral);
   Atualiza_DataSources();
-  if (dtsPadrao->state() == DataSetState::Browse) Habilita(false, true, false, false, true);
+  if (dtsPadrao->state() == DataSetState::Browse) Habilita(kAlterarVerificar);
+}
 
+// The withdrawal data and the controls of the purchase-needs cost.
+void TfrmParamPla::mostraRetiradaECusto() {
   carregaRetiMere();
   habilitaRetiradaInventario();
   dckBloqNecCompServNaAprov->setVisible(cdsParamGeral->fieldByName("IDUTCARDPADR").asString() == "D" ||
@@ -171,6 +176,23 @@ void TfrmParamPla::FormActivate(Form& /*sender*/) {
   for (Control* c : {static_cast<Control*>(lblTipoCustoCmp), static_cast<Control*>(cbbTipoCustoCmp),
                      static_cast<Control*>(lblIndiceCust), static_cast<Control*>(dbeIndiceCust)})
     c->setEnabled(custo);
+}
+
+void TfrmParamPla::FormActivate(Form& /*sender*/) {
+  repaint();
+  if (!boPrimeiraAtivacao) return;
+  boPrimeiraAtivacao = false;
+  boIgnoraCliqueBlqFech = false;
+  Aguarde aguarde(Application::current() ? Application::current()->mainForm() : nullptr, 6);
+
+  ajustaExibicao();
+  carregaParamGeral();
+  mostraFilialProcessada();
+  travaEscolhaFilial();
+  carregaServicos();
+  ajustaLayoutDoModulo();
+  mostraPrimeiraPagina();
+  mostraRetiradaECusto();
   stIdioma = Trad_utl::RetornaIdioma();
 }
 

@@ -1,8 +1,5 @@
 // Confirm, cancel and verify: the steps every tab shares, with each tab's
 // own case in its file.
-#include "branch/el_cardapio.h"
-#include "branch/planejamento.h"
-#include "branch/requisicao.h"
 #include "core/errors.h"
 #include "data/client_dataset.h"
 #include "data/data_source.h"
@@ -19,13 +16,13 @@
 namespace pp {
 
 void TfrmParamPla::sbtConfirmarClick(Component& sender) {
-  aba<TabRequisicao>().Vd_Diretorio(true);
+  for (const auto& a : abas()) a->antesDeConfirmar();
   AbaParamPla* aba = abaAtiva();
   if (!aba || aba->confirmar()) TfrmPadraoGrid::sbtConfirmarClick(sender);
   // The cost basis that alter edits on a branch whose planning parameters
   // its default branch maintains, wherever alter was pressed.
   if (naFilial() && cdsIdComCusPerc->editing()) cdsIdComCusPerc->post();
-  if (naFilial() && pgcPlanejFili->activePage() != tshRISL) Habilita(false, true, false, false, true);
+  if (naFilial() && pgcPlanejFili->activePage() != tshRISL) Habilita(kAlterarVerificar);
   if (aba) aba->depoisConfirmar();
 }
 
@@ -44,7 +41,7 @@ void TfrmParamPla::sbtCancelarClick(Component& sender) {
   if (naFilial() && !naAba(tshPlanejamento) && cdsIdComCusPerc->editing() && !(atual && atual->editing())) {
     // The cost basis alone, edited by alter away from tab "Planejamento".
     confirmaCancelamento();
-    this->aba<TabElCardapio>().desfazComensais();
+    for (const auto& a : abas()) a->desfazBaseCusto();
     tratado = true;
   } else if (!ePropria && pgcPlanejFili->activePage() == tshSafra && cdsCustMaxMinCard->editing()) {
     confirmaCancelamento();
@@ -59,7 +56,7 @@ void TfrmParamPla::sbtCancelarClick(Component& sender) {
     carregaParamGeral();
   }
   if (naFilial() && !naAba(tshRISL) && !naAba(tshDadosTransp) && dtsPadrao->state() == DataSetState::Browse)
-    Habilita(false, true, false, false, true);
+    Habilita(kAlterarVerificar);
   if (aba) aba->depoisCancelar();
 }
 
@@ -73,9 +70,7 @@ void TfrmParamPla::sbtVerificarClick(Component&) {
       Lib00500::PreencheCombo(*cbbTipoCustoCard, desc, cdsCustMaxMinCard->fieldByName("NMTIPOCUSTO").asString());
     else if (!cbbTipoCustoCard->items().empty())
       cbbTipoCustoCard->setItemIndex(0);
-    aba<TabPlanejamento>().LoadTipoReti(cdsParamPlaneja->isEmpty()
-                                            ? std::string()
-                                            : cdsParamPlaneja->fieldByName("CDTPRETIPADR").asString());
+    for (const auto& a : abas()) a->filialCarregada();
   }
   if (AbaParamPla* aba = abaAtiva()) aba->verificar();
 }

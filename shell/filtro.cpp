@@ -40,7 +40,7 @@ void TfrmParamPla::panFiltroEnter(Control&) {
     chkCusto->onClick = std::move(custoClick);
     rbtRefer->onClick = std::move(referClick);
   }
-  Habilita(false, false, false, false, false);
+  Habilita(kNenhumComando);
   if (!Vindmar::ModuFili()) cdsConsumo->close();
   edtServReti->setText("");
   dtsParamPlaneja->setDataSet(nullptr);

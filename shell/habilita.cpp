@@ -48,7 +48,7 @@ void TfrmParamPla::Habilita(bool incluir, bool alterar, bool excluir, bool quart
 }
 
 void TfrmParamPla::somenteGravacao() {
-  Habilita(false, false, false, false, false);
+  Habilita(kNenhumComando);
   habilitaGravacao(true);
 }
 
@@ -62,9 +62,9 @@ void TfrmParamPla::somenteAbaEmEdicao(std::size_t aba) {
 
 void TfrmParamPla::habilitaLista(const ClientDataSet& lista) {
   if (lista.isEmpty())
-    Habilita(true, false, false, false, true);
+    Habilita(kIncluirVerificar);
   else
-    Habilita(true, true, true, false, true);
+    Habilita(kEditarLinhas);
 }
 
 void TfrmParamPla::Habilita_Vazio() {

@@ -20,8 +20,6 @@
 #include "host/consiste.h"
 #include "host/context.h"
 #include "host/valida_filial.h"
-#include "branch/planejamento.h"
-#include "branch/producao_distribuicao.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 
@@ -95,7 +93,7 @@ void TfrmParamPla::pgcPadraoChange(Control&) {
   }
   if (!naFilial()) return;
   if (medCdFilial->focused()) {
-    Habilita(false, false, false, false, false);
+    Habilita(kNenhumComando);
     return;
   }
   if (!Vindmar::ModuFili() && medCdFilial->canFocus()) medCdFilial->setFocus();
@@ -143,12 +141,10 @@ void TfrmParamPla::pgcPlanejFiliEnter(Control&) {
   if (qryFilial->fieldByName("IDCNTRRESC").asString() == "S") recusa("Fili_Contr");
 
   carregaFilial();
-  if (!aba<TabPlanejamento>().LoadTipoReti(cdsParamPlaneja->fieldByName("CDTPRETIPADR").asString()))
-    cbbTpRetiPadr->clearItems();
+  for (const auto& a : abas()) a->filialCarregada();
   mostraNutrientesFilial();
   if (cdsParamPlaneja->editing()) cdsParamPlaneja->cancel();
-  TabProducaoDistribucao& producao = aba<TabProducaoDistribucao>();
-  producao.mostraTiposOperacao();
+  for (const auto& a : abas()) a->filialMostrada();
   habilitaRetiradaInventario();
   if (AbaParamPla* aba = abaFilial()) aba->aoEntrarFilial();
   coloreAmostras();
@@ -156,7 +152,7 @@ void TfrmParamPla::pgcPlanejFiliEnter(Control&) {
   if (!Vindmar::ModuFili())
     carregaPacote(*cdsConsumo, netParamPla->appServer().call("GetConsumo", {Variant(branchCode())}));
   if (!editando(dtsPadrao)) pgcPlanejFiliChange(*pgcPlanejFili);
-  producao.mostraTiposOperacao();
+  for (const auto& a : abas()) a->filialMostrada();
 }
 
 void TfrmParamPla::pgcPlanejFiliChanging(Control&, bool& allowChange) {
@@ -182,11 +178,11 @@ void TfrmParamPla::pgcPlanejFiliChange(Control&) {
     if (!a->geral() && a->menuItem()) a->menuItem()->setChecked(&a->sheet() == pgcPlanejFili->activePage());
   Atualiza_DataSources();
   if (medCdFilial->focused()) {
-    Habilita(false, false, false, false, false);
+    Habilita(kNenhumComando);
     return;
   }
   AbaParamPla* aba = abaFilial();
-  if (pgcPlanejFili->activePage() != tshRISL) Habilita(false, true, false, false, true);
+  if (pgcPlanejFili->activePage() != tshRISL) Habilita(kAlterarVerificar);
   if (!aba) return;
   if (Control* first = aba->primeiroCampo(); first && first->canFocus()) first->setFocus();
   aba->aoMudarAba();

@@ -53,6 +53,12 @@ class AbaParamPla {
   // The focus entered pgcPlanejFili and the branch was loaded while this
   // tab is shown (pgcPlanejFiliEnter).
   virtual void aoEntrarFilial() {}
+  // Every tab, whichever is shown: the branch record was just loaded
+  // (entering page "Filial", verify on it), before the branch's other lists.
+  virtual void filialCarregada() {}
+  // Every tab, whichever is shown: entering page "Filial" has shown the
+  // loaded branch; runs again at the end of the entry, after its tab change.
+  virtual void filialMostrada() {}
   // The control that takes the focus when the tab is chosen (null: none).
   virtual Control* primeiroCampo() { return nullptr; }
 
@@ -77,6 +83,9 @@ class AbaParamPla {
   virtual void atualizaMarcas() {}
 
   // --- confirm, cancel, verify
+  // Every tab, whichever is shown, before confirm runs: checks what the tab
+  // keeps outside the data sets (pp::Error refuses the confirm).
+  virtual void antesDeConfirmar() {}
   // Posts and saves what the tab edits besides the current data set;
   // false when the base form's confirm must not run on this tab.
   virtual bool confirmar() { return true; }
@@ -86,6 +95,9 @@ class AbaParamPla {
   // (base form's cancel and the general record reloaded). Ending the
   // command with no tail raises pp::Abort.
   virtual bool cancelar() { return false; }
+  // Every tab: cancel of the cost basis alone (cdsIdComCusPerc, edited by
+  // alter away from tab "Planejamento"); the tab that shows it drops the edit.
+  virtual void desfazBaseCusto() {}
   // The tab's part of the common tail of cancel.
   virtual void depoisCancelar() {}
   // What verify reloads on this tab (the shell has reloaded the withdrawal

@@ -28,6 +28,7 @@
 #include "forms/pagecontrol.h"
 #include "forms/scripted_services.h"
 #include "host/context.h"
+#include "module/tela_param_pla.h"
 #include "net/net_connection.h"
 #include "net/rpc_message.h"
 #include "net/transport.h"

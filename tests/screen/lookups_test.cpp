@@ -20,6 +20,7 @@
 #include "host/context.h"
 #include "host/search_service.h"
 #include "forms/pagecontrol.h"
+#include "module/tela_param_pla.h"
 #include "server/embedded.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/screen_fixture.h"
@@ -39,7 +40,7 @@ class MainFormLookups : public ::testing::Test {
     server_->pool().acquire()->execute("INSERT INTO FILIAL (CDFILIAL, NMFILIAL) VALUES ('0001', 'Matriz'), ('0002', 'Hospital Sul')");
     search_ = std::make_shared<host::ScriptedSearch>();
     host::setSearchService(search_);
-    form_ = &app_.createForm<TfrmParamPla>();
+    form_ = &app_.createForm<TfrmParamPla>(registraAbas);
     form_->showForm();
     // no branch is being processed, so the screen opened on page "Filial";
     // these tests work on tab "Cardápio"

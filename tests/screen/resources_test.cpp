@@ -28,6 +28,7 @@
 #include "db/connection.h"
 #include "host/btn_pesquisa.h"
 #include "host/context.h"
+#include "module/tela_param_pla.h"
 #include "net/net_connection.h"
 #include "resources/resource_files.h"
 #include "server/demo_data.h"
@@ -619,7 +620,7 @@ TEST(ScreenResources, BothFormsLoadWithEveryNamedComponent) {
   Application app;
   ScriptedServices services;
   const auto server = test::serveScreen();
-  TfrmParamPla& main = app.createForm<TfrmParamPla>();
+  TfrmParamPla& main = app.createForm<TfrmParamPla>(registraAbas);
   expectComponents(main, std::begin(kParamPlaComponents), std::end(kParamPlaComponents));
   EXPECT_EQ(main.caption(), "Parâmetros de Planejamento");
   EXPECT_EQ(main.helpContext(), 12301900);
@@ -654,7 +655,7 @@ TEST(ScreenResources, ScreenCodesTabsAndMenuItemsInOrder) {
   Application app;
   ScriptedServices services;
   const auto server = test::serveScreen();
-  TfrmParamPla& main = app.createForm<TfrmParamPla>();
+  TfrmParamPla& main = app.createForm<TfrmParamPla>(registraAbas);
   EXPECT_EQ(main.lblCodTela->caption(), "PLA01900");
   TfrmExpParam& exp = app.createForm<TfrmExpParam>();
   EXPECT_EQ(named<Label>(exp, "lblCodTela").caption(), "PLA01901");
@@ -698,7 +699,7 @@ TEST(ScreenResources, LookupButtonsCarryTheirSettings) {
   Application app;
   ScriptedServices services;
   const auto server = test::serveScreen();
-  TfrmParamPla& main = app.createForm<TfrmParamPla>();
+  TfrmParamPla& main = app.createForm<TfrmParamPla>(registraAbas);
   struct Button {
     const char* name;
     const char* associate;
@@ -774,7 +775,7 @@ TEST(ScreenResources, ListsIndexesAndExportCheckBoxesAsDeclared) {
   Application app;
   ScriptedServices services;
   const auto server = test::serveScreen();
-  TfrmParamPla& main = app.createForm<TfrmParamPla>();
+  TfrmParamPla& main = app.createForm<TfrmParamPla>(registraAbas);
   const std::vector<std::string> operations = {
       "Incluir Prato", "Alterar Prato", "Excluir Prato", "Alterar Comensais Estimados do Dia",
       "Alterar Comensais Estimados do Prato", "Revisar Receita", "Análise de Custos com Revisão de Receitas",
@@ -916,7 +917,7 @@ class DeclaredFields : public ::testing::Test {
     ctx.database = db::Connection::open(target);  // the group names the lists look up on loading
     ctx.webUrl = server_->host();
     host::setContext(std::move(ctx));
-    form_ = &app_.createForm<TfrmParamPla>();
+    form_ = &app_.createForm<TfrmParamPla>(registraAbas);
     form_->netParamPla->setHost(server_->host());
   }
 

@@ -1,3 +1,4 @@
+#include "module/tela_param_pla.h"
 #include "tests/screen/screen_fixture.h"
 
 #include <stdexcept>

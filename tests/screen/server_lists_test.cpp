@@ -20,6 +20,7 @@
 #include "host/btn_pesquisa.h"
 #include "host/context.h"
 #include "host/search_service.h"
+#include "module/tela_param_pla.h"
 #include "net/net_connection.h"
 #include "server/demo_data.h"
 #include "server/embedded.h"
@@ -46,7 +47,7 @@ class ServerLists : public ::testing::Test {
     host::setContext(std::move(ctx));
     search_ = std::make_shared<host::ScriptedSearch>();
     host::setSearchService(search_);
-    form_ = &app_.createForm<TfrmParamPla>();
+    form_ = &app_.createForm<TfrmParamPla>(registraAbas);
     form_->netParamPla->setHost(server_->host());
     form_->showForm();
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Typed access to the components a resource created, checked once when the
-// form is loaded, so that no handler looks components up by name:
+// form is loaded, so that no handler looks components up by name (the
+// screens' forms generate these lists, see FormMembers.cmake):
 //
 //   class TfrmExpParam : public Form {
 //     Edit* edtCdFilial = nullptr;
