@@ -21,6 +21,7 @@
 #include "demo_data.h"
 #include "embedded.h"
 #include "http_server.h"
+#include "rules/rules.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ Options parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
+  rules::install();
   // The signals are taken by sigwait below, never by the server's threads.
   sigset_t stop;
   sigemptyset(&stop);

@@ -96,18 +96,16 @@ std::vector<StartupTask>& startupTasks() {
 }
 }  // namespace
 
-bool registerStartupTask(StartupTask t) {
-  startupTasks().push_back(t);
-  return true;
+void registerStartupTask(StartupTask t) {
+  if (std::find(startupTasks().begin(), startupTasks().end(), t) == startupTasks().end()) startupTasks().push_back(t);
 }
 
 void runStartupTasks(db::Connection& c) {
   for (StartupTask t : startupTasks()) t(c);
 }
 
-bool registerExtension(Extension e) {
-  extensions().push_back(e);
-  return true;
+void registerExtension(Extension e) {
+  if (std::find(extensions().begin(), extensions().end(), e) == extensions().end()) extensions().push_back(e);
 }
 
 void addAllMethods(Registry& r) {

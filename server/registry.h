@@ -65,10 +65,11 @@ class Registry {
 // float). Throws InvalidArguments naming the argument.
 void checkArguments(const Method& m, VariantArray& args);
 
-// Methods added by other server libraries (linked whole into the
-// executable): each registers a function that adds its methods.
+// Methods added by other server libraries, which the program installs
+// before it opens a server: each registers a function that adds its
+// methods (once, however often it is registered).
 using Extension = void (*)(Registry&);
-bool registerExtension(Extension e);
+void registerExtension(Extension e);
 // The objects of this library and every registered extension.
 void addAllMethods(Registry& r);
 
@@ -76,7 +77,7 @@ void addAllMethods(Registry& r);
 // the migrations (copies a crash left pending). Runs on one connection,
 // outside any transaction; a failure is the task's own to log.
 using StartupTask = void (*)(db::Connection&);
-bool registerStartupTask(StartupTask t);
+void registerStartupTask(StartupTask t);
 void runStartupTasks(db::Connection& c);
 
 }  // namespace pp::server

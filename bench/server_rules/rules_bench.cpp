@@ -27,6 +27,7 @@
 #include "server/demo_data.h"
 #include "server/embedded.h"
 #include "server/records.h"
+#include "server/rules/rules.h"
 #include "server/schema.h"
 
 namespace {
@@ -458,4 +459,11 @@ BENCHMARK(BM_ExpParam_RepeatedIdentical)->Unit(benchmark::kMillisecond)->UseReal
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  pp::server::rules::install();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -13,10 +13,10 @@ void addRuleMethods(Registry& r) {
   addNameUpdates(r);
 }
 
-namespace {
-[[maybe_unused]] const bool registered = registerExtension(&addRuleMethods);
-// Copies of default branches that a crash left owed.
-[[maybe_unused]] const bool completes = registerStartupTask(&completePendingCopies);
-}  // namespace
+void install() {
+  registerExtension(&addRuleMethods);
+  // Copies of default branches that a crash left owed.
+  registerStartupTask(&completePendingCopies);
+}
 
 }  // namespace pp::server::rules
