@@ -68,7 +68,8 @@ TEST(BinaryCodec, CorruptedBytesAreRefusedOrReadExactly) {
         EXPECT_GE(i, 6u) << "byte " << i << " = " << int{v} << " was accepted";
       } catch (const DecodeError& e) {
         ++refused;
-        EXPECT_TRUE(std::regex_match(e.what(), std::regex(expected))) << "byte " << i << " = " << int{v} << ": " << e.what();
+        EXPECT_TRUE(std::regex_match(e.what(), std::regex(expected)))
+            << "byte " << i << " = " << int{v} << ": " << e.what();
       }
     }
   EXPECT_GT(refused, 0);

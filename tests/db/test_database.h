@@ -24,16 +24,16 @@ bool postgresRequired();
 }  // namespace pp::test
 
 // Ends a PostgreSQL test that has no cluster: a skip, or a failure in CI.
-#define PP_WITHOUT_POSTGRES()                     \
-  do {                                            \
-    if (::pp::test::postgresRequired()) {         \
-      GTEST_FAIL() << ::pp::test::kNoPostgres;    \
-    } else {                                      \
-      GTEST_SKIP() << ::pp::test::kNoPostgres;    \
-    }                                             \
+#define PP_WITHOUT_POSTGRES()                  \
+  do {                                         \
+    if (::pp::test::postgresRequired()) {      \
+      GTEST_FAIL() << ::pp::test::kNoPostgres; \
+    } else {                                   \
+      GTEST_SKIP() << ::pp::test::kNoPostgres; \
+    }                                          \
   } while (0)
 
 // Starts a backend-parameterised test: skips when the backend is missing.
-#define PP_OPEN_TEST_DATABASE(var, backend)                    \
+#define PP_OPEN_TEST_DATABASE(var, backend)                   \
   const std::string var = ::pp::test::freshDatabase(backend); \
   if (var.empty()) PP_WITHOUT_POSTGRES()

@@ -37,8 +37,9 @@ const std::vector<Part> kParts = {
     {"platform/forms/db", {"platform/forms/resource", "platform/forms", "platform/data", "platform/core"}},
     {"platform/forms/grid",
      {"platform/forms/db", "platform/forms/resource", "platform/forms", "platform/data", "platform/core"}},
-    {"platform/host", {"platform/forms/grid", "platform/forms/db", "platform/forms/resource", "platform/forms",
-                       "platform/data", "platform/net", "platform/db", "platform/core"}},
+    {"platform/host",
+     {"platform/forms/grid", "platform/forms/db", "platform/forms/resource", "platform/forms", "platform/data",
+      "platform/net", "platform/db", "platform/core"}},
     // The application server and its program.
     {"server", {"platform/net", "platform/db", "platform/core"}},
     {"server/rules", {"platform/db", "platform/core"}},
@@ -85,8 +86,8 @@ const std::vector<Exception> kExceptions = {
 std::string generic(const fs::path& p) { return p.lexically_normal().generic_string(); }
 
 bool within(const std::string& path, const std::string& part) {
-  return path == part || (path.size() > part.size() && path.compare(0, part.size(), part) == 0 &&
-                          path[part.size()] == '/');
+  return path == part ||
+         (path.size() > part.size() && path.compare(0, part.size(), part) == 0 && path[part.size()] == '/');
 }
 
 // The part that holds `path` (relative to the top), or null.
@@ -129,7 +130,8 @@ std::vector<std::string> sources() {
       continue;
     }
     const std::string ext = it->path().extension().string();
-    if (it->is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(generic(it->path().lexically_relative(kSource)));
+    if (it->is_regular_file() && (ext == ".cpp" || ext == ".h"))
+      files.push_back(generic(it->path().lexically_relative(kSource)));
   }
   std::sort(files.begin(), files.end());
   return files;
