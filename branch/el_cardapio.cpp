@@ -35,7 +35,6 @@ namespace pp {
 namespace {
 constexpr const char* kMarca = "IDUTPRATRELAC";
 // Positions of the tabs in Habilita_aba.
-constexpr std::size_t kAbaPlanejamento = 1;
 constexpr std::size_t kAbaElCardapio = 12;
 
 // Runs `passo` with the click handling of `controles` suspended, and gives
@@ -370,11 +369,10 @@ void TabElCardapio::cdsIdComCusPercBeforeInsert(ClientDataSet&) {
 
 void TabElCardapio::cdsIdComCusPercBeforeEdit(ClientDataSet& ds) { cdsIdComCusPercBeforeInsert(ds); }
 
-void TabElCardapio::cdsIdComCusPercAfterInsert(ClientDataSet&) {
-  std::array<bool, 15> abas{};
-  abas[kAbaPlanejamento] = true;
-  f.Habilita_aba(abas);
-}
+// Locked as every edit: only the tab it was started on (tab "Planejamento"
+// for the diners box, the tab where alter was pressed otherwise), no other
+// page, no branch filter.
+void TabElCardapio::cdsIdComCusPercAfterInsert(ClientDataSet&) { f.Habilita_Pagina(*f.dtsIdComCusPerc); }
 
 void TabElCardapio::cdsIdComCusPercAfterEdit(ClientDataSet& ds) { cdsIdComCusPercAfterInsert(ds); }
 
@@ -410,7 +408,7 @@ void TabElCardapio::cdsIdComCusPercAfterPost(ClientDataSet& ds) {
     }
     Lib00200::AtualizaFilialPadrao(*f.netEstoque, f.branchCode(), "PARAMFILIAL", "", "");
   }
-  if (!registroEmEdicao()) f.Habilita_aba(todasAsAbas());
+  liberaTela();
 }
 
 // The alter command edits the cost basis together with the branch record:
@@ -422,7 +420,15 @@ bool TabElCardapio::registroEmEdicao() const {
 
 void TabElCardapio::cdsIdComCusPercAfterCancel(ClientDataSet&) {
   mostraComensais();
-  if (!registroEmEdicao()) f.Habilita_aba(todasAsAbas());
+  liberaTela();
+}
+
+// Every tab, the other page and the branch filter again, unless the branch
+// record's own edit still holds them.
+void TabElCardapio::liberaTela() {
+  if (registroEmEdicao()) return;
+  f.Habilita_aba(todasAsAbas());
+  f.Habilita_Pagina(*f.dtsIdComCusPerc);
 }
 
 void TabElCardapio::dtsIdComCusPercStateChange(DataSource& sender) {

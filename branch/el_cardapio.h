@@ -72,6 +72,7 @@ class TabElCardapio : public AbaParamPla {
   bool colunaMarca() const;
   void ajustaEdicao();
   bool registroEmEdicao() const;
+  void liberaTela();
   EstadoEdicao comCusPerc_;
   bool retomando_ = false;  // the cost basis back in edit after a failed save
 };

@@ -141,10 +141,16 @@ bool TabPlanejamento::LoadTipoReti(const std::string& code) {
     nomes.push_back(apara(f.cdsTipoReti->fieldByName("NMTIPORETI").asString()));
   }
   f.cbbTpRetiPadr->setItems(std::move(nomes));
-  const auto it = std::find(f.slTipoReti.begin(), f.slTipoReti.end(), code);
-  if (!code.empty() && it != f.slTipoReti.end()) f.cbbTpRetiPadr->setItemIndex(int(it - f.slTipoReti.begin()));
-  f.stTipoReti = code;
+  mostraTipoReti(code);
   return !f.slTipoReti.empty();
+}
+
+// The box keeps no earlier choice: a code that is empty or no longer listed
+// selects nothing, so the next post clears it.
+void TabPlanejamento::mostraTipoReti(const std::string& code) {
+  const auto it = std::find(f.slTipoReti.begin(), f.slTipoReti.end(), code);
+  f.cbbTpRetiPadr->setItemIndex(code.empty() || it == f.slTipoReti.end() ? -1 : int(it - f.slTipoReti.begin()));
+  f.stTipoReti = code;
 }
 
 void TabPlanejamento::restauraTipoCusto() {

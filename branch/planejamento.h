@@ -36,6 +36,9 @@ class TabPlanejamento : public AbaParamPla {
   // Fills the withdrawal-type box and selects `code`; false when the list
   // is empty.
   bool LoadTipoReti(const std::string& code);
+  // Selects the withdrawal type of `code` in cbbTpRetiPadr and keeps it as
+  // stTipoReti.
+  void mostraTipoReti(const std::string& code);
   // Selects the cost type of the branch in cbbTipoCustoCmp.
   void restauraTipoCusto();
 

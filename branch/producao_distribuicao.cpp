@@ -52,6 +52,12 @@ void TabProducaoDistribucao::mostraTiposOperacao() {
   nome("S", "CDTPDISTRSAID", *f.edtNmSaiTipoOper);
   nome("E", "CDTPDISTRENTR", *f.edtNmEntTipoOper);
   auto dias = [&](const char* field) { return registro ? int(r.fieldByName(field).asInteger()) : 0; };
+  // Set by the program: no edit starts, also in the counter with the focus.
+  struct Mostrando {
+    bool& flag;
+    explicit Mostrando(bool& f) : flag(f) { flag = true; }
+    ~Mostrando() { flag = false; }
+  } mostrando(mostrandoDias_);
   f.speDias->setValue(dias("QTDIAVALPRODA"));
   f.speDiasCong->setValue(dias("QTVALIDPRODCONG"));
   f.speDiasResf->setValue(dias("QTVALIDPRODRESF"));
@@ -123,6 +129,7 @@ void TabProducaoDistribucao::speDiasCongChange() { diasMudou(*f.speDiasCong); }
 void TabProducaoDistribucao::speDiasResfChange() { diasMudou(*f.speDiasResf); }
 
 void TabProducaoDistribucao::diasMudou(SpinEdit& spin) {
+  if (mostrandoDias_) return;
   ClientDataSet* atual = f.dtsPadrao->dataSet();
   if (spin.focused() && atual && atual->state() == DataSetState::Browse) atual->edit();
 }

@@ -49,6 +49,8 @@ class TabProducaoDistribucao : public AbaParamPla {
 
  private:
   void diasMudou(SpinEdit& spin);
+  // True while mostraTiposOperacao sets the day counters.
+  bool mostrandoDias_ = false;
 };
 
 }  // namespace pp

@@ -227,12 +227,7 @@ void RegistroFilial::restauraControlesLivres() {
   Lib00500::PreencheCombo(*f.cbbTipoCust, campo("CDTIPOCUSTOPLA").asString(), f.stTipoCustoPla);
   Lib00500::PreencheCombo(*f.cbbTipoCustReal, campo("CDTIPOCUSTOREA").asString(), f.stTipoCustoRea);
   selecionaTipoCustoCmp();
-  if (f.stTipoReti.empty()) {
-    f.cbbTpRetiPadr->setItemIndex(-1);
-  } else {
-    const auto it = std::find(f.slTipoReti.begin(), f.slTipoReti.end(), f.stTipoReti);
-    f.cbbTpRetiPadr->setItemIndex(it == f.slTipoReti.end() ? -1 : static_cast<int>(it - f.slTipoReti.begin()));
-  }
+  f.aba<TabPlanejamento>().mostraTipoReti(f.stTipoReti);
   f.coloreAmostras();
 }
 
@@ -331,8 +326,6 @@ void RegistroFilial::antesDeGravarReqPrat(bool editando) {
     campo("CDPRACONSFIX").setAsString(f.dbePratConsFix->text());
     campo("CDTPRCONSPER").setAsString(f.dbeTPConsPerc->text());
     campo("CDPRACONSPER").setAsString(f.dbePratConsPerc->text());
-    campo("CDFILCONSFIX").setAsString(f.stFilConsFix);
-    campo("CDFILCONSPER").setAsString(f.stFilConsPer);
   }
   TabReqPrat& reqPrat = f.aba<TabReqPrat>();
   auto falta = [](const Edit& code, const Edit& name) {
@@ -344,6 +337,12 @@ void RegistroFilial::antesDeGravarReqPrat(bool editando) {
   if (falta(*f.dbeTPConsPerc, *f.edtTPConsPerc)) f.edtTPConsPerc->setText(reqPrat.Vd_TipoPrat(*f.dbeTPConsPerc));
   if (falta(*f.dbePratConsPerc, *f.edtPratConsPerc))
     f.edtPratConsPerc->setText(reqPrat.Vd_CdPrato(*f.dbePratConsPerc, f.stFilConsPer));
+  // The owners of the dishes the lookups above found (a code typed and
+  // confirmed without leaving its box is looked up only here).
+  if (editando) {
+    campo("CDFILCONSFIX").setAsString(f.stFilConsFix);
+    campo("CDFILCONSPER").setAsString(f.stFilConsPer);
+  }
   const int modulo = Geral::ModuloAtiv();
   if ((modulo == 56 || modulo == 76) && f.qryFilial->active() && !f.qryFilial->isEmpty() &&
       f.qryFilial->fieldByName("IDFILCENTPME").asString() == "S") {
@@ -406,6 +405,7 @@ void RegistroFilial::cdsParamPlanejaAfterCancel(ClientDataSet& ds) {
   carregaPacote(*f.cdsConsumo, f.netParamPla->appServer().call("GetConsumo", {Variant(f.branchCode())}));
   f.carregaCardDesc();
   f.aba<TabElCardapio>().mostraComensais();
+  f.aba<TabPlanejamento>().mostraTipoReti(campo("CDTPRETIPADR").asString());
   f.coloreAmostras();
   for (const DishDefault& d : kDishDefaults)
     if (Consiste::EmptyString((f.*d.code)->text())) (f.*d.name)->setText("");

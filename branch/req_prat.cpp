@@ -156,16 +156,23 @@ void TabReqPrat::AtualizaReqParams() {
 
 // --- the tab's own handlers
 
+// A code goes into its field only while the record is edited: a box left
+// after the save (its box is disabled once it holds a code) shows the
+// stored code already.
+void TabReqPrat::escreveCodigo(DBEdit& box, const std::string& code) {
+  if (f.cdsParamPlaneja->editing()) data::writeCode(box, code);
+}
+
 std::string TabReqPrat::Vd_TipoPrat(DBEdit& box) {
   if (Consiste::EmptyString(box.text())) return {};
   try {
-    data::writeCode(box, Consiste::Ajusta(box.text(), box.field() ? box.field()->size() : 2));
+    escreveCodigo(box, Consiste::Ajusta(box.text(), box.field() ? box.field()->size() : 2));
     TADOIBQuery& q = *f.qryTipoPrat;
     q.close();
     q.paramByName("P_CDTIPOPRAT").setAsString(box.text());
     q.paramByName("P_TCDTIPOPRAT").setAsString("X");
     q.open();
-    data::writeCode(box, q.isEmpty() ? std::string() : q.fieldByName("CDTIPOPRAT").asString());
+    escreveCodigo(box, q.isEmpty() ? std::string() : q.fieldByName("CDTIPOPRAT").asString());
     if (q.isEmpty()) Consiste::MensErro(f.msgPadrao->msg("tipopratncad"));
     return q.fieldByName("NMTIPOPRAT").asString();
   } catch (...) {
@@ -188,7 +195,7 @@ std::string TabReqPrat::Vd_CdPrato(DBEdit& box, std::string& owner) {
       q.open();
       if (!q.isEmpty()) break;
     }
-    data::writeCode(box, q.isEmpty() ? std::string() : q.fieldByName("CDPRATO").asString());
+    escreveCodigo(box, q.isEmpty() ? std::string() : q.fieldByName("CDPRATO").asString());
     owner = q.isEmpty() ? std::string() : q.fieldByName("CDFILAUXPRAT").asString();
     if (q.isEmpty()) Consiste::MensErro(f.msgPadrao->msg("pratncad"));
     return q.fieldByName("NMPRATO").asString();

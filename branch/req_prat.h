@@ -33,6 +33,8 @@ class TabReqPrat : public AbaParamPla {
   void mascaraPratos();
 
   // --- the tab's own handlers
+  // Writes a checked code into the box's field while the record is edited.
+  void escreveCodigo(DBEdit& box, const std::string& code);
   // The checks of the default codes: each answers the name of the code in
   // its box ("" for an empty box) and fails on an unknown code.
   std::string Vd_TipoPrat(DBEdit& box);

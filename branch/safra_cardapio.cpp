@@ -35,36 +35,50 @@ TabSafra::TabSafra(TfrmParamPla& form)
 void TabSafra::entrar() { tshSafraEnter(); }
 void TabSafra::aoEntrarPagina() { tshSafraEnter(); }
 
-// A branch without a parameter record gets an empty one, saved at once;
-// its samples then show the colours it was stored with.
 void TabSafra::aoMudarPagina() {
   f.carregaFilial();
-  if (f.cdsParamPlaneja->isEmpty()) {
-    f.cdsParamPlaneja->insert();
-    f.cdsParamPlaneja->fieldByName("CDFILIAL").setAsString(f.branchCode());
-    f.cdsParamPlaneja->post();
-  }
+  criaRegistro();
   f.coloreAmostras();
   tshSafraEnter();
 }
 
 void TabSafra::aoMudarAba() {
+  criaRegistro();
   if (!(f.dataSetPadrao() && f.dataSetPadrao()->editing())) f.dtsPadrao->setDataSet(f.cdsParamPlaneja);
   f.carregaCardDesc();
   f.Habilita(false, true, false, false, true);
 }
 
 void TabSafra::aoEntrarFilial() {
+  criaRegistro();
   f.carregaCardDesc();
   f.Habilita(false, true, false, false, true);
 }
 
+// A branch without a parameter record gets an empty one, saved at once
+// (its samples then show the colours it was stored with), and is loaded
+// again: the menu cost limits are columns of that record, which must be
+// stored before them.
+void TabSafra::criaRegistro() {
+  ClientDataSet& registro = *f.cdsParamPlaneja;
+  if (!registro.active() || !registro.isEmpty()) return;
+  registro.insert();
+  registro.fieldByName("CDFILIAL").setAsString(f.branchCode());
+  registro.post();
+  f.carregaFilial();
+}
+
+// Limits never edited are not sent; the block box is one of them.
 bool TabSafra::confirmar() {
   ClientDataSet& limites = *f.cdsCustMaxMinCard;
   if (limites.active()) {
-    if (limites.state() == DataSetState::Browse) limites.edit();
-    limites.fieldByName("CDFILIAL").setAsString(f.branchCode());
-    if (limites.editing()) limites.post();
+    const bool bloqueioMudou = !limites.isEmpty() && f.chbBlqFechCard->checked() !=
+                                                         (limites.fieldByName("IDBLQFECHCARD").asString() == "S");
+    if (bloqueioMudou && limites.state() == DataSetState::Browse) limites.edit();
+    if (limites.editing()) {
+      limites.fieldByName("CDFILIAL").setAsString(f.branchCode());
+      limites.post();
+    }
     if (limites.changeCount() > 0) {
       // Saved like the tab saves the limits: values the server refuses stay
       // shown as saved; a server that cannot be reached leaves them pending.

@@ -30,6 +30,7 @@ class TabSafra : public AbaParamPla {
   void aoMudarPagina() override;
   void aoMudarAba() override;
   void aoEntrarFilial() override;
+  void criaRegistro();
   bool confirmar() override;
   bool cancelar() override;
   void verificar() override;

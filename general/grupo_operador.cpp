@@ -79,6 +79,7 @@ TabGrupoOperador::TabGrupoOperador(TfrmParamPla& form)
     e.ds->afterPost = [this, h = e.afterPost](ClientDataSet& s) { (this->*h)(s); };
     if (e.afterCancel) e.ds->afterCancel = [this, h = e.afterCancel](ClientDataSet& s) { (this->*h)(s); };
   }
+  for (const Tipo& t : tipos_) t.ds->afterEdit = t.ds->afterInsert = [this](ClientDataSet& s) { tipoEmEdicao(s); };
   f.cdsAutAlterCard->afterDelete = [this](ClientDataSet& s) { cdsAutAlterCardAfterDelete(s); };
   f.cdsAutAlterCard->afterScroll = [this](ClientDataSet&) { cdsAutAlterCardAfterScroll(); };
   f.dtsAutAlterCard->onStateChange = [this](DataSource& s) { dtsAutAlterCardStateChange(s); };
@@ -229,6 +230,15 @@ void TabGrupoOperador::grbAltLibCardEnter(Control&) { entraCaixa(*f.cdsAltLibCar
 void TabGrupoOperador::grbCustoPadraoEnter(Control&) { entraCaixa(*f.cdsCustoPadrao); }
 void TabGrupoOperador::grbCardDescentrEnter(Control&) { entraCaixa(*f.cdsCardDescentr); }
 void TabGrupoOperador::grbSubsPratoEnter(Control&) { entraCaixa(*f.cdsSubsPrato); }
+
+// A kind typed into while the screen browses becomes the current data set,
+// so cancel and confirm end its edit (the focus may have stayed in its box
+// while another box was saved).
+void TabGrupoOperador::tipoEmEdicao(ClientDataSet& ds) {
+  if (f.dtsPadrao->dataSet() == &ds || f.dtsPadrao->state() != DataSetState::Browse) return;
+  f.dtsPadrao->setDataSet(&ds);
+  f.dtsPadraoStateChange(*f.dtsPadrao);
+}
 
 // An unknown group stops the post; a blank one is posted blank.
 void TabGrupoOperador::antesDeGravarTipo(ClientDataSet& ds) {

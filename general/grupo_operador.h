@@ -87,6 +87,8 @@ class TabGrupoOperador : public AbaParamPla {
   void Vd_CdGrupOper(bool final);
 
  private:
+  // A kind's data set went into edit: it becomes the current one.
+  void tipoEmEdicao(ClientDataSet& ds);
   // One authorisation kind: its code, data set and box controls.
   struct Tipo {
     const char* kind;

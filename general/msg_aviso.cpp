@@ -57,6 +57,12 @@ void TabMsgAviso::aoMudarAba() {
   f.dtsPadrao->setDataSet(f.cdsMensAprovCard);
   carregaPacote(*f.cdsMsgCardBloq, f.netParamPla->appServer().call("GetMsgCardBloq"));
   f.dtsPadrao->setDataSet(f.cdsMsgCardBloq);
+  habilitaPelosAvisos();
+}
+
+// The commands as the day messages stand: include alone for none, every
+// command with the list current otherwise.
+void TabMsgAviso::habilitaPelosAvisos() {
   if (f.cdsMensAprovCard->state() != DataSetState::Browse) return;
   if (f.cdsMensAprovCard->isEmpty()) {
     f.dbgMsgAviso->setEnabled(false);
@@ -65,6 +71,13 @@ void TabMsgAviso::aoMudarAba() {
     tshMsgAvisoEnter();
     f.Habilita(true, true, true, true, true);
   }
+}
+
+// The blocked-menu message deleted, the day messages decide the commands:
+// include stays the way to add one. (A deleted day message leaves them to
+// the list's own state change.)
+void TabMsgAviso::depoisExcluir() {
+  if (f.dataSetPadrao() == f.cdsMsgCardBloq) habilitaPelosAvisos();
 }
 
 void TabMsgAviso::incluir() {

@@ -18,12 +18,15 @@ class TabMsgAviso : public AbaParamPla {
   void aoMudarAba() override;
   void incluir() override;
   bool alterar() override;
+  void depoisExcluir() override;
   bool mudouEstado(bool navegando) override;
   bool confirmar() override;
   void verificar() override;
   // Rebinds the tab; on page "Geral" the warnings are loaded when closed
   // and, with rows and no edit in progress, become the current data set.
   void tshMsgAvisoEnter();
+  // The commands of the day messages as they stand (tab entry, a delete).
+  void habilitaPelosAvisos();
 
   // --- the tab's own handlers
   void dbgMsgAvisoEnter(Control& sender);

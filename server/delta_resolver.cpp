@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/errors.h"
+#include "records_rules.h"
 #include "schema.h"
 
 namespace pp::server {
@@ -89,6 +90,33 @@ const Variant& at(const Row& row, std::size_t i) {
 
 bool storableDate(const DateTime& d) { return d.year() >= 1 && d.year() <= 9999; }
 
+// A number written as text the way a number field reads it: an optional
+// sign, digits with one decimal point or comma, an optional exponent. Hex,
+// "inf", "nan" and blanks are not numbers.
+bool decimalText(std::string text, double& out) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i - from;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t count = digits();
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+    text[i++] = '.';
+    count += digits();
+  }
+  if (count == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  if (i != text.size()) return false;
+  out = std::strtod(text.c_str(), nullptr);
+  return true;
+}
+
 // The value as the column stores it; refuses what the column cannot hold.
 Variant coerce(const ColumnDef& col, const Variant& v) {
   if (v.isNull()) return v;
@@ -110,9 +138,7 @@ Variant coerce(const ColumnDef& col, const Variant& v) {
         d = v.asFloat();
       } else if (v.isText()) {
         if (v.asText().empty()) return Variant();
-        char* end = nullptr;
-        d = std::strtod(v.asText().c_str(), &end);
-        if (!end || *end != '\0') throw Error(bad);
+        if (!decimalText(v.asText(), d)) throw Error(bad);
       } else {
         throw Error(bad);
       }
@@ -158,11 +184,12 @@ class RowWriter {
       const std::string ph = "C" + std::to_string(p.size());
       cols += (cols.empty() ? "" : ", ") + col.name;
       vals += (vals.empty() ? ":" : ", :") + ph;
-      p.emplace_back(ph, checkedKey(col, coerce(col, v)));
+      p.emplace_back(ph, checkedKey(col, v));
     };
-    for (const Mapping& m : map_) add(*m.column, at(current, m.field));
-    for (const auto& [name, v] : target_.fixed) add(*t_.column(name), v);
+    for (const Mapping& m : map_) add(*m.column, checked(*m.column, at(current, m.field)));
+    for (const auto& [name, v] : target_.fixed) add(*t_.column(name), coerce(*t_.column(name), v));
     c_.execute("INSERT INTO " + t_.name + " (" + cols + ") VALUES (" + vals + ")", p);
+    written_.push_back(keyOf(current));
   }
 
   // Writes the columns that changed; the row must still hold, in those
@@ -178,6 +205,7 @@ class RowWriter {
       const Mapping& m = map_[i];
       const Variant now = coerce(*m.column, at(current, m.field));
       if (now == coerce(*m.column, at(original, m.field))) continue;
+      refuseValue(*m.column, now);
       changed[i] = true;
       const std::string ph = "S" + std::to_string(p.size());
       set += (set.empty() ? "" : ", ") + m.column->name + " = :" + ph;
@@ -186,7 +214,11 @@ class RowWriter {
     if (set.empty()) return;
     if (c_.execute("UPDATE " + t_.name + " SET " + set + " WHERE " + asRead(original, p, &changed), p) == 0)
       throw Error(conflictText(t_.name));
+    written_.push_back(keyOf(current));
   }
+
+  // The keys of the rows inserted or changed, as now stored.
+  const std::vector<RowKey>& written() const { return written_; }
 
   void remove(const Row& original) {
     db::Params p;
@@ -198,6 +230,28 @@ class RowWriter {
   static Variant checkedKey(const ColumnDef& col, Variant v) {
     if (col.notNull && v.isNull()) throw Error("O campo " + col.name + " deve ser informado.");
     return v;
+  }
+
+  // What the screen refuses for the column, in the screen's words.
+  void refuseValue(const ColumnDef& col, const Variant& v) const {
+    if (std::string refused = valueRefusal(t_.name, col.name, v); !refused.empty()) throw Error(refused);
+  }
+
+  Variant checked(const ColumnDef& col, const Variant& sent) const {
+    Variant v = coerce(col, sent);
+    refuseValue(col, v);
+    return v;
+  }
+
+  RowKey keyOf(const Row& current) const {
+    RowKey key;
+    for (const std::string& k : t_.key) {
+      for (const Mapping& m : map_)
+        if (same(m.column->name, k)) key.emplace_back(k, coerce(*m.column, at(current, m.field)));
+      for (const auto& [name, v] : target_.fixed)
+        if (same(name, k)) key.emplace_back(k, coerce(*t_.column(name), v));
+    }
+    return key;
   }
 
   // The row as it was read: its key, the fixed columns and every column the
@@ -230,6 +284,7 @@ class RowWriter {
   const TableDef& t_;
   const SaveTarget& target_;
   std::vector<Mapping> map_;
+  std::vector<RowKey> written_;
 };
 
 bool changed(const Mapping& m, const Change& ch) {
@@ -281,9 +336,18 @@ void checkScope(const DataPacket& delta, const TableDef& t, const SaveTarget& ta
 
 }  // namespace
 
+Variant storedValue(const std::string& table, const std::string& column, const Variant& v) {
+  const TableDef* t = findTable(table);
+  const ColumnDef* col = t ? t->column(column) : nullptr;
+  if (!col) throw Error("Tabela " + table + " não tem o campo " + column + ".");
+  return coerce(*col, v);
+}
+
 std::string describeDbError(const db::DbError& e, const std::string& table) {
   switch (e.kind()) {
-    case db::DbError::Kind::UniqueViolation: return "Já existe um registro de " + table + " com esta chave.";
+    case db::DbError::Kind::UniqueViolation:
+      if (std::string text = duplicateKeyText(table); !text.empty()) return text;
+      return "Já existe um registro de " + table + " com esta chave.";
     case db::DbError::Kind::ForeignKeyViolation:
       return "O registro de " + table + " refere-se a um código não cadastrado ou está em uso por outro cadastro.";
     case db::DbError::Kind::Busy: return "O banco de dados está ocupado. Tente novamente em instantes.";
@@ -302,6 +366,7 @@ void applyDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& ta
   checkScope(delta, *table, target, fields);
   RowWriter w(c, *table, target, std::move(fields.written));
   try {
+    lockForRules(c, table->name);
     for (const Change& ch : delta.changes) {
       switch (ch.kind) {
         case ChangeKind::Inserted: w.insert(ch.current); break;
@@ -309,15 +374,19 @@ void applyDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& ta
         case ChangeKind::Deleted: w.remove(ch.original); break;
       }
     }
+    // Over what is stored now, others' saves included.
+    if (std::string refused = storedRefusal(c, table->name, w.written()); !refused.empty()) throw Error(refused);
   } catch (const db::DbError& e) {
     throw Error(describeDbError(e, table->name));
   }
 }
 
-std::string saveDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& target) {
+std::string saveDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& target, const SaveGuard& guard) {
   try {
     db::Connection::Transaction tx(c);
     applyDelta(c, delta, target);
+    if (guard)
+      if (std::string refused = guard(c); !refused.empty()) return refused;
     tx.commit();
     return {};
   } catch (const Error& e) {

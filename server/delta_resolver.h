@@ -5,6 +5,7 @@
 // table's column of the same name, when it has one); the keys are the
 // table's primary key, never the client's word. A row changed or deleted by
 // someone else since it was read is refused, never overwritten.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,9 +44,19 @@ struct SaveTarget {
 // with a text for the user on the first row that cannot be stored.
 void applyDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& target);
 
+// A reason to refuse a save, asked inside its transaction once the delta
+// passed its own checks (a refusal rolls the save back); empty when the
+// save may go on.
+using SaveGuard = std::function<std::string(db::Connection&)>;
+
 // The plain save: one transaction for the whole delta. Answers an empty text
 // when stored, otherwise the reason, and then nothing was written.
-std::string saveDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& target);
+std::string saveDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& target, const SaveGuard& guard = {});
+
+// A value as table.column stores it (a number sent as text becomes the
+// number); throws pp::Error with the text for the user when it does not
+// convert.
+Variant storedValue(const std::string& table, const std::string& column, const Variant& v);
 
 // The text shown for a database failure during a save of `table`.
 std::string describeDbError(const db::DbError& e, const std::string& table);

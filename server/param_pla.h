@@ -25,6 +25,12 @@ SaveScope paramPlanejaScope();
 // increase percentage).
 SaveScope metaRislScope(int part);
 SaveScope prodNAltScope(int part);
+// What the saves of a branch's rows of the tables a default branch may
+// maintain write: the cost limits (PARAMPLANEJA), the per-capita cost basis
+// and the inventory-based withdrawal flag (PARAMFILIAL).
+SaveScope costLimitScope();
+SaveScope costBasisScope();
+SaveScope baseInventoryScope();
 
 // The parameters of a "code or T for all" filter: P_<name> and P_T<name>.
 db::Params codeOrAll(const std::string& name, const std::string& code);

@@ -64,13 +64,17 @@ std::string eachValue(const DataPacket& delta, const char* field, F refusal) {
   return {};
 }
 
-// The day messages keep 0 to 99 days; -1 is reserved for the blocked-menu
-// message, which this save neither changes nor removes.
+// The blocked-menu message keeps -1 days, and this save neither changes nor
+// removes it: every day count it names, read or written, is one of 0 to 99
+// once converted (what it writes is checked again as the column's rule).
 std::string checkMessageDays(const DataPacket& delta) {
-  return eachValue(delta, "QTDIAMENS", [](const Variant& v) -> std::string {
-    if (v.isNull()) return {};
-    const bool number = v.kind() == Variant::Kind::Int || v.kind() == Variant::Kind::Float;
-    if (!number || v.asFloat() < 0 || v.asFloat() > 99) return "O número de dias deve estar entre 0 e 99.";
+  return eachValue(delta, "QTDIAMENS", [](const Variant& sent) -> std::string {
+    try {
+      const Variant v = storedValue("MENSAPROVCARD", "QTDIAMENS", sent);
+      if (!v.isNull() && (v.asFloat() < 0 || v.asFloat() > 99)) return "Quantidade de dias deve estar entre 0 e 99.";
+    } catch (const Error& e) {
+      return e.what();
+    }
     return {};
   });
 }
@@ -83,31 +87,17 @@ std::string checkAuthorisationKind(const DataPacket& delta) {
   });
 }
 
-// A harvest range starts at or below where it ends.
-std::string checkHarvestRanges(const DataPacket& delta) {
-  const int low = delta.fieldIndex("VRLIMINFSAFR"), high = delta.fieldIndex("VRLIMSUPSAFR");
-  if (low < 0 || high < 0) return {};
-  for (const Change& ch : delta.changes) {
-    if (ch.kind == ChangeKind::Deleted) continue;
-    const auto number = [&](int i) {
-      const auto at = static_cast<std::size_t>(i);
-      return at < ch.current.size() && (ch.current[at].kind() == Variant::Kind::Int ||
-                                         ch.current[at].kind() == Variant::Kind::Float)
-                 ? std::optional<double>(ch.current[at].asFloat())
-                 : std::nullopt;
-    };
-    const std::optional<double> from = number(low), to = number(high);
-    if (from && to && *from > *to)
-      return "O limite inferior da faixa de safra deve ser menor ou igual ao limite superior.";
-  }
-  return {};
-}
-
 }  // namespace
 
 SaveScope paramPlanejaScope() {
   return {&paramPlanejaFields(), namesBut(paramPlanejaFields(), {"CDFILIAL"}), true, true, "CDFILIAL"};
 }
+
+SaveScope costLimitScope() {
+  return flagsOfBranch(costLimitFields(), {"VRPEMAXDIFPLAPA", "VRPEMINDIFPLAPA", "CDTIPOCUSTODESC", "IDBLQFECHCARD"});
+}
+SaveScope costBasisScope() { return rowOfBranch(costBasisFields(), {"IDCOMCUSPERC"}); }
+SaveScope baseInventoryScope() { return rowOfBranch(utilRetiMereFields(), {"IDUTRETBASEINVE"}); }
 
 SaveScope metaRislScope(int part) {
   SaveScope targets = list(metaTargetFields());
@@ -130,19 +120,14 @@ void addParamPlaSaves(Registry& r) {
   addSave(r, "SetParamGeral",
           {"PARAMGERAL", {}, {&paramGeralFields(), namesBut(paramGeralFields(), {"CDPARGERAL"}), true, false, {}}});
   addSave(r, "SetNDPCAL", {"NDPCAL", {}, list(ndpcalFields())});
-  addSave(r, "SetSinaSafra", {"SINASAFRA", {}, list(sinaSafraFields())}, checkHarvestRanges);
+  addSave(r, "SetSinaSafra", {"SINASAFRA", {}, list(sinaSafraFields())});
   addSave(r, "SetMensAprovCard", {"MENSAPROVCARD", {}, list(messageFields())}, checkMessageDays);
   addSave(r, "SetAutGrupOp", {"AUTGRUPOP", {}, list(authKindFields())}, checkAuthorisationKind);
   addSave(r, "SetAvaliacaoVet", {"AVALIACAOVET", {}, list(avaliacaoVetFields())});
   addSave(r, "SetConsumo", {"SERVICO", {}, flagsOfBranch(consumoFields(), {"IDCONSSERVCA"})});
-  addSave(r, "SetUtilRetiMere", {"PARAMFILIAL", {}, rowOfBranch(utilRetiMereFields(), {"IDUTRETBASEINVE"})});
   addSave(r, "SetCardDescent", {"SERVICO", {}, flagsOfBranch(cardDescFields(), {"IDCARDDESCENTR"})});
-  addSave(r, "SetCustMaxMinCard",
-          {"PARAMPLANEJA", {},
-           flagsOfBranch(costLimitFields(), {"VRPEMAXDIFPLAPA", "VRPEMINDIFPLAPA", "CDTIPOCUSTODESC", "IDBLQFECHCARD"})});
   addSave(r, "SetServPratEquiv", {"SERVICO", {}, flagsOfBranch(servPratEquivFields(), {"IDUTPRATRELAC"})});
   addSave(r, "SetDiretorio", {"DIRETORIOS", {}, {&diretorioFields(), {"DSDIRETORIO"}, true, true, {}}});
-  addSave(r, "setParamFilial", {"PARAMFILIAL", {}, rowOfBranch(costBasisFields(), {"IDCOMCUSPERC"})});
   addSave(r, "SetMsgCardBloq", {"MENSAPROVCARD", {{"QTDIAMENS", Variant(-1)}}, list(messageFields())});
   // The menu-change permissions are the authorisation rows of kind "GRUP".
   addSave(r, "SetAutAlterCard",

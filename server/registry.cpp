@@ -59,6 +59,16 @@ bool normalise(const ArgDecl& decl, Variant& v) {
   return false;
 }
 
+// A NUL would cut a text short on PostgreSQL and be kept on SQLite, so the
+// same call would find or store different things on each.
+bool holdsNul(const Variant& v) {
+  if (v.isText()) return v.asText().find('\0') != std::string::npos;
+  if (v.isArray())
+    for (const Variant& item : v.asArray())
+      if (holdsNul(item)) return true;
+  return false;
+}
+
 }  // namespace
 
 ArgDecl arg(ArgType t) { return {t, false, false}; }
@@ -83,10 +93,14 @@ void checkArguments(const Method& m, VariantArray& args) {
   if (args.size() != m.args.size())
     throw InvalidArguments(m.name + " espera " + std::to_string(m.args.size()) + " argumento(s) e recebeu " +
                            std::to_string(args.size()) + ".");
-  for (std::size_t i = 0; i < args.size(); ++i)
+  for (std::size_t i = 0; i < args.size(); ++i) {
     if (!normalise(m.args[i], args[i]))
       throw InvalidArguments("O argumento " + std::to_string(i + 1) + " de " + m.name + " deve ser " +
                              typeName(m.args[i].type) + ".");
+    if (holdsNul(args[i]))
+      throw InvalidArguments("O argumento " + std::to_string(i + 1) + " de " + m.name +
+                             " contém o caractere nulo (NUL), que não é aceito.");
+  }
 }
 
 namespace {

@@ -270,10 +270,32 @@ void TfrmParamPla::CheckCodigo(Edit& nameEdit, Field& code) { data::CheckCodigo(
 
 // --- nutrients
 
-void TfrmParamPla::sbtCarboiBeforePesq(TBtnPesquisa&, bool&) { data::prepareAllNutrients(*qryNutriente); }
+bool TfrmParamPla::nutrienteDaFilial(const TBtnPesquisa& button) const {
+  return &button == sbtPesqNutri1 || &button == sbyPesqNutri2 || &button == BtnPesqNutri3 || &button == BtnPesqNutri4;
+}
 
+// A report nutrient of the branch clicked while the branch code has the
+// focus: the tabs are entered first, as a click into them enters them (the
+// branch is validated and loaded).
+void TfrmParamPla::sbtCarboiBeforePesq(TBtnPesquisa& sender, bool& proceed) {
+  if (nutrienteDaFilial(sender) && !cdsParamPlaneja->active()) {
+    Edit& code = *lookupOf(sender).codeEdit;
+    if (code.canFocus()) code.setFocus();
+    if (!cdsParamPlaneja->active()) {
+      proceed = false;
+      return;
+    }
+  }
+  data::prepareAllNutrients(*qryNutriente);
+}
+
+// The report nutrients belong to the branch record: its edit starts the
+// normal way (with the default-branch check) and drives the commands.
 void TfrmParamPla::sbtCarboiAfterPesq(TBtnPesquisa& sender) {
   const Lookup& l = lookupOf(sender);
+  const DataSetState estado = dtsPadrao->state();
+  if (nutrienteDaFilial(sender) && estado != DataSetState::Edit && estado != DataSetState::Insert)
+    dtsPadrao->setDataSet(cdsParamPlaneja);
   data::pickIntoCurrent(*dtsPadrao, *l.codeEdit, qryNutriente->fieldByName("CDNUTRIENTE").asString(), *l.nameEdit,
                         qryNutriente->fieldByName("NMNUTRIENTE").asString());
 }

@@ -232,10 +232,11 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void wireCodeEdits();
   void wireExportCommand();
   const Lookup& lookupOf(const TBtnPesquisa& button) const;
+  // One of the four report-nutrient buttons of tab "Planejamento".
+  bool nutrienteDaFilial(const TBtnPesquisa& button) const;
   void wireShell();
   // Menu handler pattern: confirm, validate the branch, go to the tab.
   void vaiPara(TabSheet& sheet, bool confirma, bool valida, TabSheet* tabFalha);
-  void entraAbasFilial();
   // The branch record goes into edit, the field takes the code and the
   // name edit the name.
   void pickIntoBranch(const char* field, const std::string& code, Edit& nameEdit, const std::string& name);

@@ -51,6 +51,10 @@ void TfrmParamPla::alteraRegistroFilial() {
   const bool planeja = cdsParamTabelas->locate("NMTABPARAMFILI", Variant("PARAMPLANEJA"));
   const bool filial = cdsParamTabelas->locate("NMTABPARAMFILI", Variant("PARAMFILIAL"));
   if (planeja && filial) throw Error(msgPadrao->msg("as_duas"));
+  // Nothing on "Cálculo do Consumo Planejado" shows either record: an edit
+  // started there would be hidden, and its confirm and cancel end only the
+  // tab's own lists.
+  if (naAba(tshCalcConsPlan)) return;
   if (planeja)
     cdsIdComCusPerc->edit();
   else

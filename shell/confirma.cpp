@@ -1,5 +1,6 @@
 // Confirm, cancel and verify: the steps every tab shares, with each tab's
 // own case in its file.
+#include "branch/el_cardapio.h"
 #include "branch/planejamento.h"
 #include "branch/requisicao.h"
 #include "core/errors.h"
@@ -21,6 +22,9 @@ void TfrmParamPla::sbtConfirmarClick(Component& sender) {
   aba<TabRequisicao>().Vd_Diretorio(true);
   AbaParamPla* aba = abaAtiva();
   if (!aba || aba->confirmar()) TfrmPadraoGrid::sbtConfirmarClick(sender);
+  // The cost basis that alter edits on a branch whose planning parameters
+  // its default branch maintains, wherever alter was pressed.
+  if (naFilial() && cdsIdComCusPerc->editing()) cdsIdComCusPerc->post();
   if (naFilial() && pgcPlanejFili->activePage() != tshRISL) Habilita(false, true, false, false, true);
   if (aba) aba->depoisConfirmar();
 }
@@ -36,7 +40,13 @@ void TfrmParamPla::sbtCancelarClick(Component& sender) {
   bool tratado = false;
   // The menu cost limits of tab "Safra e Cardápio", whichever page is shown.
   const bool ePropria = naAba(tshReqPrat) || naAba(tshRISL);
-  if (!ePropria && pgcPlanejFili->activePage() == tshSafra && cdsCustMaxMinCard->editing()) {
+  ClientDataSet* atual = dataSetPadrao();
+  if (naFilial() && !naAba(tshPlanejamento) && cdsIdComCusPerc->editing() && !(atual && atual->editing())) {
+    // The cost basis alone, edited by alter away from tab "Planejamento".
+    confirmaCancelamento();
+    this->aba<TabElCardapio>().desfazComensais();
+    tratado = true;
+  } else if (!ePropria && pgcPlanejFili->activePage() == tshSafra && cdsCustMaxMinCard->editing()) {
     confirmaCancelamento();
     cdsCustMaxMinCard->cancel();
     sbtVerificarClick(sender);

@@ -31,6 +31,9 @@ void TfrmParamPla::habilitaGravacao(bool enabled) {
 }
 
 void TfrmParamPla::Habilita(bool incluir, bool alterar, bool excluir, bool quarto, bool verificar) {
+  // With no branch record loaded (no branch chosen yet) the branch tabs have
+  // nothing to include, alter or delete.
+  if (naFilial() && !cdsParamPlaneja->active()) incluir = alterar = excluir = false;
   habilitaGravacao(editando(dtsPadrao));
   habilitaComando(Comando::Incluir, incluir);
   habilitaComando(Comando::Alterar, alterar);

@@ -195,10 +195,7 @@ void TfrmParamPla::pgcPlanejFiliChange(Control&) {
 // --- menu items
 
 void TfrmParamPla::vaiPara(TabSheet& sheet, bool confirma, bool valida, TabSheet* tabFalha) {
-  if (naAba(&sheet)) {
-    if (naFilial()) entraAbasFilial();
-    return;
-  }
+  if (naAba(&sheet)) return;
   if (confirma) sbtConfirmarClick(*sbtConfirmar);
   if (valida) {
     try {
@@ -221,18 +218,7 @@ void TfrmParamPla::vaiPara(TabSheet& sheet, bool confirma, bool valida, TabSheet
   } else {
     pgcPlanejFili->setActivePage(&sheet);
     pgcPlanejFiliChange(*pgcPlanejFili);
-    entraAbasFilial();
   }
-}
-
-// A branch tab chosen by its menu item is entered as a click on it enters
-// it: the branch code is left, so the branch is validated and loaded with
-// the tab's lists and the tab's commands come on, instead of the tab
-// waiting, empty, for a click. An empty code (the items that check no
-// branch) keeps the focus, as do the tabs while the code is not focused.
-void TfrmParamPla::entraAbasFilial() {
-  if (!medCdFilial->focused() || Consiste::EmptyString(medCdFilial->text())) return;
-  if (pgcPlanejFili->canFocus()) pgcPlanejFili->setFocus();
 }
 
 void TfrmParamPla::mnuCardapioClick(MenuItem&) { vaiPara(*tshCardapio, true, true, nullptr); }

@@ -827,10 +827,14 @@ void ClientDataSet::post() {
   if (afterPost) afterPost(*this);
 }
 
+// A dropped insert makes another row current (or none): the scroll events
+// tell whoever follows the current row, as a move would.
 void ClientDataSet::cancel() {
   if (!editing()) return;
   notify(DataEvent::CheckBrowseMode);
   if (beforeCancel) beforeCancel(*this);
+  const bool inserting = state_ == DataSetState::Insert;
+  if (inserting && beforeScroll) beforeScroll(*this);
   buffer_.clear();
   insertPos_ = -1;
   modified_ = false;
@@ -838,6 +842,7 @@ void ClientDataSet::cancel() {
   setState(DataSetState::Browse);
   notify(DataEvent::DataSetChange);
   if (afterCancel) afterCancel(*this);
+  if (inserting && afterScroll && !view_.empty()) afterScroll(*this);
 }
 
 void ClientDataSet::postForRead() {

@@ -45,8 +45,14 @@ std::vector<FieldDef> rangeFields(bool withNameAndColour) {
 }
 
 DateTime firstOfMonth(DateTime d) { return DateTime::fromDate(d.year(), d.month(), 1); }
-DateTime nextMonth(DateTime d) {
-  return d.month() == 12 ? DateTime::fromDate(d.year() + 1, 1, 1) : DateTime::fromDate(d.year(), d.month() + 1, 1);
+// The last second of the month: a bound within the month, so that December
+// of 9999 needs no date of the year 10000 (which PostgreSQL takes and SQLite,
+// comparing texts, does not).
+DateTime endOfMonth(DateTime first) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int y = first.year(), m = first.month();
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return DateTime::fromParts(y, m, days[m - 1] + (m == 2 && leap ? 1 : 0), 23, 59, 59);
 }
 
 }  // namespace
@@ -92,8 +98,8 @@ void addChecks(Registry& r) {
   addOnce(r, kParamPla, "VdMetaRISL", {arg(ArgType::Text), arg(ArgType::Date)}, [](CallContext& c, V& a) {
     const DateTime first = firstOfMonth(a[1].asDateTime());
     return Variant(!c.db.query("SELECT 1 AS X FROM METARISL WHERE CDFILIAL = :B AND DTREFMETRISL >= :F "
-                               "AND DTREFMETRISL < :N",
-                               {{"B", branchCode(a[0].asText())}, {"F", first}, {"N", nextMonth(first)}})
+                               "AND DTREFMETRISL <= :L",
+                               {{"B", branchCode(a[0].asText())}, {"F", first}, {"L", endOfMonth(first)}})
                          .empty());
   });
 }

@@ -59,6 +59,34 @@ std::vector<std::string> withDependents(db::Connection& c, const std::vector<con
   return updated;
 }
 
+// A destination whose default branch maintains a table the export writes
+// keeps that table as its default branch holds it: the export reaches it
+// only through its default branch, when that is the source or a destination
+// (the copy below passes the values on). Another one named in a list is
+// refused; with "T" it is left out, and so missing from the branches
+// answered as updated.
+void keepMaintainedDestinations(db::Connection& c, const std::vector<const ExportGroup*>& groups,
+                                const std::string& source, bool all) {
+  std::vector<std::string> tables;
+  if (std::any_of(groups.begin(), groups.end(), [](const ExportGroup* g) { return !g->record.empty(); }))
+    tables.push_back(kParamPlaneja);
+  if (std::any_of(groups.begin(), groups.end(), [](const ExportGroup* g) { return !g->branchColumns.empty(); }))
+    tables.push_back(kParamFilial);
+  for (const std::string& table : tables) {
+    const db::ResultSet blocked = c.query(
+        std::string("SELECT D.CDFILIAL FROM ") + kDestinations +
+            " D JOIN FILIAL F ON F.CDFILIAL = D.CDFILIAL JOIN FILIPARAMPADR X ON X.CDFILIAL = D.CDFILIAL "
+            "AND X.NMTABPARAMFILI = :T WHERE F.CDFILIPADR <> F.CDFILIAL AND F.CDFILIPADR <> :S AND F.CDFILIPADR NOT IN "
+            "(SELECT CDFILIAL FROM " + kDestinations + ") ORDER BY D.CDFILIAL",
+        {{"T", table}, {"S", source}});
+    for (const Row& r : blocked.rows) {
+      const std::string branch = r[0].toString();
+      if (!all) throw Error(maintainedRefusal(c, branch, {table}));
+      c.execute(std::string("DELETE FROM ") + kDestinations + " WHERE CDFILIAL = :B", {{"B", branch}});
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<Statement> exportStatements(const std::vector<const ExportGroup*>& groups, const std::string& source) {
@@ -118,6 +146,7 @@ void addExpParam(Registry& r) {
                 throw Error("A filial de origem " + source + " não tem parâmetros de planejamento cadastrados.");
               db::Connection::Transaction tx(c.db);
               chooseDestinations(c.db, source, a[2].asText());
+              keepMaintainedDestinations(c.db, groups, source, trimUpper(a[2].asText()) == "T");
               run(c.db, exportStatements(groups, source));
               const std::vector<std::string> updated = withDependents(c.db, groups);
               tx.commit();

@@ -2,6 +2,7 @@
 // targets (four data sets) and the planned-consumption inputs (two). All of
 // a call's rows are stored in one transaction or none is.
 #include "core/errors.h"
+#include "default_branch.h"
 #include "methods.h"
 #include "one_row_saves.h"
 #include "rule_support.h"
@@ -31,17 +32,22 @@ std::vector<const DataPacket*> deltas(const Variant& array, std::size_t count, c
   return out;
 }
 
-// A month target is kept on the first day of its month.
+// A month target is kept on the first day of its month, whether the row is
+// new or changed.
 DataPacket monthsOnFirstDay(const DataPacket& delta) {
   DataPacket out = delta;
   const int month = delta.fieldIndex("DTREFMETRISL");
   if (month < 0) return out;
   const auto m = static_cast<std::size_t>(month);
-  for (Change& ch : out.changes)
-    if (ch.kind == ChangeKind::Inserted && m < ch.current.size() && ch.current[m].kind() == Variant::Kind::DateTime) {
-      const DateTime d = ch.current[m].asDateTime();
-      ch.current[m] = Variant(DateTime::fromDate(d.year(), d.month(), 1));
-    }
+  for (Change& ch : out.changes) {
+    if (ch.kind == ChangeKind::Deleted || m >= ch.current.size()) continue;
+    const Variant& v = ch.current[m];
+    DateTime d;
+    // A month sent as text is a date all the same (what is not one, the save refuses).
+    if (v.kind() == Variant::Kind::DateTime) d = v.asDateTime();
+    else if (!v.isText() || !DateTime::parseIso(v.asText(), d)) continue;
+    ch.current[m] = Variant(DateTime::fromDate(d.year(), d.month(), 1));
+  }
   return out;
 }
 
@@ -87,6 +93,10 @@ void addGroupedSaves(Registry& r) {
     const std::string branch = branchOfDeltas(d);
     return Variant(inOneTransaction(c.db, "PRODNALT", [&] {
       if (d[0]) applyDelta(c.db, *d[0], {"PRODNALT", {}, prodNAltScope(0)});
+      // The increase is a column of PARAMFILIAL, which a default branch may maintain.
+      if (d[1] && !d[1]->changes.empty() && !branch.empty())
+        if (std::string refused = maintainedRefusal(c.db, branchCode(branch), {kParamFilial}); !refused.empty())
+          throw Error(refused);
       if (d[1]) applyListDelta(c.db, *d[1], {"PARAMFILIAL", {}, prodNAltScope(1)}, branch);
     }));
   });

@@ -10,6 +10,7 @@ void addSetParamPlaneja(Registry& r);
 void addExpParam(Registry& r);
 void addChecks(Registry& r);
 void addGroupedSaves(Registry& r);
+void addMaintainedSaves(Registry& r);
 void addNameUpdates(Registry& r);
 
 }  // namespace pp::server::rules

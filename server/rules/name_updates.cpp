@@ -3,11 +3,24 @@
 // types and menu types.
 #include "methods.h"
 #include "rule_support.h"
+#include "server/delta_resolver.h"
 #include "server/param_pla.h"
 #include "server/schema.h"
 
 namespace pp::server::rules {
 namespace {
+
+// A write the database refuses (a held lock, a full disk) answers, like a
+// refused save, a text naming the table.
+Variant written(const char* table, const std::string& sql, const db::Params& params, db::Connection& c) {
+  try {
+    c.execute(sql, params);
+  } catch (const db::DbError& e) {
+    logFailure(std::string("atualização de ") + table + ": " + e.what());
+    return Variant(describeDbError(e, table));
+  }
+  return Variant(std::string());
+}
 
 // Why the column cannot hold the name; empty when it can.
 std::string widthRefusal(const std::string& table, const std::string& column, const std::string& name, const char* what) {
@@ -28,8 +41,7 @@ Variant rename(db::Connection& c, const char* table, const char* nameColumn, con
   const std::string refused = widthRefusal(table, nameColumn, newName, what);
   if (!refused.empty()) return Variant(refused);
   keys.emplace_back("N", newName);
-  c.execute(std::string("UPDATE ") + table + " SET " + nameColumn + " = :N WHERE " + where, keys);
-  return Variant(std::string());
+  return written(table, std::string("UPDATE ") + table + " SET " + nameColumn + " = :N WHERE " + where, keys, c);
 }
 
 }  // namespace
@@ -42,11 +54,10 @@ void addNameUpdates(Registry& r) {
     const std::string branch = branchCode(a[0].asText());
     if (branch.empty()) return Variant("Filial deve ser informada.");
     if (!branchExists(c.db, branch)) return Variant("A filial " + branch + " não está cadastrada.");
-    c.db.execute(
-        "UPDATE SERVICO SET IDUTREQUPRAT = 'S' WHERE CDFILIAL = :B AND EXISTS (SELECT 1 FROM PARAMPLANEJA P "
-        "WHERE P.CDFILIAL = :B AND P.IDUTREQUPRAT = 'S')",
-        {{"B", branch}});
-    return Variant(std::string());
+    return written("SERVICO",
+                   "UPDATE SERVICO SET IDUTREQUPRAT = 'S' WHERE CDFILIAL = :B AND EXISTS (SELECT 1 FROM PARAMPLANEJA P "
+                   "WHERE P.CDFILIAL = :B AND P.IDUTREQUPRAT = 'S')",
+                   {{"B", branch}}, c.db);
   });
 
   addOnce(r, kParamPla, "UpdNmPrato", {arg(ArgType::Text), arg(ArgType::Text), arg(ArgType::Text)},

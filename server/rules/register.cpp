@@ -10,6 +10,7 @@ void addRuleMethods(Registry& r) {
   addExpParam(r);
   addChecks(r);
   addGroupedSaves(r);
+  addMaintainedSaves(r);
   addNameUpdates(r);
 }
 

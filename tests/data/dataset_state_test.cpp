@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/errors.h"
 #include "data/data_source.h"
 #include "dataset_fixture.h"
@@ -40,9 +43,26 @@ TEST_F(StateFixture, EventsComeInOrder) {
   // moving away posts the pending edit first
   EXPECT_EQ(run([&] { ds.next(); }), "beforePost state:browse afterPost beforeScroll afterScroll");
   ds.insert();
-  // an untouched insert is dropped, not posted
-  EXPECT_EQ(run([&] { ds.next(); }), "beforeCancel state:browse afterCancel beforeScroll afterScroll");
+  // an untouched insert is dropped, not posted; the row it leaves for is
+  // scrolled to
+  EXPECT_EQ(run([&] { ds.next(); }),
+            "beforeCancel beforeScroll state:browse afterCancel afterScroll beforeScroll afterScroll");
+  ds.insert();
+  EXPECT_EQ(run([&] { ds.cancel(); }), "beforeCancel beforeScroll state:browse afterCancel afterScroll");
   EXPECT_EQ(run([&] { ds.close(); }), "beforeClose state:inactive afterClose");
+}
+
+TEST_F(StateFixture, ADroppedInsertScrollsToTheRowThatBecomesCurrent) {
+  test::openMessages(ds);
+  ds.setRecNo(2);
+  std::vector<std::string> seen;
+  ds.afterScroll = [&](ClientDataSet& d) { seen.push_back(d.fieldByName("CDMSG").asString()); };
+  ds.insert();
+  ds.cancel();
+  EXPECT_EQ(seen, (std::vector<std::string>{"", "02"}));
+  ds.edit();
+  ds.cancel();  // an edit stays on its row
+  EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(StateFixture, AFailingBeforeEventLeavesEverythingAsItWas) {

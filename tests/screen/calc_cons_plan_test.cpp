@@ -196,6 +196,31 @@ TEST_F(CalcConsPlan, AlterEditsTheListOnlyWhenItHasProducts) {
   }
 }
 
+// Alter on this tab edits only what the tab shows: no branch record is
+// left in edit behind it (the record itself, or the per-capita cost basis
+// of a branch whose planning parameters its default branch maintains), so
+// confirm and cancel end every edit alter started.
+TEST_F(CalcConsPlan, AlterStartsNoHiddenEdit) {
+  for (const char* branch : {"0004", "0005"}) {
+    for (const bool confirmando : {true, false}) {
+      SCOPED_TRACE(std::string(branch) + (confirmando ? " confirm" : " cancel"));
+      TfrmParamPla& f = abreAba(branch);
+      ASSERT_TRUE(altera()) << lastError();
+      EXPECT_TRUE(f.cdsProdNAlt->editing());
+      EXPECT_FALSE(f.cdsParamPlaneja->editing());
+      EXPECT_FALSE(f.cdsIdComCusPerc->editing());
+      ASSERT_TRUE(confirmando ? confirma() : cancela()) << lastError();
+      for (ClientDataSet* ds : {f.cdsProdNAlt, f.cdsPercAcres, f.cdsParamPlaneja, f.cdsIdComCusPerc})
+        EXPECT_FALSE(ds->editing()) << ds->name();
+      EXPECT_FALSE(f.sbtConfirmar->enabled());
+      EXPECT_TRUE(f.medCdFilial->enabled());
+      EXPECT_TRUE(f.tshPlanejamento->enabled());
+      EXPECT_TRUE(Input::closeForm(f));
+      app().processReleases();
+    }
+  }
+}
+
 // Confirm sends what changed in one setProdNAlt call (none when nothing
 // changed) and refreshes the default-branch data only when the percentage
 // changed.

@@ -96,6 +96,33 @@ TEST_F(EditCommands, EditingABranchTabLeavesOnlyThatTabAndLocksTheFilter) {
   EXPECT_EQ(errors().size(), 0u);
 }
 
+// With no branch being processed the branch record is never loaded:
+// include, alter and delete stay off on every tab the user reaches, and
+// only verify may be offered.
+TEST_F(EditCommands, NoBranchNoBranchCommands) {
+  session().filiProc = "";
+  TfrmParamPla& f = open();
+  auto semComandosDaFilial = [&](const char* where) {
+    SCOPED_TRACE(where);
+    EXPECT_FALSE(f.cdsParamPlaneja->active());
+    EXPECT_EQ(comandos(f).substr(0, 3), "---");
+    EXPECT_EQ(comandos(f).substr(5), "--");
+  };
+  semComandosDaFilial("first activation");
+  EXPECT_FALSE(Input::focus(*f.dbeCdNutriente1));
+  EXPECT_EQ(lastError(), "Filial deve ser informada.");
+  semComandosDaFilial("tabs entered without a code");
+  ASSERT_TRUE(Input::clickMenu(*f.mnuDadosTransp));
+  semComandosDaFilial("Dados para Transporte");
+  EXPECT_FALSE(Input::focus(*f.dbePeMinCont));
+  semComandosDaFilial("Dados para Transporte entered");
+  ASSERT_TRUE(Input::clickMenu(*f.mnuElaboraCard));
+  semComandosDaFilial("Elaboração do Cardápio");
+  EXPECT_FALSE(Input::focus(*f.cbbmontCard));
+  semComandosDaFilial("Elaboração do Cardápio entered");
+  for (const std::string& e : errors()) EXPECT_NE(e, "Operação não permitida em um conjunto de dados fechado.");
+}
+
 // Branch 0005 takes its planning parameters from its default branch.
 TEST_F(EditCommands, AlterFollowsTheTablesTheDefaultBranchMaintains) {
   {
@@ -114,6 +141,43 @@ TEST_F(EditCommands, AlterFollowsTheTablesTheDefaultBranchMaintains) {
   EXPECT_EQ(lastError(), "Operação bloqueada! Estes parâmetros são atualizados pela filial padrão.");
   EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Browse);
   EXPECT_EQ(f.cdsIdComCusPerc->state(), DataSetState::Browse);
+}
+
+// On a branch whose planning parameters its default branch maintains,
+// alter edits the per-capita cost basis: the edit locks the screen like
+// every edit (the branch filter and the other tabs), and confirm or cancel
+// on the tab where alter was pressed end it.
+TEST_F(EditCommands, TheCostBasisEditLocksAndEndsWhereverAlterWasPressed) {
+  TfrmParamPla& f = abreFilial("0005");
+  const std::pair<MenuItem*, Control*> tabs[] = {{f.mnuImpoEfet, f.dbeLayout}, {f.mnuPlaneja, f.dbeCdNutriente1}};
+  for (const auto& [item, inside] : tabs) {
+    for (const bool confirmando : {true, false}) {
+      SCOPED_TRACE(item->name() + (confirmando ? " confirm" : " cancel"));
+      ASSERT_TRUE(Input::clickMenu(*item)) << lastError();
+      ASSERT_TRUE(Input::focus(*inside)) << lastError();
+      TabSheet* aba = f.pgcPlanejFili->activePage();
+      ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();
+      ASSERT_EQ(f.cdsIdComCusPerc->state(), DataSetState::Edit);
+      EXPECT_EQ(comandos(f), "-----CK");
+      EXPECT_FALSE(f.medCdFilial->enabled());
+      EXPECT_FALSE(f.tshPadrao->enabled());
+      for (TabSheet* s : f.pgcPlanejFili->pages()) EXPECT_EQ(s->enabled(), s == aba) << s->name();
+      EXPECT_FALSE(f.mnuGeral->enabled());
+      EXPECT_FALSE(f.mnuMetas->enabled());
+      if (confirmando) {
+        ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+      } else {
+        services().messages().answers.push_back(ModalResult::Yes);
+        Input::click(*f.sbtCancelar);
+      }
+      EXPECT_EQ(f.cdsIdComCusPerc->state(), DataSetState::Browse);
+      EXPECT_EQ(comandos(f), "-A--V--");
+      EXPECT_TRUE(f.medCdFilial->enabled());
+      EXPECT_TRUE(f.tshPadrao->enabled());
+      for (TabSheet* s : f.pgcPlanejFili->pages()) EXPECT_TRUE(s->enabled()) << s->name();
+    }
+  }
+  EXPECT_EQ(errors().size(), 0u);
 }
 
 TEST_F(EditCommands, ExportFollowsAlterPageTabAndTheBranchCode) {

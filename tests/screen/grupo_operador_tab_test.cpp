@@ -204,6 +204,30 @@ TEST_F(GrupoOperadorTab, CancelDiscardsAndBoxesWaitWhileAnotherEdits) {
   EXPECT_EQ(grupoDoTipo("RCUS"), "02");
 }
 
+// A box saved while the focus stays in another: typing there next edits
+// that box's kind, with cancel and confirm to end it.
+TEST_F(GrupoOperadorTab, TypingInTheFocusedBoxAfterAnotherBoxsSaveCanBeEnded) {
+  TfrmParamPla& f = abreAba();
+  ASSERT_TRUE(Input::focus(*f.dbeGrOpRefCus)) << lastError();
+  ASSERT_EQ(f.dataSetPadrao(), f.cdsAutGrupOp);
+  search().pickKey("05");
+  ASSERT_TRUE(Input::click(*f.btpAltRecLoc)) << lastError();
+  ASSERT_EQ(f.dataSetPadrao(), f.cdsAltRecLoc);
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_EQ(grupoDoTipo("ARRV"), "05");
+  ASSERT_TRUE(f.dbeGrOpRefCus->focused());
+  for (const bool confirmando : {false, true}) {
+    SCOPED_TRACE(confirmando ? "confirm" : "cancel");
+    ASSERT_TRUE(Input::replaceText(*f.dbeGrOpRefCus, "04"));
+    ASSERT_EQ(f.cdsAutGrupOp->state(), DataSetState::Edit);
+    EXPECT_TRUE(f.sbtConfirmar->enabled());
+    EXPECT_TRUE(f.sbtCancelar->enabled());
+    ASSERT_TRUE(Input::click(confirmando ? *f.sbtConfirmar : *f.sbtCancelar)) << lastError();
+    EXPECT_EQ(f.cdsAutGrupOp->state(), DataSetState::Browse);
+    EXPECT_EQ(grupoDoTipo("RCUS"), confirmando ? "04" : "02");
+  }
+}
+
 // Two operators change the same kind: the second save is refused with a
 // clear message, its row goes back to what it was and the first one's
 // group stays.
@@ -331,6 +355,39 @@ TEST_F(GrupoOperadorTab, PermissionFlagsRoundTrip) {
   ASSERT_TRUE(f.cdsAutAlterCard->locate("CDGRUPOPER", Variant("01")));
   f.cdsAutAlterCard->first();
   EXPECT_EQ(marcas(f), "1110000000000001");
+}
+
+// An untouched new row dropped by the grid (the user clicks the operation
+// list, or moves down and back up) leaves the row it was made at current,
+// and the list shows that row's permissions again: the next click changes
+// only the operation clicked.
+TEST_F(GrupoOperadorTab, ADroppedNewPermissionRowShowsTheCurrentRowAgain) {
+  enum class Saida { CliqueNaLista, BaixoECima };
+  for (Saida saida : {Saida::CliqueNaLista, Saida::BaixoECima}) {
+    SCOPED_TRACE(saida == Saida::CliqueNaLista ? "click on the list" : "Down, Up");
+    TfrmParamPla& f = abreAba();
+    DBGrid& g = *f.dbgAltCard;
+    ASSERT_TRUE(Input::moveToCell(g, 1, "DSGRUPOPER")) << lastError();
+    ASSERT_TRUE(Input::click(*f.sbtIncluir)) << lastError();
+    ASSERT_EQ(f.cdsAutAlterCard->state(), DataSetState::Insert);
+    EXPECT_EQ(marcas(f), "0000000000000000");
+    if (saida == Saida::BaixoECima) {
+      ASSERT_TRUE(Input::key(g, keys::down));
+      ASSERT_TRUE(Input::key(g, keys::up));
+      ASSERT_EQ(f.cdsAutAlterCard->state(), DataSetState::Browse);
+      const std::string grupo = f.cdsAutAlterCard->fieldByName("CDGRUPOPER").asString();
+      EXPECT_EQ(marcas(f), permissoes(grupo));
+    }
+    ASSERT_TRUE(Input::toggleCheck(*f.clbAutAlter, 1)) << lastError();
+    const std::string grupo = f.cdsAutAlterCard->fieldByName("CDGRUPOPER").asString();
+    std::string esperado = permissoes(grupo);
+    ASSERT_EQ(esperado.size(), 16u) << grupo;
+    esperado[1] = esperado[1] == '1' ? '0' : '1';
+    ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+    EXPECT_EQ(permissoes(grupo), esperado) << grupo;
+    ASSERT_TRUE(Input::closeForm(f));
+    app().processReleases();
+  }
 }
 
 // In a stored row the group cannot be typed over; the search button shows

@@ -174,6 +174,29 @@ TEST_F(MsgAvisoTab, TheBlockedMenuMessageAndTheLocks) {
   EXPECT_TRUE(f.tshFilial->enabled());
 }
 
+// Deleting the blocked-menu message leaves the commands of the tab's data
+// as it now stands: include adds a day message, with or without others.
+TEST_F(MsgAvisoTab, AfterDeletingTheBlockedMenuMessageIncludeAddsADayMessage) {
+  for (bool semAvisos : {false, true}) {
+    SCOPED_TRACE(semAvisos ? "no day messages" : "with day messages");
+    if (semAvisos) sql("DELETE FROM MENSAPROVCARD WHERE QTDIAMENS >= 0");
+    TfrmParamPla& f = abreAba();
+    ASSERT_EQ(f.cdsMensAprovCard->isEmpty(), semAvisos);
+    ASSERT_TRUE(Input::focus(*f.dbeMsgCardBloq)) << lastError();
+    Input::answerNext(ModalResult::Yes);
+    ASSERT_TRUE(Input::click(*f.sbtExcluir)) << lastError();
+    EXPECT_FALSE(hasRow("SELECT 1 FROM MENSAPROVCARD WHERE QTDIAMENS = -1"));
+    EXPECT_TRUE(f.sbtIncluir->enabled());
+    digitaAviso(f, "45", "Quarenta e cinco dias");
+    ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+    EXPECT_EQ(mensagemDe(45), "Quarenta e cinco dias");
+    ASSERT_TRUE(Input::closeForm(f));
+    app().processReleases();
+    sql("DELETE FROM MENSAPROVCARD WHERE QTDIAMENS = 45");
+    sql("INSERT INTO MENSAPROVCARD (QTDIAMENS, DSMENSAPROVCARD) VALUES (-1, 'Bloqueado')");
+  }
+}
+
 // Two operators change the same day message: the second save is refused
 // with the server's message and the first one's text stays.
 TEST_F(MsgAvisoTab, TheSecondOperatorsSaveIsRefused) {

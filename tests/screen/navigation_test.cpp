@@ -135,6 +135,54 @@ TEST_F(Navigation, MenuItemsWithAndWithoutTheBranchCheck) {
   EXPECT_EQ(f.pgcPlanejGeral->activePage(), f.tshAvaliacaoVet);
 }
 
+// A menu item into page "Filial" shows its tab as a click on the page
+// does: the focus ends in the branch code with every edit command off, and
+// the tab's data comes when the code is left.
+TEST_F(Navigation, AMenuItemIntoTheBranchPageStopsInTheBranchCode) {
+  TfrmParamPla& f = open();
+  const std::pair<MenuItem*, Control*> cases[] = {{f.mnuSafCard, f.chbAltComCardAlt},
+                                                  {f.mnuDadosTransp, f.dbePeMinCont},
+                                                  {f.mnuElaboraCard, f.cbbmontCard},
+                                                  {f.mnuPlaneja, f.dbeCdNutriente1}};
+  for (const auto& [item, inside] : cases) {
+    SCOPED_TRACE(item->name());
+    ASSERT_TRUE(Input::clickMenu(*item)) << lastError();
+    EXPECT_TRUE(item->checked());
+    EXPECT_TRUE(f.medCdFilial->focused());
+    for (SpeedButton* b : {f.sbtIncluir, f.sbtAlterar, f.sbtExcluir, f.sbtVerificar, f.sbtCancelar, f.sbtConfirmar})
+      EXPECT_FALSE(b->enabled()) << b->name();
+    ASSERT_TRUE(Input::focus(*inside)) << lastError();
+    EXPECT_EQ(f.cdsParamPlaneja->fieldByName("CDFILIAL").asString(), "0004");
+    EXPECT_TRUE(f.sbtAlterar->enabled());
+  }
+  EXPECT_EQ(errors().size(), 0u);
+}
+
+// "Dados para Transporte" and "Elaboração do Cardápio" are chosen without a
+// check of the branch: a branch the operator may no longer use, or one whose
+// contract was rescinded, is refused only when the code is left.
+TEST_F(Navigation, TransportAndMenuElaborationItemsCheckNoBranch) {
+  const char* const changes[] = {"UPDATE OPERADOR SET IDTODASFILI = 'N' WHERE CDOPERADOR = 'ADMIN'",
+                                 "UPDATE FILIAL SET IDCNTRRESC = 'S' WHERE CDFILIAL = '0004'"};
+  for (const char* change : changes) {
+    SCOPED_TRACE(change);
+    TfrmParamPla& f = open();
+    ASSERT_TRUE(Input::clickMenu(*f.mnuPlaneja));
+    ASSERT_TRUE(Input::focus(*f.dbeCdNutriente1)) << lastError();
+    sql(change);
+    for (MenuItem* item : {f.mnuDadosTransp, f.mnuElaboraCard}) {
+      EXPECT_TRUE(Input::clickMenu(*item)) << lastError();
+      EXPECT_TRUE(item->checked());
+      EXPECT_TRUE(f.medCdFilial->focused());
+    }
+    EXPECT_EQ(errors().size(), 0u);
+    ASSERT_TRUE(Input::closeForm(f));
+    app().processReleases();
+    sql("UPDATE OPERADOR SET IDTODASFILI = 'S' WHERE CDOPERADOR = 'ADMIN'");
+    sql("UPDATE FILIAL SET IDCNTRRESC = 'N' WHERE CDFILIAL = '0004'");
+  }
+}
+
 // A tab change whose checks fail stays on its tab, with the message in an
 // error dialog.
 TEST_F(Navigation, AChangeRefusedShowsItsErrorInADialog) {

@@ -15,6 +15,9 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/pagecontrol.h"
+#include "host/btn_pesquisa.h"
+#include "host/search_service.h"
+#include "forms/scripted_services.h"
 #include "tests/screen/filial_tab_fixture.h"
 
 namespace pp {
@@ -35,6 +38,54 @@ class PlanejamentoTab : public test::FilialTabTest {
     return f.cdsConsumo->lookup("CDSERVFILI", {Variant(servico)}, "IDCONSSERVCA").toString();
   }
 };
+
+// A report nutrient picked from its lookup starts the branch record's edit
+// the normal way: cancel and confirm come on and confirm stores the code,
+// also when the lookup is clicked while the branch code has the focus (the
+// branch is entered first). On a branch whose planning parameters its
+// default branch maintains, the host refuses the edit and nothing changes.
+TEST_F(PlanejamentoTab, ANutrientPickedFromItsLookupStartsTheRecordsEdit) {
+  for (const bool pelaFilial : {false, true}) {
+    SCOPED_TRACE(pelaFilial ? "from the branch code" : "in the tab");
+    sql("UPDATE PARAMPLANEJA SET CDNUTRRELAT3 = NULL WHERE CDFILIAL = '0004'");
+    TfrmParamPla& f = pelaFilial ? open() : abre();
+    if (pelaFilial) {
+      ASSERT_TRUE(Input::clickMenu(*f.mnuPlaneja)) << lastError();
+      ASSERT_TRUE(f.medCdFilial->focused());
+    }
+    search().pickKey("005");
+    ASSERT_TRUE(Input::click(*f.BtnPesqNutri3)) << lastError();
+    EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Edit);
+    EXPECT_EQ(f.dbeCdNutriente3->text(), "005");
+    EXPECT_EQ(f.edtNmNutriente3->text(), f.nomeNutriente("005"));
+    EXPECT_TRUE(f.sbtConfirmar->enabled());
+    EXPECT_TRUE(f.sbtCancelar->enabled());
+    EXPECT_FALSE(f.medCdFilial->enabled());
+    ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+    EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Browse);
+    EXPECT_EQ(valor("SELECT CDNUTRRELAT3 FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "005");
+    ASSERT_TRUE(Input::closeForm(f));
+    app().processReleases();
+  }
+  EXPECT_EQ(errors().size(), 0u) << lastError();
+}
+
+TEST_F(PlanejamentoTab, ANutrientPickOnADefaultBranchsRecordIsRefused) {
+  session().filiProc = "0005";
+  TfrmParamPla& f = abre();
+  ASSERT_EQ(f.branchCode(), "0005");
+  const std::string code = f.dbeCdNutriente3->text(), name = f.edtNmNutriente3->text();
+  const std::string stored = valor("SELECT CDNUTRRELAT3 FROM PARAMPLANEJA WHERE CDFILIAL = '0005'");
+  ASSERT_NE(code, "005");
+  search().pickKey("005");
+  EXPECT_FALSE(Input::click(*f.BtnPesqNutri3));
+  EXPECT_NE(lastError().find("filial padrão 0002"), std::string::npos) << lastError();
+  EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Browse);
+  EXPECT_EQ(f.dbeCdNutriente3->text(), code);
+  EXPECT_EQ(f.edtNmNutriente3->text(), name);
+  EXPECT_EQ(valor("SELECT CDNUTRRELAT3 FROM PARAMPLANEJA WHERE CDFILIAL = '0005'"), stored);
+  EXPECT_FALSE(f.netEstoque->connected());
+}
 
 TEST_F(PlanejamentoTab, ADoubleClickTogglesAServiceAndConfirmSavesTheList) {
   sql("UPDATE SERVICO SET IDCONSSERVCA = NULL WHERE CDFILIAL = '0004' AND CDSERVFILI = '00001'");
@@ -288,6 +339,47 @@ TEST_F(PlanejamentoTab, AWithdrawalTypeNoLongerListedShowsNoSelection) {
   ASSERT_TRUE(Input::focus(*f.cbbTpRetiPadr)) << lastError();
   EXPECT_EQ(f.cbbTpRetiPadr->itemIndex(), -1);
   EXPECT_EQ(f.stTipoReti, "09");
+}
+
+// A default withdrawal type the server no longer lists, or none, selects
+// nothing, and the next save clears the stored code: the box does not keep
+// the type it showed before.
+TEST_F(PlanejamentoTab, AWithdrawalTypeNoLongerListedIsClearedByTheNextSave) {
+  const char* const changes[] = {"UPDATE PARAMPLANEJA SET CDTPRETIPADR = '09' WHERE CDFILIAL = '0004'",
+                                 "UPDATE PARAMPLANEJA SET CDTPRETIPADR = NULL WHERE CDFILIAL = '0004'",
+                                 "DELETE FROM TIPORETI WHERE CDTIPORETI = '01'"};
+  TfrmParamPla& f = abre();
+  for (const char* change : changes) {
+    SCOPED_TRACE(change);
+    ASSERT_TRUE(Input::focus(*f.cbbTpRetiPadr)) << lastError();
+    ASSERT_EQ(f.cbbTpRetiPadr->text(), "Retirada Normal");
+    sql(change);
+    ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
+    EXPECT_EQ(f.cbbTpRetiPadr->itemIndex(), -1);
+    ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();
+    ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+    EXPECT_EQ(valor("SELECT CDTPRETIPADR FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "");
+    sql("DELETE FROM TIPORETI WHERE CDTIPORETI = '01'");
+    sql("INSERT INTO TIPORETI (CDTIPORETI, NMTIPORETI) VALUES ('01', 'Retirada Normal')");
+    sql("UPDATE PARAMPLANEJA SET CDTPRETIPADR = '01' WHERE CDFILIAL = '0004'");
+    ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
+  }
+}
+
+// Cancelling an edit that changed the default withdrawal type shows the
+// stored type again, and a later save with the box untouched keeps it.
+TEST_F(PlanejamentoTab, CancelShowsTheStoredWithdrawalTypeAgain) {
+  TfrmParamPla& f = abre();
+  ASSERT_TRUE(Input::focus(*f.cbbTpRetiPadr)) << lastError();
+  ASSERT_TRUE(Input::pickItem(*f.cbbTpRetiPadr, "Retirada Extra")) << lastError();
+  ASSERT_EQ(f.cdsParamPlaneja->state(), DataSetState::Edit);
+  services().messages().answers.push_back(ModalResult::Yes);
+  Input::click(*f.sbtCancelar);
+  EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Browse);
+  EXPECT_EQ(f.cbbTpRetiPadr->text(), "Retirada Normal");
+  ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_EQ(valor("SELECT CDTPRETIPADR FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "01");
 }
 
 }  // namespace

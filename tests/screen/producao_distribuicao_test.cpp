@@ -133,5 +133,27 @@ TEST_F(ProducaoDistribuicao, DayCountersStartTheEditAndAreStoredAndShownAfterReo
   EXPECT_EQ(g.cdsParamPlaneja->state(), DataSetState::Browse);  // shown by the screen, no edit
 }
 
+// The refresh after a save or a cancel sets the counters: a value set by
+// the program starts no edit, also in the counter that has the focus.
+TEST_F(ProducaoDistribuicao, TheRefreshOfAFocusedCounterStartsNoEdit) {
+  TfrmParamPla& f = abre();
+  ASSERT_EQ(f.speDias->value(), 3);
+  for (const bool confirmando : {false, true}) {
+    SCOPED_TRACE(confirmando ? "confirm" : "cancel");
+    ASSERT_TRUE(Input::replaceText(*f.speDias, "045"));
+    ASSERT_EQ(f.cdsParamPlaneja->state(), DataSetState::Edit);
+    ASSERT_TRUE(f.speDias->focused());
+    if (confirmando) {
+      ASSERT_TRUE(confirma()) << lastError();
+    } else {
+      cancela();
+    }
+    EXPECT_EQ(f.speDias->value(), confirmando ? 45 : 3);
+    EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Browse);
+    EXPECT_FALSE(f.sbtConfirmar->enabled());
+    EXPECT_TRUE(f.sbtAlterar->enabled());
+  }
+}
+
 }  // namespace
 }  // namespace pp

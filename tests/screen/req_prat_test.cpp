@@ -84,6 +84,47 @@ TEST_F(ReqPrat, ADishCodeResolvesToTheBranchsOwnDishElseTheStandardOne) {
   }
 }
 
+// Confirm with the focus still in a code box: the dish found by the code
+// gives its owner, the save reports success, and verify shows the names.
+TEST_F(ReqPrat, ConfirmFromACodeBoxStoresTheDishOwnerAndReportsSuccess) {
+  struct Case {
+    DBEdit* TfrmParamPla::*box;
+    Edit* TfrmParamPla::*name;
+    const char* code;
+    const char* field;
+    const char* ownerField;
+    const char* owner;  // null: a dish type, which has no owner
+    const char* shown;
+  };
+  const Case cases[] = {
+      {&TfrmParamPla::dbePratConsFix, &TfrmParamPla::edtPratConsFix, "0909009002", "CDPRACONSFIX", "CDFILCONSFIX",
+       "0004", "Receita da Filial"},
+      {&TfrmParamPla::dbePratConsPerc, &TfrmParamPla::edtPratConsPerc, "0909009001", "CDPRACONSPER", "CDFILCONSPER",
+       "P", "Padrão Teste"},
+      {&TfrmParamPla::dbeTPConsFix, &TfrmParamPla::edtTPConsFix, "1", "CDTPRCONSFIX", nullptr, nullptr,
+       "Prato Principal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    TfrmParamPla& f = abre();
+    ASSERT_TRUE(altera()) << lastError();
+    ASSERT_TRUE(Input::replaceText(*(f.*c.box), c.code));
+    ASSERT_TRUE((f.*c.box)->focused());
+    const std::size_t antes = errors().size();
+    EXPECT_TRUE(confirma()) << lastError();
+    EXPECT_EQ(errors().size(), antes) << lastError();
+    EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Browse);
+    EXPECT_EQ(stored(c.field), (f.*c.box)->text());
+    if (c.owner) {
+      EXPECT_EQ(stored(c.ownerField), c.owner);
+    }
+    ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
+    EXPECT_EQ((f.*c.name)->text(), c.shown);
+    Input::closeForm(f);
+    app().processReleases();
+  }
+}
+
 TEST_F(ReqPrat, DishTypesAreWrittenAtTheirWidthAndAnUnknownOneIsRefused) {
   TfrmParamPla& f = abre();
   ASSERT_TRUE(altera()) << lastError();

@@ -13,6 +13,7 @@
 #include "forms/grid/dbgrid.h"
 #include "forms/image.h"
 #include "forms/pagecontrol.h"
+#include "forms/scripted_services.h"
 #include "forms/panels.h"
 #include "host/context.h"
 #include "tests/screen/filial_tab_fixture.h"
@@ -105,6 +106,33 @@ TEST_F(SafraTab, EmptyLimitsSaveZeroAndAValueAbove100IsRefused) {
   TfrmParamPla& g = reabre();
   EXPECT_EQ(g.dbeCustCardMax->text(), "0,00");
   EXPECT_EQ(g.cbbTipoCustoCard->text(), "Custo Padrão");
+}
+
+// A branch without a parameter record gets one on entering the tab; the
+// limits never edited are not sent, so the tab is left at the first try,
+// and limits typed later are stored in the new record.
+TEST_F(SafraTab, ANewBranchRecordIsLeftAtOnceAndItsLimitsStoredLater) {
+  sql("DELETE FROM PARAMPLANEJA WHERE CDFILIAL = '0009'");
+  session().filiProc = "0009";
+  TfrmParamPla& f = open();
+  ASSERT_TRUE(Input::clickMenu(*f.mnuSafCard)) << lastError();
+  ASSERT_TRUE(Input::focus(*f.chbAltComCardAlt)) << lastError();
+  EXPECT_EQ(valor("SELECT CDFILIAL FROM PARAMPLANEJA WHERE CDFILIAL = '0009'"), "0009");
+  EXPECT_TRUE(Input::clickMenu(*f.mnuCardapio)) << lastError();
+  ASSERT_TRUE(Input::selectTab(*f.pgcPadrao, *f.tshFilial)) << lastError();
+  ASSERT_EQ(f.pgcPlanejFili->activePage(), f.tshSafra);
+  EXPECT_EQ(valor("SELECT CDFILIAL FROM PARAMPLANEJA WHERE CDFILIAL = '0009'"), "0009");
+  f.netParamPla->clearCallLog();
+  EXPECT_TRUE(Input::clickMenu(*f.mnuPlaneja)) << lastError();
+  EXPECT_EQ(f.pgcPlanejFili->activePage(), f.tshPlanejamento);
+  EXPECT_EQ(chamadas("SetCustMaxMinCard"), 0);
+  EXPECT_EQ(errors().size(), 0u);
+
+  ASSERT_TRUE(Input::clickMenu(*f.mnuSafCard)) << lastError();
+  ASSERT_TRUE(Input::focus(*f.chbAltComCardAlt)) << lastError();
+  ASSERT_TRUE(Input::replaceText(*f.dbeCustCardMax, "12,5"));
+  ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
+  EXPECT_EQ(valor("SELECT VRPEMAXDIFPLAPA FROM PARAMPLANEJA WHERE CDFILIAL = '0009'"), "12.5");
 }
 
 TEST_F(SafraTab, TheLimitsCostTypeIsChosenAndSaved) {

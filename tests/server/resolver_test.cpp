@@ -15,14 +15,15 @@ TEST_P(ResolverTest, InsertsUpdatesAndDeletesInOneSave) {
   Row safra = before->rows[2];
   Row renamed = safra;
   renamed[2] = Variant("Plena Safra");
-  const std::string err = save("SetSinaSafra", delta(before, {inserted({101.0, 120.0, "Extra", 255.0}),
+  // The new range takes the place of the one deleted after it.
+  const std::string err = save("SetSinaSafra", delta(before, {inserted({5.0, 20.0, "Extra", 255.0}),
                                                               modified(safra, renamed), deleted(before->rows[0])}));
   EXPECT_EQ(err, "");
   const PacketPtr after = ranges();
   ASSERT_EQ(after->rows.size(), 3u);
-  EXPECT_EQ(after->rows[0][2], Variant("Início e Fim Safra"));
-  EXPECT_EQ(after->rows[1][2], Variant("Plena Safra"));
-  EXPECT_EQ(after->rows[2][0], Variant(101.0));
+  EXPECT_EQ(after->rows[0][0], Variant(5.0));
+  EXPECT_EQ(after->rows[1][2], Variant("Início e Fim Safra"));
+  EXPECT_EQ(after->rows[2][2], Variant("Plena Safra"));
 }
 
 TEST_P(ResolverTest, RefusesARowSomeoneElseChangedOrDeleted) {
@@ -45,19 +46,20 @@ TEST_P(ResolverTest, WritesNothingWhenTheLastRowFails) {
   const PacketPtr before = ranges();
   Row first = before->rows[0];
   Row renamed = first;
+  renamed[1] = Variant(10.0);  // 0 to 30 becomes 0 to 10, leaving room for new ranges
   renamed[2] = Variant("Renomeada");
   const struct {
     Change last;
     const char* reason;
   } cases[] = {
-      {inserted({101.0, 110.0, "Um nome comprido demais para a faixa", 1.0}), "no máximo 20 caracteres"},
-      {inserted({31.0, 35.0, "Duplicada", 1.0}), "Já existe"},
-      {inserted({Variant(), 35.0, "Sem início", 1.0}), "deve ser informado"},
-      {inserted({121.0, 125.0, std::string("Com\0NUL", 7), 1.0}), "NMSINASAFRA não é válido"},
+      {inserted({16.0, 18.0, "Um nome comprido demais para a faixa", 1.0}), "no máximo 20 caracteres"},
+      {inserted({31.0, 35.0, "Duplicada", 1.0}), "Início da faixa dentro de outro intervalo."},
+      {inserted({Variant(), 35.0, "Sem início", 1.0}), "Início da faixa deve ser informado."},
+      {inserted({21.0, 25.0, std::string("Com\0NUL", 7), 1.0}), "NMSINASAFRA não é válido"},
   };
   for (const auto& c : cases) {
     const std::string err =
-        save("SetSinaSafra", delta(before, {modified(first, renamed), inserted({120.0, 130.0, "Nova", 1.0}), c.last}));
+        save("SetSinaSafra", delta(before, {modified(first, renamed), inserted({11.0, 15.0, "Nova", 1.0}), c.last}));
     EXPECT_NE(err.find(c.reason), std::string::npos) << err;
     const PacketPtr after = ranges();
     EXPECT_EQ(after->rows, before->rows);
@@ -118,7 +120,7 @@ TEST_P(ResolverTest, EverySaveStoresAChangeToWhatItsReadAnswered) {
   } cases[] = {
       {"SetParamGeral", "GetParamGeral", {}, -1, "TXNMARQUREQU", toText("REQ_[FILIAL]_[DATA].txt")},
       {"SetAutGrupOp", "getGrupoOper", {VariantArray{"ARRV"}, "000"}, 0, "CDSETOR", toText("0042")},
-      {"SetAvaliacaoVet", "GetAvaliacaoVet", {}, -1, "VRPERCENTCHO", toNumber(55.5)},
+      {"SetAvaliacaoVet", "GetAvaliacaoVet", {}, -1, "DSCAL", toText("Desjejum leve")},
       {"SetConsumo", "GetConsumo", {"0004"}, -1, "IDCONSSERVCA", flip},
       {"SetUtilRetiMere", "GetUtilRetiMere", {"0004"}, 0, "IDUTRETBASEINVE", flip},
       {"SetCardDescent", "GetcardDesc", {"0004"}, -1, "IDCARDDESCENTR", flip},

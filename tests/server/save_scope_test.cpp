@@ -7,13 +7,6 @@
 namespace pp::server::test {
 namespace {
 
-// A changed copy of a row: field name -> new value.
-Row with(const DataPacket& p, const Row& row, std::vector<std::pair<const char*, Variant>> values) {
-  Row out = row;
-  for (const auto& [name, v] : values) out.at(static_cast<std::size_t>(p.fieldIndex(name))) = v;
-  return out;
-}
-
 // The read packet with one more field the read never declared, holding
 // `value` in every row.
 PacketPtr plusField(const PacketPtr& read, FieldDef extra, const Variant& value) {
@@ -42,15 +35,8 @@ FieldDef number(const char* name, const char* origin) {
 
 class SaveScopeTest : public ServerTest {
  public:
-  PacketPtr read(const char* method, VariantArray args = {}, int part = -1) {
-    const Variant v = pla(method, std::move(args));
-    return part < 0 ? v.asPacket() : v.asArray().at(static_cast<std::size_t>(part)).asPacket();
-  }
-  // The first stored row of a query's answer, as text.
-  std::string first(const std::string& sql) {
-    const db::ResultSet r = server_->pool().acquire()->query(sql);
-    return r.empty() ? std::string() : r.rows[0][0].toString();
-  }
+  using ServerTest::first;
+  using ServerTest::read;
   std::vector<Row> table(const std::string& name) {
     return server_->pool().acquire()->query("SELECT * FROM " + name + " ORDER BY 1, 2").rows;
   }
@@ -137,13 +123,13 @@ TEST_P(SaveScopeTest, RefusesHostileDeltasAndWritesNothing) {
          const PacketPtr p = t.read("GetMsgCardBloq");
          return delta(p, {deleted(p->rows[0])});
        },
-       "O número de dias deve estar entre 0 e 99."},
+       "Quantidade de dias deve estar entre 0 e 99."},
       {"SetMensAprovCard rewrites the blocked-menu message", "SetMensAprovCard", "MENSAPROVCARD",
        [](SaveScopeTest& t) {
          const PacketPtr p = t.read("GetMsgCardBloq");
          return delta(p, {modified(p->rows[0], with(*p, p->rows[0], {{"DSMENSAPROVCARD", "Outro texto"}}))});
        },
-       "O número de dias deve estar entre 0 e 99."},
+       "Quantidade de dias deve estar entre 0 e 99."},
       {"SetAutGrupOp deletes a menu-change permission", "SetAutGrupOp", "AUTGRUPOP",
        [](SaveScopeTest& t) {
          const PacketPtr kinds = t.read("getGrupoOper", {VariantArray{"ARRV"}, "000"}, 0);
@@ -238,9 +224,9 @@ TEST_P(SaveScopeTest, RefusesHostileDeltasAndWritesNothing) {
       {"SetSinaSafra stores a range that ends below its start", "SetSinaSafra", "SINASAFRA",
        [](SaveScopeTest& t) {
          const PacketPtr p = t.read("GetSinaSafra");
-         return delta(p, {inserted({150.0, 160.0, "Boa", 1.0}), inserted({140.0, 130.0, "Invertida", 1.0})});
+         return delta(p, {deleted(p->rows[2]), inserted({80.0, 75.0, "Invertida", 1.0})});
        },
-       "O limite inferior da faixa de safra deve ser menor ou igual ao limite superior."},
+       "Fim da faixa deve ser maior ou igual ao início da faixa."},
   };
   // Each case is refused and writes nothing, so all run on one database.
   for (const auto& c : cases) {

@@ -36,9 +36,27 @@ class ServerTest : public ::testing::TestWithParam<std::string> {
     return r.value;
   }
 
+  // A read's packet, or element `part` of its array answer.
+  PacketPtr read(const char* method, VariantArray args = {}, int part = -1) {
+    const Variant v = pla(method, std::move(args));
+    return part < 0 ? v.asPacket() : v.asArray().at(static_cast<std::size_t>(part)).asPacket();
+  }
+  // The first stored row of a query's answer, as text.
+  std::string first(const std::string& sql) {
+    const db::ResultSet r = server_->pool().acquire()->query(sql);
+    return r.empty() ? std::string() : r.rows[0][0].toString();
+  }
+
   std::string target_;
   std::unique_ptr<EmbeddedServer> server_;
 };
+
+// A changed copy of a row: field name -> new value.
+inline Row with(const DataPacket& p, const Row& row, std::vector<std::pair<const char*, Variant>> values) {
+  Row out = row;
+  for (const auto& [name, v] : values) out.at(static_cast<std::size_t>(p.fieldIndex(name))) = v;
+  return out;
+}
 
 // A delta over the fields of a packet the server answered.
 inline Variant delta(const PacketPtr& read, std::vector<Change> changes) {

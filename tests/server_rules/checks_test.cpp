@@ -58,6 +58,41 @@ TEST_P(ChecksTest, MonthTargetsAlreadyRegistered) {
   EXPECT_FALSE(pla("VdMetaRISL", {"0005", DateTime::fromDate(2026, 1, 1)}).asBool());
 }
 
+// The last month a date can name is checked within the month, alike on both
+// backends.
+TEST_P(ChecksTest, TheLastMonthOfTheCalendarIsCheckedLikeAnyOther) {
+  exec("INSERT INTO METARISL (CDFILIAL, DTREFMETRISL, VRPEMETAREIN, VRPEMETASOLI) VALUES "
+       "('0005', :D, 1, 1)",
+       {{"D", DateTime::fromDate(9999, 12, 1)}});
+  EXPECT_TRUE(pla("VdMetaRISL", {"0005", DateTime::fromDate(9999, 12, 5)}).asBool());
+  EXPECT_TRUE(pla("VdMetaRISL", {"0005", DateTime::fromDate(9999, 12, 31)}).asBool());
+  EXPECT_FALSE(pla("VdMetaRISL", {"0005", DateTime::fromDate(9999, 11, 30)}).asBool());
+  EXPECT_FALSE(pla("VdMetaRISL", {"0004", DateTime::fromDate(9999, 12, 5)}).asBool());
+}
+
+// A NUL in any text argument is refused before the method runs: PostgreSQL
+// would cut the text there and SQLite keep it.
+TEST_P(ChecksTest, ATextArgumentWithANulIsRefusedAlikeOnBothBackends) {
+  const std::string nul("\0", 1);
+  const struct {
+    const char* method;
+    VariantArray args;
+  } cases[] = {
+      {"UpdTpPrato", {"01", "Prato" + nul + "Oculto"}},
+      {"UpdTpPrato", {"01" + nul, "Outro nome"}},
+      {"VdProduto", {"0101001" + nul + "junk"}},
+      {"getGrupoOper", {VariantArray{"AR" + nul + "RV"}, "000"}},
+      {"VdMetaRISL", {"0001" + nul, DateTime::fromDate(2026, 1, 1)}},
+  };
+  const Snapshot before = snapshot();
+  for (const auto& c : cases) {
+    const net::RpcResponse r = call(std::string("PLA01900.rdmParamPla.") + c.method, c.args);
+    EXPECT_FALSE(r.ok) << c.method;
+    EXPECT_NE(r.message.find("caractere nulo (NUL)"), std::string::npos) << c.method << ": " << r.message;
+  }
+  EXPECT_TRUE(changedCells(before, snapshot()).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ChecksTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres));
 
 }  // namespace

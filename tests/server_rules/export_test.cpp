@@ -246,6 +246,24 @@ TEST_P(ExportTest, ADestinationThatIsADefaultBranchPassesTheExportOnToItsDepende
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRODNALT WHERE CDFILIAL = '0004'"), "0") << "lists are not default-branch tables";
 }
 
+// A destination whose record its default branch maintains receives the
+// export through its default branch only: with it, or when it is the source.
+TEST_P(ExportTest, ADestinationMaintainedByItsDefaultBranchFollowsIt) {
+  std::string destination = "0002,0004";
+  ASSERT_EQ(exportTo({"MSGCARDADIA"}, destination), "");
+  EXPECT_EQ(scalar("SELECT TXMENSCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "Bom apetite!");
+
+  // With "T", one whose default branch receives nothing (its contract is
+  // rescinded) is left out.
+  exec("UPDATE FILIAL SET CDFILIPADR = '0006' WHERE CDFILIAL = '0005'");
+  exec("INSERT INTO FILIPARAMPADR (CDFILIAL, NMTABPARAMFILI) VALUES ('0005', 'PARAMPLANEJA')");
+  destination = "T";
+  ASSERT_EQ(exportTo({"MSGCARDASEM"}, destination), "");
+  EXPECT_EQ(destination, "0002,0003,0004,0007");
+  EXPECT_EQ(scalar("SELECT TXMENSCARSEM FROM PARAMPLANEJA WHERE CDFILIAL = '0005'"), "Semana 5");
+  EXPECT_EQ(scalar("SELECT TXMENSCARSEM FROM PARAMPLANEJA WHERE CDFILIAL = '0007'"), "Semana da fruta");
+}
+
 TEST_P(ExportTest, RefusedDestinationsWriteNothing) {
   const struct {
     const char* destination;
@@ -253,6 +271,7 @@ TEST_P(ExportTest, RefusedDestinationsWriteNothing) {
   } cases[] = {
       {"0005,0099", "0099"}, {"0006", "rescindido"}, {"0005,0006", "0006 - Clínica Bela Vista"}, {"0005' OR '1'='1", "não está cadastrada"}, {"", "Filial de destino"},
       {"0001", "Filial de destino"},
+      {"0004", "da filial 0004 são atualizados pela filial padrão 0002"},
   };
   for (const auto& c : cases) {
     std::string destination = c.destination;

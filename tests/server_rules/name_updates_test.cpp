@@ -65,6 +65,31 @@ TEST_P(NameUpdatesTest, EachRenameRefusesANameLongerThanItsColumn) {
   }
 }
 
+// An update the database refuses answers a text naming the table, as a
+// refused save does, not a failed call.
+TEST_P(NameUpdatesTest, AnUpdateTheDatabaseRefusesAnswersATextNamingTheTable) {
+  const struct {
+    const char* table;
+    const char* method;
+    VariantArray args;
+  } cases[] = {
+      {"SERVICO", "UpdIDServico", {"0001"}},
+      {"PRATO", "UpdNmPrato", {"Feijoada Especial", "0101001002", "0002"}},
+      {"TIPOPRAT", "UpdTpPrato", {"02", "Acompanhamento"}},
+      {"TIPOCARD", "UpdTipoCard", {"0000000001", "Cardápio Clínico", "0002"}},
+  };
+  const bool pg = db()->dialect() == db::Dialect::PostgreSQL;
+  if (pg) exec("CREATE FUNCTION refuse_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'disco cheio'; END $$ LANGUAGE plpgsql");
+  for (const auto& c : cases) {
+    const std::string t = c.table;
+    exec(pg ? "CREATE TRIGGER refuse_" + t + " BEFORE UPDATE ON " + t + " FOR EACH ROW EXECUTE FUNCTION refuse_write()"
+            : "CREATE TRIGGER refuse_" + t + " BEFORE UPDATE ON " + t + " BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    const net::RpcResponse r = call(std::string("PLA01900.rdmParamPla.") + c.method, c.args);
+    ASSERT_TRUE(r.ok) << c.method << ": " << r.message;
+    EXPECT_EQ(r.value.toString(), "Não foi possível gravar os dados de " + t + ".") << c.method;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, NameUpdatesTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres));
 
 }  // namespace
