@@ -16,6 +16,7 @@
 #include "server/demo_data.h"
 #include "server/embedded.h"
 #include "server/rpc_service.h"
+#include "server/rules/rules.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ pp::server::RpcService& service() {
   static pp::server::RpcService* s = [] {
     removeDatabase();
     std::atexit(removeDatabase);
+    pp::server::rules::install();
     auto pool = pp::server::openDatabase(databaseFile(), 1);
     pp::server::seedDemo(*pool->acquire(), pp::server::DemoScale::small());
     // The log of failed calls would only slow the run down.

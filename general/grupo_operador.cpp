@@ -50,7 +50,7 @@ TabGrupoOperador::TabGrupoOperador(TfrmParamPla& form)
       {f.grbSubsPrato, &TabGrupoOperador::grbSubsPratoEnter},
       {f.grbAltCard, &TabGrupoOperador::grbAltCardEnter},
   };
-  for (auto [caixa, handler] : caixas) caixa->onEnter = [this, handler](Control& s) { (this->*handler)(s); };
+  for (auto [caixa, handler] : caixas) caixa->onEnter = [this, handler = handler](Control& s) { (this->*handler)(s); };
 
   using Evento = void (TabGrupoOperador::*)(ClientDataSet&);
   struct Eventos {

@@ -15,6 +15,7 @@
 #include "host/search_service.h"
 #include "server/demo_data.h"
 #include "server/embedded.h"
+#include "server/rules/rules.h"
 
 namespace fs = std::filesystem;
 
@@ -58,6 +59,7 @@ void ScriptRunner::setUp() {
   databasePath_ = (fs::path(folder) / "fixture.sqlite").string();
   fs::remove(databasePath_);
   if (!options_.fixture.empty()) fs::copy_file(options_.fixture, databasePath_);
+  server::rules::install();
   server_ = std::make_unique<server::EmbeddedServer>(databasePath_, "script");
   database_ = std::shared_ptr<db::Connection>(db::Connection::open(databasePath_));
   if (options_.fixture.empty()) server::seedDemo(*database_, server::DemoScale::small());

@@ -10,7 +10,7 @@ PACKAGES=(
   libmicrohttpd-dev libcurl4-openssl-dev
   nlohmann-json3-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy git
   postgresql
   fonts-dejavu-core
   qt6-translations-l10n

@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Sourced by the test command: starts a throwaway PostgreSQL cluster in a
 # temporary folder, on a free port with its socket in /tmp, and exports
-# PLAPARAM_TEST_PG for the tests. Leaves PLAPARAM_TEST_PG unset (the
-# PostgreSQL tests then skip, saying why) when no PostgreSQL is installed.
+# PLAPARAM_TEST_PG for the tests. Without a cluster (none installed, or it
+# does not start) PLAPARAM_TEST_PG stays unset and the PostgreSQL tests
+# skip, saying why; in CI (CI=true) that is a failure instead: sourcing
+# returns 1 and the tests would fail rather than skip.
+
+pg_unavailable() {
+  if [ "${CI:-}" = "true" ]; then
+    echo "pg-throwaway: $1; CI needs the PostgreSQL tests to run" >&2
+    return 1
+  fi
+  echo "pg-throwaway: $1; PostgreSQL tests will skip"
+}
 
 pg_bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1 || true)
 if [ -z "${pg_bin}" ] || [ ! -x "${pg_bin}/initdb" ]; then
-  echo "pg-throwaway: no PostgreSQL server installed; PostgreSQL tests will skip"
-  return 0 2>/dev/null || exit 0
+  pg_unavailable "no PostgreSQL server installed" && pg_status=0 || pg_status=$?
+  return ${pg_status} 2>/dev/null || exit ${pg_status}
 fi
 
 pg_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])' 2>/dev/null || echo 55432)
@@ -29,5 +39,6 @@ if "${run_as[@]}" "${pg_bin}/initdb" -D "${pg_dir}/data" -U "${pg_user}" -A trus
   plaparam_pg_stop() { "${run_as[@]}" "${pg_bin}/pg_ctl" -D "${pg_dir}/data" -m fast stop >/dev/null 2>&1 || true; rm -rf "${pg_dir}"; }
   trap plaparam_pg_stop EXIT
 else
-  echo "pg-throwaway: could not start PostgreSQL (see ${pg_dir}); PostgreSQL tests will skip"
+  tail -n 20 "${pg_dir}/initdb.log" "${pg_dir}/server.log" 2>/dev/null >&2 || true
+  pg_unavailable "could not start PostgreSQL (see ${pg_dir})"
 fi

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors, runs
-# every test, then each fuzz target for a bounded time.
+# Installs what is missing, checks the formatting of the lines changed since
+# the main line, builds everything with warnings as errors, runs the clean
+# clang-tidy checks and every test, then each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+bash scripts/format-check.sh
+
 build_dir=${PLAPARAM_BUILD_DIR:-build}
-cmake -S . -B "${build_dir}" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLAPARAM_WERROR=ON
+cmake --preset normal -B "${build_dir}"
 cmake --build "${build_dir}" -j "$(nproc)"
+bash scripts/tidy.sh "${build_dir}"
 
 # shellcheck source=scripts/pg-throwaway.sh
 source scripts/pg-throwaway.sh

@@ -26,6 +26,7 @@
 #include "http_server.h"
 #include "repair_thread.h"
 #include "server_log.h"
+#include "rules/rules.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ Options parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
+  rules::install();
   // The signals are taken by sigwait below, never by the server's threads.
   sigset_t stop;
   sigemptyset(&stop);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "param_pla.h"
 
@@ -114,9 +115,8 @@ std::vector<RepairTask>& repairTasks() {
 }
 }  // namespace
 
-bool registerRepairTask(RepairTask t) {
-  repairTasks().push_back(t);
-  return true;
+void registerRepairTask(RepairTask t) {
+  if (std::find(repairTasks().begin(), repairTasks().end(), t) == repairTasks().end()) repairTasks().push_back(t);
 }
 
 bool runRepairTasks(db::Connection& c) {
@@ -132,16 +132,15 @@ std::vector<DatabaseGauge>& gauges() {
 }
 }  // namespace
 
-bool registerGauge(DatabaseGauge g) {
-  gauges().push_back(g);
-  return true;
+void registerGauge(DatabaseGauge g) {
+  const auto same = [&](const DatabaseGauge& o) { return std::string_view(o.name) == g.name; };
+  if (std::none_of(gauges().begin(), gauges().end(), same)) gauges().push_back(g);
 }
 
 const std::vector<DatabaseGauge>& databaseGauges() { return gauges(); }
 
-bool registerExtension(Extension e) {
-  extensions().push_back(e);
-  return true;
+void registerExtension(Extension e) {
+  if (std::find(extensions().begin(), extensions().end(), e) == extensions().end()) extensions().push_back(e);
 }
 
 void addAllMethods(Registry& r) {

@@ -68,10 +68,11 @@ class Registry {
 // float). Throws InvalidArguments naming the argument.
 void checkArguments(const Method& m, VariantArray& args);
 
-// Methods added by other server libraries (linked whole into the
-// executable): each registers a function that adds its methods.
+// Methods added by other server libraries, which the program installs
+// before it opens a server: each registers a function that adds its
+// methods (once, however often it is registered).
 using Extension = void (*)(Registry&);
-bool registerExtension(Extension e);
+void registerExtension(Extension e);
 // The objects of this library and every registered extension.
 void addAllMethods(Registry& r);
 
@@ -81,7 +82,7 @@ void addAllMethods(Registry& r);
 // transaction; a failure is the task's own to log. Answers true when nothing
 // is left to do.
 using RepairTask = bool (*)(db::Connection&);
-bool registerRepairTask(RepairTask t);
+void registerRepairTask(RepairTask t);
 bool runRepairTasks(db::Connection& c);
 
 // A figure an extension keeps in the database and the server's metrics
@@ -91,7 +92,7 @@ struct DatabaseGauge {
   const char* help;
   long long (*read)(db::Connection&);
 };
-bool registerGauge(DatabaseGauge g);
+void registerGauge(DatabaseGauge g);
 const std::vector<DatabaseGauge>& databaseGauges();
 
 }  // namespace pp::server

@@ -27,6 +27,7 @@
 #include "server/demo_data.h"
 #include "server/embedded.h"
 #include "server/records.h"
+#include "server/rules/rules.h"
 #include "server/schema.h"
 
 namespace {
@@ -480,4 +481,11 @@ BENCHMARK(BM_PreviewExpParam_AllGroupsToEveryBranch)->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  pp::server::rules::install();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

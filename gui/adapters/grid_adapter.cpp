@@ -134,7 +134,7 @@ GridAdapter::GridAdapter(FormView& view, DBGrid& grid, QWidget* area)
       editor_(new QLineEdit(table_->viewport())), ellipsis_(new QToolButton(table_->viewport())) {
   model_->setParent(table_);
   table_->setModel(model_);
-  table_->setItemDelegate(new GridCellPainter(*this));
+  table_->setItemDelegate(new GridCellPainter(*this, table_));
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -40,7 +40,8 @@ class GridTableModel : public QAbstractTableModel {
 
 class GridCellPainter : public QStyledItemDelegate {
  public:
-  explicit GridCellPainter(GridAdapter& adapter) : adapter_(adapter) {}
+  // A view does not own its delegate: the painter belongs to `owner`.
+  GridCellPainter(GridAdapter& adapter, QObject* owner) : QStyledItemDelegate(owner), adapter_(adapter) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:

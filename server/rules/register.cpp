@@ -18,13 +18,13 @@ void addRuleMethods(Registry& r) {
   addCompareBranches(r);
 }
 
-namespace {
-[[maybe_unused]] const bool registered = registerExtension(&addRuleMethods);
-// Copies of default branches that a crash left owed.
-[[maybe_unused]] const bool completes = registerRepairTask(&completePendingCopies);
-[[maybe_unused]] const bool counted = registerGauge(
-    {"plaparam_owed_copies_pending", "Cópias de filiais padrão devidas aos seus dependentes, à espera de serem feitas.",
-     [](db::Connection& c) { return std::stoll(c.query("SELECT COUNT(*) FROM FILIPADRPEND").rows.at(0).at(0).toString()); }});
-}  // namespace
+void install() {
+  registerExtension(&addRuleMethods);
+  // Copies of default branches that a crash or a database failure left owed.
+  registerRepairTask(&completePendingCopies);
+  registerGauge(
+      {"plaparam_owed_copies_pending", "Cópias de filiais padrão devidas aos seus dependentes, à espera de serem feitas.",
+       [](db::Connection& c) { return std::stoll(c.query("SELECT COUNT(*) FROM FILIPADRPEND").rows.at(0).at(0).toString()); }});
+}
 
 }  // namespace pp::server::rules

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "codec_fixture.h"
 
 namespace pp {
@@ -43,17 +45,34 @@ TEST(BinaryCodec, EveryTruncationIsRefused) {
       EXPECT_THROW(decodeDataSetImage(std::string_view(bytes).substr(0, n)), DecodeError) << n;
 }
 
-TEST(BinaryCodec, CorruptedBytesNeverCrash) {
+// Every byte changed to each of a few values: the decoder either refuses the
+// bytes with one of its own messages (the magic and the version with theirs)
+// or reads an image that comes back the same through the codec (a number
+// may have been written in more bytes than needed). Any other outcome, or a
+// bad read, fails (the latter under the sanitizers).
+TEST(BinaryCodec, CorruptedBytesAreRefusedOrReadExactly) {
   const std::string good = encodeDataSetImage(sampleImage());
+  const std::string invalid = "Pacote de dados binário inválido: .+ \\(posição [0-9]+\\)\\.";
+  const std::string notPacket = "Os dados não são um pacote de dados binário\\.";
+  const std::string version = "Versão [0-9]+ do pacote de dados binário não suportada\\.";
+  int refused = 0;
   for (std::size_t i = 0; i < good.size(); ++i)
     for (unsigned char v : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
       std::string bad = good;
       bad[i] = static_cast<char>(v);
+      if (bad == good) continue;
+      const std::string expected = i < 4 ? notPacket : i < 6 ? version : invalid;
       try {
-        decodeDataSetImage(bad);
-      } catch (const DecodeError&) {
+        const std::string read = encodeDataSetImage(decodeDataSetImage(bad));
+        EXPECT_EQ(encodeDataSetImage(decodeDataSetImage(read)), read) << "byte " << i << " = " << int{v};
+        EXPECT_GE(i, 6u) << "byte " << i << " = " << int{v} << " was accepted";
+      } catch (const DecodeError& e) {
+        ++refused;
+        EXPECT_TRUE(std::regex_match(e.what(), std::regex(expected)))
+            << "byte " << i << " = " << int{v} << ": " << e.what();
       }
     }
+  EXPECT_GT(refused, 0);
 }
 
 std::string zigzagBytes(std::int64_t n) {

@@ -42,4 +42,9 @@ std::string freshDatabase(const std::string& backend) {
   return std::string(pg) + " options='-csearch_path=" + schema + "'";
 }
 
+bool postgresRequired() {
+  const char* ci = std::getenv("CI");
+  return ci && std::string(ci) == "true";
+}
+
 }  // namespace pp::test

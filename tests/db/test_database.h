@@ -17,9 +17,23 @@ std::string freshDatabase(const std::string& backend);
 inline constexpr const char* kNoPostgres =
     "PLAPARAM_TEST_PG is not set: no PostgreSQL cluster to test against (the test command starts one)";
 
+// In CI (CI=true) a missing cluster fails the PostgreSQL tests instead of
+// letting them skip and count as passed.
+bool postgresRequired();
+
 }  // namespace pp::test
 
+// Ends a PostgreSQL test that has no cluster: a skip, or a failure in CI.
+#define PP_WITHOUT_POSTGRES()                  \
+  do {                                         \
+    if (::pp::test::postgresRequired()) {      \
+      GTEST_FAIL() << ::pp::test::kNoPostgres; \
+    } else {                                   \
+      GTEST_SKIP() << ::pp::test::kNoPostgres; \
+    }                                          \
+  } while (0)
+
 // Starts a backend-parameterised test: skips when the backend is missing.
-#define PP_OPEN_TEST_DATABASE(var, backend)                                    \
-  const std::string var = ::pp::test::freshDatabase(backend);                 \
-  if (var.empty()) GTEST_SKIP() << ::pp::test::kNoPostgres
+#define PP_OPEN_TEST_DATABASE(var, backend)                   \
+  const std::string var = ::pp::test::freshDatabase(backend); \
+  if (var.empty()) PP_WITHOUT_POSTGRES()

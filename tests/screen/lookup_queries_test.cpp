@@ -19,7 +19,7 @@ namespace {
 class LookupQueries : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    if (!fixture_.available()) GTEST_SKIP() << test::kNoPostgres;
+    if (!fixture_.available()) PP_WITHOUT_POSTGRES();
     conn_ = fixture_.open();
   }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -247,17 +248,35 @@ TEST_F(RequisicaoTxt, AStoredDirectoryThisMachineLacksIsCheckedOnlyWhenSaving) {
   EXPECT_EQ(f.cdsParamGeral->state(), DataSetState::Edit);
 }
 
-// Root reads every directory, so this runs for an ordinary user only.
+// Root reads every directory: run as root (as CI does), the check is made
+// as the unprivileged user, taken as the effective user only for it.
+class ComoUsuarioComum {
+ public:
+  ComoUsuarioComum() : trocou_(::geteuid() == 0 && ::seteuid(kNobody) == 0) {}
+  ~ComoUsuarioComum() {
+    if (trocou_ && ::seteuid(0) != 0) std::abort();  // the rest of the run would not be root
+  }
+  ComoUsuarioComum(const ComoUsuarioComum&) = delete;
+  ComoUsuarioComum& operator=(const ComoUsuarioComum&) = delete;
+  bool comum() const { return ::geteuid() != 0; }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  bool trocou_;
+};
+
 TEST_F(RequisicaoTxt, ADirectoryThatCannotBeReadIsRefusedWithItsMessage) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every directory";
   const fs::path fechada = pasta_ / "fechada";
   fs::create_directories(fechada);
+  fs::permissions(pasta_, fs::perms::others_exec, fs::perm_options::add);  // the way in stays open
   fs::permissions(fechada, fs::perms::none);
   struct Reabre {  // the folder is removed at the end of the test
     fs::path pasta;
     ~Reabre() { fs::permissions(pasta, fs::perms::owner_all); }
   } reabre{fechada};
   TfrmParamPla& f = abre();
+  const ComoUsuarioComum usuario;
+  ASSERT_TRUE(usuario.comum()) << "root could not take an unprivileged effective user";
   ASSERT_TRUE(Input::replaceText(*f.medDiretorio, fechada.string()));
   EXPECT_FALSE(Input::focus(*f.dbeArquivo));
   EXPECT_EQ(lastError(), "Diretório sem permissão de leitura.");

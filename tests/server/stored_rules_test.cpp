@@ -149,7 +149,7 @@ TEST_P(StoredRulesTest, RefusesValuesTheScreenNeverAllows) {
       {"an increase of -1e9", "setProdNAlt",
        [&](StoredRulesTest& t) {
          const PacketPtr increase = t.read("getProdNAlt", {"0004"}, 1);
-         return VariantArray{VariantArray{Variant(), change(increase, {{"VRPERCENTACRES", -1e9}})}};
+         return VariantArray{Variant(VariantArray{Variant(), change(increase, {{"VRPERCENTACRES", -1e9}})})};
        },
        "-1000000000 não é um valor válido para o campo 'Porcentagem de Acréscimo'. O intervalo permitido é de -1000000 a 1000000."},
       {"a negative leftover target", "SetMetaRISL",

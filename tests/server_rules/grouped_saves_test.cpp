@@ -92,7 +92,7 @@ TEST_P(GroupedSavesTest, TheOneRowReadForABranchWithoutItIsStoredWhenEdited) {
   ASSERT_EQ(increase->rows.size(), 1u);
   EXPECT_EQ(text(*increase, 0, "CDFILIAL"), "0003");
   EXPECT_TRUE(increase->rows[0][1].isNull());
-  VariantArray args{VariantArray{Variant(), modified(increase, {{"VRPERCENTACRES", 3.5}})}};
+  VariantArray args{Variant(VariantArray{Variant(), modified(increase, {{"VRPERCENTACRES", 3.5}})})};
   EXPECT_EQ(plaRef("setProdNAlt", args).asText(), "");
   EXPECT_EQ(text(*pla("getProdNAlt", {"0003"}).asArray()[1].asPacket(), 0, "VRPERCENTACRES"), "3.5");
 
@@ -104,7 +104,7 @@ TEST_P(GroupedSavesTest, PlannedConsumptionInputsAreStoredTogether) {
   const PacketPtr products = p[0].asPacket(), increase = p[1].asPacket();
   VariantArray both{modified(products, {{"IDPRODNAREQPREV", "S"}}, rowOf(*products, "CDARVPROD", "0101002")),
                     modified(increase, {{"VRPERCENTACRES", 7.25}})};
-  VariantArray args{both};
+  VariantArray args{Variant(both)};
   EXPECT_EQ(plaRef("setProdNAlt", args).asText(), "");
   EXPECT_EQ(scalar("SELECT IDPRODNAREQPREV FROM PRODNALT WHERE CDFILIAL = '0001' AND CDPRODUTO = '0000000012'"), "S");
   EXPECT_EQ(scalar("SELECT VRPERCENTACRES FROM PARAMFILIAL WHERE CDFILIAL = '0001'"), "7.25");
@@ -112,11 +112,11 @@ TEST_P(GroupedSavesTest, PlannedConsumptionInputsAreStoredTogether) {
   // A refused second delta keeps the first from being stored.
   VariantArray failing{modified(products, {{"IDPRODNAREQPREV", "N"}}, rowOf(*products, "CDARVPROD", "0101001")),
                        inserted(increase->fields, {{Variant("0099"), Variant(1.0)}})};
-  VariantArray args2{failing};
+  VariantArray args2{Variant(failing)};
   EXPECT_NE(plaRef("setProdNAlt", args2).asText(), "");
   EXPECT_EQ(scalar("SELECT IDPRODNAREQPREV FROM PRODNALT WHERE CDFILIAL = '0001' AND CDPRODUTO = '0000000011'"), "S");
 
-  VariantArray onlyIncrease{VariantArray{Variant(), modified(increase, {{"VRPERCENTACRES", 1.0}})}};
+  VariantArray onlyIncrease{Variant(VariantArray{Variant(), modified(increase, {{"VRPERCENTACRES", 1.0}})})};
   EXPECT_NE(plaRef("setProdNAlt", onlyIncrease).asText(), "") << "read before the first change: a conflict";
 }
 
@@ -134,7 +134,7 @@ TEST_P(GroupedSavesTest, EitherPlannedConsumptionDeltaMayBeNull) {
   };
   for (const auto& c : cases) {
     const Snapshot before = snapshot();
-    VariantArray args{VariantArray{c.products, c.increase}};
+    VariantArray args{Variant(VariantArray{c.products, c.increase})};
     EXPECT_EQ(plaRef("setProdNAlt", args).asText(), "");
     EXPECT_EQ(changedCells(before, snapshot()), c.changes);
   }

@@ -21,17 +21,24 @@ TEST_P(MaintainedSavesTest, ASaveOfATableTheDefaultBranchMaintainsIsRefused) {
     const char* table;
   } cases[] = {
       {"cost limits", "SetCustMaxMinCard",
-       [&](const std::string& b) { return VariantArray{modified(element("GetParamPlaneja", b, 3), {{"VRPEMAXDIFPLAPA", 33.0}})}; },
+       [&](const std::string& b) {
+         return VariantArray{modified(element("GetParamPlaneja", b, 3), {{"VRPEMAXDIFPLAPA", 33.0}})};
+       },
        "PARAMPLANEJA"},
       {"per-capita cost basis", "setParamFilial",
-       [&](const std::string& b) { return VariantArray{modified(element("GetParamPlaneja", b, 4), {{"IDCOMCUSPERC", "T"}})}; },
+       [&](const std::string& b) {
+         return VariantArray{modified(element("GetParamPlaneja", b, 4), {{"IDCOMCUSPERC", "T"}})};
+       },
        "PARAMFILIAL"},
       {"withdrawal by inventory", "SetUtilRetiMere",
-       [&](const std::string& b) { return VariantArray{modified(element("GetUtilRetiMere", b, 0), {{"IDUTRETBASEINVE", "S"}})}; },
+       [&](const std::string& b) {
+         return VariantArray{modified(element("GetUtilRetiMere", b, 0), {{"IDUTRETBASEINVE", "S"}})};
+       },
        "PARAMFILIAL"},
       {"increase percentage", "setProdNAlt",
        [&](const std::string& b) {
-         return VariantArray{VariantArray{Variant(), modified(element("getProdNAlt", b, 1), {{"VRPERCENTACRES", 9.0}})}};
+         return VariantArray{
+             Variant(VariantArray{Variant(), modified(element("getProdNAlt", b, 1), {{"VRPERCENTACRES", 9.0}})})};
        },
        "PARAMFILIAL"},
   };
