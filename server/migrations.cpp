@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "history/tables.h"
 #include "schema.h"
 
 namespace pp::server {
@@ -35,6 +36,7 @@ const std::vector<Migration>& migrations() {
       {2, "pending copies of default branches",
        [](db::Connection& c) { createTableIfMissing(c, "FILIPADRPEND"); }},
       {3, "products read by code from an index", [](db::Connection& c) { createTableIfMissing(c, "PRODUTO"); }},
+      {4, "change history: batches, changes and the triggers that record them", history::createHistoryTables},
   };
   return list;
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "core/errors.h"
+#include "history/session.h"
 
 namespace pp::server {
 
@@ -86,6 +87,8 @@ std::string RpcService::answer(const net::RpcRequest& r) {
   VariantArray args = r.params;
   try {
     checkArguments(*m, args);
+    const history::SessionScope session(
+        {r.session.operatorCode, r.session.module, r.session.tab, m->object + "." + m->name});
     auto lease = pool_->acquire();
     CallContext ctx{*lease};
     const Variant value = m->run(ctx, args);

@@ -82,6 +82,9 @@ nlohmann::json readableId(const N& j) {
 }
 
 template <class N>
+void readSession(const N& j, RpcSession& to);
+
+template <class N>
 RpcRequest parseFields(const N& j) {
   if (!j.isObject()) throw RpcFault{kInvalidRequest, "A requisição deve ser um objeto JSON-RPC."};
   const auto version = j.find("jsonrpc");
@@ -107,7 +110,26 @@ RpcRequest parseFields(const N& j) {
       throw RpcFault{kInvalidParams, e.what()};
     }
   }
+  readSession(j, r.session);
   return r;
+}
+
+// Each member a text of at most 100 bytes, or null.
+template <class N>
+void readSession(const N& j, RpcSession& to) {
+  const auto session = j.find("session");
+  if (!session || session->isNull()) return;
+  if (!session->isObject()) throw RpcFault{kInvalidRequest, "A sessão (\"session\") da requisição deve ser um objeto."};
+  const auto member = [&](const char* name, std::string& out) {
+    const auto m = session->find(name);
+    if (!m || m->isNull()) return;
+    if (!m->isString() || m->text().size() > 100)
+      throw RpcFault{kInvalidRequest, std::string("O campo \"") + name + "\" da sessão deve ser um texto curto."};
+    out = m->text();
+  };
+  member("operator", to.operatorCode);
+  member("module", to.module);
+  member("tab", to.tab);
 }
 
 // Every refusal of a request whose id could be read carries that id.

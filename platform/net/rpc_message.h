@@ -32,11 +32,20 @@ enum RpcErrorCode : int {
 // protocol's own).
 inline constexpr const char* kPingMethod = "rpc.ping";
 
+// What the calling session declares of itself (envelope member "session"):
+// the operator, the host module and the screen's tab, each optional.
+struct RpcSession {
+  std::string operatorCode;
+  std::string module;
+  std::string tab;
+};
+
 struct RpcRequest {
   nlohmann::json id;  // null for a notification
   bool notification = false;
   std::string method;
   VariantArray params;
+  RpcSession session;
   int faultCode = 0;  // non-zero: this request was refused (member of a batch)
   std::string faultMessage;
 };

@@ -10,6 +10,7 @@
 #include "record_copy.h"
 #include "server/packet_reader.h"
 #include "server/param_pla.h"
+#include "server/history/batch.h"
 #include "server/records.h"
 
 namespace pp::server::rules {
@@ -144,8 +145,10 @@ void completePendingCopies(db::Connection& c) {
     const std::string branch = r[0].toString(), table = r[1].toString();
     try {
       db::Connection::Transaction tx(c);
+      history::Batch batch(c, history::BatchOrigin(branch, 0, 0, "CopiaPendente"));
       if (!parameterTable(table).empty()) copyToDependents(c, branch, table);
       clearPendingCopy(c, branch, table);
+      batch.finish();
       tx.commit();
     } catch (const std::exception& e) {
       logFailure("cópia pendente da filial padrão " + branch + " (" + table + "): " + e.what());
@@ -188,8 +191,10 @@ void addDefaultBranchMethods(Registry& r) {
             if (table.empty()) return Variant("Tabela de parâmetros desconhecida: " + utf8Truncate(a[1].asText(), 40) + ".");
             try {
               db::Connection::Transaction tx(c.db);
+              history::Batch batch(c.db, branch);
               copyToDependents(c.db, branch, table);
               clearPendingCopy(c.db, branch, table);
+              batch.finish();
               tx.commit();
             } catch (const std::exception& e) {
               logFailure("AtualizaFilialPadrao " + branch + " " + table + ": " + e.what());

@@ -9,6 +9,7 @@
 #include "exp_param.h"
 #include "methods.h"
 #include "record_copy.h"
+#include "server/history/batch.h"
 #include "server/param_pla.h"
 
 namespace pp::server::rules {
@@ -145,10 +146,12 @@ void addExpParam(Registry& r) {
               if (copiesRecord && !hasRecord(c.db, source))
                 throw Error("A filial de origem " + source + " não tem parâmetros de planejamento cadastrados.");
               db::Connection::Transaction tx(c.db);
+              history::Batch batch(c.db, source);
               chooseDestinations(c.db, source, a[2].asText());
               keepMaintainedDestinations(c.db, groups, source, trimUpper(a[2].asText()) == "T");
               run(c.db, exportStatements(groups, source));
               const std::vector<std::string> updated = withDependents(c.db, groups);
+              batch.finish();
               tx.commit();
               a[2] = Variant(joinCodes(updated));
             } catch (const Error& e) {

@@ -9,6 +9,7 @@
 #include "default_branch.h"
 #include "methods.h"
 #include "server/delta_resolver.h"
+#include "server/history/batch.h"
 #include "server/param_pla.h"
 
 namespace pp::server::rules {
@@ -61,15 +62,18 @@ bool onlyBranchLocal(const DataPacket& delta, const std::string& branch) {
 // reason when nothing was stored. A branch whose record its default branch
 // maintains is refused here as the screen refuses it, unless the save
 // changes only the columns it keeps as its own.
-std::string store(db::Connection& c, const DataPacket& delta, const std::vector<std::string>& branches) {
+std::string store(db::Connection& c, const DataPacket& delta, const std::vector<std::string>& branches,
+                  std::int64_t& batchId) {
   try {
     db::Connection::Transaction tx(c);
+    history::Batch batch(c, history::branchOfDelta(delta));
     for (const std::string& b : touchedBranches(delta)) {
       const std::string refused = maintainedRefusal(c, b, {kParamPlaneja});
       if (!refused.empty() && !onlyBranchLocal(delta, b)) return refused;
     }
     applyDelta(c, delta, {kParamPlaneja, {}, paramPlanejaScope()});
     for (const std::string& b : branches) recordPendingCopy(c, b, kParamPlaneja);
+    if (batch.finish()) batchId = batch.id();
     tx.commit();
     return {};
   } catch (const Error& e) {
@@ -86,14 +90,17 @@ void addSetParamPlaneja(Registry& r) {
   addOnce(r, kParamPla, "SetParamPlaneja", {arg(ArgType::Packet)}, [](CallContext& c, V& a) {
     const DataPacket& delta = *a[0].asPacket();
     const std::vector<std::string> branches = storedBranches(delta);
-    const std::string saved = store(c.db, delta, branches);
+    std::int64_t saveBatch = 0;
+    const std::string saved = store(c.db, delta, branches, saveBatch);
     if (!saved.empty()) return Variant(V{saved, std::string()});
     try {
       db::Connection::Transaction tx(c.db);
+      history::Batch batch(c.db, history::BatchOrigin(branches.size() == 1 ? branches[0] : std::string(), saveBatch));
       for (const std::string& b : branches) {
         copyToDependents(c.db, b, kParamPlaneja);
         clearPendingCopy(c.db, b, kParamPlaneja);
       }
+      batch.finish();
       tx.commit();
     } catch (const std::exception& e) {
       logFailure("SetParamPlaneja: cópia para as filiais dependentes de " + joinCodes(branches) + ": " + e.what());

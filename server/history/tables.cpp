@@ -1,0 +1,182 @@
+#include "tables.h"
+
+#include <strings.h>
+
+namespace pp::server::history {
+namespace {
+
+// Written by the saves, the copies, the export and the renames; the codes
+// they refer to (branches, products, operators) are the suite's, not ours.
+const char* const kRecorded[] = {"PARAMPLANEJA", "PARAMFILIAL", "PARAMGERAL", "SERVICO",     "METARISL",
+                                 "GRTIPOPRMETA", "PESOMETARISL", "PRODNALT",  "UNIDMEDFILI", "NDPCAL",
+                                 "SINASAFRA",    "MENSAPROVCARD", "AUTGRUPOP", "AVALIACAOVET", "DIRETORIOS",
+                                 "PRATO",        "TIPOPRAT",      "TIPOCARD"};
+
+std::string prefixed(const std::string& alias, const std::string& column) {
+  return alias.empty() ? column : alias + "." + column;
+}
+
+bool isText(const ColumnDef& c) { return c.type == ColType::Text; }
+
+std::string asText(const ColumnDef& c, db::Dialect d, const std::string& alias) {
+  const std::string v = prefixed(alias, c.name);
+  // SQLite keeps each value as it was stored; PostgreSQL's one column type is text.
+  return d == db::Dialect::PostgreSQL && !isText(c) ? "CAST(" + v + " AS TEXT)" : v;
+}
+
+std::string quoted(const std::string& name) { return "'" + name + "'"; }
+
+const char* kChangeColumns = "IDLOTE, NMTABELA, DSCHAVE, CDFILIAL, IDTIPOALTER, NMCAMPO, VLANTIGO, VLNOVO";
+
+// SQLite: one row trigger per kind; the open batch is the one row of HISTATUAL.
+std::vector<std::string> sqliteTriggers(const TableDef& t) {
+  // One row per column: its name and its value(s), the first row naming them.
+  const auto cells = [&](const char* source, bool both) {
+    std::string s;
+    for (const ColumnDef& c : t.columns) {
+      const bool first = s.empty();
+      s += first ? "SELECT " : " UNION ALL SELECT ";
+      s += quoted(c.name) + (first ? " AS C, " : ", ");
+      if (both) s += "OLD." + c.name + (first ? " AS O, " : ", ") + "NEW." + c.name + (first ? " AS N" : "");
+      else s += std::string(source) + "." + c.name + (first ? " AS V" : "");
+    }
+    return s;
+  };
+  const std::string key = [&] {
+    std::string k;
+    for (const std::string& col : t.key) k += (k.empty() ? "" : " AND ") + ("OLD." + col + " IS NEW." + col);
+    return k;
+  }();
+  const auto whole = [&](const char* row, const char* kind, bool old) {
+    return std::string("INSERT INTO HISTALTER (") + kChangeColumns + ") SELECT A.IDLOTE, " + quoted(t.name) + ", " +
+           keyText(t, row) + ", " + branchOf(t, row) + ", '" + kind + "', R.C, " +
+           (old ? "R.V, NULL" : "NULL, R.V") + " FROM HISTATUAL A, (" + cells(row, false) + ") R WHERE R.V IS NOT NULL;";
+  };
+  const std::string open = " WHEN EXISTS (SELECT 1 FROM HISTATUAL)";
+  const std::string on = " ON " + t.name + " FOR EACH ROW";
+  return {
+      "CREATE TRIGGER HIST_" + t.name + "_I AFTER INSERT" + on + open + " BEGIN " + whole("NEW", "I", false) + " END",
+      "CREATE TRIGGER HIST_" + t.name + "_E AFTER DELETE" + on + open + " BEGIN " + whole("OLD", "E", true) + " END",
+      "CREATE TRIGGER HIST_" + t.name + "_A AFTER UPDATE" + on + open + " AND " + key + " BEGIN INSERT INTO HISTALTER (" +
+          kChangeColumns + ") SELECT A.IDLOTE, " + quoted(t.name) + ", " + keyText(t, "NEW") + ", " +
+          branchOf(t, "NEW") + ", 'A', R.C, R.O, R.N FROM HISTATUAL A, (" + cells("", true) +
+          ") R WHERE R.O IS NOT R.N; END",
+      // A change of key is the old row deleted and the new one inserted.
+      "CREATE TRIGGER HIST_" + t.name + "_K AFTER UPDATE" + on + open + " AND NOT (" + key + ") BEGIN " +
+          whole("OLD", "E", true) + " " + whole("NEW", "I", false) + " END",
+  };
+}
+
+// PostgreSQL: statement triggers over the transition tables, one INSERT ...
+// SELECT per statement; the open batch is the transaction's setting
+// plaparam.lote.
+std::vector<std::string> postgresTriggers(const TableDef& t) {
+  const auto values = [&](const std::string& a, const std::string& b) {
+    std::string s;
+    for (const ColumnDef& c : t.columns) {
+      s += (s.empty() ? "(" : ", (") + quoted(c.name) + ", " + asText(c, db::Dialect::PostgreSQL, a);
+      if (!b.empty()) s += ", " + asText(c, db::Dialect::PostgreSQL, b);
+      s += ")";
+    }
+    return s;
+  };
+  std::string sameKey;
+  for (const std::string& col : t.key) sameKey += (sameKey.empty() ? "" : " AND ") + ("o." + col + " = n." + col);
+  const auto whole = [&](const char* row, const char* table, const char* kind, bool old, const std::string& unless) {
+    return std::string("INSERT INTO HISTALTER (") + kChangeColumns + ") SELECT l, " + quoted(t.name) + ", " +
+           keyText(t, row) + ", " + branchOf(t, row) + ", '" + kind + "', v.c, " +
+           (old ? "v.x, NULL" : "NULL, v.x") + " FROM " + table + " " + row + " CROSS JOIN LATERAL (VALUES " +
+           values(row, {}) + ") AS v(c, x) WHERE v.x IS NOT NULL" + unless + ";\n";
+  };
+  const std::string fn = "HIST_" + t.name;
+  const std::string body =
+      "CREATE OR REPLACE FUNCTION " + fn + "() RETURNS trigger LANGUAGE plpgsql AS $hist$\n"
+      "DECLARE l BIGINT DEFAULT NULLIF(current_setting('plaparam.lote', true), '')::BIGINT;\n"
+      "BEGIN\n"
+      "IF l IS NULL THEN RETURN NULL; END IF;\n"
+      "IF TG_OP = 'INSERT' THEN\n" +
+      whole("n", "novos", "I", false, {}) + "ELSIF TG_OP = 'DELETE' THEN\n" + whole("o", "antigos", "E", true, {}) +
+      "ELSE\n"
+      "INSERT INTO HISTALTER (" + kChangeColumns + ") SELECT l, " + quoted(t.name) + ", " +
+      keyText(t, "n") + ", " + branchOf(t, "n") +
+      ", 'A', v.c, v.o, v.n FROM antigos o JOIN novos n ON " + sameKey + " CROSS JOIN LATERAL (VALUES " + values("o", "n") +
+      ") AS v(c, o, n) WHERE v.o IS DISTINCT FROM v.n;\n" +
+      whole("o", "antigos", "E", true, " AND NOT EXISTS (SELECT 1 FROM novos n WHERE " + sameKey + ")") +
+      whole("n", "novos", "I", false, " AND NOT EXISTS (SELECT 1 FROM antigos o WHERE " + sameKey + ")") +
+      "END IF;\nRETURN NULL;\nEND $hist$";
+  const std::string on = " ON " + t.name + " REFERENCING ";
+  const std::string run = " FOR EACH STATEMENT EXECUTE FUNCTION " + fn + "()";
+  return {body,
+          "CREATE TRIGGER HIST_" + t.name + "_I AFTER INSERT" + on + "NEW TABLE AS novos" + run,
+          "CREATE TRIGGER HIST_" + t.name + "_E AFTER DELETE" + on + "OLD TABLE AS antigos" + run,
+          "CREATE TRIGGER HIST_" + t.name + "_A AFTER UPDATE" + on + "OLD TABLE AS antigos NEW TABLE AS novos" + run};
+}
+
+}  // namespace
+
+const std::vector<const TableDef*>& recordedTables() {
+  static const std::vector<const TableDef*> tables = [] {
+    std::vector<const TableDef*> out;
+    for (const char* name : kRecorded) out.push_back(findTable(name));
+    return out;
+  }();
+  return tables;
+}
+
+const TableDef* recordedTable(const std::string& name) {
+  for (const TableDef* t : recordedTables())
+    if (strcasecmp(t->name.c_str(), name.c_str()) == 0) return t;
+  return nullptr;
+}
+
+std::string keyText(const TableDef& t, const std::string& alias) {
+  if (t.key.size() == 1 && isText(*t.column(t.key[0]))) return prefixed(alias, t.key[0]);
+  std::string k;
+  for (const std::string& col : t.key) {
+    const std::string v = "CAST(" + prefixed(alias, col) + " AS TEXT)";
+    k += k.empty() ? v : " || '|' || " + v;
+  }
+  return k;
+}
+
+std::string branchOf(const TableDef& t, const std::string& alias) {
+  return t.column("CDFILIAL") ? prefixed(alias, "CDFILIAL") : "NULL";
+}
+
+std::string storedAs(const ColumnDef& column, db::Dialect d, const std::string& valueSql) {
+  if (d == db::Dialect::SQLite) return valueSql;
+  switch (column.type) {
+    case ColType::Text: return valueSql;
+    case ColType::Float: return "CAST(" + valueSql + " AS DOUBLE PRECISION)";
+    case ColType::Integer: return "CAST(" + valueSql + " AS INTEGER)";
+    case ColType::Timestamp: return "CAST(" + valueSql + " AS TIMESTAMP)";
+  }
+  return valueSql;
+}
+
+void createHistoryTables(db::Connection& c) {
+  const bool pg = c.dialect() == db::Dialect::PostgreSQL;
+  const std::string id = pg ? "BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY" : "INTEGER PRIMARY KEY";
+  // SQLite keeps a value of any type in a column declared without one.
+  const std::string value = pg ? " TEXT" : "";
+  c.execute("CREATE TABLE HISTLOTE (IDLOTE " + id +
+            ", DTLOTE TIMESTAMP NOT NULL, CDOPERADOR VARCHAR(10), NMMODULO VARCHAR(40), NMMETODO VARCHAR(100) NOT NULL, "
+            "CDFILIAL VARCHAR(4), NMABA VARCHAR(60), IDLOTECAUSA BIGINT, IDLOTEDESFEITO BIGINT, IDLOTEDESFEZ BIGINT, "
+            "DSLOTE VARCHAR(200))");
+  c.execute("CREATE TABLE HISTALTER (IDALTER " + id +
+            ", IDLOTE BIGINT NOT NULL, NMTABELA VARCHAR(30) NOT NULL, DSCHAVE VARCHAR(200) NOT NULL, CDFILIAL VARCHAR(4), "
+            "IDTIPOALTER CHAR(1) NOT NULL, NMCAMPO VARCHAR(30) NOT NULL, VLANTIGO" + value + ", VLNOVO" + value + ")");
+  // The retention in days (null: keep everything).
+  c.execute("CREATE TABLE HISTCONFIG (CDCONFIG INTEGER NOT NULL PRIMARY KEY, QTDIASRETENCAO INTEGER)");
+  c.execute("INSERT INTO HISTCONFIG (CDCONFIG, QTDIASRETENCAO) VALUES (1, NULL)");
+  for (const char* index : {"IX_HISTLOTE_1 ON HISTLOTE (DTLOTE)", "IX_HISTLOTE_2 ON HISTLOTE (CDFILIAL, IDLOTE)",
+                            "IX_HISTLOTE_3 ON HISTLOTE (CDOPERADOR, IDLOTE)", "IX_HISTLOTE_4 ON HISTLOTE (IDLOTECAUSA)",
+                            "IX_HISTALTER_1 ON HISTALTER (IDLOTE)", "IX_HISTALTER_2 ON HISTALTER (CDFILIAL, IDLOTE)",
+                            "IX_HISTALTER_3 ON HISTALTER (NMTABELA, DSCHAVE, NMCAMPO, IDLOTE)"})
+    c.execute(std::string("CREATE INDEX ") + index);
+  if (!pg) c.execute("CREATE TABLE HISTATUAL (IDLOTE INTEGER NOT NULL)");
+  for (const TableDef* t : recordedTables())
+    for (const std::string& sql : pg ? postgresTriggers(*t) : sqliteTriggers(*t)) c.execute(sql);
+}
+
+}  // namespace pp::server::history
