@@ -175,10 +175,17 @@ thread_local simdjson::dom::parser keptParser;
 
 }  // namespace
 
-std::string encodeRequest(std::int64_t id, const std::string& method, const VariantArray& params) {
+std::string encodeRequest(std::int64_t id, const std::string& method, const VariantArray& params,
+                          const RpcSession& session) {
   nlohmann::json args = nlohmann::json::array();
   for (const Variant& v : params) args.push_back(variantToJson(v));
-  return nlohmann::json{{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", std::move(args)}}.dump();
+  nlohmann::json request{{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", std::move(args)}};
+  nlohmann::json declared = nlohmann::json::object();
+  for (const auto& [name, value] : {std::pair{"operator", &session.operatorCode}, std::pair{"module", &session.module},
+                                    std::pair{"tab", &session.tab}})
+    if (!value->empty()) declared[name] = *value;
+  if (!declared.empty()) request["session"] = std::move(declared);
+  return request.dump();
 }
 
 // The client's hot path: an answer may carry a packet of 100,000 rows, so it

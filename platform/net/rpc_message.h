@@ -58,7 +58,9 @@ struct RpcResponse {
   std::string message;
 };
 
-std::string encodeRequest(std::int64_t id, const std::string& method, const VariantArray& params);
+// The session goes as the envelope's "session" member when it names anything.
+std::string encodeRequest(std::int64_t id, const std::string& method, const VariantArray& params,
+                          const RpcSession& session = {});
 RpcResponse decodeResponse(std::string_view body, const JsonLimits& limits = {});
 
 // Server side. `parseRequests` answers the requests of a body (one, or a

@@ -174,6 +174,8 @@ void createHistoryTables(db::Connection& c) {
                             "IX_HISTALTER_1 ON HISTALTER (IDLOTE)", "IX_HISTALTER_2 ON HISTALTER (CDFILIAL, IDLOTE)",
                             "IX_HISTALTER_3 ON HISTALTER (NMTABELA, DSCHAVE, NMCAMPO, IDLOTE)"})
     c.execute(std::string("CREATE INDEX ") + index);
+  // The rows an undo leaves out (a later batch changed them), inside its transaction.
+  c.execute("CREATE TABLE HISTPULA (IDLOTE BIGINT NOT NULL, NMTABELA VARCHAR(30) NOT NULL, DSCHAVE VARCHAR(200) NOT NULL)");
   if (!pg) c.execute("CREATE TABLE HISTATUAL (IDLOTE INTEGER NOT NULL)");
   for (const TableDef* t : recordedTables())
     for (const std::string& sql : pg ? postgresTriggers(*t) : sqliteTriggers(*t)) c.execute(sql);
