@@ -177,8 +177,22 @@ void createHistoryTables(db::Connection& c) {
   // The rows an undo leaves out (a later batch changed them), inside its transaction.
   c.execute("CREATE TABLE HISTPULA (IDLOTE BIGINT NOT NULL, NMTABELA VARCHAR(30) NOT NULL, DSCHAVE VARCHAR(200) NOT NULL)");
   if (!pg) c.execute("CREATE TABLE HISTATUAL (IDLOTE INTEGER NOT NULL)");
+  createHistoryTriggers(c);
+}
+
+void createHistoryTriggers(db::Connection& c) {
+  const bool pg = c.dialect() == db::Dialect::PostgreSQL;
   for (const TableDef* t : recordedTables())
     for (const std::string& sql : pg ? postgresTriggers(*t) : sqliteTriggers(*t)) c.execute(sql);
+}
+
+void dropHistoryTriggers(db::Connection& c) {
+  const bool pg = c.dialect() == db::Dialect::PostgreSQL;
+  for (const TableDef* t : recordedTables())
+    for (const char* kind : {"_I", "_E", "_A", "_K"}) {
+      if (pg && std::string(kind) == "_K") continue;
+      c.execute("DROP TRIGGER IF EXISTS HIST_" + t->name + kind + (pg ? " ON " + t->name : std::string()));
+    }
 }
 
 }  // namespace pp::server::history
