@@ -113,7 +113,7 @@ PacketPtr batches(db::Connection& c, const BatchFilter& f, const Page& p) {
   const std::string page = "SELECT " + std::string(kBatchColumns) + " FROM HISTLOTE L" + where +
                            " ORDER BY L.IDLOTE DESC" + limit(p, params);
   return readPacket(c,
-                    "SELECT P.*, (SELECT COUNT(DISTINCT A.CDFILIAL) FROM HISTALTER A WHERE A.IDLOTE = P.IDLOTE) AS QTFILIAIS, "
+                    "SELECT P.*, (SELECT COUNT(DISTINCT NULLIF(A.CDFILIAL, '')) FROM HISTALTER A WHERE A.IDLOTE = P.IDLOTE) AS QTFILIAIS, "
                     "(SELECT COUNT(*) FROM HISTALTER A WHERE A.IDLOTE = P.IDLOTE) AS QTALTERACOES FROM (" + page +
                         ") P ORDER BY P.IDLOTE DESC",
                     params, batchFields());

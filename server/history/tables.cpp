@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 namespace pp::server::history {
 namespace {
 
@@ -31,14 +33,33 @@ const char* kChangeColumns = "IDLOTE, NMTABELA, DSCHAVE, CDFILIAL, IDTIPOALTER, 
 // SQLite: one row trigger per kind; the open batch is the one row of HISTATUAL.
 std::vector<std::string> sqliteTriggers(const TableDef& t) {
   // One row per column: its name and its value(s), the first row naming them.
-  const auto cells = [&](const char* source, bool both) {
+  const auto cells = [&](const char* source) {
     std::string s;
     for (const ColumnDef& c : t.columns) {
       const bool first = s.empty();
-      s += first ? "SELECT " : " UNION ALL SELECT ";
-      s += quoted(c.name) + (first ? " AS C, " : ", ");
-      if (both) s += "OLD." + c.name + (first ? " AS O, " : ", ") + "NEW." + c.name + (first ? " AS N" : "");
-      else s += std::string(source) + "." + c.name + (first ? " AS V" : "");
+      s += (first ? "SELECT " : " UNION ALL SELECT ") + quoted(c.name) + (first ? " AS C, " : ", ") + source + "." +
+           c.name + (first ? " AS V" : "");
+    }
+    return s;
+  };
+  // The changed columns, a group of columns at a time: a group whose values
+  // are all the same (most of them, in a copy of a whole record) is passed
+  // over by one comparison of row values.
+  const auto changedCells = [&] {
+    constexpr std::size_t kGroup = 16;
+    std::string s;
+    for (std::size_t from = 0; from < t.columns.size(); from += kGroup) {
+      std::string arms, olds, news;
+      for (std::size_t i = from; i < std::min(from + kGroup, t.columns.size()); ++i) {
+        const std::string& c = t.columns[i].name;
+        const bool first = arms.empty();
+        arms += (first ? "SELECT " : " UNION ALL SELECT ") + quoted(c) + (first ? " AS C, OLD." : ", OLD.") + c +
+                (first ? " AS O, NEW." : ", NEW.") + c + (first ? " AS N" : "") + " WHERE OLD." + c + " IS NOT NEW." + c;
+        olds += (olds.empty() ? "OLD." : ", OLD.") + c;
+        news += (news.empty() ? "NEW." : ", NEW.") + c;
+      }
+      s += (s.empty() ? "SELECT * FROM (" : " UNION ALL SELECT * FROM (") + arms + ") WHERE (" + olds + ") IS NOT (" +
+           news + ")";
     }
     return s;
   };
@@ -50,7 +71,7 @@ std::vector<std::string> sqliteTriggers(const TableDef& t) {
   const auto whole = [&](const char* row, const char* kind, bool old) {
     return std::string("INSERT INTO HISTALTER (") + kChangeColumns + ") SELECT A.IDLOTE, " + quoted(t.name) + ", " +
            keyText(t, row) + ", " + branchOf(t, row) + ", '" + kind + "', R.C, " +
-           (old ? "R.V, NULL" : "NULL, R.V") + " FROM HISTATUAL A, (" + cells(row, false) + ") R WHERE R.V IS NOT NULL;";
+           (old ? "R.V, NULL" : "NULL, R.V") + " FROM HISTATUAL A, (" + cells(row) + ") R WHERE R.V IS NOT NULL;";
   };
   const std::string open = " WHEN EXISTS (SELECT 1 FROM HISTATUAL)";
   const std::string on = " ON " + t.name + " FOR EACH ROW";
@@ -59,8 +80,7 @@ std::vector<std::string> sqliteTriggers(const TableDef& t) {
       "CREATE TRIGGER HIST_" + t.name + "_E AFTER DELETE" + on + open + " BEGIN " + whole("OLD", "E", true) + " END",
       "CREATE TRIGGER HIST_" + t.name + "_A AFTER UPDATE" + on + open + " AND " + key + " BEGIN INSERT INTO HISTALTER (" +
           kChangeColumns + ") SELECT A.IDLOTE, " + quoted(t.name) + ", " + keyText(t, "NEW") + ", " +
-          branchOf(t, "NEW") + ", 'A', R.C, R.O, R.N FROM HISTATUAL A, (" + cells("", true) +
-          ") R WHERE R.O IS NOT R.N; END",
+          branchOf(t, "NEW") + ", 'A', R.C, R.O, R.N FROM HISTATUAL A, (" + changedCells() + ") R; END",
       // A change of key is the old row deleted and the new one inserted.
       "CREATE TRIGGER HIST_" + t.name + "_K AFTER UPDATE" + on + open + " AND NOT (" + key + ") BEGIN " +
           whole("OLD", "E", true) + " " + whole("NEW", "I", false) + " END",
@@ -90,7 +110,10 @@ std::vector<std::string> postgresTriggers(const TableDef& t) {
   };
   const std::string fn = "HIST_" + t.name;
   const std::string body =
-      "CREATE OR REPLACE FUNCTION " + fn + "() RETURNS trigger LANGUAGE plpgsql AS $hist$\n"
+      // The transition tables have no statistics: a nested loop over
+      // two of them would compare every old row with every new one.
+      "CREATE OR REPLACE FUNCTION " + fn + "() RETURNS trigger LANGUAGE plpgsql SET enable_nestloop = off SET jit = off "
+      "AS $hist$\n"
       "DECLARE l BIGINT DEFAULT NULLIF(current_setting('plaparam.lote', true), '')::BIGINT;\n"
       "BEGIN\n"
       "IF l IS NULL THEN RETURN NULL; END IF;\n"
@@ -140,7 +163,7 @@ std::string keyText(const TableDef& t, const std::string& alias) {
 }
 
 std::string branchOf(const TableDef& t, const std::string& alias) {
-  return t.column("CDFILIAL") ? prefixed(alias, "CDFILIAL") : "NULL";
+  return t.column("CDFILIAL") ? prefixed(alias, "CDFILIAL") : "''";
 }
 
 std::string storedAs(const ColumnDef& column, db::Dialect d, const std::string& valueSql) {
@@ -164,15 +187,14 @@ void createHistoryTables(db::Connection& c) {
             "CDFILIAL VARCHAR(4), NMABA VARCHAR(60), IDLOTECAUSA BIGINT, IDLOTEDESFEITO BIGINT, IDLOTEDESFEZ BIGINT, "
             "DSLOTE VARCHAR(200))");
   c.execute("CREATE TABLE HISTALTER (IDALTER " + id +
-            ", IDLOTE BIGINT NOT NULL, NMTABELA VARCHAR(30) NOT NULL, DSCHAVE VARCHAR(200) NOT NULL, CDFILIAL VARCHAR(4), "
+            ", IDLOTE BIGINT NOT NULL, NMTABELA VARCHAR(30) NOT NULL, DSCHAVE VARCHAR(200) NOT NULL, CDFILIAL VARCHAR(4) NOT NULL, "
             "IDTIPOALTER CHAR(1) NOT NULL, NMCAMPO VARCHAR(30) NOT NULL, VLANTIGO" + value + ", VLNOVO" + value + ")");
   // The retention in days (null: keep everything).
   c.execute("CREATE TABLE HISTCONFIG (CDCONFIG INTEGER NOT NULL PRIMARY KEY, QTDIASRETENCAO INTEGER)");
   c.execute("INSERT INTO HISTCONFIG (CDCONFIG, QTDIASRETENCAO) VALUES (1, NULL)");
   for (const char* index : {"IX_HISTLOTE_1 ON HISTLOTE (DTLOTE)", "IX_HISTLOTE_2 ON HISTLOTE (CDFILIAL, IDLOTE)",
                             "IX_HISTLOTE_3 ON HISTLOTE (CDOPERADOR, IDLOTE)", "IX_HISTLOTE_4 ON HISTLOTE (IDLOTECAUSA)",
-                            "IX_HISTALTER_1 ON HISTALTER (IDLOTE)", "IX_HISTALTER_2 ON HISTALTER (CDFILIAL, IDLOTE)",
-                            "IX_HISTALTER_3 ON HISTALTER (NMTABELA, DSCHAVE, NMCAMPO, IDLOTE)"})
+                            "IX_HISTALTER_1 ON HISTALTER (IDLOTE)", "IX_HISTALTER_2 ON HISTALTER (CDFILIAL, IDLOTE)"})
     c.execute(std::string("CREATE INDEX ") + index);
   // The rows an undo leaves out (a later batch changed them), inside its transaction.
   c.execute("CREATE TABLE HISTPULA (IDLOTE BIGINT NOT NULL, NMTABELA VARCHAR(30) NOT NULL, DSCHAVE VARCHAR(200) NOT NULL)");

@@ -23,7 +23,8 @@ const TableDef* recordedTable(const std::string& name);  // null when not record
 // The SQL text a row's key is recorded under, from the columns of `alias`
 // ("NEW", "o", or empty for the table itself).
 std::string keyText(const TableDef& t, const std::string& alias = {});
-// The row's branch (CDFILIAL), or NULL for a table of no branch.
+// The row's branch (CDFILIAL), or '' for a table of no branch (so that the
+// changes of one row are found by branch first, on both databases).
 std::string branchOf(const TableDef& t, const std::string& alias = {});
 // A recorded value read back as `column`'s type.
 std::string storedAs(const ColumnDef& column, db::Dialect d, const std::string& valueSql);
