@@ -91,12 +91,29 @@ std::vector<std::string> sqliteTriggers(const TableDef& t) {
 // SELECT per statement; the open batch is the transaction's setting
 // plaparam.lote.
 std::vector<std::string> postgresTriggers(const TableDef& t) {
-  const auto values = [&](const std::string& a, const std::string& b) {
+  const auto values = [&](const std::string& a) {
     std::string s;
-    for (const ColumnDef& c : t.columns) {
-      s += (s.empty() ? "(" : ", (") + quoted(c.name) + ", " + asText(c, db::Dialect::PostgreSQL, a);
-      if (!b.empty()) s += ", " + asText(c, db::Dialect::PostgreSQL, b);
-      s += ")";
+    for (const ColumnDef& c : t.columns)
+      s += (s.empty() ? "(" : ", (") + quoted(c.name) + ", " + asText(c, db::Dialect::PostgreSQL, a) + ")";
+    return s;
+  };
+  // A group of columns whose values are all the same is passed over by one
+  // comparison of row values (a filter the plan checks before the group's
+  // values are listed and cast).
+  const auto changedGroups = [&] {
+    constexpr std::size_t kGroup = 16;
+    std::string s;
+    for (std::size_t from = 0; from < t.columns.size(); from += kGroup) {
+      std::string list, olds, news;
+      for (std::size_t i = from; i < std::min(from + kGroup, t.columns.size()); ++i) {
+        const ColumnDef& c = t.columns[i];
+        list += (list.empty() ? "(" : ", (") + quoted(c.name) + ", " + asText(c, db::Dialect::PostgreSQL, "o") + ", " +
+                asText(c, db::Dialect::PostgreSQL, "n") + ")";
+        olds += (olds.empty() ? "o." : ", o.") + c.name;
+        news += (news.empty() ? "n." : ", n.") + c.name;
+      }
+      s += (s.empty() ? "" : " UNION ALL ") + std::string("SELECT * FROM (VALUES ") + list +
+           ") AS g(c, o, n) WHERE ROW(" + olds + ") IS DISTINCT FROM ROW(" + news + ")";
     }
     return s;
   };
@@ -106,7 +123,7 @@ std::vector<std::string> postgresTriggers(const TableDef& t) {
     return std::string("INSERT INTO HISTALTER (") + kChangeColumns + ") SELECT l, " + quoted(t.name) + ", " +
            keyText(t, row) + ", " + branchOf(t, row) + ", '" + kind + "', v.c, " +
            (old ? "v.x, NULL" : "NULL, v.x") + " FROM " + table + " " + row + " CROSS JOIN LATERAL (VALUES " +
-           values(row, {}) + ") AS v(c, x) WHERE v.x IS NOT NULL" + unless + ";\n";
+           values(row) + ") AS v(c, x) WHERE v.x IS NOT NULL" + unless + ";\n";
   };
   const std::string fn = "HIST_" + t.name;
   const std::string body =
@@ -122,7 +139,7 @@ std::vector<std::string> postgresTriggers(const TableDef& t) {
       "ELSE\n"
       "INSERT INTO HISTALTER (" + kChangeColumns + ") SELECT l, " + quoted(t.name) + ", " +
       keyText(t, "n") + ", " + branchOf(t, "n") +
-      ", 'A', v.c, v.o, v.n FROM antigos o JOIN novos n ON " + sameKey + " CROSS JOIN LATERAL (VALUES " + values("o", "n") +
+      ", 'A', v.c, v.o, v.n FROM antigos o JOIN novos n ON " + sameKey + " CROSS JOIN LATERAL (" + changedGroups() +
       ") AS v(c, o, n) WHERE v.o IS DISTINCT FROM v.n;\n" +
       whole("o", "antigos", "E", true, " AND NOT EXISTS (SELECT 1 FROM novos n WHERE " + sameKey + ")") +
       whole("n", "novos", "I", false, " AND NOT EXISTS (SELECT 1 FROM antigos o WHERE " + sameKey + ")") +
