@@ -2,7 +2,6 @@
 
 #include <strings.h>
 
-#include <algorithm>
 
 namespace pp::server::history {
 namespace {
@@ -28,6 +27,28 @@ std::string asText(const ColumnDef& c, db::Dialect d, const std::string& alias) 
 
 std::string quoted(const std::string& name) { return "'" + name + "'"; }
 
+// A changed row's columns in groups: a group whose values are all the same
+// (most of them, in a copy of a whole record) is passed over by one
+// comparison of row values, before its columns are listed one by one.
+constexpr std::size_t kGroup = 16;
+
+using Group = std::vector<const ColumnDef*>;
+std::vector<Group> columnGroups(const TableDef& t) {
+  std::vector<Group> out;
+  for (std::size_t i = 0; i < t.columns.size(); ++i) {
+    if (i % kGroup == 0) out.emplace_back();
+    out.back().push_back(&t.columns[i]);
+  }
+  return out;
+}
+
+// "A.X, A.Y" of the group's columns.
+std::string rowOf(const Group& g, const std::string& alias) {
+  std::string s;
+  for (const ColumnDef* c : g) s += (s.empty() ? "" : ", ") + alias + "." + c->name;
+  return s;
+}
+
 const char* kChangeColumns = "IDLOTE, NMTABELA, DSCHAVE, CDFILIAL, IDTIPOALTER, NMCAMPO, VLANTIGO, VLNOVO";
 
 // SQLite: one row trigger per kind; the open batch is the one row of HISTATUAL.
@@ -42,24 +63,18 @@ std::vector<std::string> sqliteTriggers(const TableDef& t) {
     }
     return s;
   };
-  // The changed columns, a group of columns at a time: a group whose values
-  // are all the same (most of them, in a copy of a whole record) is passed
-  // over by one comparison of row values.
   const auto changedCells = [&] {
-    constexpr std::size_t kGroup = 16;
     std::string s;
-    for (std::size_t from = 0; from < t.columns.size(); from += kGroup) {
-      std::string arms, olds, news;
-      for (std::size_t i = from; i < std::min(from + kGroup, t.columns.size()); ++i) {
-        const std::string& c = t.columns[i].name;
+    for (const Group& g : columnGroups(t)) {
+      std::string arms;
+      for (const ColumnDef* c : g) {
         const bool first = arms.empty();
-        arms += (first ? "SELECT " : " UNION ALL SELECT ") + quoted(c) + (first ? " AS C, OLD." : ", OLD.") + c +
-                (first ? " AS O, NEW." : ", NEW.") + c + (first ? " AS N" : "") + " WHERE OLD." + c + " IS NOT NEW." + c;
-        olds += (olds.empty() ? "OLD." : ", OLD.") + c;
-        news += (news.empty() ? "NEW." : ", NEW.") + c;
+        arms += (first ? "SELECT " : " UNION ALL SELECT ") + quoted(c->name) + (first ? " AS C, OLD." : ", OLD.") +
+                c->name + (first ? " AS O, NEW." : ", NEW.") + c->name + (first ? " AS N" : "") + " WHERE OLD." +
+                c->name + " IS NOT NEW." + c->name;
       }
-      s += (s.empty() ? "SELECT * FROM (" : " UNION ALL SELECT * FROM (") + arms + ") WHERE (" + olds + ") IS NOT (" +
-           news + ")";
+      s += (s.empty() ? "SELECT * FROM (" : " UNION ALL SELECT * FROM (") + arms + ") WHERE (" + rowOf(g, "OLD") +
+           ") IS NOT (" + rowOf(g, "NEW") + ")";
     }
     return s;
   };
@@ -97,23 +112,16 @@ std::vector<std::string> postgresTriggers(const TableDef& t) {
       s += (s.empty() ? "(" : ", (") + quoted(c.name) + ", " + asText(c, db::Dialect::PostgreSQL, a) + ")";
     return s;
   };
-  // A group of columns whose values are all the same is passed over by one
-  // comparison of row values (a filter the plan checks before the group's
-  // values are listed and cast).
+  // The group's filter is checked by the plan before its values are listed and cast.
   const auto changedGroups = [&] {
-    constexpr std::size_t kGroup = 16;
     std::string s;
-    for (std::size_t from = 0; from < t.columns.size(); from += kGroup) {
-      std::string list, olds, news;
-      for (std::size_t i = from; i < std::min(from + kGroup, t.columns.size()); ++i) {
-        const ColumnDef& c = t.columns[i];
-        list += (list.empty() ? "(" : ", (") + quoted(c.name) + ", " + asText(c, db::Dialect::PostgreSQL, "o") + ", " +
-                asText(c, db::Dialect::PostgreSQL, "n") + ")";
-        olds += (olds.empty() ? "o." : ", o.") + c.name;
-        news += (news.empty() ? "n." : ", n.") + c.name;
-      }
+    for (const Group& g : columnGroups(t)) {
+      std::string list;
+      for (const ColumnDef* c : g)
+        list += (list.empty() ? "(" : ", (") + quoted(c->name) + ", " + asText(*c, db::Dialect::PostgreSQL, "o") + ", " +
+                asText(*c, db::Dialect::PostgreSQL, "n") + ")";
       s += (s.empty() ? "" : " UNION ALL ") + std::string("SELECT * FROM (VALUES ") + list +
-           ") AS g(c, o, n) WHERE ROW(" + olds + ") IS DISTINCT FROM ROW(" + news + ")";
+           ") AS g(c, o, n) WHERE ROW(" + rowOf(g, "o") + ") IS DISTINCT FROM ROW(" + rowOf(g, "n") + ")";
     }
     return s;
   };
