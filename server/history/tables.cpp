@@ -136,9 +136,11 @@ std::vector<std::string> postgresTriggers(const TableDef& t) {
   const std::string fn = "HIST_" + t.name;
   const std::string body =
       // The transition tables have no statistics: a nested loop over
-      // two of them would compare every old row with every new one.
+      // two of them would compare every old row with every new one. The
+      // statements are planned once per connection, whatever plan mode the
+      // writing transaction asked for itself.
       "CREATE OR REPLACE FUNCTION " + fn + "() RETURNS trigger LANGUAGE plpgsql SET enable_nestloop = off SET jit = off "
-      "AS $hist$\n"
+      "SET plan_cache_mode = force_generic_plan AS $hist$\n"
       "DECLARE l BIGINT DEFAULT NULLIF(current_setting('plaparam.lote', true), '')::BIGINT;\n"
       "BEGIN\n"
       "IF l IS NULL THEN RETURN NULL; END IF;\n"
