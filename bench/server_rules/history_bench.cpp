@@ -75,17 +75,16 @@ EmbeddedServer& demoServer() {
 
 // The same write timed with the history's triggers and without them,
 // alternately; `prepare` runs untimed before each.
-void withAndWithout(benchmark::State& state, EmbeddedServer& server, const std::function<void()>& prepare,
+void withAndWithout(benchmark::State& state, db::Connection& c, const std::function<void()>& prepare,
                     const std::function<void()>& write) {
-  auto c = server.pool().acquire();
   double with = 0, without = 0;
   for (auto _ : state) {
     prepare();
     with += seconds(write);
-    history::dropHistoryTriggers(*c);
+    history::dropHistoryTriggers(c);
     prepare();
     without += seconds(write);
-    history::createHistoryTriggers(*c);
+    history::createHistoryTriggers(c);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["with_ms"] = with / n * 1e3;
@@ -110,7 +109,7 @@ void BM_History_Copy5000Dependents(benchmark::State& state) {
   int n = 0;
   PacketPtr delta;
   withAndWithout(
-      state, dependentsServer(), [&] { delta = recordChange(++n); },
+      state, *dependentsServer().pool().acquire(), [&] { delta = recordChange(++n); },
       [&] {
         const Variant r = call(dependentsServer(), "PLA01900.rdmParamPla.SetParamPlaneja", {delta});
         const std::string failure = r.asArray().at(0).asText() + r.asArray().at(1).asText();
@@ -123,8 +122,9 @@ void BM_History_ExpParamAllGroupsToEveryBranch(benchmark::State& state) {
   for (Variant& v : flags->rows.at(0)) v = Variant("S");
   auto c = demoServer().pool().acquire();
   int round = 0;
+  // One connection for the untimed work: the calls take the others.
   withAndWithout(
-      state, demoServer(), [&] { bench::changeSource(*c, ++round); },
+      state, *c, [&] { bench::changeSource(*c, ++round); },
       [&] {
         const Variant r = call(demoServer(), "PLA01900.rdmParamPla.ExpParam", {flags, "0001", "T", "POR"});
         if (!r.asText().empty()) state.SkipWithError(r.asText().c_str());
