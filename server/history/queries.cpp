@@ -29,7 +29,7 @@ std::vector<FieldDef> changeFields() {
 
 const char* kBatchColumns =
     "L.IDLOTE, L.DTLOTE, L.CDOPERADOR, L.NMMODULO, L.NMMETODO, L.CDFILIAL, L.NMABA, L.IDLOTECAUSA, L.IDLOTEDESFEITO, "
-    "L.IDLOTEDESFEZ, L.DSLOTE";
+    "L.IDLOTEDESFEZ, L.DSLOTE, L.QTFILIAIS, L.QTALTERACOES";
 
 void checkPage(const Page& p) {
   if (p.size < 1 || p.size > kMaxPageSize)
@@ -109,13 +109,9 @@ PacketPtr batches(db::Connection& c, const BatchFilter& f, const Page& p) {
     add("L.DTLOTE <= :ATE");
     params.emplace_back("ATE", *f.to);
   }
-  // The page is chosen first; only its batches are counted.
-  const std::string page = "SELECT " + std::string(kBatchColumns) + " FROM HISTLOTE L" + where +
-                           " ORDER BY L.IDLOTE DESC" + limit(p, params);
   return readPacket(c,
-                    "SELECT P.*, (SELECT COUNT(DISTINCT NULLIF(A.CDFILIAL, '')) FROM HISTALTER A WHERE A.IDLOTE = P.IDLOTE) AS QTFILIAIS, "
-                    "(SELECT COUNT(*) FROM HISTALTER A WHERE A.IDLOTE = P.IDLOTE) AS QTALTERACOES FROM (" + page +
-                        ") P ORDER BY P.IDLOTE DESC",
+                    "SELECT " + std::string(kBatchColumns) + " FROM HISTLOTE L" + where + " ORDER BY L.IDLOTE DESC" +
+                        limit(p, params),
                     params, batchFields());
 }
 
