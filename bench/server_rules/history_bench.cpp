@@ -82,10 +82,10 @@ void withAndWithout(benchmark::State& state, db::Connection& c, const std::funct
   for (auto _ : state) {
     prepare();
     with += seconds(write);
-    history::dropHistoryTriggers(c);
+    history::switchHistoryTriggers(c, false);
     prepare();
     without += seconds(write);
-    history::createHistoryTriggers(c);
+    history::switchHistoryTriggers(c, true);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["with_ms"] = with / n * 1e3;

@@ -235,12 +235,20 @@ void createHistoryTriggers(db::Connection& c) {
     for (const std::string& sql : pg ? postgresTriggers(*t) : sqliteTriggers(*t)) c.execute(sql);
 }
 
-void dropHistoryTriggers(db::Connection& c) {
+void switchHistoryTriggers(db::Connection& c, bool on) {
   const bool pg = c.dialect() == db::Dialect::PostgreSQL;
+  if (!pg && on) {
+    createHistoryTriggers(c);
+    return;
+  }
   for (const TableDef* t : recordedTables())
     for (const char* kind : {"_I", "_E", "_A", "_K"}) {
-      if (pg && std::string(kind) == "_K") continue;
-      c.execute("DROP TRIGGER IF EXISTS HIST_" + t->name + kind + (pg ? " ON " + t->name : std::string()));
+      const std::string name = "HIST_" + t->name + kind;
+      // PostgreSQL keeps the functions and the plans their connections made.
+      if (pg && std::string(kind) != "_K")
+        c.execute("ALTER TABLE " + t->name + (on ? " ENABLE" : " DISABLE") + " TRIGGER " + name);
+      else if (!pg)
+        c.execute("DROP TRIGGER IF EXISTS " + name);
     }
 }
 

@@ -32,9 +32,9 @@ std::string storedAs(const ColumnDef& column, db::Dialect d, const std::string& 
 // Creates the tables, indexes and triggers (a migration).
 void createHistoryTables(db::Connection& c);
 
-// The recording triggers alone, created and dropped again: the history's
-// benchmark measures the same writes with and without them.
 void createHistoryTriggers(db::Connection& c);
-void dropHistoryTriggers(db::Connection& c);
+// The recording triggers off and on again: the history's benchmark measures
+// the same writes with and without them.
+void switchHistoryTriggers(db::Connection& c, bool on);
 
 }  // namespace pp::server::history
