@@ -75,17 +75,24 @@ EmbeddedServer& demoServer() {
 }
 
 // The same write timed with the history's triggers and without them,
-// alternately; `prepare` runs untimed before each.
+// alternately; `prepare` runs untimed before each. After the triggers are
+// switched, one write runs untimed: a running server prepares its
+// statements with the triggers once, not at every write.
 void withAndWithout(benchmark::State& state, db::Connection& c, const std::function<void()>& prepare,
                     const std::function<void()>& write) {
+  const auto warm = [&](bool on) {
+    history::switchHistoryTriggers(c, on);
+    prepare();
+    write();
+  };
   double with = 0, without = 0;
   for (auto _ : state) {
     prepare();
     with += seconds(write);
-    history::switchHistoryTriggers(c, false);
+    warm(false);
     prepare();
     without += seconds(write);
-    history::switchHistoryTriggers(c, true);
+    warm(true);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["with_ms"] = with / n * 1e3;
