@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/errors.h"
+#include "history/batch.h"
 #include "records_rules.h"
 #include "schema.h"
 
@@ -334,6 +335,13 @@ void checkScope(const DataPacket& delta, const TableDef& t, const SaveTarget& ta
   }
 }
 
+// The branch every row of the save takes (SetUnidMedFili's first argument).
+std::string fixedBranch(const SaveTarget& target) {
+  for (const auto& [name, v] : target.fixed)
+    if (same(name, "CDFILIAL")) return v.toString();
+  return {};
+}
+
 }  // namespace
 
 Variant storedValue(const std::string& table, const std::string& column, const Variant& v) {
@@ -384,9 +392,11 @@ void applyDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& ta
 std::string saveDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& target, const SaveGuard& guard) {
   try {
     db::Connection::Transaction tx(c);
+    history::Batch batch(c, fixedBranch(target).empty() ? history::branchOfDelta(delta) : fixedBranch(target));
     applyDelta(c, delta, target);
     if (guard)
       if (std::string refused = guard(c); !refused.empty()) return refused;
+    batch.finish();
     tx.commit();
     return {};
   } catch (const Error& e) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "history/tables.h"
 #include "schema.h"
 
 namespace pp::server {
@@ -51,6 +52,7 @@ const std::vector<Migration>& migrations() {
       {4, "pending copies numbered by the save that owes them",
        [](db::Connection& c) { addColumnIfMissing(c, "FILIPADRPEND", "NRSEQPEND"); }},
       {5, "export profiles of operator groups", [](db::Connection& c) { createTableIfMissing(c, "EXPPERFIL"); }},
+      {6, "change history: batches, changes and the triggers that record them", history::createHistoryTables},
   };
   return list;
 }

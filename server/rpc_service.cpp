@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/errors.h"
+#include "history/session.h"
 #include "server_log.h"
 
 namespace pp::server {
@@ -182,6 +183,8 @@ std::string RpcService::answer(const net::RpcRequest& r, std::size_t room) {
   VariantArray args = r.params;
   try {
     checkArguments(*m, args);
+    const history::SessionScope session(
+        {r.session.operatorCode, r.session.module, r.session.tab, m->object + "." + m->name});
     auto lease = pool_->acquire();
     CallContext ctx{*lease};
     const Variant value = m->run(ctx, args);

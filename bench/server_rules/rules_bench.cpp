@@ -23,6 +23,7 @@
 #include <chrono>
 #include <functional>
 
+#include "bench_support.h"
 #include "net/rpc_message.h"
 #include "server/demo_data.h"
 #include "server/embedded.h"
@@ -35,48 +36,22 @@ namespace {
 using namespace pp;
 using namespace pp::server;
 
-std::string setting(const char* name, const char* fallback) {
-  const char* t = std::getenv(name);
-  return t && *t ? t : fallback;
-}
-
-bool seeded(db::Connection& c) { return !c.query("SELECT CDFILIAL FROM FILIAL WHERE CDFILIAL = '0001'").empty(); }
-
 EmbeddedServer& dependentsServer() {
-  static std::unique_ptr<EmbeddedServer> s = [] {
-    auto srv = std::make_unique<EmbeddedServer>(setting("PLAPARAM_RULES_BENCH_DB", "/tmp/plaparam-rules-bench.db"),
-                                                "rules-bench-dependents");
-    auto c = srv->pool().acquire();
-    if (!seeded(*c)) {
-      seedDemo(*c, DemoScale{5002, 50, 50000, 20000});
-      db::Connection::Transaction tx(*c);
-      c->execute("UPDATE FILIAL SET CDFILIPADR = '0001' WHERE CDFILIAL <> '0001'");
-      c->execute("DELETE FROM FILIPARAMPADR");
-      c->execute("INSERT INTO FILIPARAMPADR (CDFILIAL, NMTABPARAMFILI) SELECT CDFILIAL, 'PARAMPLANEJA' FROM FILIAL "
-                 "WHERE CDFILIAL <> '0001'");
-      tx.commit();
-    }
-    return srv;
-  }();
+  static std::unique_ptr<EmbeddedServer> s =
+      bench::dependentsCompany(bench::setting("PLAPARAM_RULES_BENCH_DB", "/tmp/plaparam-rules-bench.db"), "rules-bench-dependents");
   return *s;
 }
 
 EmbeddedServer& demoServer() {
-  static std::unique_ptr<EmbeddedServer> s = [] {
-    auto srv = std::make_unique<EmbeddedServer>(
-        setting("PLAPARAM_RULES_BENCH_DEMO_DB", "/tmp/plaparam-rules-bench-demo.db"), "rules-bench-demo");
-    auto c = srv->pool().acquire();
-    if (!seeded(*c)) seedDemo(*c, DemoScale::large());
-    return srv;
-  }();
+  static std::unique_ptr<EmbeddedServer> s = bench::demoCompany(
+      bench::setting("PLAPARAM_RULES_BENCH_DEMO_DB", "/tmp/plaparam-rules-bench-demo.db"), "rules-bench-demo");
   return *s;
 }
 
-Variant call(EmbeddedServer& server, const std::string& method, const VariantArray& args) {
-  const net::RpcResponse r = net::decodeResponse(server.service().handle(net::encodeRequest(1, method, args)));
-  if (!r.ok) throw std::runtime_error(method + ": " + r.message);
-  return r.value;
-}
+using bench::call;
+using bench::changeSource;
+using bench::count;
+using bench::seconds;
 
 // A delta of the branch record that alternates the daily message.
 class RecordChange {
@@ -108,12 +83,6 @@ class RecordChange {
   int n_ = 0;
 };
 
-double seconds(const std::function<void()>& f) {
-  const auto t0 = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 // Times the product and the hand-written side alternately; `prepare` runs
 // untimed before each side.
 void alternate(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& product,
@@ -129,10 +98,6 @@ void alternate(benchmark::State& state, const std::function<void()>& prepare, co
   state.counters["product_ms"] = p / n * 1e3;
   state.counters["hand_ms"] = h / n * 1e3;
   state.counters["x_hand"] = p / h;
-}
-
-std::string count(db::Connection& c, const std::string& sql, const db::Params& params = {}) {
-  return c.query(sql, params).rows.at(0).at(0).toString();
 }
 
 void checkEqual(benchmark::State& state, const std::string& what, const std::string& a, const std::string& b) {
@@ -311,25 +276,6 @@ PacketPtr allGroups() {
   return flags;
 }
 
-// Gives the source other values in every table the export writes (untimed),
-// so that every exported row of every destination differs again.
-void changeSource(db::Connection& c, int round) {
-  const std::string t = round % 2 ? "A" : "B";
-  db::Connection::Transaction tx(c);
-  c.execute("UPDATE PARAMPLANEJA SET TXMENSCARDIA = :M, TXMENSCARSEM = :M, TXMENSCARMES = :M, VRPEMINCONT = :N, "
-            "TXLAYOUTCATR = :M, IDCONSPROD = :F, IDPERCCOME = :F WHERE CDFILIAL = '0001'",
-            {{"M", "Rodada " + t}, {"N", round % 2 ? 11.0 : 12.0}, {"F", round % 2 ? "S" : "N"}});
-  c.execute("UPDATE PARAMFILIAL SET VRPERCENTACRES = :N, IDCOMCUSPERC = :F WHERE CDFILIAL = '0001'",
-            {{"N", round % 2 ? 3.0 : 4.0}, {"F", round % 2 ? "C" : "T"}});
-  c.execute("UPDATE SERVICO SET IDCONSSERVCA = :F, IDCARDDESCENTR = :F, IDUTPRATRELAC = :F WHERE CDFILIAL = '0001'",
-            {{"F", round % 2 ? "S" : "N"}});
-  c.execute("UPDATE UNIDMEDFILI SET QTAMOSTRAUN = :N WHERE CDFILIAL = '0001'", {{"N", round % 2 ? 5.0 : 6.0}});
-  c.execute("UPDATE METARISL SET VRPEMETAREIN = :N WHERE CDFILIAL = '0001'", {{"N", round % 2 ? 7.0 : 8.0}});
-  c.execute("UPDATE GRTIPOPRMETA SET IDCUSTOREINSOLI = :F WHERE CDFILIAL = '0001'", {{"F", round % 2 ? "R" : "X"}});
-  c.execute("UPDATE PESOMETARISL SET VRPESOPORCREIN = :N WHERE CDFILIAL = '0001'", {{"N", round % 2 ? 0.3 : 0.4}});
-  c.execute("UPDATE PRODNALT SET IDPRODNAREQPREV = :F WHERE CDFILIAL = '0001'", {{"F", round % 2 ? "S" : "N"}});
-  tx.commit();
-}
 
 // The export's record columns: every column but the key, the calculation
 // kind and the record's constant (no tab shows them).

@@ -82,6 +82,9 @@ nlohmann::json readableId(const N& j) {
 }
 
 template <class N>
+void readSession(const N& j, RpcSession& to);
+
+template <class N>
 RpcRequest parseFields(const N& j) {
   if (!j.isObject()) throw RpcFault{kInvalidRequest, "A requisição deve ser um objeto JSON-RPC."};
   const auto version = j.find("jsonrpc");
@@ -107,7 +110,26 @@ RpcRequest parseFields(const N& j) {
       throw RpcFault{kInvalidParams, e.what()};
     }
   }
+  readSession(j, r.session);
   return r;
+}
+
+// Each member a text of at most 100 bytes, or null.
+template <class N>
+void readSession(const N& j, RpcSession& to) {
+  const auto session = j.find("session");
+  if (!session || session->isNull()) return;
+  if (!session->isObject()) throw RpcFault{kInvalidRequest, "A sessão (\"session\") da requisição deve ser um objeto."};
+  const auto member = [&](const char* name, std::string& out) {
+    const auto m = session->find(name);
+    if (!m || m->isNull()) return;
+    if (!m->isString() || m->text().size() > 100)
+      throw RpcFault{kInvalidRequest, std::string("O campo \"") + name + "\" da sessão deve ser um texto curto."};
+    out = m->text();
+  };
+  member("operator", to.operatorCode);
+  member("module", to.module);
+  member("tab", to.tab);
 }
 
 // Every refusal of a request whose id could be read carries that id.
@@ -153,10 +175,17 @@ thread_local simdjson::dom::parser keptParser;
 
 }  // namespace
 
-std::string encodeRequest(std::int64_t id, const std::string& method, const VariantArray& params) {
+std::string encodeRequest(std::int64_t id, const std::string& method, const VariantArray& params,
+                          const RpcSession& session) {
   nlohmann::json args = nlohmann::json::array();
   for (const Variant& v : params) args.push_back(variantToJson(v));
-  return nlohmann::json{{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", std::move(args)}}.dump();
+  nlohmann::json request{{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", std::move(args)}};
+  nlohmann::json declared = nlohmann::json::object();
+  for (const auto& [name, value] : {std::pair{"operator", &session.operatorCode}, std::pair{"module", &session.module},
+                                    std::pair{"tab", &session.tab}})
+    if (!value->empty()) declared[name] = *value;
+  if (!declared.empty()) request["session"] = std::move(declared);
+  return request.dump();
 }
 
 // The client's hot path: an answer may carry a packet of 100,000 rows, so it

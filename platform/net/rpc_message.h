@@ -33,11 +33,20 @@ enum RpcErrorCode : int {
 // protocol's own).
 inline constexpr const char* kPingMethod = "rpc.ping";
 
+// What the calling session declares of itself (envelope member "session"):
+// the operator, the host module and the screen's tab, each optional.
+struct RpcSession {
+  std::string operatorCode;
+  std::string module;
+  std::string tab;
+};
+
 struct RpcRequest {
   nlohmann::json id;  // null for a notification
   bool notification = false;
   std::string method;
   VariantArray params;
+  RpcSession session;
   int faultCode = 0;  // non-zero: this request was refused (member of a batch)
   std::string faultMessage;
 };
@@ -50,7 +59,9 @@ struct RpcResponse {
   std::string message;
 };
 
-std::string encodeRequest(std::int64_t id, const std::string& method, const VariantArray& params);
+// The session goes as the envelope's "session" member when it names anything.
+std::string encodeRequest(std::int64_t id, const std::string& method, const VariantArray& params,
+                          const RpcSession& session = {});
 RpcResponse decodeResponse(std::string_view body, const JsonLimits& limits = {});
 
 // Server side. `parseRequests` answers the requests of a body (one, or a

@@ -11,6 +11,7 @@
 #include "record_copy.h"
 #include "server/packet_reader.h"
 #include "server/param_pla.h"
+#include "server/history/batch.h"
 #include "server/records.h"
 
 namespace pp::server::rules {
@@ -164,9 +165,11 @@ std::optional<std::int64_t> owedSave(db::Connection& c, const std::string& branc
 
 }  // namespace
 
-void copyInOwnTransaction(db::Connection& c, const std::string& branch, const std::string& table, CopyWhen when) {
+void copyInOwnTransaction(db::Connection& c, const std::string& branch, const std::string& table, CopyWhen when,
+                          const history::BatchOrigin& origin) {
   db::Connection::Transaction tx(c);
   lockCopiesOf(c, branch, table);
+  history::Batch batch(c, origin);
   // Read once the lock is held: every statement from here on sees at least
   // the source of the save numbered here.
   const std::optional<std::int64_t> owed = owedSave(c, branch, table);
@@ -176,6 +179,7 @@ void copyInOwnTransaction(db::Connection& c, const std::string& branch, const st
   if (owed)
     c.execute("DELETE FROM FILIPADRPEND WHERE CDFILIAL = :B AND NMTABPARAMFILI = :T AND COALESCE(NRSEQPEND, 0) = :N",
               {{"B", branch}, {"T", table}, {"N", Variant(*owed)}});
+  batch.finish();
   tx.commit();
 }
 
@@ -184,7 +188,7 @@ bool completePendingCopies(db::Connection& c) {
   for (const Row& r : c.query("SELECT CDFILIAL, NMTABPARAMFILI FROM FILIPADRPEND ORDER BY CDFILIAL, NMTABPARAMFILI").rows) {
     const std::string branch = r[0].toString(), table = r[1].toString();
     try {
-      copyInOwnTransaction(c, branch, table, CopyWhen::Owed);
+      copyInOwnTransaction(c, branch, table, CopyWhen::Owed, history::BatchOrigin(branch, 0, 0, "CopiaPendente"));
     } catch (const std::exception& e) {
       logFailure("cópia pendente da filial padrão " + branch + " (" + table + "): " + e.what());
       done = false;
@@ -227,7 +231,7 @@ void addDefaultBranchMethods(Registry& r) {
             const std::string table = parameterTable(a[1].asText());
             if (table.empty()) return Variant("Tabela de parâmetros desconhecida: " + utf8Truncate(a[1].asText(), 40) + ".");
             try {
-              copyInOwnTransaction(c.db, branch, table, CopyWhen::Always);
+              copyInOwnTransaction(c.db, branch, table, CopyWhen::Always, history::BatchOrigin(branch));
             } catch (const std::exception& e) {
               logFailure("AtualizaFilialPadrao " + branch + " " + table + ": " + e.what());
               return Variant("Não foi possível copiar a parametrização da filial padrão para as demais filiais.");

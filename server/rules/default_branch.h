@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "destination_set.h"
+#include "server/history/batch.h"
 #include "rule_support.h"
 
 namespace pp::server::rules {
@@ -54,8 +55,10 @@ enum class CopyWhen { Owed, Always };
 // The copy of the branch's table to its dependents, in a transaction of its
 // own that waits for every other copy of that branch and table: it reads the
 // source as it stands once it holds the lock, and clears the promise only
-// when no save came after the one it read.
-void copyInOwnTransaction(db::Connection& c, const std::string& branch, const std::string& table, CopyWhen when);
+// when no save came after the one it read. The copy is recorded in the
+// history as a batch of the given origin.
+void copyInOwnTransaction(db::Connection& c, const std::string& branch, const std::string& table, CopyWhen when,
+                          const history::BatchOrigin& origin);
 
 // Completes every recorded copy, each in a transaction of its own; a copy
 // that fails is logged and stays recorded. True when none failed.

@@ -10,6 +10,7 @@
 #include "previews.h"
 #include "methods.h"
 #include "record_copy.h"
+#include "server/history/batch.h"
 #include "server/param_pla.h"
 
 namespace pp::server::rules {
@@ -168,7 +169,9 @@ void addExpParam(Registry& r) {
               const std::string& shown = a[4].asText();
               if (!shown.empty() && exportPreview(c.db, groups, source, a[2].asText()).fingerprint != shown)
                 throw Error(kStalePreview);
+              history::Batch batch(c.db, source);
               const std::vector<std::string> updated = runExport(c.db, groups, source, a[2].asText());
+              batch.finish();
               tx.commit();
               a[2] = Variant(joinCodes(updated));
             } catch (const Error& e) {

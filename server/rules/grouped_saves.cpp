@@ -6,6 +6,7 @@
 #include "methods.h"
 #include "one_row_saves.h"
 #include "rule_support.h"
+#include "server/history/batch.h"
 #include "server/param_pla.h"
 
 namespace pp::server::rules {
@@ -53,10 +54,12 @@ DataPacket monthsOnFirstDay(const DataPacket& delta) {
 
 // Runs the saves in one transaction; answers empty or the reason.
 template <typename Saves>
-std::string inOneTransaction(db::Connection& c, const char* method, Saves saves) {
+std::string inOneTransaction(db::Connection& c, const char* method, const std::string& branch, Saves saves) {
   try {
     db::Connection::Transaction tx(c);
+    history::Batch batch(c, branchCode(branch));
     saves();
+    batch.finish();
     tx.commit();
     return {};
   } catch (const Error& e) {
@@ -78,7 +81,7 @@ void addGroupedSaves(Registry& r) {
     const std::vector<const DataPacket*> d = deltas(a[0], 4, "SetMetaRISL");
     if (a[1].asText().size() > kMaxNullList) throw InvalidArguments("A lista de campos nulos é longa demais.");
     const std::string branch = branchOfDeltas(d);
-    return Variant(inOneTransaction(c.db, "METARISL", [&] {
+    return Variant(inOneTransaction(c.db, "METARISL", branch, [&] {
       if (d[0]) applyDelta(c.db, monthsOnFirstDay(*d[0]), {"METARISL", {}, metaRislScope(0)});
       if (d[1]) applyListDelta(c.db, *d[1], {"GRTIPOPRMETA", {{"IDTIPOMETA", Variant("R")}}, metaRislScope(1)}, branch);
       if (d[2]) applyListDelta(c.db, *d[2], {"GRTIPOPRMETA", {{"IDTIPOMETA", Variant("S")}}, metaRislScope(2)}, branch);
@@ -91,7 +94,7 @@ void addGroupedSaves(Registry& r) {
   addOnce(r, kParamPla, "setProdNAlt", {refArg(ArgType::Array)}, [](CallContext& c, V& a) {
     const std::vector<const DataPacket*> d = deltas(a[0], 2, "setProdNAlt");
     const std::string branch = branchOfDeltas(d);
-    return Variant(inOneTransaction(c.db, "PRODNALT", [&] {
+    return Variant(inOneTransaction(c.db, "PRODNALT", branch, [&] {
       if (d[0]) applyDelta(c.db, *d[0], {"PRODNALT", {}, prodNAltScope(0)});
       // The increase is a column of PARAMFILIAL, which a default branch may maintain.
       if (d[1] && !d[1]->changes.empty() && !branch.empty())

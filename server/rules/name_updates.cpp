@@ -4,6 +4,7 @@
 #include "methods.h"
 #include "rule_support.h"
 #include "server/delta_resolver.h"
+#include "server/history/batch.h"
 #include "server/param_pla.h"
 #include "server/schema.h"
 
@@ -12,9 +13,14 @@ namespace {
 
 // A write the database refuses (a held lock, a full disk) answers, like a
 // refused save, a text naming the table.
-Variant written(const char* table, const std::string& sql, const db::Params& params, db::Connection& c) {
+Variant written(const char* table, const std::string& sql, const db::Params& params, db::Connection& c,
+                const std::string& branch = {}) {
   try {
+    db::Connection::Transaction tx(c);
+    history::Batch batch(c, branch);
     c.execute(sql, params);
+    batch.finish();
+    tx.commit();
   } catch (const db::DbError& e) {
     logFailure(std::string("atualização de ") + table + ": " + e.what());
     return Variant(describeDbError(e, table));
@@ -57,7 +63,7 @@ void addNameUpdates(Registry& r) {
     return written("SERVICO",
                    "UPDATE SERVICO SET IDUTREQUPRAT = 'S' WHERE CDFILIAL = :B AND EXISTS (SELECT 1 FROM PARAMPLANEJA P "
                    "WHERE P.CDFILIAL = :B AND P.IDUTREQUPRAT = 'S')",
-                   {{"B", branch}}, c.db);
+                   {{"B", branch}}, c.db, branch);
   });
 
   addOnce(r, kParamPla, "UpdNmPrato", {arg(ArgType::Text), arg(ArgType::Text), arg(ArgType::Text)},

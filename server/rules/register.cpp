@@ -1,6 +1,7 @@
 #include "default_branch.h"
 #include "methods.h"
 #include "rules.h"
+#include "server/history/methods.h"
 
 namespace pp::server::rules {
 
@@ -20,6 +21,7 @@ void addRuleMethods(Registry& r) {
 
 void install() {
   registerExtension(&addRuleMethods);
+  registerExtension(&history::addHistoryMethods);
   // Copies of default branches that a crash or a database failure left owed.
   registerRepairTask(&completePendingCopies);
   registerGauge(

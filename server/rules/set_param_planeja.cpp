@@ -11,6 +11,7 @@
 #include "previews.h"
 #include "set_param_planeja.h"
 #include "server/delta_resolver.h"
+#include "server/history/batch.h"
 #include "server/param_pla.h"
 
 namespace pp::server::rules {
@@ -77,12 +78,14 @@ namespace {
 // reason when nothing was stored. With the fingerprint of a preview, only
 // while the save and its copies would still change what it showed.
 std::string store(db::Connection& c, const DataPacket& delta, const std::vector<std::string>& branches,
-                  const std::string& shown) {
+                  const std::string& shown, std::int64_t& batchId) {
   try {
     db::Connection::Transaction tx(c);
     if (!shown.empty() && savePreview(c, delta).fingerprint != shown) return kStalePreview;
+    history::Batch batch(c, history::branchOfDelta(delta));
     storeParamPlaneja(c, delta);
     for (const std::string& b : branches) recordPendingCopy(c, b, kParamPlaneja);
+    if (batch.finish()) batchId = batch.id();
     tx.commit();
     return {};
   } catch (const Error& e) {
@@ -100,15 +103,16 @@ void addSetParamPlaneja(Registry& r) {
   addOnce(r, kParamPla, "SetParamPlaneja", {arg(ArgType::Packet), optionalArg(ArgType::Text)}, [](CallContext& c, V& a) {
     const DataPacket& delta = *a[0].asPacket();
     const std::vector<std::string> branches = storedBranches(delta);
-    const std::string saved = store(c.db, delta, branches, a[1].asText());
+    std::int64_t saveBatch = 0;
+    const std::string saved = store(c.db, delta, branches, a[1].asText(), saveBatch);
     if (!saved.empty()) return Variant(V{saved, std::string()});
     // Each branch's copy in a transaction of its own: a transaction holds
     // the lock of one source only, so copies never wait for each other in
-    // a circle.
+    // a circle. Each copy's batch names the save that caused it.
     bool copied = true;
     for (const std::string& b : branches) {
       try {
-        copyInOwnTransaction(c.db, b, kParamPlaneja, CopyWhen::Owed);
+        copyInOwnTransaction(c.db, b, kParamPlaneja, CopyWhen::Owed, history::BatchOrigin(b, saveBatch));
       } catch (const std::exception& e) {
         logFailure("SetParamPlaneja: cópia para as filiais dependentes de " + b + ": " + e.what());
         copied = false;
