@@ -44,6 +44,11 @@ const std::vector<Part> kParts = {
     {"server", {"platform/net", "platform/db", "platform/core"}},
     {"server/rules", {"platform/db", "platform/core"}},
     {"server/main.cpp", {"server", "server/rules", "platform/db", "platform/core"}},
+    // What answers the change history (queries, undo) is built with the
+    // rules, whose maintenance it re-checks; what records it is the server's.
+    {"server/history/methods.cpp", {"server", "server/rules", "platform/db", "platform/core"}},
+    {"server/history/queries.cpp", {"server", "server/rules", "platform/db", "platform/core"}},
+    {"server/history/undo.cpp", {"server", "server/rules", "platform/db", "platform/core"}},
     // The screen: the tabs and the module above the shell.
     {"resources", {}},
     {"data", {"platform"}},
