@@ -21,7 +21,6 @@
 #include "net/transport.h"
 #include "server/demo_data.h"
 #include "server/embedded.h"
-#include "server/rules/rules.h"
 #include "server/http_server.h"
 #include "server/registry.h"
 #include "server/rules/export_groups.h"
@@ -136,12 +135,3 @@ void BM_CompareAllBranchesBesideBareSql(benchmark::State& state) {
 BENCHMARK(BM_CompareAllBranchesBesideBareSql)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  pp::server::rules::install();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

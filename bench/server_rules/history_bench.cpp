@@ -19,7 +19,6 @@
 
 #include "bench_support.h"
 #include "server/history/tables.h"
-#include "server/rules/rules.h"
 
 namespace {
 
@@ -167,12 +166,3 @@ BENCHMARK(BM_History_ChangesOfOneBatch)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_History_BranchAsOfADate)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  pp::server::rules::install();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

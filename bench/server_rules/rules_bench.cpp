@@ -28,7 +28,6 @@
 #include "server/demo_data.h"
 #include "server/embedded.h"
 #include "server/records.h"
-#include "server/rules/rules.h"
 #include "server/schema.h"
 
 namespace {
@@ -426,12 +425,3 @@ BENCHMARK(BM_ExpParam_RepeatedIdentical)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(BM_PreviewExpParam_AllGroupsToEveryBranch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  pp::server::rules::install();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
