@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string_view>
 
 #include "param_pla.h"
@@ -113,11 +114,21 @@ std::vector<RepairTask>& repairTasks() {
   static std::vector<RepairTask> tasks;
   return tasks;
 }
+
+std::vector<DatabaseGauge>& gauges() {
+  static std::vector<DatabaseGauge> all;
+  return all;
+}
+
+// Each program and test main installs what it needs: installing again adds
+// nothing.
+template <class T, class Same>
+void addOnce(std::vector<T>& list, const T& item, Same same) {
+  if (std::none_of(list.begin(), list.end(), [&](const T& o) { return same(o, item); })) list.push_back(item);
+}
 }  // namespace
 
-void registerRepairTask(RepairTask t) {
-  if (std::find(repairTasks().begin(), repairTasks().end(), t) == repairTasks().end()) repairTasks().push_back(t);
-}
+void registerRepairTask(RepairTask t) { addOnce(repairTasks(), t, std::equal_to<>()); }
 
 bool runRepairTasks(db::Connection& c) {
   bool done = true;
@@ -125,23 +136,14 @@ bool runRepairTasks(db::Connection& c) {
   return done;
 }
 
-namespace {
-std::vector<DatabaseGauge>& gauges() {
-  static std::vector<DatabaseGauge> all;
-  return all;
-}
-}  // namespace
-
 void registerGauge(DatabaseGauge g) {
-  const auto same = [&](const DatabaseGauge& o) { return std::string_view(o.name) == g.name; };
-  if (std::none_of(gauges().begin(), gauges().end(), same)) gauges().push_back(g);
+  addOnce(gauges(), g,
+          [](const DatabaseGauge& a, const DatabaseGauge& b) { return std::string_view(a.name) == b.name; });
 }
 
 const std::vector<DatabaseGauge>& databaseGauges() { return gauges(); }
 
-void registerExtension(Extension e) {
-  if (std::find(extensions().begin(), extensions().end(), e) == extensions().end()) extensions().push_back(e);
-}
+void registerExtension(Extension e) { addOnce(extensions(), e, std::equal_to<>()); }
 
 void addAllMethods(Registry& r) {
   addParamPlaMethods(r);
