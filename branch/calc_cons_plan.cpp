@@ -19,9 +19,9 @@
 #include "host/consiste_controls.h"
 #include "host/lib00200.h"
 #include "net/net_connection.h"
+#include "shell/Cli_pla01900.h"
 #include "shell/aguarde.h"
 #include "shell/server_results.h"
-#include "shell/Cli_pla01900.h"
 
 namespace pp {
 
@@ -118,8 +118,7 @@ void TabCalcConsPlan::verificar() {
 void TabCalcConsPlan::tshCalcConsPlanEnter() {
   Aguarde aguarde(&f, 6);
   f.dtsPadrao->setDataSet(f.cdsProdNAlt);
-  VariantArray list =
-      resultadoLista(f.netParamPla->appServer().call("getProdNAlt", {Variant(f.branchCode())}), 2);
+  VariantArray list = resultadoLista(f.netParamPla->appServer().call("getProdNAlt", {Variant(f.branchCode())}), 2);
   carregaElemento(*f.cdsProdNAlt, list, 0);
   carregaElemento(*f.cdsPercAcres, list, 1);
 }
@@ -282,8 +281,7 @@ void TabCalcConsPlan::cdsPercAcresAfterCancel(ClientDataSet& ds) { ds.cancelUpda
 void TabCalcConsPlan::dbePorcAcresKeyPress(Control&, char32_t& key) {
   const Edit& box = *f.dbePorcAcres;
   const std::string& texto = box.text();
-  if (key == U'+' || key == U'e' ||
-      (key == U',' && (texto.empty() || texto.find(',') != std::string::npos))) {
+  if (key == U'+' || key == U'e' || (key == U',' && (texto.empty() || texto.find(',') != std::string::npos))) {
     key = chars::none;
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
-// Tab "Cálculo do Consumo Planejado" (tshCalcConsPlan) of page "Filial": planned-consumption calculation: increase percentage and products not altered.
+// Tab "Cálculo do Consumo Planejado" (tshCalcConsPlan) of page "Filial": planned-consumption calculation: increase
+// percentage and products not altered.
 #include <functional>
 
 #include "forms/keys.h"
@@ -36,8 +37,7 @@ class TabCalcConsPlan : public AbaParamPla {
 
   // --- the tab's own handlers
   void tshCalcConsPlanExit(Control& sender);
-  void dbgProdNAlterDrawColumnCell(DBGrid& sender, const Rect& rect, int dataCol, Column& column,
-                                   GridDrawState state);
+  void dbgProdNAlterDrawColumnCell(DBGrid& sender, const Rect& rect, int dataCol, Column& column, GridDrawState state);
   void dbgProdNAlterDblClick(Control& sender);
   void dbgProdNAlterKeyDown(Control& sender, Key& key, ShiftState shift);
   void dbgProdNAlterTitleClick(Column& column);

@@ -110,9 +110,7 @@ void ListaMarcada::marcaAlteracao() {
   if (!marcador_.editing()) marcador_.edit();
 }
 
-void ListaMarcada::entraEdicao() {
-  f.somenteAbaEmEdicao(static_cast<std::size_t>(aba_));
-}
+void ListaMarcada::entraEdicao() { f.somenteAbaEmEdicao(static_cast<std::size_t>(aba_)); }
 
 void ListaMarcada::gravaLista(const std::function<void()>& salva) {
   try {

@@ -19,15 +19,17 @@
 #include "host/consiste_controls.h"
 #include "host/messages.h"
 #include "net/net_connection.h"
-#include "shell/aguarde.h"
 #include "shell/Cli_pla01900.h"
+#include "shell/aguarde.h"
 
 namespace pp {
 
 TabDadosTransp::TabDadosTransp(TfrmParamPla& form) : AbaParamPla(form, *form.tshDadosTransp, form.mnuDadosTransp) {
   f.scbDadosTransp->onEnter = [this](Control&) { scbDadosTranspEnter(); };
   f.dbePeMinCont->onKeyPress = [this](Control&, char32_t& key) { dbePeMinContKeyPress(key); };
-  f.dbgUnidMedidaFili->onKeyDown = [this](Control&, Key& key, ShiftState shift) { dbgUnidMedidaFiliKeyDown(key, shift); };
+  f.dbgUnidMedidaFili->onKeyDown = [this](Control&, Key& key, ShiftState shift) {
+    dbgUnidMedidaFiliKeyDown(key, shift);
+  };
   ClientDataSet& unidades = *f.cdsUnidMedidaFili;
   unidades.beforeInsert = [this](ClientDataSet& ds) { cdsUnidMedidaFiliBeforeInsert(ds); };
   unidades.afterEdit = [this](ClientDataSet& ds) { cdsUnidMedidaFiliAfterEdit(ds); };
@@ -70,8 +72,8 @@ void TabDadosTransp::depoisConfirmar() {
     try {
       Aguarde aguarde(&f, 1);
       const Variant delta(std::make_shared<DataPacket>(unidades.delta()));
-      Consiste::CheckResultServ(
-          f.netParamPla->appServer().call("SetUnidMedFili", {Variant(f.branchCode()), delta}), true, 0);
+      Consiste::CheckResultServ(f.netParamPla->appServer().call("SetUnidMedFili", {Variant(f.branchCode()), delta}),
+                                true, 0);
     } catch (...) {
       // Nothing was stored: the changes stay pending and the screen locked
       // on them, with cancel and confirm usable again.

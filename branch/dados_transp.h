@@ -1,5 +1,6 @@
 #pragma once
-// Tab "Dados para Transporte" (tshDadosTransp) of page "Filial": transport data: minimum weight and the branch's measure units.
+// Tab "Dados para Transporte" (tshDadosTransp) of page "Filial": transport data: minimum weight and the branch's
+// measure units.
 #include "forms/keys.h"
 #include "shell/param_pla_tab.h"
 

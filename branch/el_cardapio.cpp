@@ -134,8 +134,7 @@ void TabElCardapio::tshElCardapioEnter() {
   }
   std::array<Control*, 3> cliques{f.chkCusto, f.rbtRefer, f.rbtReferCard};
   semCliques(cliques, [&] {
-    carregaPacote(*f.cdsServPratEquiv,
-                  f.netParamPla->appServer().call("GetServPratEquiv", {Variant(f.branchCode())}));
+    carregaPacote(*f.cdsServPratEquiv, f.netParamPla->appServer().call("GetServPratEquiv", {Variant(f.branchCode())}));
     mostraExibeCusto();
   });
 }
@@ -387,8 +386,8 @@ void TabElCardapio::cdsIdComCusPercAfterPost(ClientDataSet& ds) {
     try {
       Aguarde busy(&f, 1);
       Consiste::CheckResultServ(
-          f.netParamPla->appServer().call("setParamFilial", {Variant(std::make_shared<DataPacket>(ds.delta()))}),
-          true, 0);
+          f.netParamPla->appServer().call("setParamFilial", {Variant(std::make_shared<DataPacket>(ds.delta()))}), true,
+          0);
       ds.mergeChangeLog();
     } catch (...) {
       // Nothing was stored: the choice stays in edit, to confirm again or

@@ -1,7 +1,7 @@
 #pragma once
-// Tab "Elaboração do Cardápio" (tshElCardapio) of page "Filial": menu elaboration options and equivalent dishes per service.
-// The tab also owns the branch's per-capita cost basis (cdsIdComCusPerc),
-// edited from tab "Planejamento" and saved on its own.
+// Tab "Elaboração do Cardápio" (tshElCardapio) of page "Filial": menu elaboration options and equivalent dishes per
+// service. The tab also owns the branch's per-capita cost basis (cdsIdComCusPerc), edited from tab "Planejamento" and
+// saved on its own.
 #include "branch/estado_edicao.h"
 #include "forms/keys.h"
 #include "shell/param_pla_tab.h"

@@ -14,7 +14,8 @@ bool gabaritoAceita(const Edit& edit, char32_t key, const RunsDosDigitos& runs) 
   text.erase(caret, static_cast<std::size_t>(edit.selLength()));
   const char32_t before = caret > 0 ? text[caret - 1] : U'\0';
   if (key >= U'1' && key <= U'9' && runs[key - U'1'] > 0) {
-    if (text.find(std::u32string(static_cast<std::size_t>(runs[key - U'1']), key)) != std::u32string::npos) return false;
+    if (text.find(std::u32string(static_cast<std::size_t>(runs[key - U'1']), key)) != std::u32string::npos)
+      return false;
     if (text.size() < 2) return true;
     if (before == key) return true;
     return text.find(key) == std::u32string::npos;

@@ -120,9 +120,9 @@ bool TabPlanejamento::cancelar() {
 void TabPlanejamento::atualizaMarcas() {
   if (!f.cdsParamPlaneja->active() || f.cdsParamPlaneja->isEmpty()) return;
   const std::pair<CheckBox*, const char*> marcas[] = {
-      {f.dckZeroCusto, "IDBLPRCUSZER"},     {f.dckBloqCar, "IDCARDIAUTIL"},        {f.dckCusPadCar, "IDCUSPADCAR"},
-      {f.dckRestrCard, "IDRESTRCARD"},      {f.dckRestrAprov, "IDRESTRAPROVCARD"}, {f.dckCompCust, "IDACOMPCUSTO"},
-      {f.dckGrupPratCard, "IDCONSGRPRAT"},  {f.dckSomaComest, "IDSOMACOMEST"},     {f.dckCopiaServ, "IDSERVINCFILAGR"},
+      {f.dckZeroCusto, "IDBLPRCUSZER"},    {f.dckBloqCar, "IDCARDIAUTIL"},        {f.dckCusPadCar, "IDCUSPADCAR"},
+      {f.dckRestrCard, "IDRESTRCARD"},     {f.dckRestrAprov, "IDRESTRAPROVCARD"}, {f.dckCompCust, "IDACOMPCUSTO"},
+      {f.dckGrupPratCard, "IDCONSGRPRAT"}, {f.dckSomaComest, "IDSOMACOMEST"},     {f.dckCopiaServ, "IDSERVINCFILAGR"},
       {f.dckIdCarDifReti, "IDCARDIFRETI"},
   };
   for (const auto& [box, field] : marcas) box->setChecked(f.cdsParamPlaneja->fieldByName(field).asString() == "S");
@@ -184,9 +184,8 @@ void TabPlanejamento::ligaEventos() {
   };
   g.onKeyDown = [this](Control& c, Key& k, ShiftState s) { dbgConsumoKeyDown(c, k, s); };
   f.cdsConsumo->afterEdit = [this](ClientDataSet& ds) { cdsConsumoAfterEdit(ds); };
-  f.cdsAuxConsumo->beforeInsert = f.cdsAuxConsumo->beforeEdit = [this](ClientDataSet& ds) {
-    cdsAuxConsumoBeforeInsert(ds);
-  };
+  f.cdsAuxConsumo->beforeInsert =
+      f.cdsAuxConsumo->beforeEdit = [this](ClientDataSet& ds) { cdsAuxConsumoBeforeInsert(ds); };
   f.cdsAuxConsumo->afterPost = [this](ClientDataSet& ds) { cdsAuxConsumoAfterPost(ds); };
   f.cdsAuxConsumo->afterCancel = [this](ClientDataSet& ds) { cdsAuxConsumoAfterCancel(ds); };
   f.dckUtilRetiMereBaseInve->onClick = [this](Control& c) { dckUtilRetiMereBaseInveClick(c); };
@@ -229,7 +228,8 @@ void TabPlanejamento::cbbComensaisChange(Control& sender) {
 
 void TabPlanejamento::dckVerifCustCalcClick(Control&) {
   const bool on = f.dckVerifCustCalc->checked();
-  for (Control* c : std::initializer_list<Control*>{f.lblTipoCustoCmp, f.cbbTipoCustoCmp, f.lblIndiceCust, f.dbeIndiceCust})
+  for (Control* c :
+       std::initializer_list<Control*>{f.lblTipoCustoCmp, f.cbbTipoCustoCmp, f.lblIndiceCust, f.dbeIndiceCust})
     c->setEnabled(on);
 }
 
@@ -239,7 +239,8 @@ void TabPlanejamento::grbRequisicoesEnter(Control&) {
 }
 
 void TabPlanejamento::cbbTpRetiPadrChange(Control&) {
-  if (f.activeControl() == f.cbbTpRetiPadr && f.cdsParamPlaneja->state() == DataSetState::Browse) f.cdsParamPlaneja->edit();
+  if (f.activeControl() == f.cbbTpRetiPadr && f.cdsParamPlaneja->state() == DataSetState::Browse)
+    f.cdsParamPlaneja->edit();
 }
 
 void TabPlanejamento::edtServRetiChange(Control&) {
@@ -258,7 +259,8 @@ void TabPlanejamento::dbgConsumoEnter(Control&) { consumo_.ajustaEdicao(); }
 void TabPlanejamento::dbgConsumoColEnter(Control&) { consumo_.ajustaEdicao(); }
 void TabPlanejamento::dbgConsumoColExit(Control&) { consumo_.saiColuna(); }
 
-void TabPlanejamento::dbgConsumoDrawColumnCell(DBGrid& sender, const Rect& rect, int, Column& column, GridDrawState state) {
+void TabPlanejamento::dbgConsumoDrawColumnCell(DBGrid& sender, const Rect& rect, int, Column& column,
+                                               GridDrawState state) {
   if (column.fieldName() != "IDCONSSERVCA" || !f.cdsConsumo->active() || f.cdsConsumo->isEmpty()) {
     sender.defaultDrawColumnCell(rect, 0, column, state);
     return;
@@ -322,7 +324,8 @@ void TabPlanejamento::dckUtilRetiMereBaseInveClick(Control&) {
 
 void TabPlanejamento::dckProdRetiMereBaseInveClick(Control&) {
   const ClientDataSet& central = *f.cdsCentRetiMere;
-  const bool centralNao = central.active() && !central.isEmpty() && central.fieldByName("IDUTRETBASEINVE").asString() == "N";
+  const bool centralNao =
+      central.active() && !central.isEmpty() && central.fieldByName("IDUTRETBASEINVE").asString() == "N";
   if (centralNao && !f.dckUtilRetiMereBaseInve->checked() && !f.dckProdRetiMereBaseInve->checked())
     f.dckProdRetiMereBaseInve->setEnabled(false);
 }

@@ -13,12 +13,13 @@
 #include "host/consiste.h"
 #include "host/messages.h"
 #include "net/net_connection.h"
-#include "shell/server_results.h"
 #include "shell/Cli_pla01900.h"
+#include "shell/server_results.h"
 
 namespace pp {
 
-TabProducaoDistribucao::TabProducaoDistribucao(TfrmParamPla& form) : AbaParamPla(form, *form.tshProducaoDistribucao, nullptr) {
+TabProducaoDistribucao::TabProducaoDistribucao(TfrmParamPla& form)
+    : AbaParamPla(form, *form.tshProducaoDistribucao, nullptr) {
   f.dbeCdSaiTipoOper->onChange = [this](Control&) { dbeCdSaiTipoOperChange(); };
   f.dbeCdSaiTipoOper->onExit = [this](Control&) { dbeCdSaiTipoOperExit(); };
   f.dbeCdEntTipoOper->onChange = [this](Control&) { dbeCdEntTipoOperChange(); };
@@ -71,8 +72,10 @@ std::string TabProducaoDistribucao::Vd_TipoOper(DBEdit& edit, const std::string&
     // In browse state only the edit shows the code; while editing it goes
     // into its field.
     auto mostra = [&](const std::string& code) {
-      if (f.cdsParamPlaneja->editing()) data::writeCode(edit, code);
-      else edit.setText(code);
+      if (f.cdsParamPlaneja->editing())
+        data::writeCode(edit, code);
+      else
+        edit.setText(code);
     };
     mostra(Consiste::Ajusta(edit.text(), edit.field() ? edit.field()->size() : 2));
     VariantArray args{Variant(kind), Variant(edit.text())};

@@ -1,5 +1,6 @@
 #pragma once
-// Tab "Produção e Distribuição" (tshProducaoDistribucao) of page "Filial": production and distribution: operation types and validity days.
+// Tab "Produção e Distribuição" (tshProducaoDistribucao) of page "Filial": production and distribution: operation types
+// and validity days.
 #include <string>
 
 #include "shell/param_pla_tab.h"

@@ -121,9 +121,8 @@ TabSheet* RegistroFilial::aba() const { return f.pgcPlanejFili->activePage(); }
 
 void RegistroFilial::dtsParamPlanejaStateChange() {
   ClientDataSet& rec = *f.cdsParamPlaneja;
-  TabSheet* const tabs[] = {f.tshPlanejamento, f.tshSafra,     f.tshRISL,       f.tshDia,
-                            f.tshSemana,       f.tshMes,       f.tshImpoEfet,   f.tshRequisicao,
-                            f.tshReqPrat,      f.tshConfigPrato};
+  TabSheet* const tabs[] = {f.tshPlanejamento, f.tshSafra,    f.tshRISL,       f.tshDia,     f.tshSemana,
+                            f.tshMes,          f.tshImpoEfet, f.tshRequisicao, f.tshReqPrat, f.tshConfigPrato};
   const DataSetState st = rec.state();
   if ((st == DataSetState::Inactive || st == DataSetState::Browse) && f.dtsPadrao->dataSet() == &rec) {
     for (const DishDefault& d : kDishDefaults) {
@@ -261,11 +260,11 @@ void RegistroFilial::antesDeGravarPlanejamento() {
   for (int i = 0; i < 4; ++i) campo(fields[i]).setAsString(codes[i]->text());
   campo("IDCOMCUSPERC").setAsString(data::comCusPercCode(f.cbbComensais->itemIndex()));
   const std::pair<const char*, CheckBox*> flags[] = {
-      {"IDUTREQUPRAT", f.dckRequisicao},       {"IDCONSGRPRAT", f.dckGrupPratCard},
-      {"IDCUSPADCAR", f.dckCusPadCar},         {"IDRESTRCARD", f.dckRestrCard},
-      {"IDRESTRAPROVCARD", f.dckRestrAprov},   {"IDACOMPCUSTO", f.dckCompCust},
-      {"IDSOMACOMEST", f.dckSomaComest},       {"IDSERVINCFILAGR", f.dckCopiaServ},
-      {"IDCARDIFRETI", f.dckIdCarDifReti},     {"IDPRINVENRETI", f.dckProdRetiMereBaseInve},
+      {"IDUTREQUPRAT", f.dckRequisicao},     {"IDCONSGRPRAT", f.dckGrupPratCard},
+      {"IDCUSPADCAR", f.dckCusPadCar},       {"IDRESTRCARD", f.dckRestrCard},
+      {"IDRESTRAPROVCARD", f.dckRestrAprov}, {"IDACOMPCUSTO", f.dckCompCust},
+      {"IDSOMACOMEST", f.dckSomaComest},     {"IDSERVINCFILAGR", f.dckCopiaServ},
+      {"IDCARDIFRETI", f.dckIdCarDifReti},   {"IDPRINVENRETI", f.dckProdRetiMereBaseInve},
   };
   for (const auto& [name, box] : flags) setFlag(campo(name), *box);
   custoPadraoCompras();
@@ -296,16 +295,17 @@ void RegistroFilial::custoPadraoCompras() {
   Field& vr = campo("VRINDCALCMP");
   vr.setText(indice);
   if (vr.asFloat() == 0) refuse(*f.dbeIndiceCust, f.msgPadrao->msg("IndiceCustPadr<>0"));
-  campo("CDTPCUSTCMP").setAsString(
-      Consiste::Ajusta(std::to_string(Lib00500::NumeroTipoCusto(f.cbbTipoCustoCmp->itemIndex())), 2));
+  campo("CDTPCUSTCMP")
+      .setAsString(Consiste::Ajusta(std::to_string(Lib00500::NumeroTipoCusto(f.cbbTipoCustoCmp->itemIndex())), 2));
 }
 
 void RegistroFilial::antesDeGravarSafra() {
   campo("CDFILIAL").setAsString(f.branchCode());
   for (const ColourSample& s : kSamples) campo(s.field).setAsFloat(static_cast<double>((f.*s.panel)->color()));
   setFlag(campo("IDALTCOMCARD"), *f.chbAltComCardAlt);
-  campo("IDCONSPROD").setAsString(data::encodeConsProd(
-      {f.chbMatPrima->checked(), f.chbConsFixo->checked(), f.chbConsPerCa->checked()}));
+  campo("IDCONSPROD")
+      .setAsString(
+          data::encodeConsProd({f.chbMatPrima->checked(), f.chbConsFixo->checked(), f.chbConsPerCa->checked()}));
 }
 
 void RegistroFilial::antesDeGravarEfetivos() {
@@ -369,7 +369,8 @@ void RegistroFilial::nomeSemCodigo() {
                                                            {f.dbeTPConsPerc, f.edtTPConsPerc, "CDTPPRATOPER"},
                                                            {f.dbePratConsPerc, f.edtPratConsPerc, "CDPRATOPER"}};
   for (const auto& [code, name, key] : pairs)
-    if (Consiste::EmptyString(code->text()) && !Consiste::EmptyString(name->text())) refuse(*code, f.msgPadrao->msg(key));
+    if (Consiste::EmptyString(code->text()) && !Consiste::EmptyString(name->text()))
+      refuse(*code, f.msgPadrao->msg(key));
 }
 
 void RegistroFilial::antesDeGravarTransporte() {
@@ -522,11 +523,13 @@ void RegistroFilial::recarregaSemComensais() {
 // are stored with the dishes, dish types and menu types themselves.
 void RegistroFilial::nomesDaRequisicao() {
   auto& srv = f.netParamPla->appServer();
-  for (const auto& [code, name] : {std::pair{f.dbePratConsFix, f.edtPratConsFix}, std::pair{f.dbePratConsPerc, f.edtPratConsPerc}}) {
+  for (const auto& [code, name] :
+       {std::pair{f.dbePratConsFix, f.edtPratConsFix}, std::pair{f.dbePratConsPerc, f.edtPratConsPerc}}) {
     f.qryAuxPrat->close();
     f.qryAuxPrat->paramByName("P_CDPRATO").setAsString(code->text());
     f.qryAuxPrat->open();
-    const std::string dono = f.qryAuxPrat->isEmpty() ? std::string() : f.qryAuxPrat->fieldByName("CDFILAUXPRAT").asString();
+    const std::string dono =
+        f.qryAuxPrat->isEmpty() ? std::string() : f.qryAuxPrat->fieldByName("CDFILAUXPRAT").asString();
     semErro(srv.call("UpdNmPrato", {Variant(name->text()), Variant(code->text()), Variant(dono)}));
   }
   semErro(srv.call("UpdTpPrato", {Variant(f.dbeTPConsFix->text()), Variant(f.edtTPConsFix->text())}));
@@ -537,7 +540,8 @@ void RegistroFilial::nomesDaRequisicao() {
     f.qryFilial->paramByName("P_TCDFILIAL").setAsString("");
     f.qryFilial->paramByName("P_CDFILIAL").setAsString(f.branchCode());
     f.qryFilial->open();
-    const std::string central = f.qryFilial->isEmpty() ? std::string() : f.qryFilial->fieldByName("CDFILCENTPME").asString().substr(0, 4);
+    const std::string central =
+        f.qryFilial->isEmpty() ? std::string() : f.qryFilial->fieldByName("CDFILCENTPME").asString().substr(0, 4);
     srv.call("UpdTipoCard", {Variant(f.dbeTipoCardFix->text()), Variant(f.edtTipoCardFix->text()), Variant(central)});
     srv.call("UpdTipoCard", {Variant(f.dbeTipoCardPer->text()), Variant(f.edtTipoCardPer->text()), Variant(central)});
   }

@@ -38,8 +38,8 @@ TabReqPrat::TabReqPrat(TfrmParamPla& form) : AbaParamPla(form, *form.tshReqPrat,
   f.dbePratConsPerc->onExit = handler(&TabReqPrat::dbePratConsPercExit);
   f.dbeTipoCardPer->onChange = handler(&TabReqPrat::dbeTipoCardPerChange);
   f.dbeTipoCardPer->onExit = handler(&TabReqPrat::dbeTipoCardPerExit);
-  for (Edit* name : {f.edtTPConsFix, f.edtPratConsFix, f.edtTipoCardFix, f.edtTPConsPerc, f.edtPratConsPerc,
-                     f.edtTipoCardPer}) {
+  for (Edit* name :
+       {f.edtTPConsFix, f.edtPratConsFix, f.edtTipoCardFix, f.edtTPConsPerc, f.edtPratConsPerc, f.edtTipoCardPer}) {
     name->onKeyPress = [this](Control&, char32_t& key) { edtTPConsFixKeyPress(key); };
     name->onKeyDown = [this](Control&, Key& key, ShiftState) { edtTPConsFixKeyDown(key); };
   }
@@ -47,11 +47,11 @@ TabReqPrat::TabReqPrat(TfrmParamPla& form) : AbaParamPla(form, *form.tshReqPrat,
 
 TabReqPrat::~TabReqPrat() {
   f.tshReqPrat->onExit = nullptr;
-  for (DBEdit* e : {f.dbeTPConsFix, f.dbePratConsFix, f.dbeTipoCardFix, f.dbeTPConsPerc, f.dbePratConsPerc,
-                    f.dbeTipoCardPer})
+  for (DBEdit* e :
+       {f.dbeTPConsFix, f.dbePratConsFix, f.dbeTipoCardFix, f.dbeTPConsPerc, f.dbePratConsPerc, f.dbeTipoCardPer})
     e->onChange = e->onExit = nullptr;
-  for (Edit* name : {f.edtTPConsFix, f.edtPratConsFix, f.edtTipoCardFix, f.edtTPConsPerc, f.edtPratConsPerc,
-                     f.edtTipoCardPer}) {
+  for (Edit* name :
+       {f.edtTPConsFix, f.edtPratConsFix, f.edtTipoCardFix, f.edtTPConsPerc, f.edtPratConsPerc, f.edtTipoCardPer}) {
     name->onKeyPress = nullptr;
     name->onKeyDown = nullptr;
   }

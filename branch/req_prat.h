@@ -1,5 +1,6 @@
 #pragma once
-// Tab "Requisição/Retirada por Prato" (tshReqPrat) of page "Filial": requisition and withdrawal by dish, consumption defaults.
+// Tab "Requisição/Retirada por Prato" (tshReqPrat) of page "Filial": requisition and withdrawal by dish, consumption
+// defaults.
 #include <string>
 
 #include "forms/keys.h"

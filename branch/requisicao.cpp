@@ -2,27 +2,27 @@
 
 #include <filesystem>
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "branch/gabarito.h"
 #include "core/errors.h"
 #include "core/packet.h"
 #include "data/client_dataset.h"
-#include "data/data_source.h"
-#include "forms/db/db_controls.h"
 #include "data/code_lookup.h"
+#include "data/data_source.h"
 #include "forms/colordialog.h"
+#include "forms/db/db_controls.h"
 #include "forms/edit.h"
-#include "forms/panels.h"
 #include "forms/pagecontrol.h"
+#include "forms/panels.h"
+#include "host/btn_pesquisa.h"
 #include "host/consiste.h"
 #include "host/messages.h"
-#include "host/btn_pesquisa.h"
 #include "net/net_connection.h"
-#include "shell/server_results.h"
 #include "shell/Cli_pla01900.h"
+#include "shell/server_results.h"
 
 namespace pp {
 
@@ -78,7 +78,9 @@ bool TabRequisicao::confirmar() {
     const std::string arquivo = arquivoDiretorio();
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path(), ec);
-    if (ec) throw Error("Não foi possível criar a pasta " + std::filesystem::path(arquivo).parent_path().string() + ": " + ec.message());
+    if (ec)
+      throw Error("Não foi possível criar a pasta " + std::filesystem::path(arquivo).parent_path().string() + ": " +
+                  ec.message());
     dir.fieldByName("CDPROGRAMA").setAsString("PLA05100");
     dir.fieldByName("DSDIRETORIO").setAsString(f.medDiretorio->text());
     dir.post();
@@ -156,9 +158,7 @@ namespace {
 // File-name parts: year, month, day, hour, minute, requisition number.
 constexpr RunsDosDigitos kRunsArquivo = {4, 2, 2, 2, 2, 10, 0, 0, 0};
 
-bool proibidoEmNome(char32_t key) {
-  return std::u32string_view(U"\\/:*?\"<>|").find(key) != std::u32string_view::npos;
-}
+bool proibidoEmNome(char32_t key) { return std::u32string_view(U"\\/:*?\"<>|").find(key) != std::u32string_view::npos; }
 
 }  // namespace
 

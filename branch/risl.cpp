@@ -1,14 +1,14 @@
 #include "branch/risl.h"
 
+#include <cctype>
+#include <chrono>
+#include <ctime>
+#include <memory>
 #include "data/client_dataset.h"
 #include "data/data_source.h"
 #include "forms/buttons.h"
 #include "forms/grid/dbgrid.h"
 #include "host/adoibquery.h"
-#include <cctype>
-#include <chrono>
-#include <ctime>
-#include <memory>
 
 #include "branch/coluna_marca.h"
 #include "core/errors.h"
@@ -99,8 +99,7 @@ bool TabRISL::cancelar() {
 
 void TabRISL::verificar() {
   f.carregaRISL();
-  if (f.cdsMetaRISL->state() == DataSetState::Browse &&
-      !f.comandoHabilitado(TfrmPadraoGrid::Comando::Confirmar) &&
+  if (f.cdsMetaRISL->state() == DataSetState::Browse && !f.comandoHabilitado(TfrmPadraoGrid::Comando::Confirmar) &&
       !f.comandoHabilitado(TfrmPadraoGrid::Comando::Cancelar))
     f.habilitaLista(*f.cdsMetaRISL);
 }
@@ -225,9 +224,7 @@ void TabRISL::cdsMetaRISLDTREFMETRISLGetText(Field& sender, std::string& text, b
 // The year comes from the text read as the first day of that month, the
 // month from its first two characters; the field keeps its value otherwise.
 void TabRISL::cdsMetaRISLDTREFMETRISLSetText(Field& sender, const std::string& text) {
-  auto invalido = [&] {
-    return Error("'" + text + "' " + f.msgPadrao->msg("MES_INV"));
-  };
+  auto invalido = [&] { return Error("'" + text + "' " + f.msgPadrao->msg("MES_INV")); };
   std::string compacto;
   for (char c : text)
     if (c != ' ') compacto += c;
@@ -265,12 +262,12 @@ void TabRISL::vdMes() {
   DBGrid& grid = *f.dbgMetas;
   const Field* selecionado = grid.selectedField();
   ClientDataSet& metas = *f.cdsMetaRISL;
-  if (!selecionado || maiusculas(selecionado->fieldName()) != kMes ||
-      metas.state() != DataSetState::Insert || metas.fieldByName(kMes).isNull())
+  if (!selecionado || maiusculas(selecionado->fieldName()) != kMes || metas.state() != DataSetState::Insert ||
+      metas.fieldByName(kMes).isNull())
     return;
   try {
-    const Variant result = f.netParamPla->appServer().call(
-        "VdMetaRISL", {Variant(f.branchCode()), metas.fieldByName(kMes).value()});
+    const Variant result =
+        f.netParamPla->appServer().call("VdMetaRISL", {Variant(f.branchCode()), metas.fieldByName(kMes).value()});
     Consiste::CheckResultServ(result, true, 0);
     if (result.asBool()) Consiste::MensErro(f.msgPadrao->msg("MES_JA_CAD"));
   } catch (...) {

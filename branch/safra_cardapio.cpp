@@ -72,8 +72,8 @@ void TabSafra::criaRegistro() {
 bool TabSafra::confirmar() {
   ClientDataSet& limites = *f.cdsCustMaxMinCard;
   if (limites.active()) {
-    const bool bloqueioMudou = !limites.isEmpty() && f.chbBlqFechCard->checked() !=
-                                                         (limites.fieldByName("IDBLQFECHCARD").asString() == "S");
+    const bool bloqueioMudou =
+        !limites.isEmpty() && f.chbBlqFechCard->checked() != (limites.fieldByName("IDBLQFECHCARD").asString() == "S");
     if (bloqueioMudou && limites.state() == DataSetState::Browse) limites.edit();
     if (limites.editing()) {
       limites.fieldByName("CDFILIAL").setAsString(f.branchCode());
@@ -134,9 +134,8 @@ void TabSafra::ligaEventos() {
   f.pnlCorCardRev->onClick = [this](Control& c) { pnlCorCardRevClick(c); };
   f.cldPlanejamento->onClose = [this](ColorDialog& d) { cldPlanejamentoClose(d); };
   f.grbCorSafra->onClick = [this](Control& c) { grbCorSafraClick(c); };
-  f.grbCorLinhaCar->onClick = f.grbCalcNecesCmp->onClick = f.grbRestrContrato->onClick = [this](Control& c) {
-    grbCorLinhaCarClick(c);
-  };
+  f.grbCorLinhaCar->onClick = f.grbCalcNecesCmp->onClick =
+      f.grbRestrContrato->onClick = [this](Control& c) { grbCorLinhaCarClick(c); };
   f.chbMatPrima->onClick = [this](Control& c) { chbMatPrimaClick(c); };
   f.chbConsFixo->onClick = [this](Control& c) { chbConsFixoClick(c); };
   f.chbConsPerCa->onClick = [this](Control& c) { chbConsPerCaClick(c); };
@@ -160,9 +159,8 @@ void TabSafra::ligaEventos() {
   };
   g.onKeyDown = [this](Control& c, Key& k, ShiftState s) { dbgCardDescentKeyDown(c, k, s); };
   f.cdsLibCard->afterEdit = [this](ClientDataSet& ds) { cdsLibCardAfterEdit(ds); };
-  f.cdsAuxLibCard->beforeInsert = f.cdsAuxLibCard->beforeEdit = [this](ClientDataSet& ds) {
-    cdsAuxLibCardBeforeInsert(ds);
-  };
+  f.cdsAuxLibCard->beforeInsert =
+      f.cdsAuxLibCard->beforeEdit = [this](ClientDataSet& ds) { cdsAuxLibCardBeforeInsert(ds); };
   f.cdsAuxLibCard->afterPost = [this](ClientDataSet& ds) { cdsAuxLibCardAfterPost(ds); };
   f.cdsAuxLibCard->afterCancel = [this](ClientDataSet& ds) { cdsAuxLibCardAfterCancel(ds); };
 }
@@ -346,7 +344,8 @@ void TabSafra::dbgCardDescentEnter(Control&) { liberacao_.ajustaEdicao(); }
 void TabSafra::dbgCardDescentColEnter(Control&) { liberacao_.ajustaEdicao(); }
 void TabSafra::dbgCardDescentColExit(Control&) { liberacao_.saiColuna(); }
 
-void TabSafra::dbgCardDescentDrawColumnCell(DBGrid& sender, const Rect& rect, int, Column& column, GridDrawState state) {
+void TabSafra::dbgCardDescentDrawColumnCell(DBGrid& sender, const Rect& rect, int, Column& column,
+                                            GridDrawState state) {
   const ClientDataSet* lista = sender.dataSet();
   if (sender.columnOf(column.fieldName()) != 0 || !lista || !lista->active()) {
     sender.defaultDrawColumnCell(rect, 0, column, state);

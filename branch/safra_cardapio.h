@@ -1,5 +1,6 @@
 #pragma once
-// Tab "Safra e Cardápio" (tshSafra) of page "Filial": harvest and menu colours, menu cost limits and decentralised menu release.
+// Tab "Safra e Cardápio" (tshSafra) of page "Filial": harvest and menu colours, menu cost limits and decentralised menu
+// release.
 #include <string>
 
 #include "branch/coluna_marca.h"

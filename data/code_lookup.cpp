@@ -16,8 +16,8 @@ namespace {
 bool editingOrInserting(DataSetState s) { return s == DataSetState::Edit || s == DataSetState::Insert; }
 
 // Runs the query for one code and answers the named column of its row.
-std::optional<std::string> lookUp(TADOIBQuery& q, const char* codeParam, const std::string& code,
-                                  const char* allParam, const Variant& allValue, const char* resultField) {
+std::optional<std::string> lookUp(TADOIBQuery& q, const char* codeParam, const std::string& code, const char* allParam,
+                                  const Variant& allValue, const char* resultField) {
   q.close();
   q.paramByName(codeParam).setAsString(code);
   q.paramByName(allParam).setValue(allValue);
@@ -75,8 +75,8 @@ void CheckCodigo(const CodeCheck& check, Edit& nameEdit, Field& code) {
   if (Consiste::EmptyString(text)) return;
   try {
     code.setAsString(Consiste::Ajusta(text, code.size()));
-    const bool service = code.fieldName() == "CDSERVRETPME" && code.dataSet() &&
-                         code.dataSet()->name() == "cdsParamPlaneja";
+    const bool service =
+        code.fieldName() == "CDSERVRETPME" && code.dataSet() && code.dataSet()->name() == "cdsParamPlaneja";
     if (service) {
       ClientDataSet& servico = check.cdsServico;
       if (servico.state() != DataSetState::Browse) return;

@@ -23,12 +23,10 @@ struct CodeText {
 };
 
 // Text of a code: the message of the matching pair, empty for any other code.
-std::string codeToText(const std::string& code, const CodeText* begin, const CodeText* end,
-                       const MessageText& message);
+std::string codeToText(const std::string& code, const CodeText* begin, const CodeText* end, const MessageText& message);
 // Code of a text: the code whose message equals the text exactly; nullptr
 // when none does (the field is then left unchanged).
-const char* textToCode(const std::string& text, const CodeText* begin, const CodeText* end,
-                       const MessageText& message);
+const char* textToCode(const std::string& text, const CodeText* begin, const CodeText* end, const MessageText& message);
 
 // Installs the conversions on the fields' get-text and set-text events.
 void attachPercComeConversion(Field& idPercCome, MessageText message);

@@ -16,14 +16,14 @@ namespace pp::data {
 struct FieldDecl {
   const char* fieldName;
   FieldType type = FieldType::Text;
-  int size = 0;                     // characters of a text field
-  const char* label = "";           // display label; the field name when empty
+  int size = 0;            // characters of a text field
+  const char* label = "";  // display label; the field name when empty
   const char* displayFormat = "";
   const char* editFormat = "";
   const char* editMask = "";
-  std::string origin = {};          // "TABLE.COLUMN" or "SCHEMA.TABLE.COLUMN"
-  bool hidden = false;              // left out of automatic column lists
-  int displayWidth = 0;             // characters; the field's default when 0
+  std::string origin = {};  // "TABLE.COLUMN" or "SCHEMA.TABLE.COLUMN"
+  bool hidden = false;      // left out of automatic column lists
+  int displayWidth = 0;     // characters; the field's default when 0
   bool required = false;
 };
 

@@ -68,7 +68,9 @@ std::vector<QueryDecl> build() {
                     true, true, false),
                {"P_CDGRUPOPER", "P_TCDGRUPOPER"},
                {code("CDGRUPOPER", "Código", 6, 2), shown("DSGRUPOPER", "Descrição", 30)}});
-  q.push_back({"qryFilial", filialTexts(), {"P_CDFILIAL", "P_TCDFILIAL"},
+  q.push_back({"qryFilial",
+               filialTexts(),
+               {"P_CDFILIAL", "P_TCDFILIAL"},
                {code("CDFILIAL", "Código", 10, 4), shown("NMFILIAL", "Nome", 30), hidden("IDCNTRRESC", 1),
                 hidden("CDFILCENTPME", 4), hidden("IDFILCENTPME", 1)}});
   q.push_back({"qryProduto",
@@ -90,31 +92,31 @@ std::vector<QueryDecl> build() {
                {code("CDTIPOPRAT", "Código", 4, 2), shown("NMTIPOPRAT", "Nome", 15, 20)}});
   q.push_back({"qryPrato",
                same(select("CDPRATO, CDFILAUXPRAT, NMPRATO", "PRATO",
-                           {"(CDNVPRATO = :P_CDNIVEL) AND",
-                            "((CDFILAUXPRAT = :P_CDFILIPROC) OR (CDFILAUXPRAT = 'P'))"},
+                           {"(CDNVPRATO = :P_CDNIVEL) AND", "((CDFILAUXPRAT = :P_CDFILIPROC) OR (CDFILAUXPRAT = 'P'))"},
                            "CDPRATO, CDFILAUXPRAT"),
                     true, true, false),
                {"P_CDNIVEL", "P_CDFILIPROC"},
                {code("CDPRATO", "Código", 15, 10), hidden("CDFILAUXPRAT", 4, true), shown("NMPRATO", "Nome", 40)}});
-  q.push_back({"qryVdPrato",
-               same(select("CDPRATO, CDFILAUXPRAT, NMPRATO", "PRATO",
-                           {"(CDNVPRATO = :P_CDNIVEL) AND", "(CDPRATO = :P_CDPRATO) AND",
-                            "(CDFILAUXPRAT = :P_CDFILAUXPRAT)"},
-                           ""),
-                    true, true, false),
-               {"P_CDNIVEL", "P_CDPRATO", "P_CDFILAUXPRAT"},
-               {plain("CDPRATO", 10, true), plain("CDFILAUXPRAT", 4, true), plain("NMPRATO", 40)}});
-  q.push_back({"qryAuxPrat", same(select("CDFILAUXPRAT", "PRATO", {"CDPRATO = :P_CDPRATO"}, ""), true, true, true),
+  q.push_back(
+      {"qryVdPrato",
+       same(select("CDPRATO, CDFILAUXPRAT, NMPRATO", "PRATO",
+                   {"(CDNVPRATO = :P_CDNIVEL) AND", "(CDPRATO = :P_CDPRATO) AND", "(CDFILAUXPRAT = :P_CDFILAUXPRAT)"},
+                   ""),
+            true, true, false),
+       {"P_CDNIVEL", "P_CDPRATO", "P_CDFILAUXPRAT"},
+       {plain("CDPRATO", 10, true), plain("CDFILAUXPRAT", 4, true), plain("NMPRATO", 40)}});
+  q.push_back({"qryAuxPrat",
+               same(select("CDFILAUXPRAT", "PRATO", {"CDPRATO = :P_CDPRATO"}, ""), true, true, true),
                {"P_CDPRATO"},
                {plain("CDFILAUXPRAT", 4, true)}});
-  q.push_back({"qryTipoCard",
-               same(select("CDTIPOCARD, NMTIPOCARD", "TIPOCARD",
-                           {"(CDFILCENTPME = :P_CDFILCENTPME) AND",
-                            "(CDTIPOCARD   = :P_CDTIPOCARD OR :P_TCDTIPOCARD = 'T')"},
-                           "CDTIPOCARD"),
-                    false, false, false),
-               {"P_CDFILCENTPME", "P_CDTIPOCARD", "P_TCDTIPOCARD"},
-               {code("CDTIPOCARD", "Código", 12, 10), shown("NMTIPOCARD", "Nome", 100)}});
+  q.push_back(
+      {"qryTipoCard",
+       same(select("CDTIPOCARD, NMTIPOCARD", "TIPOCARD",
+                   {"(CDFILCENTPME = :P_CDFILCENTPME) AND", "(CDTIPOCARD   = :P_CDTIPOCARD OR :P_TCDTIPOCARD = 'T')"},
+                   "CDTIPOCARD"),
+            false, false, false),
+       {"P_CDFILCENTPME", "P_CDTIPOCARD", "P_TCDTIPOCARD"},
+       {code("CDTIPOCARD", "Código", 12, 10), shown("NMTIPOCARD", "Nome", 100)}});
   q.push_back({"qryCentral",
                same(select("CDFILCENTPME", "FILIAL", {"CDFILCENTPME = :P_CDCENTRAL"}, ""), true, true, true),
                {"P_CDCENTRAL"},

@@ -19,10 +19,10 @@ class TADOIBQuery;
 namespace pp::data {
 
 struct QueryDecl {
-  const char* name;                  // component name, "qryNutriente"
+  const char* name;  // component name, "qryNutriente"
   db::DialectTexts sql;
-  std::vector<const char*> params;   // in the order the screen sets them
-  std::vector<FieldDecl> fields;     // result fields; hidden ones are not listed by a search
+  std::vector<const char*> params;  // in the order the screen sets them
+  std::vector<FieldDecl> fields;    // result fields; hidden ones are not listed by a search
 };
 
 // qryNutriente, qryGrupOperServ, qryFilial, qryProduto, qryValidProd,

@@ -8,10 +8,11 @@ namespace pp::data {
 void configureLookupQuery(TADOIBQuery& query, const QueryDecl& decl) {
   db::DialectTexts texts = query.sql();
   texts.generic = decl.sql.generic;
-  const std::pair<std::string*, const std::string*> own[] = {
-      {&texts.oracle, &decl.sql.oracle},       {&texts.mssql, &decl.sql.mssql},
-      {&texts.interbase, &decl.sql.interbase}, {&texts.sqlite, &decl.sql.sqlite},
-      {&texts.postgresql, &decl.sql.postgresql}};
+  const std::pair<std::string*, const std::string*> own[] = {{&texts.oracle, &decl.sql.oracle},
+                                                             {&texts.mssql, &decl.sql.mssql},
+                                                             {&texts.interbase, &decl.sql.interbase},
+                                                             {&texts.sqlite, &decl.sql.sqlite},
+                                                             {&texts.postgresql, &decl.sql.postgresql}};
   for (const auto& [mine, text] : own)
     if (!text->empty()) *mine = *text;
   query.setSql(texts);

@@ -18,7 +18,8 @@ std::vector<FieldDecl> build() {
       textField("IDUTRPADCA", 1),
       textField("CDNDPCAL", 3),
       nutrientCode("CDPROTEINA"),
-      FieldDecl{.fieldName = "QTDIABLOQCAR", .type = FieldType::Float,
+      FieldDecl{.fieldName = "QTDIABLOQCAR",
+                .type = FieldType::Float,
                 .label = "Dia(s) Bloqueado(s) a partir da Data de Processamento (inclusive)"},
       textField("IDCONSMINEFE", 1),
       nutrientCode("CDLIPIDIOS"),
@@ -36,7 +37,8 @@ std::vector<FieldDecl> build() {
       textField("IDBLOQEFET", 1),
       textField("IDPERCOMENSPRAT", 1),
       textField("IDUTCARDPADR", 1),
-      FieldDecl{.fieldName = "NRMESHISTCARD", .type = FieldType::Float,
+      FieldDecl{.fieldName = "NRMESHISTCARD",
+                .type = FieldType::Float,
                 .label = "Considerar Histórico Ajuste de Cardápio no(s) último(s) "},
       textField("IDPESQPRATNOME", 1),
       textField("IDPESQCOMPPROD", 1),
@@ -54,10 +56,11 @@ std::vector<FieldDecl> build() {
       textField("IDOCULTRECINATOPFI", 1),
       textField("IDPERMSELCENTRALPLA", 1),
   };
-  setOrigins(f, {"CDPARGERAL", "IDUTRPADCA", "CDNDPCAL", "CDPROTEINA", "IDCONSMINEFE", "CDLIPIDIOS",
-                 "CDGROPERRESE", "CDGROPERREEX", "CDGROPERREPA", "TXNMARQUREQU", "CDCARBOHIDRA", "CDALCOOL",
-                 "CDPROTANIMAL", "CDPROTVEGETA"},
-             "PARAMGERAL.");
+  setOrigins(
+      f,
+      {"CDPARGERAL", "IDUTRPADCA", "CDNDPCAL", "CDPROTEINA", "IDCONSMINEFE", "CDLIPIDIOS", "CDGROPERRESE",
+       "CDGROPERREEX", "CDGROPERREPA", "TXNMARQUREQU", "CDCARBOHIDRA", "CDALCOOL", "CDPROTANIMAL", "CDPROTVEGETA"},
+      "PARAMGERAL.");
   setOrigins(f, {"IDRECREVICOP"}, "ROZUDAROZ.PARAMGERAL.");
   return f;
 }

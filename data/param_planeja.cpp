@@ -46,8 +46,11 @@ std::vector<FieldDecl> build() {
       textField("IDACOMPCUSTO", 1),
       textField("IDCALPADCMP", 1, true),
       textField("CDTPCUSTCMP", 2, true),
-      FieldDecl{.fieldName = "VRINDCALCMP", .type = FieldType::Float, .label = "Índice do Custo Padrão",
-                .displayFormat = "#,##0.00", .editFormat = "#,##0.00"},
+      FieldDecl{.fieldName = "VRINDCALCMP",
+                .type = FieldType::Float,
+                .label = "Índice do Custo Padrão",
+                .displayFormat = "#,##0.00",
+                .editFormat = "#,##0.00"},
       textField("IDCARDIFRETI", 1, true),
       textField("CDTPRETIPADR", 2),
       textField("CDTPRCONSFIX", 2),
@@ -94,13 +97,14 @@ std::vector<FieldDecl> build() {
   };
   // Columns that declare their origin as table and column, and those that
   // qualify it with the database name.
-  setOrigins(f, {"CDFILIAL", "NRCORSAFRA", "NRCORINICSAF", "NRCORENTRSAF", "NRCORNUTIL", "NRCORNALTE",
-                 "IDPERCCOME", "CDNUTRRELAT1", "CDNUTRRELAT2", "CDNUTRRELAT3", "CDNUTRRELAT4", "IDTIPCALCFAT",
-                 "TXLAYOUTCATR", "CDPARPLANEJA", "IDCOMCUSPERC", "IDUTREQUPRAT", "IDCARDIAUTIL"},
+  setOrigins(f,
+             {"CDFILIAL", "NRCORSAFRA", "NRCORINICSAF", "NRCORENTRSAF", "NRCORNUTIL", "NRCORNALTE", "IDPERCCOME",
+              "CDNUTRRELAT1", "CDNUTRRELAT2", "CDNUTRRELAT3", "CDNUTRRELAT4", "IDTIPCALCFAT", "TXLAYOUTCATR",
+              "CDPARPLANEJA", "IDCOMCUSPERC", "IDUTREQUPRAT", "IDCARDIAUTIL"},
              "PARAMPLANEJA.");
-  setOrigins(f, {"IDCONSGRPRAT", "IDAPRERECE", "IDGANHOCOCC", "IDAPROVCOCC", "IDPERDALIMP", "IDAPROVLIMP",
-                 "IDTEMPPREP", "IDQTLIQUBRUT", "IDCUSPADCAR", "IDRESTRCARD", "IDEFETCARDIA", "IDSOMACOMEST",
-                 "IDACOMPCUSTO"},
+  setOrigins(f,
+             {"IDCONSGRPRAT", "IDAPRERECE", "IDGANHOCOCC", "IDAPROVCOCC", "IDPERDALIMP", "IDAPROVLIMP", "IDTEMPPREP",
+              "IDQTLIQUBRUT", "IDCUSPADCAR", "IDRESTRCARD", "IDEFETCARDIA", "IDSOMACOMEST", "IDACOMPCUSTO"},
              "ROZUDAROZ.PARAMPLANEJA.");
   return f;
 }

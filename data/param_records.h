@@ -20,9 +20,9 @@ void declareParamPlaneja(ClientDataSet& cdsParamPlaneja);
 void declareParamGeral(ClientDataSet& cdsParamGeral);
 
 // Colours of a new branch record (0x00BBGGRR).
-inline constexpr long kCorNaoAlterado = 255;        // red
-inline constexpr long kCorDiaNaoUtil = 255;         // red
-inline constexpr long kCorSafra = 4227072;          // 0x408000, dark green
+inline constexpr long kCorNaoAlterado = 255;         // red
+inline constexpr long kCorDiaNaoUtil = 255;          // red
+inline constexpr long kCorSafra = 4227072;           // 0x408000, dark green
 inline constexpr long kCorInicioFimSafra = 8453888;  // 0x80FF00, bright green
 inline constexpr long kCorEntreSafra = 13154717;     // 0xC8B99D, grey-blue
 

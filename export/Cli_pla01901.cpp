@@ -48,9 +48,9 @@ void TfrmExpParam::wireEvents() {
 }
 
 std::array<DBCheckBox*, 13> TfrmExpParam::groupChecks() const {
-  return {chbPlanejamento, chbSafraCard,  chbMetaRISL,   chbEfetivos,    chbMsgCardaDia,
-          chbMsgCardaSem,  chbMsgCardaMes, chbReqRetPrat, chbConfPrato,   chbDadosTrans,
-          chbCalcConsPla,  chbElCardapio,  chbProducaoDistribuicao};
+  return {chbPlanejamento,        chbSafraCard,  chbMetaRISL,  chbEfetivos,   chbMsgCardaDia, chbMsgCardaSem,
+          chbMsgCardaMes,         chbReqRetPrat, chbConfPrato, chbDadosTrans, chbCalcConsPla, chbElCardapio,
+          chbProducaoDistribuicao};
 }
 
 void TfrmExpParam::FormCreate(Component& sender) {

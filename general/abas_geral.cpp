@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "general/avaliacao_vet.h"
 #include "general/cardapio.h"
-#include "general/ndpcal.h"
-#include "general/sin_safra.h"
 #include "general/grupo_operador.h"
 #include "general/msg_aviso.h"
-#include "general/avaliacao_vet.h"
+#include "general/ndpcal.h"
+#include "general/sin_safra.h"
 #include "shell/Cli_pla01900.h"
 
 namespace pp {

@@ -13,9 +13,9 @@
 #include "host/messages.h"
 #include "host/pesquisa.h"
 #include "net/net_connection.h"
+#include "shell/Cli_pla01900.h"
 #include "shell/aguarde.h"
 #include "shell/server_results.h"
-#include "shell/Cli_pla01900.h"
 
 namespace pp {
 

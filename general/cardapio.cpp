@@ -143,8 +143,8 @@ bool marcado(const DBCheckBox& box) { return box.field() && box.field()->asStrin
 void TabCardapio::mostraMarcas() {
   for (DBCheckBox* box : {f.chbConsMin, f.chbBloqEfet, f.chbComens})
     if (marcado(*box)) box->setChecked(true);
-  for (DBCheckBox* box : {f.chbPermIncPra, f.chbPesqPrat, f.chbBloPratLoc, f.chbOcultRecInatOpeFi,
-                          f.chbPermiteCentralPrato})
+  for (DBCheckBox* box :
+       {f.chbPermIncPra, f.chbPesqPrat, f.chbBloPratLoc, f.chbOcultRecInatOpeFi, f.chbPermiteCentralPrato})
     box->setChecked(marcado(*box));
   if (f.cdsParamGeral->editing()) f.cdsParamGeral->cancel();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Tab "Cardápio" (tshCardapio) of page "Geral": the menu-wide general parameters: nutrient codes, grouping and options of the general record.
+// Tab "Cardápio" (tshCardapio) of page "Geral": the menu-wide general parameters: nutrient codes, grouping and options
+// of the general record.
 #include "shell/param_pla_tab.h"
 
 namespace pp {

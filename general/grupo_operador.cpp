@@ -6,24 +6,24 @@
 
 #include "core/variant.h"
 #include "data/client_dataset.h"
-#include "data/data_source.h"
 #include "data/code_lookup.h"
+#include "data/data_source.h"
 #include "forms/checklistbox.h"
 #include "forms/db/db_controls.h"
 #include "forms/edit.h"
+#include "forms/grid/dbgrid.h"
 #include "forms/keys.h"
 #include "forms/panels.h"
-#include "forms/grid/dbgrid.h"
+#include "general/coluna_atual.h"
+#include "general/grava_lista.h"
 #include "host/adoibquery.h"
 #include "host/btn_pesquisa.h"
 #include "host/consiste.h"
 #include "host/messages.h"
 #include "host/pesquisa.h"
-#include "general/coluna_atual.h"
-#include "general/grava_lista.h"
 #include "net/net_connection.h"
-#include "shell/server_results.h"
 #include "shell/Cli_pla01900.h"
+#include "shell/server_results.h"
 
 namespace pp {
 
@@ -160,12 +160,19 @@ void TabGrupoOperador::ativaGrupoOper() { carregaGrupos(false); }
 // three kinds are reloaded when their box shows a code.
 void TabGrupoOperador::carregaGrupos(bool atualiza) {
   tshGrupoOperadorEnter();
-  for (auto [edit, name] : {std::pair{f.dbeCdGrupOperServ, f.edtNmGrupOperServ},
-                            std::pair{f.dbeCdGrupOperExtr, f.edtNmGrupOperExtr},
-                            std::pair{f.dbeCdGrupOperRepa, f.edtNmGrupOperRepa}})
+  for (auto [edit, name] :
+       {std::pair{f.dbeCdGrupOperServ, f.edtNmGrupOperServ}, std::pair{f.dbeCdGrupOperExtr, f.edtNmGrupOperExtr},
+        std::pair{f.dbeCdGrupOperRepa, f.edtNmGrupOperRepa}})
     if (!Consiste::EmptyString(edit->text())) mostraGrupo(f, *edit, *name, !atualiza);
-  const char* const ordem[] = {atualiza ? "RCUS" : "ARRV", atualiza ? "CARD" : "RCUS", atualiza ? "ARRV" : "CARD",
-                               "LCMR", "GRUP", "LRCD", "RECC", "ACPS", "SBTP"};
+  const char* const ordem[] = {atualiza ? "RCUS" : "ARRV",
+                               atualiza ? "CARD" : "RCUS",
+                               atualiza ? "ARRV" : "CARD",
+                               "LCMR",
+                               "GRUP",
+                               "LRCD",
+                               "RECC",
+                               "ACPS",
+                               "SBTP"};
   VariantArray kinds;
   for (const char* k : ordem) kinds.push_back(Variant(k));
   VariantArray list =
@@ -205,7 +212,9 @@ void TabGrupoOperador::Atualiza_GrupoOper() {
 
 namespace {
 
-bool editando(const ClientDataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
+bool editando(const ClientDataSet& ds) {
+  return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert;
+}
 
 }  // namespace
 
@@ -365,14 +374,18 @@ void TabGrupoOperador::dtsAutAlterCardStateChange(DataSource& sender) {
   const int coluna = f.dbgAltCard->columnOf("CDGRUPOPER");
   if (coluna >= 0)
     f.dbgAltCard->column(coluna).setButtonStyle(sender.state() == DataSetState::Insert ? ColumnButtonStyle::Ellipsis
-                                                                                      : ColumnButtonStyle::None);
+                                                                                       : ColumnButtonStyle::None);
   const bool livre = !editando(*f.cdsAutAlterCard);
-  const std::pair<TBtnPesquisa*, DBEdit*> caixas[] = {
-      {f.btpGrupOperServ, f.dbeCdGrupOperServ}, {f.btpGrupOperExtr, f.dbeCdGrupOperExtr},
-      {f.btpCdGrupOperRepa, f.dbeCdGrupOperRepa}, {f.btpAltRecLoc, f.dbeAltRecLoc},
-      {f.btpGrOpRefCus, f.dbeGrOpRefCus},       {f.btpGrOpRecCus, f.dbeGrOpRecCus},
-      {f.btnLibCard, f.dbeAltLibCard},          {f.btnCustoPadrao, f.dbeCustoPadrao},
-      {f.btpCardDescentr, f.dbeCardDescentr},   {f.btpSubsPrato, f.dbeSubsPrato}};
+  const std::pair<TBtnPesquisa*, DBEdit*> caixas[] = {{f.btpGrupOperServ, f.dbeCdGrupOperServ},
+                                                      {f.btpGrupOperExtr, f.dbeCdGrupOperExtr},
+                                                      {f.btpCdGrupOperRepa, f.dbeCdGrupOperRepa},
+                                                      {f.btpAltRecLoc, f.dbeAltRecLoc},
+                                                      {f.btpGrOpRefCus, f.dbeGrOpRefCus},
+                                                      {f.btpGrOpRecCus, f.dbeGrOpRecCus},
+                                                      {f.btnLibCard, f.dbeAltLibCard},
+                                                      {f.btnCustoPadrao, f.dbeCustoPadrao},
+                                                      {f.btpCardDescentr, f.dbeCardDescentr},
+                                                      {f.btpSubsPrato, f.dbeSubsPrato}};
   for (auto [botao, codigo] : caixas) {
     botao->setEnabled(livre);
     codigo->setEnabled(botao->enabled());

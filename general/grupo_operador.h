@@ -1,5 +1,6 @@
 #pragma once
-// Tab "Grupo de Operadores" (tshGrupoOperador) of page "Geral": the operator groups authorised for menu and cost operations, and the menu-change permissions.
+// Tab "Grupo de Operadores" (tshGrupoOperador) of page "Geral": the operator groups authorised for menu and cost
+// operations, and the menu-change permissions.
 #include <vector>
 
 #include "shell/param_pla_tab.h"

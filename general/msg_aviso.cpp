@@ -7,9 +7,9 @@
 #include "core/variant.h"
 #include "data/client_dataset.h"
 #include "data/data_source.h"
+#include "forms/buttons.h"
 #include "forms/db/db_controls.h"
 #include "forms/grid/dbgrid.h"
-#include "forms/buttons.h"
 #include "forms/menu.h"
 #include "forms/pagecontrol.h"
 #include "forms/panels.h"
@@ -18,9 +18,9 @@
 #include "host/consiste.h"
 #include "host/messages.h"
 #include "net/net_connection.h"
+#include "shell/Cli_pla01900.h"
 #include "shell/aguarde.h"
 #include "shell/server_results.h"
-#include "shell/Cli_pla01900.h"
 
 namespace pp {
 
@@ -163,8 +163,7 @@ void TabMsgAviso::pnlMsgCardBloqEnter(Control&) {
   if (f.dtsPadrao->state() == DataSetState::Edit || f.dtsPadrao->state() == DataSetState::Insert) return;
   f.dtsPadrao->setDataSet(f.cdsMsgCardBloq);
   f.dbeMsgCardBloq->setDataSource(f.dtsPadrao);
-  if (!f.cdsMsgCardBloq->active())
-    carregaPacote(*f.cdsMsgCardBloq, f.netParamPla->appServer().call("GetMsgCardBloq"));
+  if (!f.cdsMsgCardBloq->active()) carregaPacote(*f.cdsMsgCardBloq, f.netParamPla->appServer().call("GetMsgCardBloq"));
   // The commands follow the blocked-menu message now.
   f.dtsPadraoStateChange(*f.dtsPadrao);
   if (f.dbeMsgCardBloq->canFocus()) f.dbeMsgCardBloq->setFocus();
@@ -175,8 +174,7 @@ void TabMsgAviso::pnlMsgCardBloqExit(Control&) { religaControles(); }
 // Typing into the empty edit creates the blocked-menu message.
 void TabMsgAviso::dbeMsgCardBloqKeyPress(Control&, char32_t&) {
   ClientDataSet& bloqueio = *f.cdsMsgCardBloq;
-  if (!bloqueio.active())
-    carregaPacote(bloqueio, f.netParamPla->appServer().call("GetMsgCardBloq"));
+  if (!bloqueio.active()) carregaPacote(bloqueio, f.netParamPla->appServer().call("GetMsgCardBloq"));
   if (!bloqueio.isEmpty()) return;
   bloqueio.insert();
   bloqueio.fieldByName("QTDIAMENS").setAsFloat(-1);

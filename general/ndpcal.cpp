@@ -15,8 +15,8 @@
 #include "host/pesquisa.h"
 #include "host/tabvalid.h"
 #include "net/net_connection.h"
-#include "shell/server_results.h"
 #include "shell/Cli_pla01900.h"
+#include "shell/server_results.h"
 
 namespace pp {
 
@@ -115,7 +115,7 @@ void TabNDPCAL::dtsNDPCalStateChange(DataSource& sender) {
   const int coluna = f.dbgFatCalc->columnOf("CDARVPROD");
   if (coluna < 0) return;
   f.dbgFatCalc->column(coluna).setButtonStyle(sender.state() == DataSetState::Insert ? ColumnButtonStyle::Ellipsis
-                                                                                    : ColumnButtonStyle::None);
+                                                                                     : ColumnButtonStyle::None);
 }
 
 void TabNDPCAL::dbgFatCalcColExit(Control&) {

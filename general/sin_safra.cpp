@@ -6,8 +6,8 @@
 #include "core/errors.h"
 #include "data/client_dataset.h"
 #include "data/data_source.h"
-#include "forms/grid/dbgrid.h"
 #include "forms/colordialog.h"
+#include "forms/grid/dbgrid.h"
 #include "forms/pagecontrol.h"
 #include "general/coluna_atual.h"
 #include "general/grava_lista.h"
@@ -15,9 +15,9 @@
 #include "host/consiste.h"
 #include "host/messages.h"
 #include "net/net_connection.h"
+#include "shell/Cli_pla01900.h"
 #include "shell/aguarde.h"
 #include "shell/server_results.h"
-#include "shell/Cli_pla01900.h"
 
 namespace pp {
 

@@ -59,7 +59,8 @@ QFunctionPointer ModuleLoader::resolve(const char* symbol) {
   }
   QFunctionPointer fn = library_->resolve(symbol);
   if (!fn)
-    error_ = QStringLiteral("O módulo %1 não exporta a função %2.").arg(library_->fileName(), QString::fromLatin1(symbol));
+    error_ =
+        QStringLiteral("O módulo %1 não exporta a função %2.").arg(library_->fileName(), QString::fromLatin1(symbol));
   return fn;
 }
 

@@ -38,8 +38,10 @@ std::string cellShown(DBGrid& grid, const std::string& address, const std::strin
   for (const DrawOp& op : grid.paintCell(row, column)) {
     if (op.kind != DrawOp::Kind::Text) continue;
     auto same = std::find_if(texts.begin(), texts.end(), [&op](const auto& t) { return t.first == op.rect; });
-    if (same != texts.end()) same->second = op.text;
-    else texts.push_back({op.rect, op.text});
+    if (same != texts.end())
+      same->second = op.text;
+    else
+      texts.push_back({op.rect, op.text});
   }
   std::string text;
   for (const auto& t : texts) text += t.second;
@@ -87,7 +89,8 @@ void ScenarioRunner::doExpect(const Step& s) {
   } else if (kind == "dialog" && a.size() == 2) {
     const auto& asked = env_.services->messages().asked;
     if (asked.empty()) stepFailed("esperada a mensagem \"" + a[1] + "\", nenhuma mostrada");
-    if (asked.back().text != a[1]) stepFailed("esperada a mensagem \"" + a[1] + "\", mostrada \"" + asked.back().text + "\"");
+    if (asked.back().text != a[1])
+      stepFailed("esperada a mensagem \"" + a[1] + "\", mostrada \"" + asked.back().text + "\"");
   } else if (a.size() == 3 && a[1] == "=") {
     expectProperty(s);
   } else {
@@ -153,7 +156,8 @@ void ScenarioRunner::expectBusy(const Step& s) {
     if (busy.visible) stepFailed("o indicador de espera está visível: \"" + busy.log.back() + "\"");
     return;
   }
-  if (a.size() < 2 || a.size() > 3 || !s.quoted.back()) stepFailed("use: expect busy [TIPO] \"TEXTO\" | expect busy hidden");
+  if (a.size() < 2 || a.size() > 3 || !s.quoted.back())
+    stepFailed("use: expect busy [TIPO] \"TEXTO\" | expect busy hidden");
   const std::string kind = a.size() == 3 ? std::to_string(toInt(a[1])) : std::string();
   std::string shown;
   for (std::size_t i = std::min(busySeen_, busy.log.size()); i < busy.log.size(); ++i) {
@@ -177,8 +181,9 @@ void ScenarioRunner::expectFile(const Step& s) {
   if (!absent && (a.size() != 4 || lower(a[2]) != "contains"))
     stepFailed("use: expect file \"NOME\" contains \"TEXTO\" | expect no file \"NOME\"");
   const std::string& name = absent ? a[2] : a[1];
-  const std::filesystem::path path = name.rfind('/', 0) == 0 ? std::filesystem::path(name)
-                                                             : std::filesystem::path(screenDataFolder(env_.dataFolder)) / name;
+  const std::filesystem::path path = name.rfind('/', 0) == 0
+                                         ? std::filesystem::path(name)
+                                         : std::filesystem::path(screenDataFolder(env_.dataFolder)) / name;
   std::ifstream in(path, std::ios::binary);
   if (absent) {
     if (in) stepFailed("o arquivo existe: " + path.string());
@@ -187,7 +192,8 @@ void ScenarioRunner::expectFile(const Step& s) {
   if (!in) stepFailed("arquivo não encontrado: " + path.string());
   std::stringstream text;
   text << in.rdbuf();
-  if (text.str().find(a[3]) == std::string::npos) stepFailed("o arquivo " + path.string() + " não contém \"" + a[3] + "\"");
+  if (text.str().find(a[3]) == std::string::npos)
+    stepFailed("o arquivo " + path.string() + " não contém \"" + a[3] + "\"");
 }
 
 void ScenarioRunner::expectProperty(const Step& s) {
@@ -202,41 +208,66 @@ void ScenarioRunner::expectProperty(const Step& s) {
   bool known = true;
   if (auto* ds = dynamic_cast<DataSetComponent*>(&c)) {
     ClientDataSet& set = ds->dataSet();
-    if (p == "state") actual = dataSetStateName(set.state());
-    else if (p == "recordcount") actual = std::to_string(set.recordCount());
-    else if (Field* f = set.findField(property)) actual = f->asString();
-    else known = false;
+    if (p == "state")
+      actual = dataSetStateName(set.state());
+    else if (p == "recordcount")
+      actual = std::to_string(set.recordCount());
+    else if (Field* f = set.findField(property))
+      actual = f->asString();
+    else
+      known = false;
   } else if (auto* item = dynamic_cast<MenuItem*>(&c)) {
-    if (p == "caption") actual = item->caption();
-    else if (p == "checked") actual = item->checked() ? "True" : "False";
-    else if (p == "enabled") actual = item->enabled() ? "True" : "False";
-    else if (p == "visible") actual = item->visible() ? "True" : "False";
-    else known = false;
+    if (p == "caption")
+      actual = item->caption();
+    else if (p == "checked")
+      actual = item->checked() ? "True" : "False";
+    else if (p == "enabled")
+      actual = item->enabled() ? "True" : "False";
+    else if (p == "visible")
+      actual = item->visible() ? "True" : "False";
+    else
+      known = false;
   } else if (auto* ctl = dynamic_cast<Control*>(&c)) {
-    if (p == "text" || p == "caption") actual = ctl->text();
-    else if (p == "enabled") actual = ctl->enabled() ? "True" : "False";
-    else if (p == "visible") actual = ctl->visible() ? "True" : "False";
-    else if (p == "focused") actual = ctl->focused() ? "True" : "False";
-    else if (p == "color") actual = colorName(ctl->color());
+    if (p == "text" || p == "caption")
+      actual = ctl->text();
+    else if (p == "enabled")
+      actual = ctl->enabled() ? "True" : "False";
+    else if (p == "visible")
+      actual = ctl->visible() ? "True" : "False";
+    else if (p == "focused")
+      actual = ctl->focused() ? "True" : "False";
+    else if (p == "color")
+      actual = colorName(ctl->color());
     else if (p.rfind("checked[", 0) == 0 && p.back() == ']') {
       auto* list = dynamic_cast<CheckListBox*>(ctl);
       const int index = toInt(p.substr(8, p.size() - 9));
       if (list && (index < 0 || index >= list->count())) stepFailed("item fora da lista: " + target);
-      if (list) actual = list->checked(index) ? "True" : "False";
-      else known = false;
+      if (list)
+        actual = list->checked(index) ? "True" : "False";
+      else
+        known = false;
     } else if (p == "checked") {
-      if (auto* cb = dynamic_cast<CheckBox*>(ctl)) actual = cb->checked() ? "True" : "False";
-      else if (auto* rb = dynamic_cast<RadioButton*>(ctl)) actual = rb->checked() ? "True" : "False";
-      else known = false;
+      if (auto* cb = dynamic_cast<CheckBox*>(ctl))
+        actual = cb->checked() ? "True" : "False";
+      else if (auto* rb = dynamic_cast<RadioButton*>(ctl))
+        actual = rb->checked() ? "True" : "False";
+      else
+        known = false;
     } else if (p == "itemindex") {
-      if (auto* cb = dynamic_cast<ComboBox*>(ctl)) actual = std::to_string(cb->itemIndex());
-      else if (auto* rg = dynamic_cast<RadioGroup*>(ctl)) actual = std::to_string(rg->itemIndex());
-      else if (auto* cl = dynamic_cast<CheckListBox*>(ctl)) actual = std::to_string(cl->itemIndex());
-      else known = false;
+      if (auto* cb = dynamic_cast<ComboBox*>(ctl))
+        actual = std::to_string(cb->itemIndex());
+      else if (auto* rg = dynamic_cast<RadioGroup*>(ctl))
+        actual = std::to_string(rg->itemIndex());
+      else if (auto* cl = dynamic_cast<CheckListBox*>(ctl))
+        actual = std::to_string(cl->itemIndex());
+      else
+        known = false;
     } else if (p == "activepage") {
       auto* pc = dynamic_cast<PageControl*>(ctl);
-      if (pc && pc->activePage()) actual = pc->activePage()->name();
-      else known = !!pc;
+      if (pc && pc->activePage())
+        actual = pc->activePage()->name();
+      else
+        known = !!pc;
     } else {
       known = false;
     }

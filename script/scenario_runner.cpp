@@ -1,8 +1,8 @@
 #include "scenario_runner.h"
 
+#include <dlfcn.h>
 #include <algorithm>
 #include <cstdio>
-#include <dlfcn.h>
 #include <map>
 
 #include "core/errors.h"
@@ -39,11 +39,12 @@ bool truthy(const std::string& v) {
 
 Key keyByName(const std::string& name) {
   static const std::map<std::string, Key> table = {
-      {"enter", keys::enter},     {"tab", keys::tab},       {"escape", keys::escape},   {"esc", keys::escape},
-      {"space", keys::space},     {"backspace", keys::backspace}, {"delete", keys::del}, {"del", keys::del},
-      {"insert", keys::insert},   {"up", keys::up},         {"down", keys::down},       {"left", keys::left},
-      {"right", keys::right},     {"home", keys::home},     {"end", keys::end},         {"pageup", keys::pageUp},
-      {"pagedown", keys::pageDown}};
+      {"enter", keys::enter},   {"tab", keys::tab},          {"escape", keys::escape},
+      {"esc", keys::escape},    {"space", keys::space},      {"backspace", keys::backspace},
+      {"delete", keys::del},    {"del", keys::del},          {"insert", keys::insert},
+      {"up", keys::up},         {"down", keys::down},        {"left", keys::left},
+      {"right", keys::right},   {"home", keys::home},        {"end", keys::end},
+      {"pageup", keys::pageUp}, {"pagedown", keys::pageDown}};
   const std::string l = lower(name);
   if (auto it = table.find(l); it != table.end()) return it->second;
   if (l.size() >= 2 && l[0] == 'f') {
@@ -63,10 +64,14 @@ ShiftState modifiers(const std::string& text) {
     std::size_t end = l.find('+', pos);
     if (end == std::string::npos) end = l.size();
     const std::string part = l.substr(pos, end - pos);
-    if (part == "ctrl" || part == "control") s.ctrl = true;
-    else if (part == "shift") s.shift = true;
-    else if (part == "alt") s.alt = true;
-    else if (!part.empty()) stepFailed("modificador desconhecido '" + part + "'");
+    if (part == "ctrl" || part == "control")
+      s.ctrl = true;
+    else if (part == "shift")
+      s.shift = true;
+    else if (part == "alt")
+      s.alt = true;
+    else if (!part.empty())
+      stepFailed("modificador desconhecido '" + part + "'");
     pos = end + 1;
   }
   return s;
@@ -74,8 +79,8 @@ ShiftState modifiers(const std::string& text) {
 
 ModalResult resultByName(const std::string& name) {
   for (ModalResult r : {ModalResult::Ok, ModalResult::Cancel, ModalResult::Abort, ModalResult::Retry,
-                        ModalResult::Ignore, ModalResult::Yes, ModalResult::No, ModalResult::All,
-                        ModalResult::NoToAll, ModalResult::YesToAll, ModalResult::Close})
+                        ModalResult::Ignore, ModalResult::Yes, ModalResult::No, ModalResult::All, ModalResult::NoToAll,
+                        ModalResult::YesToAll, ModalResult::Close})
     if (lower(modalResultName(r)) == lower(name)) return r;
   stepFailed("botão desconhecido '" + name + "'");
 }
@@ -156,7 +161,8 @@ void ScenarioRunner::fail(int line, const std::string& text) {
 // that showed it, so a run passes only when every error was the one provoked.
 void ScenarioRunner::reportUnexpectedErrors() {
   const auto& errors = env_.services->errors().errors;
-  for (std::size_t i = errorsSeen_; i < errors.size(); ++i) fail(errorLine_, "erro não esperado: \"" + errors[i] + "\"");
+  for (std::size_t i = errorsSeen_; i < errors.size(); ++i)
+    fail(errorLine_, "erro não esperado: \"" + errors[i] + "\"");
   errorsSeen_ = errors.size();
   errorLine_ = 0;
 }
@@ -263,8 +269,10 @@ bool ScenarioRunner::doAction(const Step& s) {
   }
   if (v == "pick") {
     Component& c = find(a[0]);
-    if (auto* combo = dynamic_cast<ComboBox*>(&c)) return Input::pickItem(*combo, itemIndex(combo->items(), a[1], s.quoted[1]));
-    if (auto* list = dynamic_cast<CheckListBox*>(&c)) return Input::pickItem(*list, itemIndex(list->items(), a[1], s.quoted[1]));
+    if (auto* combo = dynamic_cast<ComboBox*>(&c))
+      return Input::pickItem(*combo, itemIndex(combo->items(), a[1], s.quoted[1]));
+    if (auto* list = dynamic_cast<CheckListBox*>(&c))
+      return Input::pickItem(*list, itemIndex(list->items(), a[1], s.quoted[1]));
     auto& group = as<RadioGroup>(c, "uma caixa de combinação, lista ou grupo de opções");
     return Input::pickItem(group, itemIndex(group.items(), a[1], s.quoted[1]));
   }
@@ -295,9 +303,7 @@ bool ScenarioRunner::doAction(const Step& s) {
   stepFailed("ação desconhecida: " + v);
 }
 
-Control& ScenarioRunner::control(const std::string& name) {
-  return as<Control>(find(name), "um controle");
-}
+Control& ScenarioRunner::control(const std::string& name) { return as<Control>(find(name), "um controle"); }
 
 Form& ScenarioRunner::inputFormOrFail() const {
   Form* f = Input::inputForm();
@@ -326,13 +332,20 @@ void ScenarioRunner::doContext(const Step& s) {
     if (eq == std::string::npos) stepFailed("esperado chave=valor: " + pair);
     const std::string key = lower(pair.substr(0, eq));
     const std::string value = pair.substr(eq + 1);
-    if (key == "operator" || key == "operador") ctx.operador = value;
-    else if (key == "branch" || key == "filial") ctx.filiProc = value;
-    else if (key == "module" || key == "modulo") ctx.moduloAtiv = toInt(value);
-    else if (key == "locked" || key == "modufili") ctx.moduFili = truthy(value);
-    else if (key == "language" || key == "idioma") ctx.idioma = value;
-    else if (key == "token") ctx.token = value;
-    else stepFailed("chave de contexto desconhecida: " + key);
+    if (key == "operator" || key == "operador")
+      ctx.operador = value;
+    else if (key == "branch" || key == "filial")
+      ctx.filiProc = value;
+    else if (key == "module" || key == "modulo")
+      ctx.moduloAtiv = toInt(value);
+    else if (key == "locked" || key == "modufili")
+      ctx.moduFili = truthy(value);
+    else if (key == "language" || key == "idioma")
+      ctx.idioma = value;
+    else if (key == "token")
+      ctx.token = value;
+    else
+      stepFailed("chave de contexto desconhecida: " + key);
   }
   host::setContext(std::move(ctx));
 }
@@ -374,7 +387,8 @@ void ScenarioRunner::doAnswer(const Step& s) {
   const std::string kind = lower(a[0]);
   if (kind == "color" || kind == "cor") {
     if (a.size() < 2) stepFailed("answer color precisa de um valor ou cancel");
-    if (lower(a[1]) == "cancel") Input::answerNextColor(0, false);
+    if (lower(a[1]) == "cancel")
+      Input::answerNextColor(0, false);
     else {
       auto c = colorFromName(a[1]);
       if (!c) stepFailed("cor inválida: " + a[1]);
@@ -383,8 +397,10 @@ void ScenarioRunner::doAnswer(const Step& s) {
     queuedAnswers_[1].push_back({s.line, describe(s), false});
   } else if (kind == "directory" || kind == "diretorio") {
     if (a.size() < 2) stepFailed("answer directory precisa de um caminho ou cancel");
-    if (!s.quoted[1] && lower(a[1]) == "cancel") Input::answerNextDirectory("", false);
-    else Input::answerNextDirectory(a[1]);
+    if (!s.quoted[1] && lower(a[1]) == "cancel")
+      Input::answerNextDirectory("", false);
+    else
+      Input::answerNextDirectory(a[1]);
     queuedAnswers_[2].push_back({s.line, describe(s), false});
   } else {
     if (a.size() != 1) stepFailed("answer BOTÃO não leva outros argumentos");
@@ -396,11 +412,16 @@ void ScenarioRunner::doAnswer(const Step& s) {
 void ScenarioRunner::doSearch(const Step& s) {
   const auto& a = s.args;
   const std::string kind = lower(a[0]);
-  if (kind == "cancel") env_.search->cancel();
-  else if (kind == "key" && a.size() == 2) env_.search->pickKey(a[1]);
-  else if (kind == "row" && a.size() == 2) env_.search->pickRow(toInt(a[1]));
-  else if (kind == "mark") env_.search->markKeys(std::vector<std::string>(a.begin() + 1, a.end()));
-  else stepFailed("use: search key K | search row N | search cancel | search mark K...");
+  if (kind == "cancel")
+    env_.search->cancel();
+  else if (kind == "key" && a.size() == 2)
+    env_.search->pickKey(a[1]);
+  else if (kind == "row" && a.size() == 2)
+    env_.search->pickRow(toInt(a[1]));
+  else if (kind == "mark")
+    env_.search->markKeys(std::vector<std::string>(a.begin() + 1, a.end()));
+  else
+    stepFailed("use: search key K | search row N | search cancel | search mark K...");
 }
 
 // activate [FORM]: the form (default: the one taking input) is covered by

@@ -126,7 +126,7 @@ class ScenarioRunner {
     host::HostContext context;  // kept while another operator acts
     void* module = nullptr;     // null: the environment's module
     std::vector<Form*> forms;
-    Form* active = nullptr;     // the form it had active when left
+    Form* active = nullptr;  // the form it had active when left
   };
   std::vector<Session> sessions_;
   std::size_t session_ = 0;

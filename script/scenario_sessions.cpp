@@ -20,8 +20,8 @@ namespace {
 void* loadModuleCopy(const std::string& path, const std::string& session) {
   if (path.empty()) stepFailed("esta execução não dá o arquivo do módulo de telas para outro operador");
   namespace fs = std::filesystem;
-  const fs::path copy = fs::temp_directory_path() / ("plaparam-operador-" + session + "-" + std::to_string(getpid()) + "-" +
-                                                     fs::path(path).filename().string());
+  const fs::path copy = fs::temp_directory_path() / ("plaparam-operador-" + session + "-" + std::to_string(getpid()) +
+                                                     "-" + fs::path(path).filename().string());
   std::error_code ec;
   fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
   if (ec) stepFailed("o módulo de telas não pôde ser copiado: " + ec.message());

@@ -11,16 +11,15 @@
 int main(int argc, char** argv) {
   std::string scriptPath;
   pp::script::RunnerOptions options;
-  pp::CommandLine line(
-      {"plaparam-script", "ROTEIRO [opções]",
-       "Executa o roteiro sobre a tela sem janela e o servidor no mesmo processo, numa cópia nova do\n"
-       "banco; termina com 0 só quando tudo o que o roteiro espera conferiu.\n"},
-      {
-          {"fixture", "BANCO.sqlite", "banco copiado para a execução", "dados de demonstração", "",
-           [&](const std::string& v) { options.fixture = v; }},
-          {"module", "BIBLIOTECA.so", "biblioteca do módulo de telas", "a do build", "",
-           [&](const std::string& v) { options.module = v; }},
-      });
+  pp::CommandLine line({"plaparam-script", "ROTEIRO [opções]",
+                        "Executa o roteiro sobre a tela sem janela e o servidor no mesmo processo, numa cópia nova do\n"
+                        "banco; termina com 0 só quando tudo o que o roteiro espera conferiu.\n"},
+                       {
+                           {"fixture", "BANCO.sqlite", "banco copiado para a execução", "dados de demonstração", "",
+                            [&](const std::string& v) { options.fixture = v; }},
+                           {"module", "BIBLIOTECA.so", "biblioteca do módulo de telas", "a do build", "",
+                            [&](const std::string& v) { options.module = v; }},
+                       });
   line.acceptPositional([&](const std::string& v) {
     if (!scriptPath.empty()) throw pp::UsageError("argumento inesperado: " + v);
     scriptPath = v;

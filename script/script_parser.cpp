@@ -4,8 +4,8 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "core/errors.h"
@@ -21,31 +21,31 @@ struct Arity {
 // Every verb with the number of words it takes after it.
 const std::map<std::string, Arity>& verbs() {
   static const std::map<std::string, Arity> table = {
-      {"context", {1, 16}},     // key=value ...
-      {"sql", {1, 1}},          // "statement"
-      {"session", {1, 1}},      // operator name
-      {"open", {1, 3}},         // PLA01900 | PLA01901 [code [name]]
-      {"close", {0, 1}},        // [form]
-      {"activate", {0, 1}},     // [form]
-      {"focus", {1, 1}},        // control
-      {"type", {1, 2}},         // [control] "text"
-      {"replace", {2, 2}},      // control "text"
-      {"key", {2, 3}},          // control key [modifiers]
-      {"press", {1, 2}},        // key [modifiers], on the focused control
-      {"click", {1, 1}},        // control
-      {"dblclick", {1, 1}},     // control
-      {"pick", {2, 2}},         // combo item-text | #index
-      {"toggle", {2, 2}},       // checklist item-text | #index
-      {"tab", {2, 2}},          // page-control sheet
-      {"cell", {3, 3}},         // grid row column
-      {"title", {2, 2}},        // grid column
-      {"edit", {2, 2}},         // grid "text"
-      {"editbutton", {1, 1}},   // grid
-      {"menu", {1, 1}},         // menu item
-      {"answer", {1, 2}},       // button | value text | color n | directory path | cancel
-      {"search", {1, 16}},      // key K | row N | cancel | mark K...
-      {"expect", {1, 40}},      // see the runner
-      {"clear", {1, 1}},        // calls
+      {"context", {1, 16}},    // key=value ...
+      {"sql", {1, 1}},         // "statement"
+      {"session", {1, 1}},     // operator name
+      {"open", {1, 3}},        // PLA01900 | PLA01901 [code [name]]
+      {"close", {0, 1}},       // [form]
+      {"activate", {0, 1}},    // [form]
+      {"focus", {1, 1}},       // control
+      {"type", {1, 2}},        // [control] "text"
+      {"replace", {2, 2}},     // control "text"
+      {"key", {2, 3}},         // control key [modifiers]
+      {"press", {1, 2}},       // key [modifiers], on the focused control
+      {"click", {1, 1}},       // control
+      {"dblclick", {1, 1}},    // control
+      {"pick", {2, 2}},        // combo item-text | #index
+      {"toggle", {2, 2}},      // checklist item-text | #index
+      {"tab", {2, 2}},         // page-control sheet
+      {"cell", {3, 3}},        // grid row column
+      {"title", {2, 2}},       // grid column
+      {"edit", {2, 2}},        // grid "text"
+      {"editbutton", {1, 1}},  // grid
+      {"menu", {1, 1}},        // menu item
+      {"answer", {1, 2}},      // button | value text | color n | directory path | cancel
+      {"search", {1, 16}},     // key K | row N | cancel | mark K...
+      {"expect", {1, 40}},     // see the runner
+      {"clear", {1, 1}},       // calls
   };
   return table;
 }
@@ -62,9 +62,9 @@ std::string lower(std::string s) {
 }  // namespace
 
 bool isAction(const std::string& verb) {
-  static const char* const actions[] = {"open",  "close", "activate", "focus", "type",  "replace",    "key",
-                                        "press", "click", "dblclick", "pick", "toggle",    "tab",
-                                        "cell",  "title", "edit",  "editbutton", "menu"};
+  static const char* const actions[] = {"open", "close", "activate", "focus",    "type",       "replace",
+                                        "key",  "press", "click",    "dblclick", "pick",       "toggle",
+                                        "tab",  "cell",  "title",    "edit",     "editbutton", "menu"};
   return std::any_of(std::begin(actions), std::end(actions), [&](const char* a) { return verb == a; });
 }
 

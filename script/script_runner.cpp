@@ -121,8 +121,9 @@ void* ScriptRunner::entryPoint(const char* symbol) {
     module_ = path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module_) {
       const char* why = dlerror();
-      throw StepFailed("o módulo de telas não pôde ser carregado: " + (path.empty() ? std::string("(sem caminho)") : path) +
-                       (why ? std::string(" (") + why + ")" : std::string()));
+      throw StepFailed(
+          "o módulo de telas não pôde ser carregado: " + (path.empty() ? std::string("(sem caminho)") : path) +
+          (why ? std::string(" (") + why + ")" : std::string()));
     }
   }
   return dlsym(module_, symbol);

@@ -1,23 +1,14 @@
 #!/usr/bin/env bash
-# Checks that the C++ lines changed since the merge base with the main line
-# follow .clang-format; lines nobody touched are left as they are (the tree
-# has not been formatted as a whole). Uncommitted changes count too. Where
-# there is nothing to compare with (scripts/merge-base.sh) it says so and passes.
+# Checks that every C++ file of the tree follows .clang-format (the tree was
+# formatted as a whole once; a file that drifts fails the test command).
+# Fix with: git ls-files '*.cpp' '*.h' | xargs clang-format -i
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# shellcheck source=scripts/merge-base.sh
-source scripts/merge-base.sh
-if [ -z "${merge_base}" ]; then
-  echo "format: ${base_note}"
-  exit 0
-fi
-
-changes=$(git clang-format --binary clang-format --extensions cpp,h --diff "${merge_base}" 2>&1)
-if [[ "${changes}" == diff* ]]; then
-  echo "${changes}"
-  echo "format: the lines above, changed since ${base_name}, do not follow .clang-format;" \
-    "run: git clang-format $(git rev-parse --short "${merge_base}")" >&2
+mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+if ! clang-format --dry-run --Werror "${files[@]}"; then
+  echo "format: the files above do not follow .clang-format;" \
+    "run: git ls-files '*.cpp' '*.h' | xargs clang-format -i" >&2
   exit 1
 fi
-echo "format: lines changed since ${base_name} ($(git rev-parse --short "${merge_base}")) follow .clang-format"
+echo "format: all ${#files[@]} C++ files follow .clang-format"

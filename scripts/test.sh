@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting of the lines changed since
-# the main line, builds everything with warnings as errors, runs the clean
-# clang-tidy checks and every test, then each fuzz target for a bounded time.
+# Installs what is missing, checks the formatting of every C++ file, builds
+# everything with warnings as errors, runs the clean clang-tidy checks and
+# every test, then each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

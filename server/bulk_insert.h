@@ -11,7 +11,8 @@ namespace pp::server {
 
 class BulkInsert {
  public:
-  BulkInsert(db::Connection& c, std::string table, std::vector<std::string> columns, std::size_t rowsPerStatement = 200);
+  BulkInsert(db::Connection& c, std::string table, std::vector<std::string> columns,
+             std::size_t rowsPerStatement = 200);
   ~BulkInsert() noexcept(false);
   BulkInsert(const BulkInsert&) = delete;
   BulkInsert& operator=(const BulkInsert&) = delete;

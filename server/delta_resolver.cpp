@@ -149,8 +149,10 @@ Variant coerce(const ColumnDef& col, const Variant& v) {
     }
     case ColType::Timestamp: {
       DateTime d;
-      if (v.kind() == Variant::Kind::DateTime) d = v.asDateTime();
-      else if (!v.isText() || !DateTime::parseIso(v.asText(), d)) throw Error(bad);
+      if (v.kind() == Variant::Kind::DateTime)
+        d = v.asDateTime();
+      else if (!v.isText() || !DateTime::parseIso(v.asText(), d))
+        throw Error(bad);
       // Both backends read back years 1 to 9999 only (PostgreSQL has no year 0).
       if (!storableDate(d))
         throw Error("A data informada para o campo " + col.name + " deve estar entre os anos 1 e 9999.");
@@ -159,7 +161,6 @@ Variant coerce(const ColumnDef& col, const Variant& v) {
   }
   return v;
 }
-
 
 std::string conflictText(const std::string& table) {
   return "O registro de " + table +
@@ -297,7 +298,8 @@ void checkScope(const DataPacket& delta, const TableDef& t, const SaveTarget& ta
   const SaveScope& scope = target.scope;
   if (!scope.declared) return;
   const auto writable = [&](const ColumnDef& col) {
-    return std::any_of(scope.writable.begin(), scope.writable.end(), [&](const std::string& w) { return same(w, col.name); });
+    return std::any_of(scope.writable.begin(), scope.writable.end(),
+                       [&](const std::string& w) { return same(w, col.name); });
   };
   const auto refuse = [&](const ColumnDef& col) {
     throw Error("O campo " + col.name + " de " + t.name + " não pode ser alterado por esta operação.");
@@ -358,8 +360,10 @@ std::string describeDbError(const db::DbError& e, const std::string& table) {
       return "Já existe um registro de " + table + " com esta chave.";
     case db::DbError::Kind::ForeignKeyViolation:
       return "O registro de " + table + " refere-se a um código não cadastrado ou está em uso por outro cadastro.";
-    case db::DbError::Kind::Busy: return "O banco de dados está ocupado. Tente novamente em instantes.";
-    case db::DbError::Kind::Other: break;
+    case db::DbError::Kind::Busy:
+      return "O banco de dados está ocupado. Tente novamente em instantes.";
+    case db::DbError::Kind::Other:
+      break;
   }
   return "Não foi possível gravar os dados de " + table + ".";
 }
@@ -377,9 +381,15 @@ void applyDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& ta
     lockForRules(c, table->name);
     for (const Change& ch : delta.changes) {
       switch (ch.kind) {
-        case ChangeKind::Inserted: w.insert(ch.current); break;
-        case ChangeKind::Modified: w.update(ch.original, ch.current); break;
-        case ChangeKind::Deleted: w.remove(ch.original); break;
+        case ChangeKind::Inserted:
+          w.insert(ch.current);
+          break;
+        case ChangeKind::Modified:
+          w.update(ch.original, ch.current);
+          break;
+        case ChangeKind::Deleted:
+          w.remove(ch.original);
+          break;
       }
     }
     // Over what is stored now, others' saves included.

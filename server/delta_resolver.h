@@ -51,7 +51,8 @@ using SaveGuard = std::function<std::string(db::Connection&)>;
 
 // The plain save: one transaction for the whole delta. Answers an empty text
 // when stored, otherwise the reason, and then nothing was written.
-std::string saveDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& target, const SaveGuard& guard = {});
+std::string saveDelta(db::Connection& c, const DataPacket& delta, const SaveTarget& target,
+                      const SaveGuard& guard = {});
 
 // A value as table.column stores it (a number sent as text becomes the
 // number); throws pp::Error with the text for the user when it does not

@@ -35,40 +35,55 @@ class Dice {
   unsigned long long state_ = 20240611ULL;
 };
 
-const Strings kCities = {"São Paulo", "Campinas", "Santos", "Curitiba", "Belo Horizonte", "Porto Alegre",
-                         "Salvador", "Recife", "Fortaleza", "Goiânia", "Manaus", "Florianópolis",
-                         "Ribeirão Preto", "Londrina", "Joinville", "Uberlândia", "Sorocaba", "Vitória"};
-const Strings kClients = {"Hospital Santa Clara", "Escola Estadual Monteiro Lobato", "Metalúrgica Aurora",
-                          "Hospital São Lucas", "Universidade Federal", "Indústria Têxtil Vale Verde",
-                          "Escola Municipal Cecília Meireles", "Frigorífico Boa Vista", "Presídio Regional",
-                          "Montadora Horizonte", "Clínica Bem Viver", "Creche Pequeno Príncipe",
-                          "Usina Santa Helena", "Centro Administrativo", "Refinaria Atlântica",
-                          "Hospital Infantil Sabará", "Colégio Dom Bosco", "Mineradora Serra Azul"};
+const Strings kCities = {"São Paulo",      "Campinas", "Santos",    "Curitiba",   "Belo Horizonte", "Porto Alegre",
+                         "Salvador",       "Recife",   "Fortaleza", "Goiânia",    "Manaus",         "Florianópolis",
+                         "Ribeirão Preto", "Londrina", "Joinville", "Uberlândia", "Sorocaba",       "Vitória"};
+const Strings kClients = {"Hospital Santa Clara",
+                          "Escola Estadual Monteiro Lobato",
+                          "Metalúrgica Aurora",
+                          "Hospital São Lucas",
+                          "Universidade Federal",
+                          "Indústria Têxtil Vale Verde",
+                          "Escola Municipal Cecília Meireles",
+                          "Frigorífico Boa Vista",
+                          "Presídio Regional",
+                          "Montadora Horizonte",
+                          "Clínica Bem Viver",
+                          "Creche Pequeno Príncipe",
+                          "Usina Santa Helena",
+                          "Centro Administrativo",
+                          "Refinaria Atlântica",
+                          "Hospital Infantil Sabará",
+                          "Colégio Dom Bosco",
+                          "Mineradora Serra Azul"};
 
 void seedReference(db::Connection& c) {
   BulkInsert nut(c, "NUTRIENTE", {"CDNUTRIENTE", "NMNUTRIENTE"});
-  const Strings nutrients = {"Calorias", "Proteínas", "Carboidratos", "Lipídios", "Fibras", "Sódio",
-                             "Açúcares", "Ácidos Graxos", "Gorduras Saturadas", "Álcool", "Proteína Animal",
-                             "Proteína Vegetal", "Cálcio", "Ferro", "Vitamina C", "Colesterol"};
+  const Strings nutrients = {
+      "Calorias", "Proteínas",     "Carboidratos",       "Lipídios",  "Fibras",          "Sódio",
+      "Açúcares", "Ácidos Graxos", "Gorduras Saturadas", "Álcool",    "Proteína Animal", "Proteína Vegetal",
+      "Cálcio",   "Ferro",         "Vitamina C",         "Colesterol"};
   for (std::size_t i = 0; i < nutrients.size(); ++i) nut.add({code(static_cast<long>(i + 1), 3), nutrients[i]});
   nut.flush();
 
   BulkInsert grp(c, "GRUPOPER", {"CDGRUPOPER", "DSGRUPOPER"});
-  const Strings groups = {"Administradores do Sistema", "Nutricionistas", "Supervisores de Unidade",
-                          "Estoquistas", "Compradores", "Gerentes de Contrato"};
+  const Strings groups = {
+      "Administradores do Sistema", "Nutricionistas", "Supervisores de Unidade", "Estoquistas", "Compradores",
+      "Gerentes de Contrato"};
   for (std::size_t i = 0; i < groups.size(); ++i) grp.add({code(static_cast<long>(i + 1), 2), groups[i]});
   grp.flush();
 
   BulkInsert gp(c, "GRUPPROD", {"CDGRUPPROD", "NMGRUPPROD"});
-  for (const auto& [k, n] : std::vector<std::pair<std::string, std::string>>{
-           {"HORTI", "Hortifrutigranjeiros Frescos"}, {"PROTEINA", "Proteínas de Origem Animal"},
-           {"SECOS", "Secos e Estocáveis"}, {"LATIC", "Laticínios e Frios"}})
+  for (const auto& [k, n] : std::vector<std::pair<std::string, std::string>>{{"HORTI", "Hortifrutigranjeiros Frescos"},
+                                                                             {"PROTEINA", "Proteínas de Origem Animal"},
+                                                                             {"SECOS", "Secos e Estocáveis"},
+                                                                             {"LATIC", "Laticínios e Frios"}})
     gp.add({k, n});
   gp.flush();
 
   BulkInsert tp(c, "TIPOPRAT", {"CDTIPOPRAT", "NMTIPOPRAT"});
   const Strings types = {"Prato Principal", "Guarnição", "Arroz", "Feijão", "Salada",
-                         "Sobremesa", "Sopa", "Suco", "Pão", "Opção Light"};
+                         "Sobremesa",       "Sopa",      "Suco",  "Pão",    "Opção Light"};
   for (std::size_t i = 0; i < types.size(); ++i) tp.add({code(static_cast<long>(i + 1), 2), types[i]});
   tp.flush();
 
@@ -90,9 +105,14 @@ void seedReference(db::Connection& c) {
   gt.flush();
 
   BulkInsert un(c, "UNIDADE", {"SGUNIDADE", "DSUNIDADE"});
-  for (const auto& [k, n] : std::vector<std::pair<std::string, std::string>>{
-           {"UN", "Unidade"}, {"KG", "Quilograma"}, {"G", "Grama"}, {"L", "Litro"}, {"ML", "Mililitro"},
-           {"CX", "Caixa"}, {"PCT", "Pacote"}, {"DZ", "Dúzia"}})
+  for (const auto& [k, n] : std::vector<std::pair<std::string, std::string>>{{"UN", "Unidade"},
+                                                                             {"KG", "Quilograma"},
+                                                                             {"G", "Grama"},
+                                                                             {"L", "Litro"},
+                                                                             {"ML", "Mililitro"},
+                                                                             {"CX", "Caixa"},
+                                                                             {"PCT", "Pacote"},
+                                                                             {"DZ", "Dúzia"}})
     un.add({k, n});
   un.flush();
 
@@ -111,8 +131,8 @@ void seedReference(db::Connection& c) {
   rt.flush();
 
   BulkInsert tc(c, "TIPOCUSTO", {"CDTIPOCUSTO", "NMTIPOCUSTO", "IDMOEDCUSTO"});
-  const Strings costs = {"Custo Médio", "Último Custo", "Custo Padrão", "Custo de Reposição", "Custo Contratual",
-                         "Custo Orçado"};
+  const Strings costs = {"Custo Médio",        "Último Custo",     "Custo Padrão",
+                         "Custo de Reposição", "Custo Contratual", "Custo Orçado"};
   for (std::size_t i = 0; i < costs.size(); ++i) tc.add({code(static_cast<long>(i + 1), 2), costs[i], "R"});
   tc.flush();
   BulkInsert ti(c, "TIPOCUSTOINDICE", {"CDTIPOCUSTO", "IDTIPOCUSTO", "CDIDIOMA", "NMINDICE"});
@@ -147,15 +167,16 @@ void seedReference(db::Connection& c) {
 }
 
 void seedProducts(db::Connection& c, const DemoScale& s, Dice& dice) {
-  const Strings families = {"Hortaliças", "Frutas", "Carnes Bovinas", "Aves", "Pescados", "Laticínios",
-                            "Grãos e Cereais", "Massas", "Óleos e Gorduras", "Temperos", "Bebidas", "Padaria"};
+  const Strings families = {"Hortaliças",      "Frutas", "Carnes Bovinas",   "Aves",     "Pescados", "Laticínios",
+                            "Grãos e Cereais", "Massas", "Óleos e Gorduras", "Temperos", "Bebidas",  "Padaria"};
   const Strings groupings = {"HORTI", "HORTI", "PROTEINA", "PROTEINA", "PROTEINA", "LATIC",
-                             "SECOS", "SECOS", "SECOS", "SECOS", "SECOS", "SECOS"};
-  const Strings items = {"Alface", "Tomate", "Cenoura", "Batata", "Cebola", "Abobrinha", "Maçã", "Banana",
-                         "Laranja", "Patinho", "Acém", "Frango", "Tilápia", "Leite", "Queijo Minas", "Arroz",
-                         "Feijão Carioca", "Macarrão", "Óleo de Soja", "Alho", "Suco de Uva", "Pão Francês"};
-  const Strings grades = {"Tipo 1", "Tipo 2", "Especial", "Extra", "Orgânico", "Selecionado", "Congelado",
-                          "Resfriado", "Integral", "Tradicional"};
+                             "SECOS", "SECOS", "SECOS",    "SECOS",    "SECOS",    "SECOS"};
+  const Strings items = {"Alface",       "Tomate", "Cenoura",      "Batata",     "Cebola",         "Abobrinha",
+                         "Maçã",         "Banana", "Laranja",      "Patinho",    "Acém",           "Frango",
+                         "Tilápia",      "Leite",  "Queijo Minas", "Arroz",      "Feijão Carioca", "Macarrão",
+                         "Óleo de Soja", "Alho",   "Suco de Uva",  "Pão Francês"};
+  const Strings grades = {"Tipo 1",      "Tipo 2",    "Especial",  "Extra",    "Orgânico",
+                          "Selecionado", "Congelado", "Resfriado", "Integral", "Tradicional"};
   BulkInsert p(c, "PRODUTO", {"CDPRODUTO", "CDARVPROD", "CDNVPRODUTO", "NMPRODUTO", "CDGRUPPROD"});
   long id = 0;
   // Enough lines per family that no line outgrows its three digits.
@@ -183,10 +204,10 @@ void seedProducts(db::Connection& c, const DemoScale& s, Dice& dice) {
 }
 
 void seedDishes(db::Connection& c, const DemoScale& s, const Strings& branches, Dice& dice) {
-  const Strings mains = {"Frango Grelhado", "Carne Assada", "Peixe ao Molho", "Estrogonofe de Frango",
-                         "Bife Acebolado", "Lasanha à Bolonhesa", "Feijoada", "Moqueca de Tilápia",
+  const Strings mains = {"Frango Grelhado",    "Carne Assada",          "Peixe ao Molho",   "Estrogonofe de Frango",
+                         "Bife Acebolado",     "Lasanha à Bolonhesa",   "Feijoada",         "Moqueca de Tilápia",
                          "Omelete de Legumes", "Escondidinho de Carne", "Arroz Carreteiro", "Salada Tropical",
-                         "Pudim de Leite", "Gelatina de Morango", "Sopa de Legumes", "Suco de Laranja"};
+                         "Pudim de Leite",     "Gelatina de Morango",   "Sopa de Legumes",  "Suco de Laranja"};
   const Strings styles = {"Caseiro", "Light", "Especial", "da Casa", "Tradicional", "Hospitalar", "Escolar"};
   BulkInsert d(c, "PRATO", {"CDPRATO", "CDFILAUXPRAT", "CDNVPRATO", "NMPRATO", "CDTIPOPRAT"});
   for (int i = 0; i < s.dishes; ++i) {
@@ -201,8 +222,8 @@ void seedDishes(db::Connection& c, const DemoScale& s, const Strings& branches, 
 void seedBranches(db::Connection& c, const DemoScale& s, Strings& branches, Dice& dice) {
   BulkInsert f(c, "FILIAL", {"CDFILIAL", "NMFILIAL", "IDCNTRRESC", "CDFILCENTPME", "IDFILCENTPME", "CDFILIPADR"});
   for (int i = 1; i <= s.centrals; ++i)
-    f.add({code(i, 4), utf8Truncate("Cozinha Central " + kCities[static_cast<std::size_t>(i - 1) % kCities.size()], 30), "N",
-           Variant(), "S", Variant()});
+    f.add({code(i, 4), utf8Truncate("Cozinha Central " + kCities[static_cast<std::size_t>(i - 1) % kCities.size()], 30),
+           "N", Variant(), "S", Variant()});
   f.flush();
   for (int i = s.centrals + 1; i <= s.branches; ++i) {
     const std::string central = code((i - s.centrals - 1) % s.centrals + 1, 4);
@@ -217,27 +238,33 @@ void seedBranches(db::Connection& c, const DemoScale& s, Strings& branches, Dice
       "WHERE CDFILIPADR IS NOT NULL");
 
   BulkInsert tc(c, "TIPOCARD", {"CDFILCENTPME", "CDTIPOCARD", "NMTIPOCARD"});
-  const Strings menus = {"Cardápio Padrão", "Cardápio Hospitalar", "Dieta Branda", "Dieta Hipossódica",
-                         "Merenda Escolar Fundamental", "Cardápio Executivo"};
+  const Strings menus = {"Cardápio Padrão",   "Cardápio Hospitalar",         "Dieta Branda",
+                         "Dieta Hipossódica", "Merenda Escolar Fundamental", "Cardápio Executivo"};
   for (int i = 1; i <= s.centrals; ++i)
     for (std::size_t m = 0; m < menus.size(); ++m) tc.add({code(i, 4), code(static_cast<long>(m + 1), 10), menus[m]});
 }
 
 void seedBranchParameters(db::Connection& c, const DemoScale& s, const Strings& branches) {
-  BulkInsert sv(c, "SERVICO", {"CDFILIAL", "CDSERVFILI", "NMSERVICO", "IDTIPOSERV", "CDGRUPSERV", "IDCONSSERVCA",
-                               "IDCARDDESCENTR", "IDUTPRATRELAC"});
-  const std::vector<std::pair<std::string, std::string>> services = {
-      {"Desjejum", "001"}, {"Almoço", "002"}, {"Lanche da Tarde", "003"}, {"Jantar", "002"}, {"Merenda Escolar", "005"}};
+  BulkInsert sv(c, "SERVICO",
+                {"CDFILIAL", "CDSERVFILI", "NMSERVICO", "IDTIPOSERV", "CDGRUPSERV", "IDCONSSERVCA", "IDCARDDESCENTR",
+                 "IDUTPRATRELAC"});
+  const std::vector<std::pair<std::string, std::string>> services = {{"Desjejum", "001"},
+                                                                     {"Almoço", "002"},
+                                                                     {"Lanche da Tarde", "003"},
+                                                                     {"Jantar", "002"},
+                                                                     {"Merenda Escolar", "005"}};
   BulkInsert pf(c, "PARAMFILIAL", {"CDFILIAL", "IDCOMCUSPERC", "VRPERCENTACRES", "IDUTRETBASEINVE"});
-  BulkInsert pp(c, "PARAMPLANEJA",
-                {"CDFILIAL", "CDPARPLANEJA", "NRCORSAFRA", "NRCORINICSAF", "NRCORENTRSAF", "NRCORNUTIL", "NRCORNALTE",
-                 "IDPERCCOME", "CDNUTRRELAT1", "CDNUTRRELAT2", "IDTIPCALCFAT", "TXLAYOUTCATR", "IDCOMCUSPERC",
-                 "IDUTREQUPRAT", "IDBLPRCUSZER", "IDQTLIQUBRUT", "CDTPRETIPADR", "CDSERVRETPME", "CDTIPOCUSTOPLA",
-                 "CDTIPOCUSTOREA", "VRPEMAXDIFPLAPA", "VRPEMINDIFPLAPA", "CDTIPOCUSTODESC", "IDBLQFECHCARD",
-                 "CDTPDISTRSAID", "IDOPDISTRSAID", "CDTPDISTRENTR", "IDOPDISTRENTR", "QTDIAVALPRODA", "IDCONSPROD",
-                 "TXMENSCARDIA"});
+  BulkInsert pp(
+      c, "PARAMPLANEJA",
+      {"CDFILIAL",       "CDPARPLANEJA",   "NRCORSAFRA",      "NRCORINICSAF",    "NRCORENTRSAF",    "NRCORNUTIL",
+       "NRCORNALTE",     "IDPERCCOME",     "CDNUTRRELAT1",    "CDNUTRRELAT2",    "IDTIPCALCFAT",    "TXLAYOUTCATR",
+       "IDCOMCUSPERC",   "IDUTREQUPRAT",   "IDBLPRCUSZER",    "IDQTLIQUBRUT",    "CDTPRETIPADR",    "CDSERVRETPME",
+       "CDTIPOCUSTOPLA", "CDTIPOCUSTOREA", "VRPEMAXDIFPLAPA", "VRPEMINDIFPLAPA", "CDTIPOCUSTODESC", "IDBLQFECHCARD",
+       "CDTPDISTRSAID",  "IDOPDISTRSAID",  "CDTPDISTRENTR",   "IDOPDISTRENTR",   "QTDIAVALPRODA",   "IDCONSPROD",
+       "TXMENSCARDIA"});
   BulkInsert um(c, "UNIDMEDFILI", {"CDFILIAL", "SGUNIDADE", "QTAMOSTRAUN"});
-  BulkInsert pw(c, "PESOMETARISL", {"CDFILIAL", "VRPESOPORCREIN", "VRMETAPESOREIN", "VRPESOPORCSOLI", "VRMETAPESOSOLI"});
+  BulkInsert pw(c, "PESOMETARISL",
+                {"CDFILIAL", "VRPESOPORCREIN", "VRMETAPESOREIN", "VRPESOPORCSOLI", "VRMETAPESOSOLI"});
   BulkInsert mr(c, "METARISL", {"CDFILIAL", "DTREFMETRISL", "VRPEMETAREIN", "VRPEMETASOLI"});
   BulkInsert gm(c, "GRTIPOPRMETA", {"CDFILIAL", "IDTIPOMETA", "CDGRTIPOPR", "IDCUSTOREINSOLI"});
   for (std::size_t b = 0; b < branches.size(); ++b) {
@@ -249,9 +276,14 @@ void seedBranchParameters(db::Connection& c, const DemoScale& s, const Strings& 
               k == 1 ? "S" : "N", central ? "S" : "N", k == 1 ? "S" : "N"});
     }
     pf.add({br, b % 2 ? "C" : "T", 5.0, central ? "S" : "N"});
-    pp.add({br, "1", 4227072.0, 8453888.0, 13154717.0, 255.0, 255.0, "C", "001", "002", "T",
-            "  111111 334455 66 77 22 ", "T", "N", "S", "L", "01", "00002", "03", "01", 10.0, 5.0, "03", "N", "10", "S",
-            "20", "E", "3", "CFP", "Bom apetite!"});
+    pp.add({br,         "1",     4227072.0,     8453888.0,
+            13154717.0, 255.0,   255.0,         "C",
+            "001",      "002",   "T",           "  111111 334455 66 77 22 ",
+            "T",        "N",     "S",           "L",
+            "01",       "00002", "03",          "01",
+            10.0,       5.0,     "03",          "N",
+            "10",       "S",     "20",          "E",
+            "3",        "CFP",   "Bom apetite!"});
     for (const char* u : {"UN", "KG", "G", "L", "ML", "CX", "PCT", "DZ"}) um.add({br, u, 0.0});
     pw.add({br, 0.35, 120.0, 0.30, 80.0});
     for (int m = 1; m <= 3; ++m) mr.add({br, DateTime::fromDate(2026, m, 1), 8.0, 4.0});
@@ -272,7 +304,8 @@ void seedOperators(db::Connection& c, const Strings& branches) {
   of.flush();
 
   BulkInsert ag(c, "AUTGRUPOP", {"IDAUTGRUPOP", "NRAUTGRUPOP", "CDGRUPOPER", "CDSETOR", "IDPERMCARD"});
-  for (const char* kind : {"ARRV", "RCUS", "RECC", "LCMR", "ACPS", "LRCD", "SBTP"}) ag.add({kind, "000", "02", Variant(), Variant()});
+  for (const char* kind : {"ARRV", "RCUS", "RECC", "LCMR", "ACPS", "LRCD", "SBTP"})
+    ag.add({kind, "000", "02", Variant(), Variant()});
   ag.add({"GRUP", "000", "01", Variant(), "1111111111111111"});
   ag.add({"GRUP", "000", "02", Variant(), "1101100111000010"});
 }

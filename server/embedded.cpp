@@ -15,7 +15,8 @@ std::shared_ptr<ConnectionPool> openDatabase(const std::string& target, int conn
 }
 
 EmbeddedServer::EmbeddedServer(const std::string& database, std::string name, int connections)
-    : name_(std::move(name)), pool_(openDatabase(database, connections)),
+    : name_(std::move(name)),
+      pool_(openDatabase(database, connections)),
       service_(std::make_unique<RpcService>(pool_)) {
   net::bindInProcess(name_, [service = service_.get()](std::string_view body) { return service->handle(body); });
 }

@@ -62,7 +62,10 @@ MHD_Result send(MHD_Connection* c, Response out) {
 }
 
 Response error(unsigned status, int code, const std::string& text) {
-  return {status, serialise(net::errorMessage(nullptr, code, text)), status == MHD_HTTP_SERVICE_UNAVAILABLE, {},
+  return {status,
+          serialise(net::errorMessage(nullptr, code, text)),
+          status == MHD_HTTP_SERVICE_UNAVAILABLE,
+          {},
           "application/json"};
 }
 
@@ -168,7 +171,8 @@ struct HttpCallbacks {
     }
     if (state->tooLarge) {
       table.enter(state->entry, Phase::Answering);
-      Response tooLarge = error(MHD_HTTP_CONTENT_TOO_LARGE, net::kTooLarge, "Requisição maior que o limite do servidor.");
+      Response tooLarge =
+          error(MHD_HTTP_CONTENT_TOO_LARGE, net::kTooLarge, "Requisição maior que o limite do servidor.");
       tooLarge.requestId = state->requestId;
       return send(c, std::move(tooLarge));
     }
@@ -211,8 +215,8 @@ namespace {
 // Nothing may escape into the HTTP library's C code (that would end the
 // process): a failure answers an internal error, or drops the connection
 // when even that cannot be sent.
-MHD_Result onRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
-                     const char* upload, size_t* uploadSize, void** conCls) {
+MHD_Result onRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char*, const char* upload,
+                     size_t* uploadSize, void** conCls) {
   try {
     return HttpCallbacks::handleRequest(*static_cast<HttpServer*>(cls), c, url, method, upload, uploadSize, conCls);
   } catch (...) {
@@ -239,7 +243,8 @@ std::string clientAddress(MHD_Connection* c) {
   if (!info || !info->client_addr) return {};
   char text[INET6_ADDRSTRLEN] = {};
   const sockaddr* a = info->client_addr;
-  if (a->sa_family == AF_INET) inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a)->sin_addr, text, sizeof text);
+  if (a->sa_family == AF_INET)
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a)->sin_addr, text, sizeof text);
   if (a->sa_family == AF_INET6)
     inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(a)->sin6_addr, text, sizeof text);
   return text;
@@ -315,11 +320,11 @@ HttpServer::HttpServer(RpcService& service, HttpServerOptions options)
     metrics_.recordCall(call);
     logCall(call);
   });
-  daemon_ = MHD_start_daemon(flags, static_cast<uint16_t>(o_.port), nullptr, nullptr, &onRequest, this,
-                             MHD_OPTION_SOCK_ADDR, addr, MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, this,
-                             MHD_OPTION_NOTIFY_CONNECTION, &onConnection, this, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-                             static_cast<size_t>(o_.connectionMemory), MHD_OPTION_CONNECTION_LIMIT, accepted,
-                             MHD_OPTION_END);
+  daemon_ =
+      MHD_start_daemon(flags, static_cast<uint16_t>(o_.port), nullptr, nullptr, &onRequest, this, MHD_OPTION_SOCK_ADDR,
+                       addr, MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, this, MHD_OPTION_NOTIFY_CONNECTION,
+                       &onConnection, this, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                       static_cast<size_t>(o_.connectionMemory), MHD_OPTION_CONNECTION_LIMIT, accepted, MHD_OPTION_END);
   if (!daemon_) {
     service_.observe(nullptr);
     throw Error("Não foi possível atender em " + o_.host + ":" + std::to_string(o_.port) +

@@ -82,7 +82,9 @@ bool ConnectionTable::waitAnswersSent(Clock::duration limit) {
 // is still ours until then).
 void ConnectionTable::dropLate() {
   const auto now = Clock::now();
-  const auto after = [&](Clock::time_point from, unsigned seconds) { return now - from > std::chrono::seconds(seconds); };
+  const auto after = [&](Clock::time_point from, unsigned seconds) {
+    return now - from > std::chrono::seconds(seconds);
+  };
   for (const Entry* e : entries_) {
     const bool late = (e->phase == Phase::Head && after(e->since, limits_.headSeconds)) ||
                       (e->phase == Phase::Body && after(e->requestStart, limits_.requestSeconds)) ||

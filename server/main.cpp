@@ -25,8 +25,8 @@
 #include "embedded.h"
 #include "http_server.h"
 #include "repair_thread.h"
-#include "server_log.h"
 #include "rules/rules.h"
+#include "server_log.h"
 
 namespace {
 
@@ -95,51 +95,53 @@ Options parse(int argc, char** argv) {
   ScaleOverrides sizes;
   const HttpServerOptions d;
   const auto text = [](auto n) { return std::to_string(n); };
-  CommandLine line(kText, {
-      {"db", "ARQUIVO|CONEXAO", "banco de dados: arquivo SQLite ou conexão PostgreSQL", "", "",
-       [&](const std::string& v) { o.db = v; }},
-      {"listen", "HOST:PORTA", "endereço atendido (porta 0: uma livre)", d.host + ":" + text(d.port), "",
-       [&](const std::string& v) { setListen(v, o.http); }},
-      {"token", "TEXTO", "credencial de acesso que toda requisição envia", "nenhuma", "PLAPARAM_SERVER_TOKEN",
-       [&](const std::string& v) { o.http.token = v; }},
-      {"token-file", "ARQUIVO", "lê a credencial da primeira linha do arquivo", "", "",
-       [&](const std::string& v) { o.http.token = readToken(v); }},
-      {"threads", "N", "trabalhadores das leituras (as gravações têm a metade)", text(d.threads), "",
-       [&](const std::string& v) { o.http.threads = positive(v, "threads"); }},
-      {"max-connections", "N", "conexões atendidas ao mesmo tempo", text(d.maxConnections), "",
-       [&](const std::string& v) { o.http.maxConnections = positive(v, "max-connections"); }},
-      {"max-connections-per-address", "N", "conexões atendidas de um mesmo endereço",
-       text(d.maxConnectionsPerAddress), "",
-       [&](const std::string& v) { o.http.maxConnectionsPerAddress = positive(v, "max-connections-per-address"); }},
-      {"grace-seconds", "N", "ao encerrar, espera pelas chamadas em andamento", text(d.graceSeconds), "",
-       [&](const std::string& v) { o.http.graceSeconds = static_cast<unsigned>(number(v, "grace-seconds")); }},
-      {"seed-demo", "small|large", "grava dados de demonstração antes de atender", "", "",
-       [&](const std::string& v) {
-         if (v != "small" && v != "large") throw UsageError("--seed-demo espera small ou large");
-         o.seed = true;
-         o.scale = v == "large" ? DemoScale::large() : DemoScale::small();
-       }},
-      {"branches", "N", "filiais da demonstração", "os da escala", "",
-       [&](const std::string& v) { sizes.branches = number(v, "branches"); }},
-      {"centrals", "N", "centrais da demonstração", "os da escala", "",
-       [&](const std::string& v) { sizes.centrals = number(v, "centrals"); }},
-      {"products", "N", "produtos da demonstração", "os da escala", "",
-       [&](const std::string& v) { sizes.products = number(v, "products"); }},
-      {"dishes", "N", "pratos da demonstração", "os da escala", "",
-       [&](const std::string& v) { sizes.dishes = number(v, "dishes"); }},
-      {"log-level", "error|warn|info|debug", "o que o registro (erro padrão) mostra; info: uma linha por chamada",
-       "info", "", [](const std::string& v) {
-         LogLevel level;
-         if (!parseLogLevel(v, level)) throw UsageError("--log-level espera error, warn, info ou debug");
-         setLogLevel(level);
-       }},
-      {"backup", "CÓPIA", "grava uma cópia do banco SQLite (também com servidores atendendo) e sai", "", "",
-       [&](const std::string& v) { o.backup = v; }},
-      {"restore", "CÓPIA", "restaura o banco SQLite de uma cópia verificada e sai", "", "",
-       [&](const std::string& v) { o.restore = v; }},
-      {"config", "ARQUIVO", "lê as opções de um arquivo de configuração", "", "",
-       [](const std::string&) {}},
-  });
+  CommandLine line(
+      kText,
+      {
+          {"db", "ARQUIVO|CONEXAO", "banco de dados: arquivo SQLite ou conexão PostgreSQL", "", "",
+           [&](const std::string& v) { o.db = v; }},
+          {"listen", "HOST:PORTA", "endereço atendido (porta 0: uma livre)", d.host + ":" + text(d.port), "",
+           [&](const std::string& v) { setListen(v, o.http); }},
+          {"token", "TEXTO", "credencial de acesso que toda requisição envia", "nenhuma", "PLAPARAM_SERVER_TOKEN",
+           [&](const std::string& v) { o.http.token = v; }},
+          {"token-file", "ARQUIVO", "lê a credencial da primeira linha do arquivo", "", "",
+           [&](const std::string& v) { o.http.token = readToken(v); }},
+          {"threads", "N", "trabalhadores das leituras (as gravações têm a metade)", text(d.threads), "",
+           [&](const std::string& v) { o.http.threads = positive(v, "threads"); }},
+          {"max-connections", "N", "conexões atendidas ao mesmo tempo", text(d.maxConnections), "",
+           [&](const std::string& v) { o.http.maxConnections = positive(v, "max-connections"); }},
+          {"max-connections-per-address", "N", "conexões atendidas de um mesmo endereço",
+           text(d.maxConnectionsPerAddress), "",
+           [&](const std::string& v) { o.http.maxConnectionsPerAddress = positive(v, "max-connections-per-address"); }},
+          {"grace-seconds", "N", "ao encerrar, espera pelas chamadas em andamento", text(d.graceSeconds), "",
+           [&](const std::string& v) { o.http.graceSeconds = static_cast<unsigned>(number(v, "grace-seconds")); }},
+          {"seed-demo", "small|large", "grava dados de demonstração antes de atender", "", "",
+           [&](const std::string& v) {
+             if (v != "small" && v != "large") throw UsageError("--seed-demo espera small ou large");
+             o.seed = true;
+             o.scale = v == "large" ? DemoScale::large() : DemoScale::small();
+           }},
+          {"branches", "N", "filiais da demonstração", "os da escala", "",
+           [&](const std::string& v) { sizes.branches = number(v, "branches"); }},
+          {"centrals", "N", "centrais da demonstração", "os da escala", "",
+           [&](const std::string& v) { sizes.centrals = number(v, "centrals"); }},
+          {"products", "N", "produtos da demonstração", "os da escala", "",
+           [&](const std::string& v) { sizes.products = number(v, "products"); }},
+          {"dishes", "N", "pratos da demonstração", "os da escala", "",
+           [&](const std::string& v) { sizes.dishes = number(v, "dishes"); }},
+          {"log-level", "error|warn|info|debug", "o que o registro (erro padrão) mostra; info: uma linha por chamada",
+           "info", "",
+           [](const std::string& v) {
+             LogLevel level;
+             if (!parseLogLevel(v, level)) throw UsageError("--log-level espera error, warn, info ou debug");
+             setLogLevel(level);
+           }},
+          {"backup", "CÓPIA", "grava uma cópia do banco SQLite (também com servidores atendendo) e sai", "", "",
+           [&](const std::string& v) { o.backup = v; }},
+          {"restore", "CÓPIA", "restaura o banco SQLite de uma cópia verificada e sai", "", "",
+           [&](const std::string& v) { o.restore = v; }},
+          {"config", "ARQUIVO", "lê as opções de um arquivo de configuração", "", "", [](const std::string&) {}},
+      });
   line.acceptSettingsFile("config");
   if (const auto status = line.read(argsOf(argc, argv))) std::exit(*status);
   if (o.db.empty()) {
@@ -168,9 +170,12 @@ int main(int argc, char** argv) {
   try {
     if (!o.backup.empty() || !o.restore.empty()) {
       pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);  // a copy stops at once
-      if (!o.backup.empty()) backupDatabase(o.db, o.backup);
-      else restoreDatabase(o.restore, o.db);
-      std::cout << "plaparam-server: " << (o.backup.empty() ? o.db + " restaurado de " + o.restore : "cópia gravada em " + o.backup)
+      if (!o.backup.empty())
+        backupDatabase(o.db, o.backup);
+      else
+        restoreDatabase(o.restore, o.db);
+      std::cout << "plaparam-server: "
+                << (o.backup.empty() ? o.db + " restaurado de " + o.restore : "cópia gravada em " + o.backup)
                 << std::endl;
       return 0;
     }

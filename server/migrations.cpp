@@ -33,21 +33,20 @@ void createTableIfMissing(db::Connection& c, const char* name) {
 // A column added after version 1: a database created since then has it.
 void addColumnIfMissing(db::Connection& c, const char* table, const char* column) {
   const db::Params p{{"T", std::string(table)}, {"C", std::string(column)}};
-  const bool has =
-      c.dialect() == db::Dialect::PostgreSQL
-          ? !c.query("SELECT 1 AS X FROM information_schema.columns WHERE table_schema = current_schema() "
-                     "AND UPPER(table_name) = :T AND UPPER(column_name) = :C",
-                     p)
-                 .empty()
-          : !c.query("SELECT 1 AS X FROM pragma_table_info(:T) WHERE UPPER(name) = :C", p).empty();
+  const bool has = c.dialect() == db::Dialect::PostgreSQL
+                       ? !c.query(
+                               "SELECT 1 AS X FROM information_schema.columns WHERE table_schema = current_schema() "
+                               "AND UPPER(table_name) = :T AND UPPER(column_name) = :C",
+                               p)
+                              .empty()
+                       : !c.query("SELECT 1 AS X FROM pragma_table_info(:T) WHERE UPPER(name) = :C", p).empty();
   if (!has) c.execute(addColumnSql(*findTable(table), column));
 }
 
 const std::vector<Migration>& migrations() {
   static const std::vector<Migration> list = {
       {1, "planning parameters and the suite tables they refer to", createAllTables},
-      {2, "pending copies of default branches",
-       [](db::Connection& c) { createTableIfMissing(c, "FILIPADRPEND"); }},
+      {2, "pending copies of default branches", [](db::Connection& c) { createTableIfMissing(c, "FILIPADRPEND"); }},
       {3, "products read by code from an index", [](db::Connection& c) { createTableIfMissing(c, "PRODUTO"); }},
       {4, "pending copies numbered by the save that owes them",
        [](db::Connection& c) { addColumnIfMissing(c, "FILIPADRPEND", "NRSEQPEND"); }},

@@ -21,9 +21,12 @@ Variant convert(const FieldDef& f, Variant&& v) {
   if (v.isNull()) return std::move(v);
   switch (f.type) {
     case FieldType::Text:
-    case FieldType::FixedText: return v.isText() ? std::move(v) : Variant(v.toString());
-    case FieldType::Float: return v.isText() ? Variant(parseNumber(v.asText())) : Variant(v.asFloat());
-    case FieldType::Integer: return v.isText() ? Variant(static_cast<std::int64_t>(parseNumber(v.asText()))) : Variant(v.asInt());
+    case FieldType::FixedText:
+      return v.isText() ? std::move(v) : Variant(v.toString());
+    case FieldType::Float:
+      return v.isText() ? Variant(parseNumber(v.asText())) : Variant(v.asFloat());
+    case FieldType::Integer:
+      return v.isText() ? Variant(static_cast<std::int64_t>(parseNumber(v.asText()))) : Variant(v.asInt());
     case FieldType::DateTime: {
       if (!v.isText()) return std::move(v);
       DateTime d;
@@ -41,13 +44,20 @@ Variant convert(const FieldDef& f, Variant&& v) {
 // Most cells come as their field's type and need no conversion.
 bool ofType(const FieldDef& f, const Variant& v) {
   switch (v.kind()) {
-    case Variant::Kind::Null: return true;
-    case Variant::Kind::Text: return f.type == FieldType::Text || f.type == FieldType::FixedText;
-    case Variant::Kind::Float: return f.type == FieldType::Float;
-    case Variant::Kind::Int: return f.type == FieldType::Integer;
-    case Variant::Kind::DateTime: return f.type == FieldType::DateTime;
-    case Variant::Kind::Bool: return f.type == FieldType::Boolean;
-    default: return false;
+    case Variant::Kind::Null:
+      return true;
+    case Variant::Kind::Text:
+      return f.type == FieldType::Text || f.type == FieldType::FixedText;
+    case Variant::Kind::Float:
+      return f.type == FieldType::Float;
+    case Variant::Kind::Int:
+      return f.type == FieldType::Integer;
+    case Variant::Kind::DateTime:
+      return f.type == FieldType::DateTime;
+    case Variant::Kind::Bool:
+      return f.type == FieldType::Boolean;
+    default:
+      return false;
   }
 }
 
@@ -124,8 +134,7 @@ PacketPtr readPacketOrderedBy(db::Connection& c, const std::string& sql, const s
     }
     const std::string& text = v.asText();
     std::uint64_t head = 0;
-    for (std::size_t b = 0; b < 8; ++b)
-      head = head << 8 | (b < text.size() ? static_cast<unsigned char>(text[b]) : 0u);
+    for (std::size_t b = 0; b < 8; ++b) head = head << 8 | (b < text.size() ? static_cast<unsigned char>(text[b]) : 0u);
     keys.push_back({head, text, i});
   }
   std::sort(keys.begin(), keys.end());

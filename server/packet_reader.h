@@ -11,8 +11,7 @@ namespace pp::server {
 
 // Each field takes the column of the same name (a field without a column is
 // null); values are converted to the field's type.
-PacketPtr readPacket(db::Connection& c, const std::string& sql, const db::Params& params,
-                     std::vector<FieldDef> fields);
+PacketPtr readPacket(db::Connection& c, const std::string& sql, const db::Params& params, std::vector<FieldDef> fields);
 
 // The rows of `sql` ordered by `field` (a text field), as `orderBy` (its
 // column in the query) orders them. SQLite's sorter copies every row into a

@@ -91,12 +91,13 @@ void addGeneralReads(Registry& r) {
                               codeOrAll("CDGRUPPROD", s(a, 0)), {text("CDGRUPPROD", 10), text("NMGRUPPROD", 40)}));
   });
   r.add(kParamPla, "GetGrupServ", {arg(TEXT)}, [](CallContext& c, V& a) {
-    return Variant(readPacket(
-        c.db,
-        "SELECT G.CDGRUPSERV, G.NMGRUPSERV, CASE WHEN EXISTS (SELECT 1 FROM AVALIACAOVET A "
-        "WHERE A.CDGRUPSERV = G.CDGRUPSERV) THEN 'SIM' ELSE NULL END AS EXISTE_AVAL FROM GRUPSERV G "
-        "WHERE (G.CDGRUPSERV = :P_CDGRUPSERV OR :P_TCDGRUPSERV = 'T') ORDER BY G.CDGRUPSERV",
-        codeOrAll("CDGRUPSERV", s(a, 0)), {text("CDGRUPSERV", 3), text("NMGRUPSERV", 30), text("EXISTE_AVAL", 3, "", true)}));
+    return Variant(
+        readPacket(c.db,
+                   "SELECT G.CDGRUPSERV, G.NMGRUPSERV, CASE WHEN EXISTS (SELECT 1 FROM AVALIACAOVET A "
+                   "WHERE A.CDGRUPSERV = G.CDGRUPSERV) THEN 'SIM' ELSE NULL END AS EXISTE_AVAL FROM GRUPSERV G "
+                   "WHERE (G.CDGRUPSERV = :P_CDGRUPSERV OR :P_TCDGRUPSERV = 'T') ORDER BY G.CDGRUPSERV",
+                   codeOrAll("CDGRUPSERV", s(a, 0)),
+                   {text("CDGRUPSERV", 3), text("NMGRUPSERV", 30), text("EXISTE_AVAL", 3, "", true)}));
   });
 
   addBranchRead(r, "GetDiretorio", "SELECT CDPROGRAMA, DSDIRETORIO FROM DIRETORIOS WHERE CDPROGRAMA = :B",
@@ -184,11 +185,12 @@ void addBranchReads(Registry& r) {
 
   r.add(kParamPla, "GetUtilRetiMere", {arg(TEXT)}, [](CallContext& c, V& a) {
     const db::Params b{{"B", s(a, 0)}};
-    PacketPtr own = readPacket(c.db,
-                               "SELECT F.CDFILIAL, COALESCE(F.CDFILCENTPME, F.CDFILIAL) AS CDFILCENTPME, F.IDFILCENTPME, "
-                               "P.IDUTRETBASEINVE FROM FILIAL F LEFT JOIN PARAMFILIAL P ON P.CDFILIAL = F.CDFILIAL "
-                               "WHERE F.CDFILIAL = :B",
-                               b, utilRetiMereFields());
+    PacketPtr own =
+        readPacket(c.db,
+                   "SELECT F.CDFILIAL, COALESCE(F.CDFILCENTPME, F.CDFILIAL) AS CDFILCENTPME, F.IDFILCENTPME, "
+                   "P.IDUTRETBASEINVE FROM FILIAL F LEFT JOIN PARAMFILIAL P ON P.CDFILIAL = F.CDFILIAL "
+                   "WHERE F.CDFILIAL = :B",
+                   b, utilRetiMereFields());
     PacketPtr central = readPacket(c.db,
                                    "SELECT P.IDUTRETBASEINVE FROM FILIAL F JOIN PARAMFILIAL P "
                                    "ON P.CDFILIAL = COALESCE(F.CDFILCENTPME, F.CDFILIAL) WHERE F.CDFILIAL = :B",
@@ -229,11 +231,10 @@ void addBranchReads(Registry& r) {
   r.add(kParamPla, "GetCustoIndice", {arg(TEXT), refArg(TEXT)}, [](CallContext& c, V& a) {
     const std::string o = "ROZUDAROZ.TIPOCUSTO.";
     const db::Params p{{"C", s(a, 0)}, {"L", languageKey(s(a, 1))}};
-    PacketPtr type = readPacket(c.db, "SELECT CDTIPOCUSTO, NMTIPOCUSTO, IDMOEDCUSTO FROM TIPOCUSTO WHERE CDTIPOCUSTO = :C",
-                                p,
-                                {text("CDTIPOCUSTO", 2, (o + "CDTIPOCUSTO").c_str()),
-                                 text("NMTIPOCUSTO", 50, (o + "NMTIPOCUSTO").c_str()),
-                                 text("IDMOEDCUSTO", 1, (o + "IDMOEDCUSTO").c_str())});
+    PacketPtr type = readPacket(
+        c.db, "SELECT CDTIPOCUSTO, NMTIPOCUSTO, IDMOEDCUSTO FROM TIPOCUSTO WHERE CDTIPOCUSTO = :C", p,
+        {text("CDTIPOCUSTO", 2, (o + "CDTIPOCUSTO").c_str()), text("NMTIPOCUSTO", 50, (o + "NMTIPOCUSTO").c_str()),
+         text("IDMOEDCUSTO", 1, (o + "IDMOEDCUSTO").c_str())});
     PacketPtr names = readPacket(c.db,
                                  "SELECT NMINDICE, IDTIPOCUSTO FROM TIPOCUSTOINDICE WHERE CDTIPOCUSTO = :C "
                                  "AND CDIDIOMA = :L ORDER BY IDTIPOCUSTO",
@@ -246,17 +247,17 @@ void addBranchReads(Registry& r) {
     PacketPtr targets = readPacket(c.db,
                                    "SELECT CDFILIAL, DTREFMETRISL, VRPEMETAREIN, VRPEMETASOLI FROM METARISL "
                                    "WHERE CDFILIAL = :B ORDER BY DTREFMETRISL",
-                                   b,
-                                   metaTargetFields());
+                                   b, metaTargetFields());
     // Every dish-type group, checked or not for this branch.
     auto groups = [&](const char* kind, const char* unchecked) {
       return readPacket(c.db,
-                        std::string("SELECT CAST(:B AS VARCHAR(4)) AS CDFILIAL, COALESCE(M.IDCUSTOREINSOLI, '") + unchecked +
+                        std::string("SELECT CAST(:B AS VARCHAR(4)) AS CDFILIAL, COALESCE(M.IDCUSTOREINSOLI, '") +
+                            unchecked +
                             "') AS IDCUSTOREINSOLI, G.CDGRTIPOPR, G.NMGRTIPOPR FROM GRTIPOPR G "
                             "LEFT JOIN GRTIPOPRMETA M ON M.CDGRTIPOPR = G.CDGRTIPOPR AND M.CDFILIAL = :B "
-                            "AND M.IDTIPOMETA = '" + kind + "' ORDER BY G.CDGRTIPOPR",
-                        b,
-                        metaGroupFields());
+                            "AND M.IDTIPOMETA = '" +
+                            kind + "' ORDER BY G.CDGRTIPOPR",
+                        b, metaGroupFields());
     };
     // One weights row for a branch, stored or not, so that the screen edits
     // it (carrying the branch code) instead of adding a row without one.
@@ -264,8 +265,7 @@ void addBranchReads(Registry& r) {
                                    "SELECT F.CDFILIAL, W.VRPESOPORCREIN, W.VRMETAPESOREIN, W.VRPESOPORCSOLI, "
                                    "W.VRMETAPESOSOLI FROM FILIAL F LEFT JOIN PESOMETARISL W ON W.CDFILIAL = F.CDFILIAL "
                                    "WHERE F.CDFILIAL = :B",
-                                   b,
-                                   metaWeightFields());
+                                   b, metaWeightFields());
     return Variant(V{targets, groups("R", "X"), groups("S", "Y"), weights});
   });
 
@@ -275,14 +275,12 @@ void addBranchReads(Registry& r) {
                                     "SELECT N.CDFILIAL, N.IDPRODNAREQPREV, N.CDPRODUTO, P.CDARVPROD, P.NMPRODUTO "
                                     "FROM PRODNALT N JOIN PRODUTO P ON P.CDPRODUTO = N.CDPRODUTO "
                                     "WHERE N.CDFILIAL = :B ORDER BY P.CDARVPROD",
-                                    b,
-                                    prodNAltFields());
+                                    b, prodNAltFields());
     // One row, stored or not, as for the weights above.
     PacketPtr increase = readPacket(c.db,
                                     "SELECT F.CDFILIAL, P.VRPERCENTACRES FROM FILIAL F "
                                     "LEFT JOIN PARAMFILIAL P ON P.CDFILIAL = F.CDFILIAL WHERE F.CDFILIAL = :B",
-                                    b,
-                                    increaseFields());
+                                    b, increaseFields());
     return Variant(V{products, increase});
   });
 }

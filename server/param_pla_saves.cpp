@@ -82,7 +82,8 @@ std::string checkMessageDays(const DataPacket& delta) {
 // The menu-change permissions (kind "GRUP") are saved by SetAutAlterCard only.
 std::string checkAuthorisationKind(const DataPacket& delta) {
   return eachValue(delta, "IDAUTGRUPOP", [](const Variant& v) -> std::string {
-    if (v.isText() && v.asText() == "GRUP") return "As permissões de alteração do cardápio não são gravadas por esta operação.";
+    if (v.isText() && v.asText() == "GRUP")
+      return "As permissões de alteração do cardápio não são gravadas por esta operação.";
     return {};
   });
 }
@@ -103,10 +104,13 @@ SaveScope metaRislScope(int part) {
   SaveScope targets = list(metaTargetFields());
   targets.sharedColumn = "CDFILIAL";
   switch (part) {
-    case 0: return targets;
+    case 0:
+      return targets;
     case 1:
-    case 2: return rowOfBranch(metaGroupFields(), {"IDCUSTOREINSOLI"});
-    default: return rowOfBranch(metaWeightFields(), namesBut(metaWeightFields(), {"CDFILIAL"}));
+    case 2:
+      return rowOfBranch(metaGroupFields(), {"IDCUSTOREINSOLI"});
+    default:
+      return rowOfBranch(metaWeightFields(), namesBut(metaWeightFields(), {"CDFILIAL"}));
   }
 }
 
@@ -136,8 +140,9 @@ void addParamPlaSaves(Registry& r) {
   // the screen changes only the quantities.
   r.add(kParamPla, "SetUnidMedFili", {arg(ArgType::Text), arg(ArgType::Packet)}, [](CallContext& c, V& a) {
     if (a[0].asText().empty()) return Variant("Filial deve ser informada.");
-    return Variant(saveDelta(c.db, *a[1].asPacket(),
-                             {"UNIDMEDFILI", {{"CDFILIAL", a[0]}}, {&unidMedFiliFields(), {"QTAMOSTRAUN"}, false, false, {}}}));
+    return Variant(
+        saveDelta(c.db, *a[1].asPacket(),
+                  {"UNIDMEDFILI", {{"CDFILIAL", a[0]}}, {&unidMedFiliFields(), {"QTAMOSTRAUN"}, false, false, {}}}));
   });
 }
 
@@ -150,8 +155,9 @@ void addCustProdMethods(Registry& r) {
   // The company's cost types, in code order: the host lists them in its
   // cost-type boxes and takes an item's position as the cost-type number.
   r.add(kCustProd, "ListaTipoCusto", {}, [](CallContext& c, V&) {
-    return Variant(readPacket(c.db, "SELECT CDTIPOCUSTO, NMTIPOCUSTO, IDMOEDCUSTO FROM TIPOCUSTO ORDER BY CDTIPOCUSTO",
-                              {}, {textField("CDTIPOCUSTO", 2), textField("NMTIPOCUSTO", 50), textField("IDMOEDCUSTO", 1)}));
+    return Variant(
+        readPacket(c.db, "SELECT CDTIPOCUSTO, NMTIPOCUSTO, IDMOEDCUSTO FROM TIPOCUSTO ORDER BY CDTIPOCUSTO", {},
+                   {textField("CDTIPOCUSTO", 2), textField("NMTIPOCUSTO", 50), textField("IDMOEDCUSTO", 1)}));
   });
 }
 

@@ -24,10 +24,9 @@ std::vector<FieldDef> serviceFlagFields(const std::string& flag, bool branchHidd
 }  // namespace
 
 const std::vector<FieldDef>& ndpcalFields() {
-  static const std::vector<FieldDef> f = {text("CDARVPROD", 20, "ROZUDAROZ.PRODUTO.CDARVPROD"),
-                                          text("CDPRODUTO", 10, "NDPCAL.CDPRODUTO", true),
-                                          text("NMPRODUTO", 50, "PRODUTO.NMPRODUTO"),
-                                          number("VRFATCALNDPC", "NDPCAL.VRFATCALNDPC", true)};
+  static const std::vector<FieldDef> f = {
+      text("CDARVPROD", 20, "ROZUDAROZ.PRODUTO.CDARVPROD"), text("CDPRODUTO", 10, "NDPCAL.CDPRODUTO", true),
+      text("NMPRODUTO", 50, "PRODUTO.NMPRODUTO"), number("VRFATCALNDPC", "NDPCAL.VRFATCALNDPC", true)};
   return f;
 }
 
@@ -43,8 +42,8 @@ const std::vector<FieldDef>& messageFields() {
 }
 
 const std::vector<FieldDef>& avaliacaoVetFields() {
-  static const std::vector<FieldDef> f = {text("CDGRUPSERV", 3), text("NMGRUPSERV", 30, "GRUPSERV.NMGRUPSERV"),
-                                          text("DSCAL", 100),    number("VRPERCENTCHO"),
+  static const std::vector<FieldDef> f = {text("CDGRUPSERV", 3),  text("NMGRUPSERV", 30, "GRUPSERV.NMGRUPSERV"),
+                                          text("DSCAL", 100),     number("VRPERCENTCHO"),
                                           number("VRPERCENTPTN"), number("VRPERCENTLIP")};
   return f;
 }
@@ -56,7 +55,8 @@ const std::vector<FieldDef>& diretorioFields() {
 
 const std::vector<FieldDef>& authKindFields() {
   const std::string o = "ROZUDAROZ.AUTGRUPOP.";
-  static const std::vector<FieldDef> f = {text("CDGRUPOPER", 2, o + "CDGRUPOPER"), text("IDAUTGRUPOP", 4, o + "IDAUTGRUPOP"),
+  static const std::vector<FieldDef> f = {text("CDGRUPOPER", 2, o + "CDGRUPOPER"),
+                                          text("IDAUTGRUPOP", 4, o + "IDAUTGRUPOP"),
                                           text("NRAUTGRUPOP", 3, o + "NRAUTGRUPOP"), text("CDSETOR", 4, o + "CDSETOR")};
   return f;
 }
@@ -84,10 +84,12 @@ const std::vector<FieldDef>& cardDescFields() {
 }
 
 const std::vector<FieldDef>& costLimitFields() {
-  static const std::vector<FieldDef> f = {
-      text("CDFILIAL", 4, "PARAMPLANEJA.CDFILIAL"),       number("VRPEMAXDIFPLAPA", "PARAMPLANEJA.VRPEMAXDIFPLAPA"),
-      number("VRPEMINDIFPLAPA", "PARAMPLANEJA.VRPEMINDIFPLAPA"), text("NMTIPOCUSTO", 50, "TIPOCUSTO.NMTIPOCUSTO"),
-      text("CDTIPOCUSTODESC", 2, "PARAMPLANEJA.CDTIPOCUSTODESC"), text("IDBLQFECHCARD", 1, "PARAMPLANEJA.IDBLQFECHCARD")};
+  static const std::vector<FieldDef> f = {text("CDFILIAL", 4, "PARAMPLANEJA.CDFILIAL"),
+                                          number("VRPEMAXDIFPLAPA", "PARAMPLANEJA.VRPEMAXDIFPLAPA"),
+                                          number("VRPEMINDIFPLAPA", "PARAMPLANEJA.VRPEMINDIFPLAPA"),
+                                          text("NMTIPOCUSTO", 50, "TIPOCUSTO.NMTIPOCUSTO"),
+                                          text("CDTIPOCUSTODESC", 2, "PARAMPLANEJA.CDTIPOCUSTODESC"),
+                                          text("IDBLQFECHCARD", 1, "PARAMPLANEJA.IDBLQFECHCARD")};
   return f;
 }
 
@@ -98,10 +100,9 @@ const std::vector<FieldDef>& costBasisFields() {
 }
 
 const std::vector<FieldDef>& utilRetiMereFields() {
-  static const std::vector<FieldDef> f = {text("CDFILIAL", 4, "PARAMFILIAL.CDFILIAL"),
-                                          text("CDFILCENTPME", 4, "FILIAL.CDFILCENTPME"),
-                                          text("IDFILCENTPME", 1, "FILIAL.IDFILCENTPME"),
-                                          text("IDUTRETBASEINVE", 1, "PARAMFILIAL.IDUTRETBASEINVE")};
+  static const std::vector<FieldDef> f = {
+      text("CDFILIAL", 4, "PARAMFILIAL.CDFILIAL"), text("CDFILCENTPME", 4, "FILIAL.CDFILCENTPME"),
+      text("IDFILCENTPME", 1, "FILIAL.IDFILCENTPME"), text("IDUTRETBASEINVE", 1, "PARAMFILIAL.IDUTRETBASEINVE")};
   return f;
 }
 
@@ -132,11 +133,10 @@ const std::vector<FieldDef>& metaWeightFields() {
 }
 
 const std::vector<FieldDef>& prodNAltFields() {
-  static const std::vector<FieldDef> f = {text("CDFILIAL", 4, "PRODNALT.CDFILIAL", true),
-                                          text("IDPRODNAREQPREV", 1, "PRODNALT.IDPRODNAREQPREV", true),
-                                          text("CDPRODUTO", 10, "PRODNALT.CDPRODUTO", true),
-                                          text("CDARVPROD", 20, "PRODUTO.CDARVPROD"),
-                                          text("NMPRODUTO", 50, "PRODUTO.NMPRODUTO")};
+  static const std::vector<FieldDef> f = {
+      text("CDFILIAL", 4, "PRODNALT.CDFILIAL", true), text("IDPRODNAREQPREV", 1, "PRODNALT.IDPRODNAREQPREV", true),
+      text("CDPRODUTO", 10, "PRODNALT.CDPRODUTO", true), text("CDARVPROD", 20, "PRODUTO.CDARVPROD"),
+      text("NMPRODUTO", 50, "PRODUTO.NMPRODUTO")};
   return f;
 }
 

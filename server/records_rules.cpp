@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <limits>
 
-
 namespace pp::server {
 namespace {
 
@@ -34,7 +33,8 @@ struct ValueRule {
 };
 
 const ValueRule kValueRules[] = {
-    {"PARAMGERAL", "QTDIABLOQCAR", nullptr, 0, kNoLimit, false, true, "Número de dias bloqueados deve ser maior que 0."},
+    {"PARAMGERAL", "QTDIABLOQCAR", nullptr, 0, kNoLimit, false, true,
+     "Número de dias bloqueados deve ser maior que 0."},
     {"PARAMGERAL", "NRMESHISTCARD", nullptr, 0, kNoLimit, false, true,
      "Número de meses a considerar para Histórico Ajuste de Cardápio deve ser maior que 0."},
     {"NDPCAL", "VRFATCALNDPC", "Fator de cálculo deve ser informado.", 0, kNoLimit, true, false,
@@ -72,8 +72,8 @@ std::string shown(double d) {
 }
 
 std::string rangeText(const ValueRule& r, double d) {
-  return shown(d) + " não é um valor válido para o campo '" + r.label + "'. O intervalo permitido é de " + shown(r.min) +
-         " a " + shown(r.max) + ".";
+  return shown(d) + " não é um valor válido para o campo '" + r.label + "'. O intervalo permitido é de " +
+         shown(r.min) + " a " + shown(r.max) + ".";
 }
 
 // The key's columns as a WHERE clause.

@@ -22,13 +22,20 @@ std::vector<Extension>& extensions() {
 
 const char* typeName(ArgType t) {
   switch (t) {
-    case ArgType::Text: return "texto";
-    case ArgType::Integer: return "número inteiro";
-    case ArgType::Number: return "número";
-    case ArgType::Date: return "data";
-    case ArgType::Packet: return "pacote de dados";
-    case ArgType::Array: return "lista";
-    case ArgType::Any: return "valor";
+    case ArgType::Text:
+      return "texto";
+    case ArgType::Integer:
+      return "número inteiro";
+    case ArgType::Number:
+      return "número";
+    case ArgType::Date:
+      return "data";
+    case ArgType::Packet:
+      return "pacote de dados";
+    case ArgType::Array:
+      return "lista";
+    case ArgType::Any:
+      return "valor";
   }
   return "valor";
 }
@@ -36,7 +43,8 @@ const char* typeName(ArgType t) {
 bool normalise(const ArgDecl& decl, Variant& v) {
   using K = Variant::Kind;
   switch (decl.type) {
-    case ArgType::Any: return true;
+    case ArgType::Any:
+      return true;
     case ArgType::Text:
       if (v.isNull()) v = Variant(std::string());
       return v.isText();
@@ -49,14 +57,17 @@ bool normalise(const ArgDecl& decl, Variant& v) {
         }
       }
       return v.kind() == K::Int;
-    case ArgType::Number: return v.kind() == K::Int || v.kind() == K::Float;
+    case ArgType::Number:
+      return v.kind() == K::Int || v.kind() == K::Float;
     case ArgType::Date: {
       DateTime d;
       if (v.isText() && DateTime::parseIso(v.asText(), d)) v = Variant(d);
       return v.kind() == K::DateTime;
     }
-    case ArgType::Packet: return v.isPacket() ? v.asPacket() != nullptr : (decl.nullable && v.isNull());
-    case ArgType::Array: return v.isArray() || (decl.nullable && v.isNull());
+    case ArgType::Packet:
+      return v.isPacket() ? v.asPacket() != nullptr : (decl.nullable && v.isNull());
+    case ArgType::Array:
+      return v.isArray() || (decl.nullable && v.isNull());
   }
   return false;
 }

@@ -16,7 +16,8 @@ namespace pp::server {
 
 class RepairThread {
  public:
-  explicit RepairThread(std::shared_ptr<ConnectionPool> pool, std::chrono::milliseconds interval = std::chrono::seconds(5),
+  explicit RepairThread(std::shared_ptr<ConnectionPool> pool,
+                        std::chrono::milliseconds interval = std::chrono::seconds(5),
                         std::chrono::milliseconds retry = std::chrono::seconds(1));
   ~RepairThread();  // stops the thread, after the round in progress
   RepairThread(const RepairThread&) = delete;

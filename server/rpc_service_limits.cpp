@@ -31,8 +31,10 @@ std::string requestOverLimits(std::string_view body, const CallLimits& limits) {
   for (std::size_t i = 0; i < body.size(); ++i) {
     const char c = body[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
       continue;
     }
     if (blank(c)) continue;

@@ -12,8 +12,8 @@
 namespace pp::server {
 
 struct CallLimits {
-  std::size_t maxValues = 1'000'000;              // every value of a request, at any depth
-  std::size_t maxItems = 100'000;                 // members of one array or object
+  std::size_t maxValues = 1'000'000;  // every value of a request, at any depth
+  std::size_t maxItems = 100'000;     // members of one array or object
   std::size_t maxAnswerBytes = std::size_t{64} << 20;
   std::size_t trimAfterBytes = std::size_t{1} << 20;  // calls this large give their memory back
 };

@@ -36,23 +36,43 @@ std::vector<TableDef> build() {
                {fk({"CDFILCENTPME"}, "FILIAL", {"CDFILIAL"}), fk({"CDFILIPADR"}, "FILIAL", {"CDFILIAL"})},
                {{"CDFILCENTPME"}, {"CDFILIPADR"}},
                {}});
-  t.push_back({"FILIPARAMPADR", {T("CDFILIAL", 4), T("NMTABPARAMFILI", 30)}, {"CDFILIAL", "NMTABPARAMFILI"},
-               {branchFk()}, {{"NMTABPARAMFILI"}}, {}});
+  t.push_back({"FILIPARAMPADR",
+               {T("CDFILIAL", 4), T("NMTABPARAMFILI", 30)},
+               {"CDFILIAL", "NMTABPARAMFILI"},
+               {branchFk()},
+               {{"NMTABPARAMFILI"}},
+               {}});
   // Copies of a default branch's table to its dependents that a save has
   // promised and not yet completed (a crash between the two transactions,
   // a failed copy), with the number of the latest save that owes it.
-  t.push_back({"FILIPADRPEND", {T("CDFILIAL", 4), T("NMTABPARAMFILI", 30), {"NRSEQPEND", ColType::Integer, 0, false}}, {"CDFILIAL", "NMTABPARAMFILI"},
-               {branchFk()}, {}, {}});
+  t.push_back({"FILIPADRPEND",
+               {T("CDFILIAL", 4), T("NMTABPARAMFILI", 30), {"NRSEQPEND", ColType::Integer, 0, false}},
+               {"CDFILIAL", "NMTABPARAMFILI"},
+               {branchFk()},
+               {},
+               {}});
   t.push_back({"NUTRIENTE", {T("CDNUTRIENTE", 3), T("NMNUTRIENTE", 40)}, {"CDNUTRIENTE"}, {}, {}, {}});
   t.push_back({"GRUPOPER", {T("CDGRUPOPER", 2), T("DSGRUPOPER", 30)}, {"CDGRUPOPER"}, {}, {}, {}});
   // Export profiles of an operator group: a name, the groups exported (their
   // flags, separated by commas) and the destinations ("T" or a list of codes).
-  t.push_back({"EXPPERFIL", {T("CDGRUPOPER", 2), T("NMPERFIL", 40), T("DSGRUPOS", 400), T("DSDESTINO", 30000)},
-               {"CDGRUPOPER", "NMPERFIL"}, {fk({"CDGRUPOPER"}, "GRUPOPER")}, {}, {}});
-  t.push_back({"OPERADOR", {T("CDOPERADOR", 10), T("NMOPERADOR", 40), T("CDGRUPOPER", 2), T("IDTODASFILI", 1)}, {"CDOPERADOR"},
-               {fk({"CDGRUPOPER"}, "GRUPOPER")}, {{"CDGRUPOPER"}}, {}});
-  t.push_back({"OPERFILI", {T("CDOPERADOR", 10), T("CDFILIAL", 4)}, {"CDOPERADOR", "CDFILIAL"},
-               {fk({"CDOPERADOR"}, "OPERADOR"), branchFk()}, {{"CDFILIAL"}}, {}});
+  t.push_back({"EXPPERFIL",
+               {T("CDGRUPOPER", 2), T("NMPERFIL", 40), T("DSGRUPOS", 400), T("DSDESTINO", 30000)},
+               {"CDGRUPOPER", "NMPERFIL"},
+               {fk({"CDGRUPOPER"}, "GRUPOPER")},
+               {},
+               {}});
+  t.push_back({"OPERADOR",
+               {T("CDOPERADOR", 10), T("NMOPERADOR", 40), T("CDGRUPOPER", 2), T("IDTODASFILI", 1)},
+               {"CDOPERADOR"},
+               {fk({"CDGRUPOPER"}, "GRUPOPER")},
+               {{"CDGRUPOPER"}},
+               {}});
+  t.push_back({"OPERFILI",
+               {T("CDOPERADOR", 10), T("CDFILIAL", 4)},
+               {"CDOPERADOR", "CDFILIAL"},
+               {fk({"CDOPERADOR"}, "OPERADOR"), branchFk()},
+               {{"CDFILIAL"}},
+               {}});
   t.push_back({"GRUPPROD", {T("CDGRUPPROD", 10), T("NMGRUPPROD", 40)}, {"CDGRUPPROD"}, {}, {}, {}});
   t.push_back({"PRODUTO",
                {T("CDPRODUTO", 10), T("CDARVPROD", 20), T("CDNVPRODUTO", 1), T("NMPRODUTO", 50), T("CDGRUPPROD", 10)},
@@ -62,7 +82,8 @@ std::vector<TableDef> build() {
                // (factors, substitutions) from the index alone.
                {{"CDGRUPPROD"}, {"CDPRODUTO", "CDARVPROD", "NMPRODUTO"}},
                {{"CDARVPROD"}}});
-  t.push_back({"NDPCAL", {T("CDPRODUTO", 10), F("VRFATCALNDPC")}, {"CDPRODUTO"}, {fk({"CDPRODUTO"}, "PRODUTO")}, {}, {}});
+  t.push_back(
+      {"NDPCAL", {T("CDPRODUTO", 10), F("VRFATCALNDPC")}, {"CDPRODUTO"}, {fk({"CDPRODUTO"}, "PRODUTO")}, {}, {}});
   t.push_back({"TIPOPRAT", {T("CDTIPOPRAT", 2), T("NMTIPOPRAT", 15)}, {"CDTIPOPRAT"}, {}, {}, {}});
   t.push_back({"PRATO",
                {T("CDPRATO", 10), T("CDFILAUXPRAT", 4), T("CDNVPRATO", 1), T("NMPRATO", 40), T("CDTIPOPRAT", 2)},
@@ -70,10 +91,18 @@ std::vector<TableDef> build() {
                {fk({"CDTIPOPRAT"}, "TIPOPRAT")},
                {{"CDNVPRATO", "CDFILAUXPRAT"}, {"CDTIPOPRAT"}},
                {}});
-  t.push_back({"TIPOCARD", {T("CDFILCENTPME", 4), T("CDTIPOCARD", 10), T("NMTIPOCARD", 100)},
-               {"CDFILCENTPME", "CDTIPOCARD"}, {fk({"CDFILCENTPME"}, "FILIAL", {"CDFILIAL"})}, {}, {}});
-  t.push_back({"SINASAFRA", {F("VRLIMINFSAFR"), F("VRLIMSUPSAFR"), T("NMSINASAFRA", 20), F("NRCORSINSAFR")},
-               {"VRLIMINFSAFR"}, {}, {{"VRLIMSUPSAFR"}}, {}});
+  t.push_back({"TIPOCARD",
+               {T("CDFILCENTPME", 4), T("CDTIPOCARD", 10), T("NMTIPOCARD", 100)},
+               {"CDFILCENTPME", "CDTIPOCARD"},
+               {fk({"CDFILCENTPME"}, "FILIAL", {"CDFILIAL"})},
+               {},
+               {}});
+  t.push_back({"SINASAFRA",
+               {F("VRLIMINFSAFR"), F("VRLIMSUPSAFR"), T("NMSINASAFRA", 20), F("NRCORSINSAFR")},
+               {"VRLIMINFSAFR"},
+               {},
+               {{"VRLIMSUPSAFR"}},
+               {}});
   t.push_back({"AUTGRUPOP",
                {T("IDAUTGRUPOP", 4), T("NRAUTGRUPOP", 3), T("CDGRUPOPER", 2), T("CDSETOR", 4), T("IDPERMCARD", 30)},
                {"IDAUTGRUPOP", "NRAUTGRUPOP", "CDGRUPOPER"},
@@ -95,8 +124,12 @@ std::vector<TableDef> build() {
                {branchFk(), fk({"CDGRUPSERV"}, "GRUPSERV")},
                {{"CDGRUPSERV"}},
                {}});
-  t.push_back({"PARAMFILIAL", {T("CDFILIAL", 4), T("IDCOMCUSPERC", 1), F("VRPERCENTACRES"), T("IDUTRETBASEINVE", 1)},
-               {"CDFILIAL"}, {branchFk()}, {}, {}});
+  t.push_back({"PARAMFILIAL",
+               {T("CDFILIAL", 4), T("IDCOMCUSPERC", 1), F("VRPERCENTACRES"), T("IDUTRETBASEINVE", 1)},
+               {"CDFILIAL"},
+               {branchFk()},
+               {},
+               {}});
   {
     TableDef p{"PARAMPLANEJA", recordColumns(paramPlanejaFields()), {"CDFILIAL"}, {branchFk()}, {}, {}};
     p.columns.push_back(T("IDBLQFECHCARD", 1));  // closing block of the cost-limit data set
@@ -104,8 +137,12 @@ std::vector<TableDef> build() {
   }
   t.push_back({"PARAMGERAL", recordColumns(paramGeralFields()), {"CDPARGERAL"}, {}, {}, {}});
   t.push_back({"GRTIPOPR", {T("CDGRTIPOPR", 2), T("NMGRTIPOPR", 20)}, {"CDGRTIPOPR"}, {}, {}, {}});
-  t.push_back({"METARISL", {T("CDFILIAL", 4), D("DTREFMETRISL"), F("VRPEMETAREIN"), F("VRPEMETASOLI")},
-               {"CDFILIAL", "DTREFMETRISL"}, {branchFk()}, {}, {}});
+  t.push_back({"METARISL",
+               {T("CDFILIAL", 4), D("DTREFMETRISL"), F("VRPEMETAREIN"), F("VRPEMETASOLI")},
+               {"CDFILIAL", "DTREFMETRISL"},
+               {branchFk()},
+               {},
+               {}});
   t.push_back({"GRTIPOPRMETA",
                {T("CDFILIAL", 4), T("IDTIPOMETA", 1), T("CDGRTIPOPR", 2), T("IDCUSTOREINSOLI", 1)},
                {"CDFILIAL", "IDTIPOMETA", "CDGRTIPOPR"},
@@ -120,23 +157,39 @@ std::vector<TableDef> build() {
                {}});
   t.push_back({"DIRETORIOS", {T("CDPROGRAMA", 8), T("DSDIRETORIO", 100)}, {"CDPROGRAMA"}, {}, {}, {}});
   t.push_back({"UNIDADE", {T("SGUNIDADE", 10), T("DSUNIDADE", 30)}, {"SGUNIDADE"}, {}, {}, {}});
-  t.push_back({"UNIDMEDFILI", {T("CDFILIAL", 4), T("SGUNIDADE", 10), F("QTAMOSTRAUN")}, {"CDFILIAL", "SGUNIDADE"},
-               {branchFk(), fk({"SGUNIDADE"}, "UNIDADE")}, {{"SGUNIDADE"}}, {}});
-  t.push_back({"PRODNALT", {T("CDFILIAL", 4), T("CDPRODUTO", 10), T("IDPRODNAREQPREV", 1)}, {"CDFILIAL", "CDPRODUTO"},
-               {branchFk(), fk({"CDPRODUTO"}, "PRODUTO")}, {{"CDPRODUTO"}}, {}});
-  t.push_back({"TIPOOPER", {T("CDTIPOOPER", 2), T("NMTIPOOPER", 30), T("IDENTRSAIDOP", 1)}, {"CDTIPOOPER"}, {},
-               {{"IDENTRSAIDOP"}}, {}});
-  t.push_back({"TIPORETI", {T("CDTIPORETI", 2), T("NMTIPORETI", 40)}, {"CDTIPORETI"}, {}, {}, {}});
-  t.push_back({"TIPOCUSTO", {T("CDTIPOCUSTO", 2), T("NMTIPOCUSTO", 50), T("IDMOEDCUSTO", 1)}, {"CDTIPOCUSTO"}, {}, {},
+  t.push_back({"UNIDMEDFILI",
+               {T("CDFILIAL", 4), T("SGUNIDADE", 10), F("QTAMOSTRAUN")},
+               {"CDFILIAL", "SGUNIDADE"},
+               {branchFk(), fk({"SGUNIDADE"}, "UNIDADE")},
+               {{"SGUNIDADE"}},
                {}});
+  t.push_back({"PRODNALT",
+               {T("CDFILIAL", 4), T("CDPRODUTO", 10), T("IDPRODNAREQPREV", 1)},
+               {"CDFILIAL", "CDPRODUTO"},
+               {branchFk(), fk({"CDPRODUTO"}, "PRODUTO")},
+               {{"CDPRODUTO"}},
+               {}});
+  t.push_back({"TIPOOPER",
+               {T("CDTIPOOPER", 2), T("NMTIPOOPER", 30), T("IDENTRSAIDOP", 1)},
+               {"CDTIPOOPER"},
+               {},
+               {{"IDENTRSAIDOP"}},
+               {}});
+  t.push_back({"TIPORETI", {T("CDTIPORETI", 2), T("NMTIPORETI", 40)}, {"CDTIPORETI"}, {}, {}, {}});
+  t.push_back(
+      {"TIPOCUSTO", {T("CDTIPOCUSTO", 2), T("NMTIPOCUSTO", 50), T("IDMOEDCUSTO", 1)}, {"CDTIPOCUSTO"}, {}, {}, {}});
   t.push_back({"TIPOCUSTOINDICE",
                {T("CDTIPOCUSTO", 2), T("IDTIPOCUSTO", 1), T("CDIDIOMA", 3), T("NMINDICE", 30)},
                {"CDTIPOCUSTO", "IDTIPOCUSTO", "CDIDIOMA"},
                {fk({"CDTIPOCUSTO"}, "TIPOCUSTO")},
                {},
                {}});
-  t.push_back({"TIPOCUSTOPADR", {T("CDUSOCUSTO", 2), T("CDIDIOMA", 3), T("CDTIPOCUSTO", 2)},
-               {"CDUSOCUSTO", "CDIDIOMA"}, {fk({"CDTIPOCUSTO"}, "TIPOCUSTO")}, {{"CDTIPOCUSTO"}}, {}});
+  t.push_back({"TIPOCUSTOPADR",
+               {T("CDUSOCUSTO", 2), T("CDIDIOMA", 3), T("CDTIPOCUSTO", 2)},
+               {"CDUSOCUSTO", "CDIDIOMA"},
+               {fk({"CDTIPOCUSTO"}, "TIPOCUSTO")},
+               {{"CDTIPOCUSTO"}},
+               {}});
 
   for (TableDef& table : t)
     for (ColumnDef& c : table.columns)
@@ -153,10 +206,14 @@ std::string join(const std::vector<std::string>& v) {
 
 std::string typeSql(const ColumnDef& c) {
   switch (c.type) {
-    case ColType::Text: return "VARCHAR(" + std::to_string(c.size) + ")";
-    case ColType::Float: return "DOUBLE PRECISION";
-    case ColType::Integer: return "INTEGER";
-    case ColType::Timestamp: return "TIMESTAMP";
+    case ColType::Text:
+      return "VARCHAR(" + std::to_string(c.size) + ")";
+    case ColType::Float:
+      return "DOUBLE PRECISION";
+    case ColType::Integer:
+      return "INTEGER";
+    case ColType::Timestamp:
+      return "TIMESTAMP";
   }
   return "VARCHAR(1)";
 }

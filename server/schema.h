@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 namespace pp::server {
 
 enum class ColType { Text, Float, Integer, Timestamp };

@@ -38,9 +38,12 @@ void append(std::string& line, const std::string& key, const std::string& value)
   line += '"';
   for (char c : value) {
     if (c == '"' || c == '\\') line += '\\';
-    if (c == '\n') line += "\\n";
-    else if (c == '\r') line += "\\r";
-    else line += c;
+    if (c == '\n')
+      line += "\\n";
+    else if (c == '\r')
+      line += "\\r";
+    else
+      line += c;
   }
   line += '"';
 }

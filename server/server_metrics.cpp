@@ -55,8 +55,8 @@ std::string ServerMetrics::exposition(const Now& now) const {
   std::lock_guard lock(mutex_);
   head(out, "plaparam_rpc_requests_total", "counter", "Requisições JSON-RPC atendidas, por método e resultado.");
   for (const auto& [key, n] : requests_)
-    out << "plaparam_rpc_requests_total{method=\"" << label(key.first) << "\",outcome=\"" << label(key.second)
-        << "\"} " << n << "\n";
+    out << "plaparam_rpc_requests_total{method=\"" << label(key.first) << "\",outcome=\"" << label(key.second) << "\"} "
+        << n << "\n";
   head(out, "plaparam_rpc_request_duration_seconds", "histogram", "Duração das requisições JSON-RPC, por método.");
   for (const auto& [method, d] : durations_) {
     const std::string m = label(method);

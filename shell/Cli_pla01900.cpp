@@ -92,15 +92,24 @@ void TfrmParamPla::wireShell() {
   medCdFilial->onExit = [this](Control& c) { medCdFilialExit(c); };
   dtsParamGeral->onStateChange = [this](DataSource& d) { dtsPadraoStateChange(d); };
   const std::pair<MenuItem*, void (TfrmParamPla::*)(MenuItem&)> menus[] = {
-      {mnuCardapio, &TfrmParamPla::mnuCardapioClick},     {mnuCalNDPCAL, &TfrmParamPla::mnuCalNDPCALClick},
-      {mnuSafra, &TfrmParamPla::mnuSafraClick},           {mnuGrupoOperador, &TfrmParamPla::mnuGrupoOperadorClick},
-      {mnuAvisos, &TfrmParamPla::mnuAvisosClick},         {mnuAvaliacaoVet, &TfrmParamPla::mnuAvaliacaoVetClick},
-      {mnuPlaneja, &TfrmParamPla::mnuPlanejaClick},       {mnuSafCard, &TfrmParamPla::mnuSafCardClick},
-      {mnuMetas, &TfrmParamPla::mnuMetasClick},           {mnuMsgDiario, &TfrmParamPla::mnuMsgDiarioClick},
-      {mnuMsgSemanal, &TfrmParamPla::mnuMsgSemanalClick}, {mnuMsgMensal, &TfrmParamPla::mnuMsgMensalClick},
-      {mnuImpoEfet, &TfrmParamPla::mnuImpoEfetClick},     {mnuRequisicao, &TfrmParamPla::mnuRequisicaoClick},
-      {mnuReqPrat, &TfrmParamPla::mnuReqPratClick},       {mnuConfigPrato, &TfrmParamPla::mnuConfigPratoClick},
-      {mnuDadosTransp, &TfrmParamPla::mnuDadosTranspClick}, {mnuElaboraCard, &TfrmParamPla::mnuElaboraCardClick},
+      {mnuCardapio, &TfrmParamPla::mnuCardapioClick},
+      {mnuCalNDPCAL, &TfrmParamPla::mnuCalNDPCALClick},
+      {mnuSafra, &TfrmParamPla::mnuSafraClick},
+      {mnuGrupoOperador, &TfrmParamPla::mnuGrupoOperadorClick},
+      {mnuAvisos, &TfrmParamPla::mnuAvisosClick},
+      {mnuAvaliacaoVet, &TfrmParamPla::mnuAvaliacaoVetClick},
+      {mnuPlaneja, &TfrmParamPla::mnuPlanejaClick},
+      {mnuSafCard, &TfrmParamPla::mnuSafCardClick},
+      {mnuMetas, &TfrmParamPla::mnuMetasClick},
+      {mnuMsgDiario, &TfrmParamPla::mnuMsgDiarioClick},
+      {mnuMsgSemanal, &TfrmParamPla::mnuMsgSemanalClick},
+      {mnuMsgMensal, &TfrmParamPla::mnuMsgMensalClick},
+      {mnuImpoEfet, &TfrmParamPla::mnuImpoEfetClick},
+      {mnuRequisicao, &TfrmParamPla::mnuRequisicaoClick},
+      {mnuReqPrat, &TfrmParamPla::mnuReqPratClick},
+      {mnuConfigPrato, &TfrmParamPla::mnuConfigPratoClick},
+      {mnuDadosTransp, &TfrmParamPla::mnuDadosTranspClick},
+      {mnuElaboraCard, &TfrmParamPla::mnuElaboraCardClick},
       {mnuCalcConsPlan, &TfrmParamPla::mnuCalcConsPlanClick},
   };
   for (const auto& [item, handler] : menus)
@@ -143,18 +152,29 @@ void TfrmParamPla::setUpData() {
 
 void TfrmParamPla::wireLookups() {
   lookups_ = {
-      {sbtCarboi, dbeCdCarboi, edtCarboi},          {sbtProteinas, dbeCdProteinas, edtProteinas},
-      {sbtPesqAlcool, dbeCdAlcool, edtAlcool},      {sbtPesqLipid, dbeCdLipidios, edtLipidios},
-      {sbtProtVeg, dbeCdProtVeg, edtProtVeg},       {sbtProtAni, dbeCdProtAni, edtProtAni},
-      {btnAcucar, dbeAcucar, edtAcucar},            {btnAcidGraxo, dbeAcidGraxo, edtAcidGraxo},
-      {btnCalorias, dbeCalorias, edtCalorias},      {btnSodio, dbeSodio, edtSodio},
-      {btnFibras, dbeFibras, edtFibras},            {BtnGordSat, dbeGordSat, edtGordSat},
-      {sbtPesqNutri1, dbeCdNutriente1, edtNmNutriente1}, {sbyPesqNutri2, dbeCdNutriente2, edtNmNutriente2},
-      {BtnPesqNutri3, dbeCdNutriente3, edtNmNutriente3}, {BtnPesqNutri4, dbeCdNutriente4, edtNmNutriente4},
+      {sbtCarboi, dbeCdCarboi, edtCarboi},
+      {sbtProteinas, dbeCdProteinas, edtProteinas},
+      {sbtPesqAlcool, dbeCdAlcool, edtAlcool},
+      {sbtPesqLipid, dbeCdLipidios, edtLipidios},
+      {sbtProtVeg, dbeCdProtVeg, edtProtVeg},
+      {sbtProtAni, dbeCdProtAni, edtProtAni},
+      {btnAcucar, dbeAcucar, edtAcucar},
+      {btnAcidGraxo, dbeAcidGraxo, edtAcidGraxo},
+      {btnCalorias, dbeCalorias, edtCalorias},
+      {btnSodio, dbeSodio, edtSodio},
+      {btnFibras, dbeFibras, edtFibras},
+      {BtnGordSat, dbeGordSat, edtGordSat},
+      {sbtPesqNutri1, dbeCdNutriente1, edtNmNutriente1},
+      {sbyPesqNutri2, dbeCdNutriente2, edtNmNutriente2},
+      {BtnPesqNutri3, dbeCdNutriente3, edtNmNutriente3},
+      {BtnPesqNutri4, dbeCdNutriente4, edtNmNutriente4},
       {btnServReti, dbeServReti, edtServReti},
-      {btpTPConsFix, dbeTPConsFix, edtTPConsFix},   {btpTPConsPerc, dbeTPConsPerc, edtTPConsPerc},
-      {btpPratConsFix, dbePratConsFix, edtPratConsFix}, {btpPratConsPerc, dbePratConsPerc, edtPratConsPerc},
-      {btpTipoCardFix, dbeTipoCardFix, edtTipoCardFix}, {btpTipoCardPer, dbeTipoCardPer, edtTipoCardPer},
+      {btpTPConsFix, dbeTPConsFix, edtTPConsFix},
+      {btpTPConsPerc, dbeTPConsPerc, edtTPConsPerc},
+      {btpPratConsFix, dbePratConsFix, edtPratConsFix},
+      {btpPratConsPerc, dbePratConsPerc, edtPratConsPerc},
+      {btpTipoCardFix, dbeTipoCardFix, edtTipoCardFix},
+      {btpTipoCardPer, dbeTipoCardPer, edtTipoCardPer},
       {btnPesqSaiTipoOper, dbeCdSaiTipoOper, edtNmSaiTipoOper},
       {btnPesqEntTipoOper, dbeCdEntTipoOper, edtNmEntTipoOper},
       {sbtFilial, medCdFilial, edtNmFilial},
@@ -177,15 +197,15 @@ void TfrmParamPla::wireLookups() {
   auto after = [this](void (TfrmParamPla::*fn)(TBtnPesquisa&)) {
     return [this, fn](TBtnPesquisa& b) { (this->*fn)(b); };
   };
-  for (TBtnPesquisa* b : {sbtCarboi, sbtProteinas, sbtPesqAlcool, sbtPesqLipid, sbtProtVeg, sbtProtAni, btnAcucar,
-                          btnAcidGraxo, btnCalorias, btnSodio, btnFibras, BtnGordSat, sbtPesqNutri1, sbyPesqNutri2,
-                          BtnPesqNutri3, BtnPesqNutri4}) {
+  for (TBtnPesquisa* b :
+       {sbtCarboi, sbtProteinas, sbtPesqAlcool, sbtPesqLipid, sbtProtVeg, sbtProtAni, btnAcucar, btnAcidGraxo,
+        btnCalorias, btnSodio, btnFibras, BtnGordSat, sbtPesqNutri1, sbyPesqNutri2, BtnPesqNutri3, BtnPesqNutri4}) {
     b->onBeforePesq = before(&TfrmParamPla::sbtCarboiBeforePesq);
     b->onAfterPesq = after(&TfrmParamPla::sbtCarboiAfterPesq);
   }
   for (const GroupLookup& g : groups_) {
-    g.button->onBeforePesq = before(g.button == btnLibCard ? &TfrmParamPla::btnLibCardBeforePesq
-                                                           : &TfrmParamPla::btpGrupOperServBeforePesq);
+    g.button->onBeforePesq =
+        before(g.button == btnLibCard ? &TfrmParamPla::btnLibCardBeforePesq : &TfrmParamPla::btpGrupOperServBeforePesq);
     g.button->onAfterPesq = after(&TfrmParamPla::btpGrupOperAfterPesq);
   }
   btpTPConsFix->onBeforePesq = btpTPConsPerc->onBeforePesq = before(&TfrmParamPla::btpTPConsFixBeforePesq);
@@ -215,11 +235,11 @@ void TfrmParamPla::wireCodeEdits() {
     Edit* name;
   };
   const Coded general[] = {
-      {dbeCdCarboi, "CDCARBOHIDRA", edtCarboi},   {dbeCdProteinas, "CDPROTEINA", edtProteinas},
-      {dbeCdAlcool, "CDALCOOL", edtAlcool},       {dbeCdLipidios, "CDLIPIDIOS", edtLipidios},
-      {dbeCdProtVeg, "CDPROTVEGETA", edtProtVeg}, {dbeCdProtAni, "CDPROTANIMAL", edtProtAni},
-      {dbeAcidGraxo, "CDACIDGRAXOS", edtAcidGraxo}, {dbeAcucar, "CDACUCARES", edtAcucar},
-      {dbeCalorias, "CDCALORIAS", edtCalorias},   {dbeFibras, "CDFIBRAS", edtFibras},
+      {dbeCdCarboi, "CDCARBOHIDRA", edtCarboi},      {dbeCdProteinas, "CDPROTEINA", edtProteinas},
+      {dbeCdAlcool, "CDALCOOL", edtAlcool},          {dbeCdLipidios, "CDLIPIDIOS", edtLipidios},
+      {dbeCdProtVeg, "CDPROTVEGETA", edtProtVeg},    {dbeCdProtAni, "CDPROTANIMAL", edtProtAni},
+      {dbeAcidGraxo, "CDACIDGRAXOS", edtAcidGraxo},  {dbeAcucar, "CDACUCARES", edtAcucar},
+      {dbeCalorias, "CDCALORIAS", edtCalorias},      {dbeFibras, "CDFIBRAS", edtFibras},
       {dbeGordSat, "CDGORDURASATURADA", edtGordSat}, {dbeSodio, "CDSODIO", edtSodio},
   };
   for (const Coded& c : general) {
@@ -305,7 +325,8 @@ void TfrmParamPla::btnLibCardBeforePesq(TBtnPesquisa&, bool&) { data::prepareAll
 // The box's own data set starts editing and becomes the current one; the
 // kind code is written when the row is posted.
 void TfrmParamPla::btpGrupOperAfterPesq(TBtnPesquisa& sender) {
-  const auto it = std::find_if(groups_.begin(), groups_.end(), [&](const GroupLookup& g) { return g.button == &sender; });
+  const auto it =
+      std::find_if(groups_.begin(), groups_.end(), [&](const GroupLookup& g) { return g.button == &sender; });
   if (it == groups_.end()) throw std::logic_error("botão de grupo desconhecido: " + sender.name());
   ClientDataSet& ds = *it->dataSet;
   if (ds.state() == DataSetState::Browse) {
@@ -396,8 +417,7 @@ void TfrmParamPla::btnPesqTipoOperAfterPesq(TBtnPesquisa& sender) {
 // --- service for automatic withdrawal (server list of the branch's services)
 
 void TfrmParamPla::btnServRetiBeforePesq(TBtnPesquisa&, bool&) {
-  if (cdsServico->active() && !cdsServico->isEmpty() &&
-      cdsServico->fieldByName("CDFILIAL").asString() == branchCode())
+  if (cdsServico->active() && !cdsServico->isEmpty() && cdsServico->fieldByName("CDFILIAL").asString() == branchCode())
     return;
   VariantArray args{Variant(branchCode()), Variant(stTipoServ)};
   carregaPacote(*cdsServico, netParamPla->appServer().call("GetServico", args));
@@ -418,7 +438,9 @@ void TfrmParamPla::sbtFilialBeforePesq(TBtnPesquisa&, bool&) {
   qryFilial->paramByName("P_CDFILIAL").setAsString("");
 }
 
-void TfrmParamPla::sbtFilialAfterPesq(TBtnPesquisa&) { medCdFilial->setText(qryFilial->fieldByName("CDFILIAL").asString()); }
+void TfrmParamPla::sbtFilialAfterPesq(TBtnPesquisa&) {
+  medCdFilial->setText(qryFilial->fieldByName("CDFILIAL").asString());
+}
 
 // --- product grouping (server list searched by the button itself)
 

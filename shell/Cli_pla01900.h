@@ -126,21 +126,21 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   bool naFilial() const;
 
   // --- loads from the server
-  void carregaParamGeral();        // GetParamGeral into cdsParamGeral
-  void carregaFilial();            // GetParamPlaneja: the branch load
-  void carregaRISL();              // GetMetaRISL into the four RISL data sets
-  bool rislFechado() const;        // one of the four RISL data sets is closed
-  void carregaRetiMere();          // GetUtilRetiMere
-  void carregaServicos();          // GetServico
-  void carregaCardDesc();          // GetcardDesc into cdsLibCard
-  void carregaUnidMedFili();       // GetUnidMedFili into cdsUnidMedidaFili
+  void carregaParamGeral();   // GetParamGeral into cdsParamGeral
+  void carregaFilial();       // GetParamPlaneja: the branch load
+  void carregaRISL();         // GetMetaRISL into the four RISL data sets
+  bool rislFechado() const;   // one of the four RISL data sets is closed
+  void carregaRetiMere();     // GetUtilRetiMere
+  void carregaServicos();     // GetServico
+  void carregaCardDesc();     // GetcardDesc into cdsLibCard
+  void carregaUnidMedFili();  // GetUnidMedFili into cdsUnidMedidaFili
   // A single-record tab of page "Filial" shows the branch record: while
   // browsing, dtsPadrao points at it (loaded when closed), alter and verify
   // on. False when page "Filial" is not shown or an edit is in progress.
   bool entraRegistroFilial();
   // The four nutrient codes of the branch record and their names.
   void mostraNutrientesFilial();
-  void coloreAmostras();           // the seven sample panels from the record
+  void coloreAmostras();  // the seven sample panels from the record
   // The inventory-based withdrawal check boxes (modules 56 and 76).
   void habilitaRetiradaInventario();
   // The nutrient name of a code ("" when blank or unknown).
@@ -157,7 +157,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void medCdFilialEnter(Control& sender);
   void medCdFilialChange(Control& sender);
   void medCdFilialExit(Control& sender);
-  void layoutConsumoPadrao();      // consumption defaults of modules 56 and 76
+  void layoutConsumoPadrao();  // consumption defaults of modules 56 and 76
 
   // --- confirm, cancel, verify
   void sbtConfirmarClick(Component& sender) override;
@@ -177,7 +177,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void sbtCarboiAfterPesq(TBtnPesquisa& sender);
   void btpGrupOperServBeforePesq(TBtnPesquisa& sender, bool& proceed);  // every group button but btnLibCard
   void btnLibCardBeforePesq(TBtnPesquisa& sender, bool& proceed);
-  void btpGrupOperAfterPesq(TBtnPesquisa& sender);  // every group button
+  void btpGrupOperAfterPesq(TBtnPesquisa& sender);                   // every group button
   void btpTPConsFixBeforePesq(TBtnPesquisa& sender, bool& proceed);  // both dish-type buttons
   void btpTPConsFixAfterPesq(TBtnPesquisa& sender);
   void btpTPConsPercAfterPesq(TBtnPesquisa& sender);

@@ -52,8 +52,7 @@ bool TfrmParamPla::rislFechado() const {
 }
 
 void TfrmParamPla::carregaRISL() {
-  VariantArray list =
-      resultadoLista(netParamPla->appServer().call("GetMetaRISL", {Variant(branchCode())}), 4);
+  VariantArray list = resultadoLista(netParamPla->appServer().call("GetMetaRISL", {Variant(branchCode())}), 4);
   carregaElemento(*cdsMetaRISL, list, 0);
   carregaElemento(*cdsGrTipoPrRI, list, 1);
   carregaElemento(*cdsGrTipoPrSL, list, 2);
@@ -61,8 +60,7 @@ void TfrmParamPla::carregaRISL() {
 }
 
 void TfrmParamPla::carregaRetiMere() {
-  VariantArray list =
-      resultadoLista(netParamPla->appServer().call("GetUtilRetiMere", {Variant(branchCode())}), 2);
+  VariantArray list = resultadoLista(netParamPla->appServer().call("GetUtilRetiMere", {Variant(branchCode())}), 2);
   carregaElemento(*cdsUtilRetiMere, list, 0);
   carregaElemento(*cdsCentRetiMere, list, 1);
 }
@@ -89,10 +87,10 @@ std::string TfrmParamPla::nomeNutriente(const std::string& code) {
 
 void TfrmParamPla::mostraNutrientesGeral(bool todos) {
   const std::pair<DBEdit*, Edit*> pares[] = {
-      {dbeCdCarboi, edtCarboi},   {dbeCdProteinas, edtProteinas}, {dbeCdAlcool, edtAlcool},
-      {dbeCdLipidios, edtLipidios}, {dbeCdProtVeg, edtProtVeg},   {dbeCdProtAni, edtProtAni},
-      {dbeAcidGraxo, edtAcidGraxo}, {dbeAcucar, edtAcucar},       {dbeCalorias, edtCalorias},
-      {dbeFibras, edtFibras},     {dbeGordSat, edtGordSat},       {dbeSodio, edtSodio},
+      {dbeCdCarboi, edtCarboi},     {dbeCdProteinas, edtProteinas}, {dbeCdAlcool, edtAlcool},
+      {dbeCdLipidios, edtLipidios}, {dbeCdProtVeg, edtProtVeg},     {dbeCdProtAni, edtProtAni},
+      {dbeAcidGraxo, edtAcidGraxo}, {dbeAcucar, edtAcucar},         {dbeCalorias, edtCalorias},
+      {dbeFibras, edtFibras},       {dbeGordSat, edtGordSat},       {dbeSodio, edtSodio},
   };
   // The code edits may not show the record yet (the first activation
   // binds them afterwards): the record's own fields are read.

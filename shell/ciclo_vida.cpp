@@ -222,7 +222,8 @@ bool TfrmParamPla::gravaAoFechar() {
     case ModalResult::No:
       if (ClientDataSet* ds = dataSetPadrao(); ds && ds->editing()) ds->cancel();
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

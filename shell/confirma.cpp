@@ -64,8 +64,8 @@ void TfrmParamPla::sbtVerificarClick(Component&) {
   carregaRetiMere();
   if (naFilial() && !Consiste::EmptyString(branchCode())) {
     carregaFilial();
-    const std::string desc = cdsCustMaxMinCard->isEmpty() ? std::string()
-                                                          : cdsCustMaxMinCard->fieldByName("CDTIPOCUSTODESC").asString();
+    const std::string desc =
+        cdsCustMaxMinCard->isEmpty() ? std::string() : cdsCustMaxMinCard->fieldByName("CDTIPOCUSTODESC").asString();
     if (!desc.empty())
       Lib00500::PreencheCombo(*cbbTipoCustoCard, desc, cdsCustMaxMinCard->fieldByName("NMTIPOCUSTO").asString());
     else if (!cbbTipoCustoCard->items().empty())

@@ -46,8 +46,8 @@ void TfrmParamPla::panFiltroEnter(Control&) {
   dtsParamPlaneja->setDataSet(nullptr);
   cdsUnidMedidaFili->close();
   cdsParamPlaneja->close();
-  for (Edit* e : {edtNmNutriente1, edtNmNutriente2, edtNmNutriente3, edtNmNutriente4, edtNmSaiTipoOper,
-                  edtNmEntTipoOper})
+  for (Edit* e :
+       {edtNmNutriente1, edtNmNutriente2, edtNmNutriente3, edtNmNutriente4, edtNmSaiTipoOper, edtNmEntTipoOper})
     e->setText("");
   for (SpinEdit* s : {speDias, speDiasCong, speDiasResf}) s->setValue(0);
   for (ClientDataSet* ds : {cdsLibCard, cdsCustMaxMinCard, cdsGrTipoPrRI, cdsGrTipoPrSL, cdsPesoMetaRISL,

@@ -75,9 +75,10 @@ void TfrmParamPla::Habilita_Vazio() {
 }
 
 void TfrmParamPla::Habilita_aba(const std::array<bool, 15>& abas) {
-  TabSheet* const sheets[15] = {tshPadrao,      tshPlanejamento, tshSafra,        tshRISL,         tshDia,
-                                tshSemana,      tshMes,          tshImpoEfet,     tshRequisicao,   tshReqPrat,
-                                tshConfigPrato, tshDadosTransp,  tshElCardapio,   tshCalcConsPlan, tshProducaoDistribucao};
+  TabSheet* const sheets[15] = {
+      tshPadrao,      tshPlanejamento, tshSafra,      tshRISL,         tshDia,
+      tshSemana,      tshMes,          tshImpoEfet,   tshRequisicao,   tshReqPrat,
+      tshConfigPrato, tshDadosTransp,  tshElCardapio, tshCalcConsPlan, tshProducaoDistribucao};
   for (int i = 0; i < 15; ++i) sheets[i]->setEnabled(abas[i]);
 }
 
@@ -90,7 +91,8 @@ void TfrmParamPla::Habilita_Pagina(DataSource& source) {
     tshNDPCAL->setEnabled(!(eGeral || eSafra));
     tshSinSafra->setEnabled(!(eGeral || eNDPCal || editando(dtsCustMaxMinCard)));
     auto soEsta = [this](TabSheet* keep) {
-      for (TabSheet* s : {tshFilial, tshCardapio, tshNDPCAL, tshSinSafra, tshGrupoOperador, tshMsgAviso, tshAvaliacaoVet})
+      for (TabSheet* s :
+           {tshFilial, tshCardapio, tshNDPCAL, tshSinSafra, tshGrupoOperador, tshMsgAviso, tshAvaliacaoVet})
         if (s != keep) s->setEnabled(false);
       keep->setEnabled(true);
     };
@@ -119,13 +121,27 @@ void TfrmParamPla::Habilita_Pagina(DataSource& source) {
     repaint();
   }
   const std::pair<MenuItem*, TabSheet*> itens[] = {
-      {mnuGeral, tshPadrao},           {mnuCardapio, tshCardapio},       {mnuCalNDPCAL, tshNDPCAL},
-      {mnuSafra, tshSinSafra},         {mnuGrupoOperador, tshGrupoOperador}, {mnuAvaliacaoVet, tshAvaliacaoVet},
-      {mnuFilial, tshFilial},          {mnuPlaneja, tshPlanejamento},    {mnuRequisicao, tshRequisicao},
-      {mnuReqPrat, tshReqPrat},        {mnuImpoEfet, tshImpoEfet},       {mnuSafCard, tshSafra},
-      {mnuMetas, tshRISL},             {mnuMsgDiario, tshDia},           {mnuMsgSemanal, tshSemana},
-      {mnuMsgMensal, tshMes},          {mnuConfigPrato, tshConfigPrato}, {mnuDadosTransp, tshDadosTransp},
-      {mnuAvisos, tshMsgAviso},        {mnuElaboraCard, tshElCardapio},  {mnuCalcConsPlan, tshCalcConsPlan},
+      {mnuGeral, tshPadrao},
+      {mnuCardapio, tshCardapio},
+      {mnuCalNDPCAL, tshNDPCAL},
+      {mnuSafra, tshSinSafra},
+      {mnuGrupoOperador, tshGrupoOperador},
+      {mnuAvaliacaoVet, tshAvaliacaoVet},
+      {mnuFilial, tshFilial},
+      {mnuPlaneja, tshPlanejamento},
+      {mnuRequisicao, tshRequisicao},
+      {mnuReqPrat, tshReqPrat},
+      {mnuImpoEfet, tshImpoEfet},
+      {mnuSafCard, tshSafra},
+      {mnuMetas, tshRISL},
+      {mnuMsgDiario, tshDia},
+      {mnuMsgSemanal, tshSemana},
+      {mnuMsgMensal, tshMes},
+      {mnuConfigPrato, tshConfigPrato},
+      {mnuDadosTransp, tshDadosTransp},
+      {mnuAvisos, tshMsgAviso},
+      {mnuElaboraCard, tshElCardapio},
+      {mnuCalcConsPlan, tshCalcConsPlan},
   };
   for (const auto& [item, sheet] : itens) item->setEnabled(sheet->enabled());
   Consiste::SetChildEnabled(*panFiltro, !editando(&source));

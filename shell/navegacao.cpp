@@ -15,11 +15,11 @@
 #include "forms/panels.h"
 #include "forms/services.h"
 #include "host/adoibquery.h"
-#include "host/messages.h"
-#include "net/net_connection.h"
 #include "host/consiste.h"
 #include "host/context.h"
+#include "host/messages.h"
 #include "host/valida_filial.h"
+#include "net/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 

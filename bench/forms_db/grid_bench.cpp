@@ -30,7 +30,8 @@ void BM_PaintGrid(benchmark::State& state) {
   grid.onDrawColumnCell = [&](DBGrid& g, const Rect& r, int, Column& c, GridDrawState) {
     if (c.fieldName() != "IDPRODNAREQPREV") return;
     g.canvas().fillRect(r);
-    if (c.field()->asString() == "S") g.canvas().drawImage(Rect{r.left + 1, r.top, r.left + 17, r.bottom}, check, 0x8080);
+    if (c.field()->asString() == "S")
+      g.canvas().drawImage(Rect{r.left + 1, r.top, r.left + 17, r.bottom}, check, 0x8080);
   };
   for (auto _ : state) {
     std::size_t ops = 0;

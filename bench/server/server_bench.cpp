@@ -40,12 +40,11 @@ class EchoServer {
     addr.sin_family = AF_INET;
     addr.sin_port = 0;
     inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
-    daemon_ = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG, 0, nullptr, nullptr,
-                               &onRequest, nullptr, MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&addr),
-                               MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, nullptr, MHD_OPTION_NOTIFY_CONNECTION,
-                               &onConnection, nullptr, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-                               static_cast<size_t>(o.connectionMemory), MHD_OPTION_CONNECTION_LIMIT, o.maxConnections,
-                               MHD_OPTION_END);
+    daemon_ = MHD_start_daemon(
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG, 0, nullptr, nullptr, &onRequest, nullptr,
+        MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&addr), MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, nullptr,
+        MHD_OPTION_NOTIFY_CONNECTION, &onConnection, nullptr, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+        static_cast<size_t>(o.connectionMemory), MHD_OPTION_CONNECTION_LIMIT, o.maxConnections, MHD_OPTION_END);
     port_ = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT)->port;
   }
   ~EchoServer() { MHD_stop_daemon(daemon_); }

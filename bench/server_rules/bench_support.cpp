@@ -27,8 +27,9 @@ std::unique_ptr<server::EmbeddedServer> dependentsCompany(const std::string& tar
     db::Connection::Transaction tx(*c);
     c->execute("UPDATE FILIAL SET CDFILIPADR = '0001' WHERE CDFILIAL <> '0001'");
     c->execute("DELETE FROM FILIPARAMPADR");
-    c->execute("INSERT INTO FILIPARAMPADR (CDFILIAL, NMTABPARAMFILI) SELECT CDFILIAL, 'PARAMPLANEJA' FROM FILIAL "
-               "WHERE CDFILIAL <> '0001'");
+    c->execute(
+        "INSERT INTO FILIPARAMPADR (CDFILIAL, NMTABPARAMFILI) SELECT CDFILIAL, 'PARAMPLANEJA' FROM FILIAL "
+        "WHERE CDFILIAL <> '0001'");
     tx.commit();
   }
   return srv;
@@ -60,9 +61,10 @@ std::string count(db::Connection& c, const std::string& sql, const db::Params& p
 void changeSource(db::Connection& c, int round) {
   const std::string t = round % 2 ? "A" : "B";
   db::Connection::Transaction tx(c);
-  c.execute("UPDATE PARAMPLANEJA SET TXMENSCARDIA = :M, TXMENSCARSEM = :M, TXMENSCARMES = :M, VRPEMINCONT = :N, "
-            "TXLAYOUTCATR = :M, IDCONSPROD = :F, IDPERCCOME = :F WHERE CDFILIAL = '0001'",
-            {{"M", "Rodada " + t}, {"N", round % 2 ? 11.0 : 12.0}, {"F", round % 2 ? "S" : "N"}});
+  c.execute(
+      "UPDATE PARAMPLANEJA SET TXMENSCARDIA = :M, TXMENSCARSEM = :M, TXMENSCARMES = :M, VRPEMINCONT = :N, "
+      "TXLAYOUTCATR = :M, IDCONSPROD = :F, IDPERCCOME = :F WHERE CDFILIAL = '0001'",
+      {{"M", "Rodada " + t}, {"N", round % 2 ? 11.0 : 12.0}, {"F", round % 2 ? "S" : "N"}});
   c.execute("UPDATE PARAMFILIAL SET VRPERCENTACRES = :N, IDCOMCUSPERC = :F WHERE CDFILIAL = '0001'",
             {{"N", round % 2 ? 3.0 : 4.0}, {"F", round % 2 ? "C" : "T"}});
   c.execute("UPDATE SERVICO SET IDCONSSERVCA = :F, IDCARDDESCENTR = :F, IDUTPRATRELAC = :F WHERE CDFILIAL = '0001'",

@@ -34,8 +34,8 @@ using namespace pp::server;
 EmbeddedServer& demoServer() {
   static std::unique_ptr<EmbeddedServer> s = [] {
     const char* path = std::getenv("PLAPARAM_COMPARE_BENCH_DB");
-    auto srv = std::make_unique<EmbeddedServer>(path && *path ? path : "/tmp/plaparam-compare-bench.db",
-                                                "compare-bench");
+    auto srv =
+        std::make_unique<EmbeddedServer>(path && *path ? path : "/tmp/plaparam-compare-bench.db", "compare-bench");
     auto c = srv->pool().acquire();
     if (c->query("SELECT CDFILIAL FROM FILIAL WHERE CDFILIAL = '0001'").empty()) seedDemo(*c, DemoScale::large());
     return srv;
@@ -63,8 +63,9 @@ std::size_t bareReads(db::Connection& c) {
     for (const std::string& col : g.serviceFlags) flags += ", S." + col;
     for (const std::string& t : g.lists) lists.push_back(t);
   }
-  std::size_t rows = c.query("SELECT F.CDFILIAL, F.NMFILIAL, F.CDFILIPADR FROM FILIAL F WHERE F.IDCNTRRESC IS NULL OR "
-                             "F.IDCNTRRESC <> 'S' ORDER BY F.CDFILIAL")
+  std::size_t rows = c.query(
+                          "SELECT F.CDFILIAL, F.NMFILIAL, F.CDFILIPADR FROM FILIAL F WHERE F.IDCNTRRESC IS NULL OR "
+                          "F.IDCNTRRESC <> 'S' ORDER BY F.CDFILIAL")
                          .rows.size();
   rows += c.query("SELECT F.CDFILIAL" + record + branch +
                   " FROM FILIAL F LEFT JOIN PARAMPLANEJA P ON P.CDFILIAL = F.CDFILIAL LEFT JOIN PARAMFILIAL Q ON "

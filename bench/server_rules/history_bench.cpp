@@ -45,21 +45,25 @@ void seedChanges(db::Connection& c) {
   const bool pg = c.dialect() == db::Dialect::PostgreSQL;
   const std::string code = pg ? "LPAD(CAST(X AS TEXT), 4, '0')" : "SUBSTR('000' || X, -4, 4)";
   db::Connection::Transaction tx(c);
-  c.execute("INSERT INTO HISTLOTE (IDLOTE, DTLOTE, CDOPERADOR, NMMODULO, NMMETODO, CDFILIAL, QTFILIAIS, QTALTERACOES) "
-            "WITH RECURSIVE N(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM N WHERE X < " + std::to_string(kSeededBatches) +
-            ") SELECT X, " +
-            (pg ? "TIMESTAMP '2020-01-01 00:00:00' + X * INTERVAL '1 minute'" : "DATETIME('2020-01-01', '+' || X || ' minutes')") +
-            ", 'ANA', 'PLA01900', 'PLA01900.rdmParamPla.SetParamPlaneja', " +
-            (pg ? "LPAD(CAST(X % 5000 + 1 AS TEXT), 4, '0')" : "SUBSTR('000' || (X % 5000 + 1), -4, 4)") + ", " +
-            std::to_string(kChangesPerBatch) + ", " + std::to_string(kChangesPerBatch) + " FROM N");
-  c.execute("INSERT INTO HISTALTER (IDLOTE, NMTABELA, DSCHAVE, CDFILIAL, IDTIPOALTER, NMCAMPO, VLANTIGO, VLNOVO) "
-            "WITH RECURSIVE N(X) AS (SELECT 0 UNION ALL SELECT X + 1 FROM N WHERE X < " +
-            std::to_string(kSeededBatches * kChangesPerBatch - 1) + "), B(L, X) AS (SELECT X / " +
-            std::to_string(kChangesPerBatch) + " + 1, (X * 7 + X / " + std::to_string(kChangesPerBatch) +
-            ") % 5000 + 1 FROM N) SELECT L, 'PARAMPLANEJA', " + code + ", " + code +
-            ", 'A', CASE L % 3 WHEN 0 THEN 'TXMENSCARDIA' WHEN 1 THEN 'TXMENSCARSEM' ELSE 'TXMENSCARMES' END, "
-            "'antes ' || CAST(L AS TEXT), 'depois ' || CAST(L AS TEXT) FROM B");
-  if (pg) c.query("SELECT setval(pg_get_serial_sequence('histlote', 'idlote'), (SELECT MAX(IDLOTE) FROM HISTLOTE)) AS X");
+  c.execute(
+      "INSERT INTO HISTLOTE (IDLOTE, DTLOTE, CDOPERADOR, NMMODULO, NMMETODO, CDFILIAL, QTFILIAIS, QTALTERACOES) "
+      "WITH RECURSIVE N(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM N WHERE X < " +
+      std::to_string(kSeededBatches) + ") SELECT X, " +
+      (pg ? "TIMESTAMP '2020-01-01 00:00:00' + X * INTERVAL '1 minute'"
+          : "DATETIME('2020-01-01', '+' || X || ' minutes')") +
+      ", 'ANA', 'PLA01900', 'PLA01900.rdmParamPla.SetParamPlaneja', " +
+      (pg ? "LPAD(CAST(X % 5000 + 1 AS TEXT), 4, '0')" : "SUBSTR('000' || (X % 5000 + 1), -4, 4)") + ", " +
+      std::to_string(kChangesPerBatch) + ", " + std::to_string(kChangesPerBatch) + " FROM N");
+  c.execute(
+      "INSERT INTO HISTALTER (IDLOTE, NMTABELA, DSCHAVE, CDFILIAL, IDTIPOALTER, NMCAMPO, VLANTIGO, VLNOVO) "
+      "WITH RECURSIVE N(X) AS (SELECT 0 UNION ALL SELECT X + 1 FROM N WHERE X < " +
+      std::to_string(kSeededBatches * kChangesPerBatch - 1) + "), B(L, X) AS (SELECT X / " +
+      std::to_string(kChangesPerBatch) + " + 1, (X * 7 + X / " + std::to_string(kChangesPerBatch) +
+      ") % 5000 + 1 FROM N) SELECT L, 'PARAMPLANEJA', " + code + ", " + code +
+      ", 'A', CASE L % 3 WHEN 0 THEN 'TXMENSCARDIA' WHEN 1 THEN 'TXMENSCARSEM' ELSE 'TXMENSCARMES' END, "
+      "'antes ' || CAST(L AS TEXT), 'depois ' || CAST(L AS TEXT) FROM B");
+  if (pg)
+    c.query("SELECT setval(pg_get_serial_sequence('histlote', 'idlote'), (SELECT MAX(IDLOTE) FROM HISTLOTE)) AS X");
   tx.commit();
   c.gatherStatistics();
 }

@@ -36,8 +36,8 @@ using namespace pp;
 using namespace pp::server;
 
 EmbeddedServer& dependentsServer() {
-  static std::unique_ptr<EmbeddedServer> s =
-      bench::dependentsCompany(bench::setting("PLAPARAM_RULES_BENCH_DB", "/tmp/plaparam-rules-bench.db"), "rules-bench-dependents");
+  static std::unique_ptr<EmbeddedServer> s = bench::dependentsCompany(
+      bench::setting("PLAPARAM_RULES_BENCH_DB", "/tmp/plaparam-rules-bench.db"), "rules-bench-dependents");
   return *s;
 }
 
@@ -137,9 +137,11 @@ std::string handValue(const std::string& col, const std::string& dest, const std
     return "EXISTS (SELECT 1 FROM PRATO R WHERE R.CDPRATO = S." + code + " AND R.CDFILAUXPRAT = " + owner + ")";
   };
   if (col == "CDSERVRETPME")
-    return keepUnless("EXISTS (SELECT 1 FROM SERVICO V WHERE V.CDFILIAL = " + dest + " AND V.CDSERVFILI = S." + col + ")");
+    return keepUnless("EXISTS (SELECT 1 FROM SERVICO V WHERE V.CDFILIAL = " + dest + " AND V.CDSERVFILI = S." + col +
+                      ")");
   if (col == "CDTCACONSFIX" || col == "CDTCACONSPER")
-    return keepUnless("EXISTS (SELECT 1 FROM TIPOCARD K WHERE K.CDFILCENTPME = " + dest + " AND K.CDTIPOCARD = S." + col + ")");
+    return keepUnless("EXISTS (SELECT 1 FROM TIPOCARD K WHERE K.CDFILCENTPME = " + dest + " AND K.CDTIPOCARD = S." +
+                      col + ")");
   for (const char* sfx : {"FIX", "PER"}) {
     const std::string code = std::string("CDPRACONS") + sfx, owner = std::string("CDFILCONS") + sfx;
     if (col == code) return keepUnless("S." + owner + " = 'P' OR " + dish(code, dest) + " OR " + dish(code, "'P'"));
@@ -158,7 +160,8 @@ void handRecordCopy(db::Connection& c, const std::string& table, const std::vect
   std::string set, differs, names, values;
   for (const std::string& col : cols) {
     set += (set.empty() ? "" : ", ") + col + " = " + handValue(col, table + ".CDFILIAL", table);
-    differs += (differs.empty() ? "" : " OR ") + table + "." + col + " IS DISTINCT FROM " + handValue(col, table + ".CDFILIAL", table);
+    differs += (differs.empty() ? "" : " OR ") + table + "." + col + " IS DISTINCT FROM " +
+               handValue(col, table + ".CDFILIAL", table);
     names += ", " + col;
     values += ", " + handValue(col, "D.CDFILIAL", "N");
   }
@@ -218,8 +221,10 @@ void BM_SetParamPlaneja_OneDependent(benchmark::State& state) {
     db::Connection::Transaction tx(*c);
     c->execute("UPDATE FILIAL SET CDFILIPADR = :P WHERE CDFILIAL = '0002'", {{"P", on ? Variant() : Variant("0001")}});
     c->execute("UPDATE FILIAL SET CDFILIPADR = :P WHERE CDFILIAL = '0003'", {{"P", on ? "0002" : "0001"}});
-    if (on) c->execute("DELETE FROM FILIPARAMPADR WHERE CDFILIAL = '0002'");
-    else c->execute("INSERT INTO FILIPARAMPADR (CDFILIAL, NMTABPARAMFILI) VALUES ('0002', 'PARAMPLANEJA')");
+    if (on)
+      c->execute("DELETE FROM FILIPARAMPADR WHERE CDFILIAL = '0002'");
+    else
+      c->execute("INSERT INTO FILIPARAMPADR (CDFILIAL, NMTABPARAMFILI) VALUES ('0002', 'PARAMPLANEJA')");
     tx.commit();
   };
   oneDependent(true);
@@ -253,17 +258,18 @@ void BM_SetParamPlaneja_OneDependent(benchmark::State& state) {
         // As a DBA writes it for one dependent: the chain read a step at a
         // time by index, and the branch named in the copy.
         db::Connection::Transaction tx(*c);
-        const char* step = "SELECT F.CDFILIAL FROM FILIAL F CROSS JOIN FILIPARAMPADR X WHERE X.CDFILIAL = F.CDFILIAL "
-                           "AND X.NMTABPARAMFILI = 'PARAMPLANEJA' AND F.CDFILIPADR = :P AND F.CDFILIAL <> '0002' "
-                           "AND COALESCE(F.IDCNTRRESC, 'N') <> 'S'";
+        const char* step =
+            "SELECT F.CDFILIAL FROM FILIAL F CROSS JOIN FILIPARAMPADR X WHERE X.CDFILIAL = F.CDFILIAL "
+            "AND X.NMTABPARAMFILI = 'PARAMPLANEJA' AND F.CDFILIPADR = :P AND F.CDFILIAL <> '0002' "
+            "AND COALESCE(F.IDCNTRRESC, 'N') <> 'S'";
         const std::string dependent = count(*c, step, {{"P", "0002"}});
         if (!c->query(step, {{"P", dependent}}).empty()) state.SkipWithError("a longer chain than one dependent");
         handRecordCopy(*c, "PARAMPLANEJA", columnsOf("PARAMPLANEJA"), "0002", {}, {},
                        "(SELECT '" + dependent + "' AS CDFILIAL)");
         tx.commit();
       });
-  checkEqual(state, "the dependent holds the message", count(*c, "SELECT TXMENSCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = '0003'"),
-             "À mão " + std::to_string(n));
+  checkEqual(state, "the dependent holds the message",
+             count(*c, "SELECT TXMENSCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = '0003'"), "À mão " + std::to_string(n));
   oneDependent(false);
 }
 
@@ -274,7 +280,6 @@ PacketPtr allGroups() {
   for (Variant& v : flags->rows.at(0)) v = Variant("S");
   return flags;
 }
-
 
 // The export's record columns: every column but the key, the calculation
 // kind and the record's constant (no tab shows them).
@@ -303,32 +308,38 @@ void handList(db::Connection& c, const std::string& table, const std::vector<std
   c.execute("DELETE FROM " + table + " WHERE CDFILIAL" + dest + " AND NOT EXISTS (SELECT 1 FROM " + table +
             " S WHERE S.CDFILIAL = '0001'" + sameKey + ")");
   if (!values.empty())
-    c.execute("UPDATE " + table + " SET " + set + " FROM " + table + " S WHERE S.CDFILIAL = '0001'" + sameKey + " AND " +
-              table + ".CDFILIAL" + dest + " AND (" + differs + ")");
-  c.execute("INSERT INTO " + table + " (CDFILIAL" + cols + ") SELECT D.CDFILIAL" + scols + " FROM HANDDEST D CROSS JOIN " +
-            table + " S WHERE S.CDFILIAL = '0001' AND NOT EXISTS (SELECT 1 FROM " + table +
-            " X WHERE X.CDFILIAL = D.CDFILIAL" + xKey + ")");
+    c.execute("UPDATE " + table + " SET " + set + " FROM " + table + " S WHERE S.CDFILIAL = '0001'" + sameKey +
+              " AND " + table + ".CDFILIAL" + dest + " AND (" + differs + ")");
+  c.execute("INSERT INTO " + table + " (CDFILIAL" + cols + ") SELECT D.CDFILIAL" + scols +
+            " FROM HANDDEST D CROSS JOIN " + table + " S WHERE S.CDFILIAL = '0001' AND NOT EXISTS (SELECT 1 FROM " +
+            table + " X WHERE X.CDFILIAL = D.CDFILIAL" + xKey + ")");
 }
 
 void handExport(db::Connection& c) {
   db::Connection::Transaction tx(c);
-  handDestinations(c, "INSERT INTO HANDDEST (CDFILIAL) SELECT CDFILIAL FROM FILIAL WHERE CDFILIAL <> '0001' "
-                      "AND COALESCE(IDCNTRRESC, 'N') <> 'S'", {});
+  handDestinations(c,
+                   "INSERT INTO HANDDEST (CDFILIAL) SELECT CDFILIAL FROM FILIAL WHERE CDFILIAL <> '0001' "
+                   "AND COALESCE(IDCNTRRESC, 'N') <> 'S'",
+                   {});
   handRecordCopy(c, "PARAMPLANEJA", exportedRecordColumns(), "0001", ", CDPARPLANEJA", ", '1'");
   // PARAMFILIAL: a source without its row empties the destinations' columns.
   const std::string pf = "IDCOMCUSPERC, VRPERCENTACRES, IDUTRETBASEINVE";
-  c.execute("UPDATE PARAMFILIAL SET (" + pf + ") = (SELECT " + pf + " FROM PARAMFILIAL S WHERE S.CDFILIAL = '0001') "
-            "WHERE CDFILIAL IN (SELECT CDFILIAL FROM HANDDEST) AND EXISTS (SELECT 1 FROM PARAMFILIAL S WHERE "
-            "S.CDFILIAL = '0001' AND (S.IDCOMCUSPERC IS DISTINCT FROM PARAMFILIAL.IDCOMCUSPERC OR S.VRPERCENTACRES IS "
-            "DISTINCT FROM PARAMFILIAL.VRPERCENTACRES OR S.IDUTRETBASEINVE IS DISTINCT FROM PARAMFILIAL.IDUTRETBASEINVE))");
-  c.execute("INSERT INTO PARAMFILIAL (CDFILIAL, " + pf + ") SELECT D.CDFILIAL, S.IDCOMCUSPERC, S.VRPERCENTACRES, "
+  c.execute(
+      "UPDATE PARAMFILIAL SET (" + pf + ") = (SELECT " + pf +
+      " FROM PARAMFILIAL S WHERE S.CDFILIAL = '0001') "
+      "WHERE CDFILIAL IN (SELECT CDFILIAL FROM HANDDEST) AND EXISTS (SELECT 1 FROM PARAMFILIAL S WHERE "
+      "S.CDFILIAL = '0001' AND (S.IDCOMCUSPERC IS DISTINCT FROM PARAMFILIAL.IDCOMCUSPERC OR S.VRPERCENTACRES IS "
+      "DISTINCT FROM PARAMFILIAL.VRPERCENTACRES OR S.IDUTRETBASEINVE IS DISTINCT FROM PARAMFILIAL.IDUTRETBASEINVE))");
+  c.execute("INSERT INTO PARAMFILIAL (CDFILIAL, " + pf +
+            ") SELECT D.CDFILIAL, S.IDCOMCUSPERC, S.VRPERCENTACRES, "
             "S.IDUTRETBASEINVE FROM HANDDEST D CROSS JOIN PARAMFILIAL S WHERE S.CDFILIAL = '0001' AND NOT EXISTS "
             "(SELECT 1 FROM PARAMFILIAL X WHERE X.CDFILIAL = D.CDFILIAL)");
-  c.execute("UPDATE SERVICO SET IDCONSSERVCA = S.IDCONSSERVCA, IDCARDDESCENTR = S.IDCARDDESCENTR, IDUTPRATRELAC = "
-            "S.IDUTPRATRELAC FROM SERVICO S WHERE S.CDFILIAL = '0001' AND S.CDSERVFILI = SERVICO.CDSERVFILI AND "
-            "SERVICO.CDFILIAL IN (SELECT CDFILIAL FROM HANDDEST) AND (SERVICO.IDCONSSERVCA IS DISTINCT FROM S.IDCONSSERVCA "
-            "OR SERVICO.IDCARDDESCENTR IS DISTINCT FROM S.IDCARDDESCENTR OR SERVICO.IDUTPRATRELAC IS DISTINCT FROM "
-            "S.IDUTPRATRELAC)");
+  c.execute(
+      "UPDATE SERVICO SET IDCONSSERVCA = S.IDCONSSERVCA, IDCARDDESCENTR = S.IDCARDDESCENTR, IDUTPRATRELAC = "
+      "S.IDUTPRATRELAC FROM SERVICO S WHERE S.CDFILIAL = '0001' AND S.CDSERVFILI = SERVICO.CDSERVFILI AND "
+      "SERVICO.CDFILIAL IN (SELECT CDFILIAL FROM HANDDEST) AND (SERVICO.IDCONSSERVCA IS DISTINCT FROM S.IDCONSSERVCA "
+      "OR SERVICO.IDCARDDESCENTR IS DISTINCT FROM S.IDCARDDESCENTR OR SERVICO.IDUTPRATRELAC IS DISTINCT FROM "
+      "S.IDUTPRATRELAC)");
   handList(c, "METARISL", {"DTREFMETRISL"}, {"VRPEMETAREIN", "VRPEMETASOLI"});
   handList(c, "GRTIPOPRMETA", {"IDTIPOMETA", "CDGRTIPOPR"}, {"IDCUSTOREINSOLI"});
   handList(c, "PESOMETARISL", {}, {"VRPESOPORCREIN", "VRMETAPESOREIN", "VRPESOPORCSOLI", "VRMETAPESOSOLI"});
@@ -337,7 +348,8 @@ void handExport(db::Connection& c) {
   // The central kitchens pass their whole record on to their dependents.
   for (const Row& r : c.query("SELECT DISTINCT F.CDFILIPADR FROM FILIAL F JOIN FILIPARAMPADR X ON X.CDFILIAL = "
                               "F.CDFILIAL AND X.NMTABPARAMFILI = 'PARAMPLANEJA' WHERE F.CDFILIPADR <> F.CDFILIAL AND "
-                              "F.CDFILIPADR IN (SELECT CDFILIAL FROM HANDDEST) ORDER BY F.CDFILIPADR").rows) {
+                              "F.CDFILIPADR IN (SELECT CDFILIAL FROM HANDDEST) ORDER BY F.CDFILIPADR")
+                          .rows) {
     const std::string central = r[0].toString();
     c.execute(pg(c) ? "TRUNCATE TABLE HANDDEST" : "DELETE FROM HANDDEST");
     c.execute(kHandDependents, {{"S", central}, {"T", "PARAMPLANEJA"}});
@@ -347,12 +359,13 @@ void handExport(db::Connection& c) {
   tx.commit();
 }
 
-const char* kWrittenTables[] = {"PARAMPLANEJA", "PARAMFILIAL", "SERVICO", "METARISL", "GRTIPOPRMETA", "PESOMETARISL",
-                                "UNIDMEDFILI", "PRODNALT"};
+const char* kWrittenTables[] = {"PARAMPLANEJA", "PARAMFILIAL",  "SERVICO",     "METARISL",
+                                "GRTIPOPRMETA", "PESOMETARISL", "UNIDMEDFILI", "PRODNALT"};
 
 std::string rowCounts(db::Connection& c) {
   std::string out;
-  for (const char* t : kWrittenTables) out += std::string(t) + " " + count(c, std::string("SELECT COUNT(*) FROM ") + t) + "; ";
+  for (const char* t : kWrittenTables)
+    out += std::string(t) + " " + count(c, std::string("SELECT COUNT(*) FROM ") + t) + "; ";
   return out;
 }
 

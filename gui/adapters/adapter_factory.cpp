@@ -6,6 +6,7 @@
 #include "forms/checklistbox.h"
 #include "forms/combobox.h"
 #include "forms/edit.h"
+#include "forms/grid/dbgrid.h"
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/memo.h"
@@ -14,7 +15,6 @@
 #include "forms/panels.h"
 #include "forms/radiogroup.h"
 #include "forms/spinedit.h"
-#include "forms/grid/dbgrid.h"
 #include "grid_adapter.h"
 
 namespace pp::gui {

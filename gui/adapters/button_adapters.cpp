@@ -38,7 +38,7 @@ void SpeedButtonAdapter::sync(std::string_view property) {
       if (text.isEmpty()) text = QStringLiteral("...");
     }
     tool_->setText(text);
-    tool_->setToolButtonStyle(glyph.isNull() ? Qt::ToolButtonTextOnly
+    tool_->setToolButtonStyle(glyph.isNull()   ? Qt::ToolButtonTextOnly
                               : text.isEmpty() ? Qt::ToolButtonIconOnly
                                                : Qt::ToolButtonTextBesideIcon);
   }

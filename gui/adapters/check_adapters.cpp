@@ -20,7 +20,7 @@ void CheckBoxAdapter::sync(std::string_view property) {
   if (property == prop::text) w->setText(displayCaption(box_.caption()));
   if (property == prop::checked || property == prop::text) {
     const QSignalBlocker block(w);
-    w->setCheckState(box_.state() == CheckState::Checked   ? Qt::Checked
+    w->setCheckState(box_.state() == CheckState::Checked  ? Qt::Checked
                      : box_.state() == CheckState::Grayed ? Qt::PartiallyChecked
                                                           : Qt::Unchecked);
     w->setLayoutDirection(box_.alignment() == Alignment::LeftJustify ? Qt::RightToLeft : Qt::LeftToRight);

@@ -48,8 +48,7 @@ void CheckListBoxAdapter::sync(std::string_view property) {
       item->setSizeHint(QSize(qlist_->fontMetrics().horizontalAdvance(item->text()) + rowHeight + 8, rowHeight));
     }
   }
-  if (property == prop::items || property == prop::font || property == prop::checked ||
-      property == prop::itemIndex) {
+  if (property == prop::items || property == prop::font || property == prop::checked || property == prop::itemIndex) {
     for (int i = 0; i < qlist_->count(); ++i)
       qlist_->item(i)->setCheckState(list_.checked(i) ? Qt::Checked : Qt::Unchecked);
     qlist_->setCurrentRow(list_.itemIndex());

@@ -35,8 +35,7 @@ void ComboBoxAdapter::sync(std::string_view property) {
     for (const std::string& item : combo_.items()) qcombo_->addItem(QString::fromStdString(item));
     qcombo_->setMaxVisibleItems(std::max(combo_.dropDownCount(), 1));
   }
-  if (property == prop::items || property == prop::itemIndex || property == prop::text ||
-      property == prop::selection) {
+  if (property == prop::items || property == prop::itemIndex || property == prop::text || property == prop::selection) {
     qcombo_->setCurrentIndex(combo_.itemIndex());
     if (QLineEdit* line = qcombo_->lineEdit()) {
       const QString shown = QString::fromStdString(combo_.text());

@@ -4,8 +4,8 @@
 #include <QScrollBar>
 
 #include "adapters.h"
-#include "frame_box.h"
 #include "forms/panels.h"
+#include "frame_box.h"
 #include "services/qt_color.h"
 #include "view/form_view.h"
 
@@ -37,9 +37,15 @@ class PanelWidget : public QWidget {
     if (caption.isEmpty()) return;
     int flags = Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip;  // accents above the first line stay whole
     switch (panel->alignment()) {
-      case Alignment::LeftJustify: flags |= Qt::AlignLeft; break;
-      case Alignment::RightJustify: flags |= Qt::AlignRight; break;
-      case Alignment::Center: flags |= Qt::AlignHCenter; break;
+      case Alignment::LeftJustify:
+        flags |= Qt::AlignLeft;
+        break;
+      case Alignment::RightJustify:
+        flags |= Qt::AlignRight;
+        break;
+      case Alignment::Center:
+        flags |= Qt::AlignHCenter;
+        break;
     }
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(rect().adjusted(4, 2, -4, -2), flags, caption);
@@ -76,8 +82,7 @@ GroupBoxAdapter::GroupBoxAdapter(FormView& view, WinControl& box, QWidget* area)
 
 void GroupBoxAdapter::sync(std::string_view property) {
   Adapter::sync(property);
-  if (property == prop::text)
-    static_cast<QGroupBox*>(widget())->setTitle(displayCaption(control().caption()));
+  if (property == prop::text) static_cast<QGroupBox*>(widget())->setTitle(displayCaption(control().caption()));
 }
 
 ScrollBoxAdapter::ScrollBoxAdapter(FormView& view, ScrollBox& box, QWidget* area)

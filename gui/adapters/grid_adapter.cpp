@@ -66,18 +66,20 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
   if (orientation != Qt::Horizontal || section < 0 || section >= cols_ || !adapter_.alive()) return {};
   Column& column = adapter_.grid().column(adapter_.gridColumn(section));
   switch (role) {
-    case Qt::DisplayRole: return symbolText(column.title().font.name, column.titleCaption());
+    case Qt::DisplayRole:
+      return symbolText(column.title().font.name, column.titleCaption());
     case Qt::FontRole: {
       QFont f = qtFont(column.title().font, adapter_.view().baseFont());
       if (isSymbolFont(column.title().font.name)) f.setFamily(adapter_.view().baseFont().family());
       return f;
     }
     case Qt::TextAlignmentRole:
-      return int(column.title().alignment == Alignment::Center  ? Qt::AlignHCenter
+      return int(column.title().alignment == Alignment::Center         ? Qt::AlignHCenter
                  : column.title().alignment == Alignment::RightJustify ? Qt::AlignRight
-                                                                : Qt::AlignLeft) |
+                                                                       : Qt::AlignLeft) |
              Qt::AlignVCenter;
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -102,7 +104,9 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
   for (const DrawOp& op : ops) {
     const QRect target = map(op.rect);
     switch (op.kind) {
-      case DrawOp::Kind::FillRect: painter->fillRect(target, toQColor(op.color)); break;
+      case DrawOp::Kind::FillRect:
+        painter->fillRect(target, toQColor(op.color));
+        break;
       case DrawOp::Kind::DrawImage:
         if (op.image) {
           const QImage picture = pictureOf(*op.image, op.transparent);
@@ -114,7 +118,8 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
         break;
       case DrawOp::Kind::Text:
         painter->setPen(toQColor(op.color));
-        painter->drawText(target.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(op.text));
+        painter->drawText(target.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                          QString::fromStdString(op.text));
         break;
     }
   }
@@ -130,8 +135,12 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
 // --- adapter
 
 GridAdapter::GridAdapter(FormView& view, DBGrid& grid, QWidget* area)
-    : Adapter(view, grid), grid_(grid), table_(new QTableView(area)), model_(new GridTableModel(*this)),
-      editor_(new QLineEdit(table_->viewport())), ellipsis_(new QToolButton(table_->viewport())) {
+    : Adapter(view, grid),
+      grid_(grid),
+      table_(new QTableView(area)),
+      model_(new GridTableModel(*this)),
+      editor_(new QLineEdit(table_->viewport())),
+      ellipsis_(new QToolButton(table_->viewport())) {
   model_->setParent(table_);
   table_->setModel(model_);
   table_->setItemDelegate(new GridCellPainter(*this, table_));
@@ -215,8 +224,10 @@ void GridAdapter::syncEditor() {
     const Edit& edit = grid_.editor();
     const QString text = QString::fromStdString(edit.editText());
     if (editor_->text() != text) editor_->setText(text);
-    if (edit.selLength() > 0) editor_->setSelection(edit.selStart(), edit.selLength());
-    else editor_->setCursorPosition(edit.selStart());
+    if (edit.selLength() > 0)
+      editor_->setSelection(edit.selStart(), edit.selLength());
+    else
+      editor_->setCursorPosition(edit.selStart());
     editor_->show();
   } else {
     editor_->hide();
@@ -257,8 +268,10 @@ bool GridAdapter::mousePress(QMouseEvent& event, QWidget* part) {
     if (section >= 0) Input::clickTitle(grid_, gridColumn(section));
   } else if (part == table_->viewport()) {
     const QModelIndex index = table_->indexAt(pos);
-    if (index.isValid()) Input::moveToCell(grid_, index.row(), gridColumn(index.column()));
-    else Input::focus(grid_);
+    if (index.isValid())
+      Input::moveToCell(grid_, index.row(), gridColumn(index.column()));
+    else
+      Input::focus(grid_);
   } else {
     Input::focus(grid_);
   }

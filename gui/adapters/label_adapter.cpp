@@ -24,9 +24,9 @@ void LabelAdapter::sync(std::string_view property) {
   if (property == prop::text || property == prop::font) {
     qlabel_->setText(symbolText(label_.font().name, displayCaption(label_.caption()).toStdString()));
     qlabel_->setWordWrap(label_.wordWrap());
-    Qt::Alignment h = label_.alignment() == Alignment::Center  ? Qt::AlignHCenter
+    Qt::Alignment h = label_.alignment() == Alignment::Center         ? Qt::AlignHCenter
                       : label_.alignment() == Alignment::RightJustify ? Qt::AlignRight
-                                                               : Qt::AlignLeft;
+                                                                      : Qt::AlignLeft;
     Qt::Alignment v = label_.layout() == TextLayout::Center   ? Qt::AlignVCenter
                       : label_.layout() == TextLayout::Bottom ? Qt::AlignBottom
                                                               : Qt::AlignTop;

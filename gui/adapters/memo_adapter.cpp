@@ -21,7 +21,8 @@ MemoAdapter::MemoAdapter(FormView& view, Memo& memo, QWidget* area)
 void MemoAdapter::sync(std::string_view property) {
   Adapter::sync(property);
   if (property == prop::text || property == prop::selection || property == prop::focus) {
-    const QString shown = QString::fromStdString(memo_.editText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString shown =
+        QString::fromStdString(memo_.editText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text_->toPlainText() != shown) text_->setPlainText(shown);
     // The model counts \r\n as two characters; Qt counts one.
     QTextCursor cursor = text_->textCursor();
@@ -31,7 +32,8 @@ void MemoAdapter::sync(std::string_view property) {
     };
     cursor.setPosition(toQt(memo_.selStart()));
     // As in an edit, only the focused memo shows its selection.
-    if (memo_.selLength() > 0 && memo_.focused()) cursor.setPosition(toQt(memo_.selStart() + memo_.selLength()), QTextCursor::KeepAnchor);
+    if (memo_.selLength() > 0 && memo_.focused())
+      cursor.setPosition(toQt(memo_.selStart() + memo_.selLength()), QTextCursor::KeepAnchor);
     text_->setTextCursor(cursor);
   } else if (property == prop::readOnly) {
     text_->setReadOnly(memo_.readOnly());

@@ -21,7 +21,6 @@ TabSheet* PageControlAdapter::sheetOf(const QWidget* page) const {
   return nullptr;
 }
 
-
 QWidget* PageControlAdapter::childArea() const { return nullptr; }
 
 void PageControlAdapter::syncTabs() {
@@ -74,7 +73,8 @@ bool PageControlAdapter::mousePress(QMouseEvent& event, QWidget* part) {
   return true;
 }
 
-TabSheetAdapter::TabSheetAdapter(FormView& view, TabSheet& sheet, QWidget* area) : ContainerAdapter(view, sheet, area) {}
+TabSheetAdapter::TabSheetAdapter(FormView& view, TabSheet& sheet, QWidget* area)
+    : ContainerAdapter(view, sheet, area) {}
 
 void TabSheetAdapter::sync(std::string_view property) {
   ContainerAdapter::sync(property);

@@ -5,9 +5,9 @@
 #include <QSignalBlocker>
 
 #include "adapters.h"
-#include "frame_box.h"
 #include "forms/input.h"
 #include "forms/radiogroup.h"
+#include "frame_box.h"
 
 namespace pp::gui {
 

@@ -50,9 +50,12 @@ void SpinEditAdapter::sync(std::string_view property) {
 bool SpinEditAdapter::mousePress(QMouseEvent& event, QWidget* part) {
   if (event.button() != Qt::LeftButton) return true;
   // The arrows step like the arrow keys.
-  if (part == up_) Input::key(spin_, keys::up);
-  else if (part == down_) Input::key(spin_, keys::down);
-  else Input::click(spin_);
+  if (part == up_)
+    Input::key(spin_, keys::up);
+  else if (part == down_)
+    Input::key(spin_, keys::down);
+  else
+    Input::click(spin_);
   return true;
 }
 

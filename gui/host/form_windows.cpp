@@ -19,8 +19,7 @@ namespace {
 // the model closes, hides or frees the form.
 class CloseToModel : public QObject {
  public:
-  CloseToModel(FormWindows& windows, Form& form, QObject* parent)
-      : QObject(parent), windows_(windows), form_(&form) {}
+  CloseToModel(FormWindows& windows, Form& form, QObject* parent) : QObject(parent), windows_(windows), form_(&form) {}
   void forget() { form_ = nullptr; }
 
  protected:
@@ -148,9 +147,12 @@ void FormWindows::sync() {
     if (shown) {
       entry.window->setWindowTitle(QString::fromStdString(form->caption()));
       if (auto* sub = qobject_cast<QMdiSubWindow*>(entry.window.data())) {
-        if (form->windowState() == WindowState::Minimized) sub->showMinimized();
-        else if (form->windowState() == WindowState::Maximized) sub->showMaximized();
-        else if (sub->isMinimized() || sub->isMaximized()) sub->showNormal();
+        if (form->windowState() == WindowState::Minimized)
+          sub->showMinimized();
+        else if (form->windowState() == WindowState::Maximized)
+          sub->showMaximized();
+        else if (sub->isMinimized() || sub->isMaximized())
+          sub->showNormal();
         if (app_.activeForm() == form && mdi_.activeSubWindow() != sub) mdi_.setActiveSubWindow(sub);
       }
     }
@@ -158,8 +160,10 @@ void FormWindows::sync() {
   // New windows for shown forms (a modal form gets its own in runModal).
   for (Form* f : app_.forms()) {
     if (windows_.count(f) || !f->visible() || f->isModal()) continue;
-    if (f->formStyle() == FormStyle::MDIChild) showMdi(*f);
-    else showTopLevel(*f);
+    if (f->formStyle() == FormStyle::MDIChild)
+      showMdi(*f);
+    else
+      showTopLevel(*f);
   }
   syncing_ = false;
 }
@@ -189,8 +193,10 @@ void FormWindows::runModal(Form& form) {
   dialog.show();
   dialog.adjustSize();
   if (onWindowShown) onWindowShown(form, *view);
-  if (modalDriver) modalDriver(form);
-  else if (!ended()) loop.exec();
+  if (modalDriver)
+    modalDriver(form);
+  else if (!ended())
+    loop.exec();
   windows_.erase(&form);
   for (auto* filter : dialog.findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly))
     if (auto* c = dynamic_cast<CloseToModel*>(filter)) c->forget();

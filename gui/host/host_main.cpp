@@ -25,9 +25,12 @@ namespace {
 // The demo database scripts/run.sh keeps, when it exists.
 std::string demoDatabase() {
   std::string dir;
-  if (const char* d = std::getenv("PLAPARAM_DATA_DIR")) dir = d;
-  else if (const char* x = std::getenv("XDG_DATA_HOME")) dir = std::string(x) + "/plaparam";
-  else if (const char* h = std::getenv("HOME")) dir = std::string(h) + "/.local/share/plaparam";
+  if (const char* d = std::getenv("PLAPARAM_DATA_DIR"))
+    dir = d;
+  else if (const char* x = std::getenv("XDG_DATA_HOME"))
+    dir = std::string(x) + "/plaparam";
+  else if (const char* h = std::getenv("HOME"))
+    dir = std::string(h) + "/.local/share/plaparam";
   const std::string file = dir + "/demo.sqlite";
   return !dir.empty() && std::filesystem::exists(file) ? file : std::string();
 }
@@ -97,7 +100,8 @@ int main(int argc, char** argv) {
   }
   pp::gui::installQtServices(&window);
   window.show();
-  if (!databaseError.empty()) QMessageBox::warning(&window, QStringLiteral("Banco de dados"), QString::fromStdString(databaseError));
+  if (!databaseError.empty())
+    QMessageBox::warning(&window, QStringLiteral("Banco de dados"), QString::fromStdString(databaseError));
   window.openParamPla();
   const int status = QApplication::exec();
   // Forms go before the services and windows they use.

@@ -2,11 +2,11 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <algorithm>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "core/version.h"
 #include "db/connection.h"
@@ -25,7 +25,8 @@ std::string branchName(const std::string& code) {
   const auto& database = host::context().database;
   if (!database || code.empty()) return {};
   try {
-    db::ResultSet rs = database->query("SELECT NMFILIAL FROM FILIAL WHERE CDFILIAL = :CDFILIAL", {{"CDFILIAL", Variant(code)}});
+    db::ResultSet rs =
+        database->query("SELECT NMFILIAL FROM FILIAL WHERE CDFILIAL = :CDFILIAL", {{"CDFILIAL", Variant(code)}});
     if (!rs.rows.empty() && !rs.rows.front().empty()) return rs.rows.front().front().toString();
   } catch (const std::exception&) {
     // The status bar then shows the code alone.
@@ -66,7 +67,8 @@ MainWindow::MainWindow(Application& app, const HostOptions& options, ModuleLoade
     if (FormView* view = windows_->viewOf(menus_->form())) view->takeKey(key);
   };
 
-  auto* server = new QLabel(QStringLiteral("Servidor: %1:%2").arg(QString::fromStdString(options.serverHost)).arg(options.serverPort));
+  auto* server = new QLabel(
+      QStringLiteral("Servidor: %1:%2").arg(QString::fromStdString(options.serverHost)).arg(options.serverPort));
   auto* op = new QLabel(QStringLiteral("Operador: %1").arg(QString::fromStdString(options.operador)));
   auto* mod = new QLabel(QStringLiteral("Módulo: %1").arg(options.module));
   server->setObjectName(QStringLiteral("statusServer"));
@@ -85,8 +87,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::refreshStatus() {
   const std::string code = host::context().filiProc;
-  QString text = QStringLiteral("Filial: %1").arg(code.empty() ? QStringLiteral("(nenhuma)") : QString::fromStdString(code));
-  if (const std::string name = branchName(code); !name.empty()) text += QStringLiteral(" - ") + QString::fromStdString(name);
+  QString text =
+      QStringLiteral("Filial: %1").arg(code.empty() ? QStringLiteral("(nenhuma)") : QString::fromStdString(code));
+  if (const std::string name = branchName(code); !name.empty())
+    text += QStringLiteral(" - ") + QString::fromStdString(name);
   if (host::context().moduFili) text += QStringLiteral(" (fixa)");
   branch_->setText(text);
 }
@@ -141,8 +145,10 @@ bool MainWindow::openParamPla() {
   CriaParamPlaFn entry = module_.criaParamPla();
   if (!entry) reportMissingModule(module_.error());
   const bool ok = app_.runAction([&] {
-    if (entry) entry();
-    else script::showDemoForm(app_);
+    if (entry)
+      entry();
+    else
+      script::showDemoForm(app_);
   });
   windows_->sync();
   followActiveForm();
@@ -153,8 +159,10 @@ bool MainWindow::openExpParam() {
   CriaExpParamFn entry = module_.criaExpParam();
   if (!entry) {
     const QString reason = module_.error();
-    if (options_.screenshot.empty()) QMessageBox::warning(this, QStringLiteral("Módulo não carregado"), reason);
-    else qWarning("%s", qPrintable(reason));
+    if (options_.screenshot.empty())
+      QMessageBox::warning(this, QStringLiteral("Módulo não carregado"), reason);
+    else
+      qWarning("%s", qPrintable(reason));
     return false;
   }
   const std::string code = host::context().filiProc;

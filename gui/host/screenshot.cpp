@@ -130,10 +130,13 @@ int runScreenshot(MainWindow& window, const HostOptions& options) {
     Form* form = nullptr;
     for (Form* f : Application::current()->forms())
       if (f->visible() && window.windows().viewOf(f)) form = f;
-    if (Application* app = Application::current(); app && app->activeForm() && window.windows().viewOf(app->activeForm()))
+    if (Application* app = Application::current();
+        app && app->activeForm() && window.windows().viewOf(app->activeForm()))
       form = app->activeForm();
-    if (form) capture(*form, *window.windows().viewOf(form));
-    else message += "nenhuma tela foi aberta\n";
+    if (form)
+      capture(*form, *window.windows().viewOf(form));
+    else
+      message += "nenhuma tela foi aberta\n";
   }
   for (const std::string& e : scripted.errors().errors) std::fprintf(stderr, "erro mostrado: %s\n", e.c_str());
   if (!message.empty()) std::fputs(message.c_str(), stderr);

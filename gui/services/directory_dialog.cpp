@@ -15,7 +15,10 @@
 namespace pp::gui {
 
 DirectoryDialog::DirectoryDialog(const QString& caption, const QString& start, bool allowNew, QWidget* parent)
-    : QDialog(parent), model_(new QFileSystemModel(this)), tree_(new QTreeView), path_(new QLineEdit),
+    : QDialog(parent),
+      model_(new QFileSystemModel(this)),
+      tree_(new QTreeView),
+      path_(new QLineEdit),
       allowNew_(allowNew) {
   setWindowTitle(caption.isEmpty() ? QStringLiteral("Selecionar diretório") : caption);
   model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -33,8 +36,8 @@ DirectoryDialog::DirectoryDialog(const QString& caption, const QString& start, b
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tree_, 1);
-  layout->addWidget(new QLabel(allowNew ? QStringLiteral("Diretório (pode digitar um novo nome):")
-                                        : QStringLiteral("Diretório:")));
+  layout->addWidget(
+      new QLabel(allowNew ? QStringLiteral("Diretório (pode digitar um novo nome):") : QStringLiteral("Diretório:")));
   layout->addWidget(path_);
   layout->addWidget(buttons);
   resize(460, 420);

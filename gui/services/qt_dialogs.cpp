@@ -40,22 +40,32 @@ constexpr std::array<ButtonInfo, 11> buttonTable = {{
 
 QMessageBox::Icon iconOf(DialogType type) {
   switch (type) {
-    case DialogType::Warning: return QMessageBox::Warning;
-    case DialogType::Error: return QMessageBox::Critical;
-    case DialogType::Information: return QMessageBox::Information;
-    case DialogType::Confirmation: return QMessageBox::Question;
-    case DialogType::Custom: break;
+    case DialogType::Warning:
+      return QMessageBox::Warning;
+    case DialogType::Error:
+      return QMessageBox::Critical;
+    case DialogType::Information:
+      return QMessageBox::Information;
+    case DialogType::Confirmation:
+      return QMessageBox::Question;
+    case DialogType::Custom:
+      break;
   }
   return QMessageBox::NoIcon;
 }
 
 QString titleOf(DialogType type) {
   switch (type) {
-    case DialogType::Warning: return QStringLiteral("Aviso");
-    case DialogType::Error: return QStringLiteral("Erro");
-    case DialogType::Information: return QStringLiteral("Informação");
-    case DialogType::Confirmation: return QStringLiteral("Confirmação");
-    case DialogType::Custom: break;
+    case DialogType::Warning:
+      return QStringLiteral("Aviso");
+    case DialogType::Error:
+      return QStringLiteral("Erro");
+    case DialogType::Information:
+      return QStringLiteral("Informação");
+    case DialogType::Confirmation:
+      return QStringLiteral("Confirmação");
+    case DialogType::Custom:
+      break;
   }
   return QApplication::applicationDisplayName();
 }
@@ -76,8 +86,7 @@ const char* buttonCaption(DialogButton b) {
 
 ModalResult QtMessageDialog::show(const std::string& text, DialogType type, DialogButtons buttons, int) {
   if (buttons.empty()) buttons = DialogButton::Ok;
-  QMessageBox box(iconOf(type), titleOf(type), QString::fromStdString(text), QMessageBox::NoButton,
-                  dialogParent());
+  QMessageBox box(iconOf(type), titleOf(type), QString::fromStdString(text), QMessageBox::NoButton, dialogParent());
   std::vector<std::pair<QAbstractButton*, DialogButton>> made;
   for (const ButtonInfo& info : buttonTable) {
     if (!buttons.has(info.button) || info.button == DialogButton::Help) continue;
@@ -106,8 +115,7 @@ bool QtColorPicker::pick(Color initial, Color& chosen) {
 }
 
 bool QtDirectoryPicker::select(const std::string& caption, std::string& directory, bool allowNew) {
-  DirectoryDialog dialog(QString::fromStdString(caption), QString::fromStdString(directory), allowNew,
-                         dialogParent());
+  DirectoryDialog dialog(QString::fromStdString(caption), QString::fromStdString(directory), allowNew, dialogParent());
   if (dialog.exec() != QDialog::Accepted) return false;
   directory = dialog.directory().toStdString();
   return true;
@@ -121,13 +129,26 @@ void QtCursorDisplay::setCursor(Cursor c) {
   Qt::CursorShape shape = Qt::ArrowCursor;
   switch (c) {
     case Cursor::Default:
-    case Cursor::Arrow: return;
-    case Cursor::HourGlass: shape = Qt::WaitCursor; break;
-    case Cursor::AppStart: shape = Qt::BusyCursor; break;
-    case Cursor::HandPoint: shape = Qt::PointingHandCursor; break;
-    case Cursor::IBeam: shape = Qt::IBeamCursor; break;
-    case Cursor::No: shape = Qt::ForbiddenCursor; break;
-    case Cursor::SizeAll: shape = Qt::SizeAllCursor; break;
+    case Cursor::Arrow:
+      return;
+    case Cursor::HourGlass:
+      shape = Qt::WaitCursor;
+      break;
+    case Cursor::AppStart:
+      shape = Qt::BusyCursor;
+      break;
+    case Cursor::HandPoint:
+      shape = Qt::PointingHandCursor;
+      break;
+    case Cursor::IBeam:
+      shape = Qt::IBeamCursor;
+      break;
+    case Cursor::No:
+      shape = Qt::ForbiddenCursor;
+      break;
+    case Cursor::SizeAll:
+      shape = Qt::SizeAllCursor;
+      break;
   }
   QApplication::setOverrideCursor(shape);
   overridden_ = true;

@@ -2,8 +2,8 @@
 // The screen services of the model on real Qt dialogs: message boxes with
 // the right icon and buttons, the colour dialog, a directory chooser that
 // accepts a new folder name, the wait cursor and the error dialog.
-#include <QWidget>
 #include <QPointer>
+#include <QWidget>
 
 #include "forms/services.h"
 

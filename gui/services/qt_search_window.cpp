@@ -16,7 +16,6 @@
 namespace pp::gui {
 namespace {
 
-
 // "Filial|Não há filial cadastrada.": window title, then the text shown
 // when the list is empty.
 std::pair<QString, QString> splitTitle(const std::string& title) {
@@ -127,8 +126,10 @@ void SearchWindow::applyFilter(const QString& text) {
   }
   const int current = table_->currentRow();
   if (current < 0 || table_->isRowHidden(current)) {
-    if (firstShown >= 0) table_->setCurrentCell(firstShown, 0);
-    else table_->clearSelection();
+    if (firstShown >= 0)
+      table_->setCurrentCell(firstShown, 0);
+    else
+      table_->clearSelection();
   }
 }
 
@@ -169,10 +170,18 @@ bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   switch (key->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: pickCurrent(); return true;
-    case Qt::Key_Escape: reject(); return true;
-    case Qt::Key_Up: moveCurrent(-1); return true;
-    case Qt::Key_Down: moveCurrent(1); return true;
+    case Qt::Key_Enter:
+      pickCurrent();
+      return true;
+    case Qt::Key_Escape:
+      reject();
+      return true;
+    case Qt::Key_Up:
+      moveCurrent(-1);
+      return true;
+    case Qt::Key_Down:
+      moveCurrent(1);
+      return true;
     case Qt::Key_Space:
       // Space marks the current row, from the filter box too (a blank
       // there is typed with Shift).
@@ -182,7 +191,8 @@ bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return QDialog::eventFilter(watched, event);
 }

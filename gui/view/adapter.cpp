@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "form_view.h"
 #include "forms/control.h"
 #include "forms/edit.h"
 #include "forms/input.h"
-#include "form_view.h"
 #include "services/qt_color.h"
 #include "widget_font.h"
 
@@ -38,9 +38,9 @@ void Adapter::setWidget(QWidget* w) {
 void Adapter::addPart(QWidget* w) { view_.registerPart(w, this); }
 
 void Adapter::syncAll() {
-  for (std::string_view p : {prop::text, prop::enabled, prop::visible, prop::hint, prop::color, prop::font,
-                             prop::checked, prop::items, prop::itemIndex, prop::activePage, prop::picture,
-                             prop::readOnly, prop::selection, prop::border})
+  for (std::string_view p :
+       {prop::text, prop::enabled, prop::visible, prop::hint, prop::color, prop::font, prop::checked, prop::items,
+        prop::itemIndex, prop::activePage, prop::picture, prop::readOnly, prop::selection, prop::border})
     sync(p);
   sync(prop::bounds);
 }
@@ -56,7 +56,7 @@ void Adapter::sync(std::string_view property) {
     view_.layoutChildren(control_.parent());
   } else if (property == prop::hint) {
     w->setToolTip(control_.showHint() || !control_.hint().empty() ? QString::fromStdString(control_.hint())
-                                                                   : QString());
+                                                                  : QString());
   } else if (property == prop::font) {
     syncFont();
   } else if (property == prop::color) {
@@ -108,8 +108,10 @@ void showEditText(QLineEdit& line, const Edit& edit) {
   const QString shown = QString::fromStdString(edit.editText());
   if (line.text() != shown) line.setText(shown);
   // Only the focused box shows what is selected, as the one typing replaces.
-  if (edit.selLength() > 0 && edit.focused()) line.setSelection(edit.selStart(), edit.selLength());
-  else line.setCursorPosition(edit.selStart());
+  if (edit.selLength() > 0 && edit.focused())
+    line.setSelection(edit.selStart(), edit.selLength());
+  else
+    line.setCursorPosition(edit.selStart());
 }
 
 QString displayCaption(const std::string& caption) {

@@ -61,7 +61,8 @@ FormView::~FormView() {
 }
 
 QSize FormView::formSize() const {
-  return QSize(form_.clientWidth() > 0 ? form_.clientWidth() : 640, form_.clientHeight() > 0 ? form_.clientHeight() : 480);
+  return QSize(form_.clientWidth() > 0 ? form_.clientWidth() : 640,
+               form_.clientHeight() > 0 ? form_.clientHeight() : 480);
 }
 
 Adapter* FormView::adapterFor(const Control* c) const {
@@ -202,7 +203,9 @@ void FormView::layoutChildren(const Control* container) {
         w->setGeometry(client.right() - wd + 1, client.top(), wd, client.height());
         client.setRight(client.right() - wd);
         break;
-      case Align::Client: fill.push_back(w); break;
+      case Align::Client:
+        fill.push_back(w);
+        break;
       case Align::None: {
         if (child->width() > 0 || child->height() > 0) {
           int width = wd;
@@ -258,8 +261,10 @@ void FormView::takeKey(const QKeyEvent& event) {
   const TranslatedKey t = translateKey(event);
   if (t.key == keys::shift || t.key == keys::control || t.key == keys::alt) return;
   if (Application* app = form_.application(); app && !app->acceptsInput(&form_)) return;
-  if (!t.text.empty()) Input::typeText(t.text);
-  else Input::press(t.key, t.shift);
+  if (!t.text.empty())
+    Input::typeText(t.text);
+  else
+    Input::press(t.key, t.shift);
   afterAction();
 }
 
@@ -271,7 +276,9 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
       // its pipeline runs the form's key handler before them.
       event->accept();
       return true;
-    case QEvent::KeyPress: takeKey(*static_cast<QKeyEvent*>(event)); return true;
+    case QEvent::KeyPress:
+      takeKey(*static_cast<QKeyEvent*>(event));
+      return true;
     case QEvent::ContextMenu:
       // A line edit's own menu (paste, delete) would change its text
       // behind the model's back.
@@ -300,12 +307,14 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
       // keyboard) arrive as committed text.
       const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
       if (formAlive_ && !text.isEmpty()) {
-        if (Application* app = form_.application(); !app || app->acceptsInput(&form_)) Input::typeText(text.toStdString());
+        if (Application* app = form_.application(); !app || app->acceptsInput(&form_))
+          Input::typeText(text.toStdString());
         afterAction();
       }
       return true;
     }
-    case QEvent::KeyRelease: return true;
+    case QEvent::KeyRelease:
+      return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       Adapter* a = parts_.value(watched);
@@ -313,8 +322,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
       if (Application* app = form_.application(); app && !app->acceptsInput(&form_)) return true;
       auto* me = static_cast<QMouseEvent*>(event);
       QPointer<FormView> self(this);
-      const bool consumed = event->type() == QEvent::MouseButtonPress ? a->mousePress(*me, w)
-                                                                     : a->mouseDoubleClick(*me, w);
+      const bool consumed =
+          event->type() == QEvent::MouseButtonPress ? a->mousePress(*me, w) : a->mouseDoubleClick(*me, w);
       if (self) afterAction();
       return consumed;
     }
@@ -332,7 +341,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
           a && a->alive() && a->childArea() && (a->childArea() == w || a->childArea()->parentWidget() == w))
         layoutChildren(&a->control());
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 

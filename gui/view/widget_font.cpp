@@ -28,7 +28,8 @@ int accentOverhang(const QFont& font, qreal pixelRatio) {
   const QString caps = QStringLiteral("ÁÂÃÀÉÊÍÓÔÕÚÇ");
   const QFontMetrics m(font);
   const int pad = m.height();
-  QImage ink(QSize(m.horizontalAdvance(caps) + 4, m.height() + 2 * pad) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+  QImage ink(QSize(m.horizontalAdvance(caps) + 4, m.height() + 2 * pad) * pixelRatio,
+             QImage::Format_ARGB32_Premultiplied);
   ink.setDevicePixelRatio(pixelRatio);
   ink.fill(Qt::transparent);
   QPainter p(&ink);

@@ -23,9 +23,7 @@ class Writer {
     }
     byte(static_cast<std::uint8_t>(v));
   }
-  void zigzag(std::int64_t v) {
-    varint((static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
-  }
+  void zigzag(std::int64_t v) { varint((static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63)); }
   void text(std::string_view s) {
     varint(s.size());
     out.append(s);
@@ -44,11 +42,21 @@ class Writer {
     byte(kValueCell);
     switch (f.type) {
       case FieldType::Text:
-      case FieldType::FixedText: text(v.isText() ? v.asText() : v.toString()); break;
-      case FieldType::Integer: zigzag(v.asInt()); break;
-      case FieldType::Float: float64(v.asFloat()); break;
-      case FieldType::DateTime: zigzag(v.asDateTime().ms); break;
-      case FieldType::Boolean: byte(v.asBool() ? 1 : 0); break;
+      case FieldType::FixedText:
+        text(v.isText() ? v.asText() : v.toString());
+        break;
+      case FieldType::Integer:
+        zigzag(v.asInt());
+        break;
+      case FieldType::Float:
+        float64(v.asFloat());
+        break;
+      case FieldType::DateTime:
+        zigzag(v.asDateTime().ms);
+        break;
+      case FieldType::Boolean:
+        byte(v.asBool() ? 1 : 0);
+        break;
     }
   }
   void row(const Row& r, const std::vector<FieldDef>& fields) {
@@ -116,9 +124,12 @@ class Reader {
     if (tag != kValueCell) fail("marca de valor desconhecida");
     switch (f.type) {
       case FieldType::Text:
-      case FieldType::FixedText: return Variant(text());
-      case FieldType::Integer: return Variant(zigzag());
-      case FieldType::Float: return Variant(float64());
+      case FieldType::FixedText:
+        return Variant(text());
+      case FieldType::Integer:
+        return Variant(zigzag());
+      case FieldType::Float:
+        return Variant(float64());
       case FieldType::DateTime: {
         const DateTime d{zigzag()};
         if (!d.inStorableRange()) fail("data fora dos anos 1 a 9999");
@@ -227,7 +238,8 @@ DataSetImage decodeDataSetImage(std::string_view bytes) {
   p.fields.reserve(fieldCount);
   for (std::size_t i = 0; i < fieldCount; ++i) {
     p.fields.push_back(r.fieldDef());
-    if (p.fieldIndex(p.fields.back().name) != static_cast<int>(i)) r.fail("campo " + p.fields.back().name + " repetido");
+    if (p.fieldIndex(p.fields.back().name) != static_cast<int>(i))
+      r.fail("campo " + p.fields.back().name + " repetido");
   }
   const std::size_t rowBytes = fieldCount;  // a row takes one byte per cell at least
   if (flags & kDelta) {

@@ -44,8 +44,10 @@ std::string CommandLine::help() const {
   out << "uso: " << text_.program << " " << text_.synopsis << "\n" << text_.about << "\nopções:\n";
   auto line = [&](const std::string& left, const std::string& help) {
     out << "  " << left;
-    if (left.size() < 34) out << std::string(34 - left.size(), ' ');
-    else out << "\n  " << std::string(34, ' ');
+    if (left.size() < 34)
+      out << std::string(34 - left.size(), ' ');
+    else
+      out << "\n  " << std::string(34, ' ');
     out << help << "\n";
   };
   for (const CommandOption& o : options_) {
@@ -138,8 +140,10 @@ void CommandLine::apply(const std::vector<std::string>& args) const {
     if (g.option && g.option->name == settingsFile_)
       for (const Given& s : fromFile(g.value)) s.option->apply(s.value);
   for (const Given& g : words) {
-    if (!g.option) positional_(g.value);
-    else if (g.option->name != settingsFile_) g.option->apply(g.value);
+    if (!g.option)
+      positional_(g.value);
+    else if (g.option->name != settingsFile_)
+      g.option->apply(g.value);
   }
 }
 

@@ -19,8 +19,8 @@ class UsageError : public Error {
 };
 
 struct CommandOption {
-  std::string name;      // without the leading "--"
-  std::string value;     // what it takes ("ARQUIVO"); empty: a switch
+  std::string name;   // without the leading "--"
+  std::string value;  // what it takes ("ARQUIVO"); empty: a switch
   std::string help;
   std::string fallback;  // the default the help shows; empty: none
   std::string env;       // the environment variable that stands for it; empty: none

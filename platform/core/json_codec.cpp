@@ -66,9 +66,12 @@ struct SjNode {
   }
   double getDouble() const {
     switch (type()) {
-      case simdjson::dom::element_type::INT64: return static_cast<double>(e.get_int64().value_unsafe());
-      case simdjson::dom::element_type::UINT64: return static_cast<double>(e.get_uint64().value_unsafe());
-      default: return e.get_double().value_unsafe();
+      case simdjson::dom::element_type::INT64:
+        return static_cast<double>(e.get_int64().value_unsafe());
+      case simdjson::dom::element_type::UINT64:
+        return static_cast<double>(e.get_uint64().value_unsafe());
+      default:
+        return e.get_double().value_unsafe();
     }
   }
   bool isString() const { return type() == simdjson::dom::element_type::STRING; }
@@ -96,8 +99,7 @@ struct SjNode {
 [[noreturn]] void fail(const std::string& what) { throw DecodeError("JSON inválido: " + what); }
 
 void checkDepth(int depth, const JsonLimits& limits) {
-  if (depth > limits.maxDepth)
-    fail("aninhamento acima de " + std::to_string(limits.maxDepth) + " níveis");
+  if (depth > limits.maxDepth) fail("aninhamento acima de " + std::to_string(limits.maxDepth) + " níveis");
 }
 
 std::string rowPlace(std::size_t row, const FieldDef& f) {
@@ -194,10 +196,14 @@ Change readChange(const N& n, const std::vector<FieldDef>& fields, std::size_t i
   if (!n.isObject()) fail(where + " não é um objeto");
   Change c;
   const std::string kind = readText(n, "kind", where);
-  if (kind == changeKindName(ChangeKind::Inserted)) c.kind = ChangeKind::Inserted;
-  else if (kind == changeKindName(ChangeKind::Modified)) c.kind = ChangeKind::Modified;
-  else if (kind == changeKindName(ChangeKind::Deleted)) c.kind = ChangeKind::Deleted;
-  else fail(where + ": tipo de alteração desconhecido \"" + kind + "\"");
+  if (kind == changeKindName(ChangeKind::Inserted))
+    c.kind = ChangeKind::Inserted;
+  else if (kind == changeKindName(ChangeKind::Modified))
+    c.kind = ChangeKind::Modified;
+  else if (kind == changeKindName(ChangeKind::Deleted))
+    c.kind = ChangeKind::Deleted;
+  else
+    fail(where + ": tipo de alteração desconhecido \"" + kind + "\"");
   const auto original = n.find("original");
   const auto current = n.find("current");
   if ((c.kind != ChangeKind::Inserted) != bool(original)) fail(where + ": valores originais ausentes ou indevidos");
@@ -263,8 +269,7 @@ Variant readVariant(const N& n, int depth, const JsonLimits& limits) {
 
 void checkSize(std::string_view text, const JsonLimits& limits) {
   if (text.size() > limits.maxBytes)
-    fail("entrada de " + std::to_string(text.size()) + " bytes, acima do limite de " +
-         std::to_string(limits.maxBytes));
+    fail("entrada de " + std::to_string(text.size()) + " bytes, acima do limite de " + std::to_string(limits.maxBytes));
 }
 
 // Nesting of untrusted text, checked before a recursive-descent parser sees it.
@@ -275,8 +280,10 @@ void checkTextLimits(std::string_view text, const JsonLimits& limits) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
@@ -328,21 +335,27 @@ json fieldDefToJson(const FieldDef& f) {
 
 json variantToJson(const Variant& v) {
   switch (v.kind()) {
-    case Variant::Kind::Null: return nullptr;
-    case Variant::Kind::Bool: return v.asBool();
-    case Variant::Kind::Int: return v.asInt();
+    case Variant::Kind::Null:
+      return nullptr;
+    case Variant::Kind::Bool:
+      return v.asBool();
+    case Variant::Kind::Int:
+      return v.asInt();
     case Variant::Kind::Float: {
       const double d = v.asFloat();
       return std::isfinite(d) ? json(d) : json(nullptr);  // JSON has no NaN or infinity
     }
-    case Variant::Kind::Text: return v.asText();
-    case Variant::Kind::DateTime: return json{{"$dt", v.asDateTime().toIso()}};
+    case Variant::Kind::Text:
+      return v.asText();
+    case Variant::Kind::DateTime:
+      return json{{"$dt", v.asDateTime().toIso()}};
     case Variant::Kind::Array: {
       json a = json::array();
       for (const Variant& e : v.asArray()) a.push_back(variantToJson(e));
       return a;
     }
-    case Variant::Kind::Packet: return v.asPacket() ? packetToJson(*v.asPacket()) : json(nullptr);
+    case Variant::Kind::Packet:
+      return v.asPacket() ? packetToJson(*v.asPacket()) : json(nullptr);
   }
   return nullptr;
 }
@@ -459,12 +472,18 @@ JsonDocument::Kind JsonDocument::kind(Path path) const {
   const auto e = impl_->at(path);
   if (!e) return Kind::Missing;
   switch (e->type()) {
-    case simdjson::dom::element_type::NULL_VALUE: return Kind::Null;
-    case simdjson::dom::element_type::BOOL: return Kind::Bool;
-    case simdjson::dom::element_type::STRING: return Kind::String;
-    case simdjson::dom::element_type::ARRAY: return Kind::Array;
-    case simdjson::dom::element_type::OBJECT: return Kind::Object;
-    default: return Kind::Number;
+    case simdjson::dom::element_type::NULL_VALUE:
+      return Kind::Null;
+    case simdjson::dom::element_type::BOOL:
+      return Kind::Bool;
+    case simdjson::dom::element_type::STRING:
+      return Kind::String;
+    case simdjson::dom::element_type::ARRAY:
+      return Kind::Array;
+    case simdjson::dom::element_type::OBJECT:
+      return Kind::Object;
+    default:
+      return Kind::Number;
   }
 }
 

@@ -73,7 +73,7 @@ class JsonDocument {
   Kind kind(Path path) const;
   std::optional<std::int64_t> integer(Path path) const;  // an integer that fits
   std::optional<std::string> text(Path path) const;
-  std::vector<std::string> keys(Path path) const;        // of an object; empty otherwise
+  std::vector<std::string> keys(Path path) const;  // of an object; empty otherwise
   // The value at `path`, or under the key `last` of that object; a missing
   // member is a DecodeError.
   Variant value(Path path, const std::string& last = {}) const;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <nlohmann/json.hpp>
 
 namespace pp {
 namespace {
@@ -191,13 +191,27 @@ void appendEscaped(Sink& out, std::string_view text) {
     out.append(text.data() + plain, i - plain);
     plain = i + 1;
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         out += "\\u00";
         out += hex[c >> 4];
@@ -238,8 +252,10 @@ void appendRow(Sink& out, const Row& r) {
   out += '[';
   for (std::size_t i = 0; i < r.size(); ++i) {
     if (i) out += ',';
-    if (r[i].kind() == Variant::Kind::DateTime) appendIso(out, r[i].asDateTime());
-    else writeValue(out, r[i]);
+    if (r[i].kind() == Variant::Kind::DateTime)
+      appendIso(out, r[i].asDateTime());
+    else
+      writeValue(out, r[i]);
   }
   out += ']';
 }
@@ -267,11 +283,21 @@ void writeString(Sink& out, std::string_view text) {
 
 void writeValue(Sink& out, const Variant& v) {
   switch (v.kind()) {
-    case Variant::Kind::Null: out += "null"; return;
-    case Variant::Kind::Bool: out += v.asBool() ? "true" : "false"; return;
-    case Variant::Kind::Int: appendInt(out, v.asInt()); return;
-    case Variant::Kind::Float: appendDouble(out, v.asFloat()); return;
-    case Variant::Kind::Text: writeString(out, v.asText()); return;
+    case Variant::Kind::Null:
+      out += "null";
+      return;
+    case Variant::Kind::Bool:
+      out += v.asBool() ? "true" : "false";
+      return;
+    case Variant::Kind::Int:
+      appendInt(out, v.asInt());
+      return;
+    case Variant::Kind::Float:
+      appendDouble(out, v.asFloat());
+      return;
+    case Variant::Kind::Text:
+      writeString(out, v.asText());
+      return;
     case Variant::Kind::DateTime:
       out += "{\"$dt\":";
       appendIso(out, v.asDateTime());
@@ -289,8 +315,10 @@ void writeValue(Sink& out, const Variant& v) {
       return;
     }
     case Variant::Kind::Packet:
-      if (v.asPacket()) writePacket(out, *v.asPacket());
-      else out += "null";
+      if (v.asPacket())
+        writePacket(out, *v.asPacket());
+      else
+        out += "null";
       return;
   }
 }

@@ -14,19 +14,25 @@ DataPacket takePacket(Variant&& v) {
 
 const char* fieldTypeName(FieldType t) {
   switch (t) {
-    case FieldType::Text: return "text";
-    case FieldType::FixedText: return "fixedtext";
-    case FieldType::Integer: return "integer";
-    case FieldType::Float: return "float";
-    case FieldType::DateTime: return "datetime";
-    case FieldType::Boolean: return "boolean";
+    case FieldType::Text:
+      return "text";
+    case FieldType::FixedText:
+      return "fixedtext";
+    case FieldType::Integer:
+      return "integer";
+    case FieldType::Float:
+      return "float";
+    case FieldType::DateTime:
+      return "datetime";
+    case FieldType::Boolean:
+      return "boolean";
   }
   return "?";
 }
 
 bool parseFieldType(const std::string& name, FieldType& out) {
-  for (FieldType t : {FieldType::Text, FieldType::FixedText, FieldType::Integer, FieldType::Float,
-                      FieldType::DateTime, FieldType::Boolean}) {
+  for (FieldType t : {FieldType::Text, FieldType::FixedText, FieldType::Integer, FieldType::Float, FieldType::DateTime,
+                      FieldType::Boolean}) {
     if (name == fieldTypeName(t)) {
       out = t;
       return true;
@@ -37,9 +43,12 @@ bool parseFieldType(const std::string& name, FieldType& out) {
 
 const char* changeKindName(ChangeKind k) {
   switch (k) {
-    case ChangeKind::Inserted: return "inserted";
-    case ChangeKind::Modified: return "modified";
-    case ChangeKind::Deleted: return "deleted";
+    case ChangeKind::Inserted:
+      return "inserted";
+    case ChangeKind::Modified:
+      return "modified";
+    case ChangeKind::Deleted:
+      return "deleted";
   }
   return "?";
 }
@@ -79,11 +88,21 @@ bool utf8Valid(const std::string& s) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     std::size_t len;
     unsigned cp;
-    if (c < 0x80) { ++i; continue; }
-    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-    else return false;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    if ((c & 0xE0) == 0xC0) {
+      len = 2;
+      cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      len = 3;
+      cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      len = 4;
+      cp = c & 0x07;
+    } else
+      return false;
     if (i + len > s.size()) return false;
     for (std::size_t k = 1; k < len; ++k) {
       const unsigned char cc = static_cast<unsigned char>(s[i + k]);

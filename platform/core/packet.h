@@ -29,16 +29,21 @@ struct FieldDef {
   // {"CDFILIAL", FieldType::FixedText, 4} names only what differs from the defaults.
   FieldDef(std::string name_, FieldType type_, int size_ = 0, bool required_ = false, bool hidden_ = false,
            bool key_ = false, std::string origin_ = {})
-      : name(std::move(name_)), type(type_), size(size_), required(required_), hidden(hidden_), key(key_),
+      : name(std::move(name_)),
+        type(type_),
+        size(size_),
+        required(required_),
+        hidden(hidden_),
+        key(key_),
         origin(std::move(origin_)) {}
 
   std::string name;
   FieldType type = FieldType::Text;
-  int size = 0;          // characters (UTF-8 code points) for text types
+  int size = 0;  // characters (UTF-8 code points) for text types
   bool required = false;
   bool hidden = false;
-  bool key = false;      // part of the row's key when a delta is applied
-  std::string origin;    // declared origin: "TABLE.COLUMN" or "SCHEMA.TABLE.COLUMN"
+  bool key = false;    // part of the row's key when a delta is applied
+  std::string origin;  // declared origin: "TABLE.COLUMN" or "SCHEMA.TABLE.COLUMN"
 
   friend bool operator==(const FieldDef&, const FieldDef&) = default;
 };
@@ -60,7 +65,7 @@ struct Change {
 class DataPacket {
  public:
   std::vector<FieldDef> fields;
-  std::vector<Row> rows;        // a plain packet
+  std::vector<Row> rows;  // a plain packet
   bool isDelta = false;
   std::vector<Change> changes;  // a delta
 

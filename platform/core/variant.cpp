@@ -18,14 +18,22 @@ namespace {
 
 const char* Variant::kindName(Kind k) {
   switch (k) {
-    case Kind::Null: return "null";
-    case Kind::Bool: return "boolean";
-    case Kind::Int: return "integer";
-    case Kind::Float: return "float";
-    case Kind::Text: return "text";
-    case Kind::DateTime: return "datetime";
-    case Kind::Array: return "array";
-    case Kind::Packet: return "packet";
+    case Kind::Null:
+      return "null";
+    case Kind::Bool:
+      return "boolean";
+    case Kind::Int:
+      return "integer";
+    case Kind::Float:
+      return "float";
+    case Kind::Text:
+      return "text";
+    case Kind::DateTime:
+      return "datetime";
+    case Kind::Array:
+      return "array";
+    case Kind::Packet:
+      return "packet";
   }
   return "?";
 }
@@ -79,18 +87,25 @@ const PacketPtr& Variant::asPacket() const {
 
 std::string Variant::toString() const {
   switch (kind()) {
-    case Kind::Null: return {};
-    case Kind::Bool: return std::get<bool>(v_) ? "true" : "false";
-    case Kind::Int: return std::to_string(std::get<std::int64_t>(v_));
+    case Kind::Null:
+      return {};
+    case Kind::Bool:
+      return std::get<bool>(v_) ? "true" : "false";
+    case Kind::Int:
+      return std::to_string(std::get<std::int64_t>(v_));
     case Kind::Float: {
       char buf[64];
       std::snprintf(buf, sizeof buf, "%.15g", std::get<double>(v_));
       return buf;
     }
-    case Kind::Text: return std::get<std::string>(v_);
-    case Kind::DateTime: return std::get<DateTime>(v_).toIso();
-    case Kind::Array: return "[array]";
-    case Kind::Packet: return "[packet]";
+    case Kind::Text:
+      return std::get<std::string>(v_);
+    case Kind::DateTime:
+      return std::get<DateTime>(v_).toIso();
+    case Kind::Array:
+      return "[array]";
+    case Kind::Packet:
+      return "[packet]";
   }
   return {};
 }
@@ -103,7 +118,8 @@ bool operator==(const Variant& a, const Variant& b) {
     return numA && numB && a.asFloat() == b.asFloat();
   }
   switch (a.kind()) {
-    case Variant::Kind::Array: return a.asArray() == b.asArray();
+    case Variant::Kind::Array:
+      return a.asArray() == b.asArray();
     case Variant::Kind::Packet: {
       const auto& pa = a.asPacket();
       const auto& pb = b.asPacket();
@@ -112,7 +128,8 @@ bool operator==(const Variant& a, const Variant& b) {
       return pa->fields == pb->fields && pa->rows == pb->rows && pa->isDelta == pb->isDelta &&
              pa->changes.size() == pb->changes.size();
     }
-    default: return a.v_ == b.v_;
+    default:
+      return a.v_ == b.v_;
   }
 }
 

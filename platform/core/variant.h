@@ -43,12 +43,12 @@ class Variant {
 
   // Strict accessors: throw std::runtime_error naming the kinds on a mismatch.
   bool asBool() const;
-  std::int64_t asInt() const;    // Int, or a Float with no fraction
-  double asFloat() const;        // Float or Int
+  std::int64_t asInt() const;  // Int, or a Float with no fraction
+  double asFloat() const;      // Float or Int
   const std::string& asText() const;
   DateTime asDateTime() const;
   const VariantArray& asArray() const;
-  VariantArray& asArray();       // copies the array first when it is shared
+  VariantArray& asArray();  // copies the array first when it is shared
   const PacketPtr& asPacket() const;
 
   // Loose conversion for display and parameters: null is "", booleans "S"/"N"

@@ -87,15 +87,18 @@ int compareValues(const Variant& a, const Variant& b, bool caseInsensitive) {
   if (a.kind() != b.kind()) return a.kind() < b.kind() ? -1 : 1;
   switch (a.kind()) {
     case Variant::Kind::Text: {
-      const int c = caseInsensitive ? utf8Lower(a.asText()).compare(utf8Lower(b.asText())) : a.asText().compare(b.asText());
+      const int c =
+          caseInsensitive ? utf8Lower(a.asText()).compare(utf8Lower(b.asText())) : a.asText().compare(b.asText());
       return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
-    case Variant::Kind::Bool: return a.asBool() == b.asBool() ? 0 : (a.asBool() ? 1 : -1);
+    case Variant::Kind::Bool:
+      return a.asBool() == b.asBool() ? 0 : (a.asBool() ? 1 : -1);
     case Variant::Kind::DateTime: {
       const auto x = a.asDateTime().ms, y = b.asDateTime().ms;
       return x < y ? -1 : (x > y ? 1 : 0);
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -121,10 +124,14 @@ void readLegacyTexts(DataPacket& packet) {
 
 const char* dataSetStateName(DataSetState s) {
   switch (s) {
-    case DataSetState::Inactive: return "inactive";
-    case DataSetState::Browse: return "browse";
-    case DataSetState::Edit: return "edit";
-    case DataSetState::Insert: return "insert";
+    case DataSetState::Inactive:
+      return "inactive";
+    case DataSetState::Browse:
+      return "browse";
+    case DataSetState::Edit:
+      return "edit";
+    case DataSetState::Insert:
+      return "insert";
   }
   return "?";
 }
@@ -227,13 +234,20 @@ int ClientDataSet::columnOf(const std::string& fieldName) const {
 
 bool ClientDataSet::setProperty(const std::string& name, const Variant& value) {
   const auto text = [&] { return value.isText() ? value.asText() : value.toString(); };
-  if (sameName(name, "Name")) setName(text());
-  else if (sameName(name, "Tag")) setTag(static_cast<long>(value.asInt()));
-  else if (sameName(name, "IndexFieldNames")) setIndexFieldNames(text());
-  else if (sameName(name, "IndexName")) setIndexName(text());
-  else if (sameName(name, "LogChanges")) setLogChanges(value.asBool());
-  else if (sameName(name, "Active")) setActive(value.asBool());
-  else return false;
+  if (sameName(name, "Name"))
+    setName(text());
+  else if (sameName(name, "Tag"))
+    setTag(static_cast<long>(value.asInt()));
+  else if (sameName(name, "IndexFieldNames"))
+    setIndexFieldNames(text());
+  else if (sameName(name, "IndexName"))
+    setIndexName(text());
+  else if (sameName(name, "LogChanges"))
+    setLogChanges(value.asBool());
+  else if (sameName(name, "Active"))
+    setActive(value.asBool());
+  else
+    return false;
   return true;
 }
 
@@ -334,7 +348,8 @@ void ClientDataSet::checkFieldsFit(const DataPacket& packet) const {
     const FieldDef* column = columns.field(f->fieldName());
     if (!column) throw Error((name_.empty() ? "" : name_ + ": ") + "campo '" + f->fieldName() + "' não encontrado.");
     const FieldType have = column->type;
-    if (have != f->dataType() && !(textual(have) && textual(f->dataType())) && !(numeric(have) && numeric(f->dataType())))
+    if (have != f->dataType() && !(textual(have) && textual(f->dataType())) &&
+        !(numeric(have) && numeric(f->dataType())))
       throw Error("Tipo incompatível para o campo '" + f->fieldName() + "': esperado " + fieldTypeName(f->dataType()) +
                   ", recebido " + fieldTypeName(have) + ".");
   }
@@ -474,7 +489,8 @@ std::vector<ClientDataSet::SortKey> ClientDataSet::sortKeys() const {
     const auto desc = splitNames(def.descFields);
     for (const std::string& n : splitNames(def.fields)) {
       const int c = columnsOf(n).front();
-      const bool d = def.descending || std::any_of(desc.begin(), desc.end(), [&](const auto& x) { return sameName(x, n); });
+      const bool d =
+          def.descending || std::any_of(desc.begin(), desc.end(), [&](const auto& x) { return sameName(x, n); });
       keys.push_back({c, d, def.caseInsensitive});
     }
   }
@@ -549,8 +565,8 @@ void ClientDataSet::addIndex(const IndexDef& def) {
 }
 
 void ClientDataSet::setIndexName(const std::string& name) {
-  if (!name.empty() && std::none_of(indexDefs_.begin(), indexDefs_.end(),
-                                    [&](const IndexDef& d) { return sameName(d.name, name); }))
+  if (!name.empty() &&
+      std::none_of(indexDefs_.begin(), indexDefs_.end(), [&](const IndexDef& d) { return sameName(d.name, name); }))
     throw Error("Índice '" + name + "' não encontrado.");
   applyIndex({}, name);
 }
@@ -854,8 +870,10 @@ void ClientDataSet::checkBrowseMode() {
   notify(DataEvent::CheckBrowseMode);
   if (!editing()) return;
   updateRecord();
-  if (modified_) post();
-  else cancel();
+  if (modified_)
+    post();
+  else
+    cancel();
 }
 
 void ClientDataSet::deleteRecord() {
@@ -917,7 +935,8 @@ DataPacket ClientDataSet::delta() {
     const bool logged = r.deleted ? r.status == UpdateStatus::Deleted : r.status != UpdateStatus::Unmodified;
     if (logged) changed.push_back(&r);
   }
-  std::sort(changed.begin(), changed.end(), [](const Record* a, const Record* b) { return a->changeSeq < b->changeSeq; });
+  std::sort(changed.begin(), changed.end(),
+            [](const Record* a, const Record* b) { return a->changeSeq < b->changeSeq; });
   DataPacket d;
   d.fields = defs_;
   for (const auto& f : fields_)  // a key declared on this side counts too
@@ -1005,8 +1024,8 @@ UpdateStatus ClientDataSet::updateStatus() const {
 
 // ---- searching -------------------------------------------------------------------
 
-bool ClientDataSet::findRow(const std::vector<int>& columns, const std::vector<Variant>& values,
-                            LocateOptions options, int& pos) const {
+bool ClientDataSet::findRow(const std::vector<int>& columns, const std::vector<Variant>& values, LocateOptions options,
+                            int& pos) const {
   if (values.size() != columns.size())
     throw Error("Número de valores (" + std::to_string(values.size()) + ") diferente do número de campos (" +
                 std::to_string(columns.size()) + ").");
@@ -1070,7 +1089,8 @@ bool ClientDataSet::findKey(const std::vector<Variant>& values) {
   requireActive();
   checkBrowseMode();
   auto keys = sortKeys();
-  if (keys.empty()) throw Error("Nenhum índice ativo em " + (name_.empty() ? std::string("conjunto de dados") : name_) + ".");
+  if (keys.empty())
+    throw Error("Nenhum índice ativo em " + (name_.empty() ? std::string("conjunto de dados") : name_) + ".");
   if (values.empty() || values.size() > keys.size()) throw Error("Número de valores de chave inválido.");
   keys.resize(values.size());
   Row probe(defs_.size());

@@ -26,15 +26,15 @@ const char* dataSetStateName(DataSetState s);
 
 // What a data set tells its data sources.
 enum class DataEvent {
-  StateChange,     // state() changed
-  DataSetChange,   // content replaced, reordered, rows added or removed
-  Scroll,          // the cursor moved to another record (info: distance)
-  RecordChange,    // values of the current record changed (cancel, refresh)
-  FieldChange,     // one field of the current record changed (field given)
-  UpdateRecord,    // controls: write pending edits into the fields now
-  CheckBrowseMode, // about to leave edit or insert
-  FocusControl,    // put the focus on the control of the given field
-  LayoutChange,    // the field list or its visibility changed
+  StateChange,      // state() changed
+  DataSetChange,    // content replaced, reordered, rows added or removed
+  Scroll,           // the cursor moved to another record (info: distance)
+  RecordChange,     // values of the current record changed (cancel, refresh)
+  FieldChange,      // one field of the current record changed (field given)
+  UpdateRecord,     // controls: write pending edits into the fields now
+  CheckBrowseMode,  // about to leave edit or insert
+  FocusControl,     // put the focus on the control of the given field
+  LayoutChange,     // the field list or its visibility changed
 };
 
 // Status of a record in the change log.
@@ -81,7 +81,7 @@ class ClientDataSet {
   int fieldCount() const { return static_cast<int>(fields_.size()); }
   Field& field(int index) const;
   const std::vector<Field*>& fields() const { return fieldList_; }
-  Field* findField(const std::string& fieldName) const;  // case-insensitive; null when absent
+  Field* findField(const std::string& fieldName) const;    // case-insensitive; null when absent
   Field& fieldByName(const std::string& fieldName) const;  // throws Error when absent
   // Column definitions for createDataSet when no fields are declared.
   std::vector<FieldDef>& fieldDefs() { return defs_; }
@@ -127,7 +127,7 @@ class ClientDataSet {
   int moveBy(int distance);  // returns the distance moved
   bool eof() const { return eof_; }
   bool bof() const { return bof_; }
-  bool isEmpty() const;     // no rows and no first row being inserted
+  bool isEmpty() const;      // no rows and no first row being inserted
   int recordCount() const;   // rows, without an insert not yet posted
   int recNo() const;         // 1-based position; 0 when empty or closed
   void setRecNo(int recNo);  // clamped to 1..recordCount
@@ -138,7 +138,7 @@ class ClientDataSet {
   // ---- editing ----
   void append();
   void insert();
-  void edit();        // on an empty data set: insert
+  void edit();  // on an empty data set: insert
   void post();
   void cancel();
   void deleteRecord();
@@ -152,9 +152,9 @@ class ClientDataSet {
 
   // ---- change log ----
   int changeCount() const;
-  DataPacket delta();  // pending changes in the order they were first made
-  void mergeChangeLog();     // pending changes become the rows as read
-  void cancelUpdates();      // every pending change undone; ends an edit
+  DataPacket delta();                 // pending changes in the order they were first made
+  void mergeChangeLog();              // pending changes become the rows as read
+  void cancelUpdates();               // every pending change undone; ends an edit
   UpdateStatus updateStatus() const;  // of the current record
   bool logChanges() const { return logChanges_; }
   void setLogChanges(bool v) { logChanges_ = v; }
@@ -222,8 +222,8 @@ class ClientDataSet {
     Row values;
     Row original;  // values as read, kept once the record is changed
     UpdateStatus status = UpdateStatus::Unmodified;
-    bool deleted = false;        // gone from the view (logged, or dropped)
-    std::uint64_t changeSeq = 0; // order of the first pending change
+    bool deleted = false;         // gone from the view (logged, or dropped)
+    std::uint64_t changeSeq = 0;  // order of the first pending change
     Bookmark id = 0;
   };
   struct SortKey {
@@ -281,15 +281,15 @@ class ClientDataSet {
   int cursor_ = -1;                 // position in view_
   bool eof_ = true;
   bool bof_ = true;
-  Row buffer_;                      // the record being edited or inserted
-  int insertPos_ = -1;              // view position of a pending insert
+  Row buffer_;          // the record being edited or inserted
+  int insertPos_ = -1;  // view position of a pending insert
   bool insertAtEnd_ = false;
   mutable const Row* peek_ = nullptr;  // row read by withDisplayRow
   mutable int peekPos_ = -1;           // its view position, -1 for the row being inserted
   bool modified_ = false;
-  bool posting_ = false;            // between a post's start and its commit
+  bool posting_ = false;  // between a post's start and its commit
   bool logChanges_ = true;
-  int pending_ = 0;                 // records with a pending change
+  int pending_ = 0;  // records with a pending change
   std::uint64_t nextSeq_ = 1;
   Bookmark nextId_ = 1;
   std::string indexFieldNames_;

@@ -40,9 +40,15 @@ void ClientDataSet::saveToFile(const std::string& path) {
   for (std::size_t i : logged) {
     const Record& r = records_[i];
     switch (r.status) {
-      case UpdateStatus::Inserted: image.log.push_back({ChangeKind::Inserted, rowOf[i], {}}); break;
-      case UpdateStatus::Deleted: image.log.push_back({ChangeKind::Deleted, placeOf[i], r.original}); break;
-      default: image.log.push_back({ChangeKind::Modified, rowOf[i], r.original}); break;
+      case UpdateStatus::Inserted:
+        image.log.push_back({ChangeKind::Inserted, rowOf[i], {}});
+        break;
+      case UpdateStatus::Deleted:
+        image.log.push_back({ChangeKind::Deleted, placeOf[i], r.original});
+        break;
+      default:
+        image.log.push_back({ChangeKind::Modified, rowOf[i], r.original});
+        break;
     }
   }
   const std::string bytes = encodeDataSetImage(image);

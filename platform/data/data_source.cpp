@@ -36,9 +36,7 @@ void DataSource::setEnabled(bool v) {
   rebound();
 }
 
-DataSetState DataSource::state() const {
-  return dataSet_ && enabled_ ? dataSet_->state() : DataSetState::Inactive;
-}
+DataSetState DataSource::state() const { return dataSet_ && enabled_ ? dataSet_->state() : DataSetState::Inactive; }
 
 void DataSource::edit() {
   if (autoEdit_ && state() == DataSetState::Browse) dataSet_->edit();
@@ -114,22 +112,37 @@ void DataSource::dataEvent(DataEvent event, Field* field, int info) {
   for (DataLink* link : links) {
     if (!stillLinked(link, generation)) continue;
     switch (event) {
-      case DataEvent::DataSetChange: link->dataSetChanged(); break;
-      case DataEvent::Scroll: link->dataSetScrolled(info); break;
-      case DataEvent::RecordChange: link->recordChanged(nullptr); break;
-      case DataEvent::FieldChange: link->recordChanged(field); break;
-      case DataEvent::UpdateRecord: link->updateRecord(); break;
-      case DataEvent::CheckBrowseMode: link->checkBrowseMode(); break;
+      case DataEvent::DataSetChange:
+        link->dataSetChanged();
+        break;
+      case DataEvent::Scroll:
+        link->dataSetScrolled(info);
+        break;
+      case DataEvent::RecordChange:
+        link->recordChanged(nullptr);
+        break;
+      case DataEvent::FieldChange:
+        link->recordChanged(field);
+        break;
+      case DataEvent::UpdateRecord:
+        link->updateRecord();
+        break;
+      case DataEvent::CheckBrowseMode:
+        link->checkBrowseMode();
+        break;
       case DataEvent::FocusControl:
         if (field && link->focusControl(*field)) return;
         break;
-      case DataEvent::LayoutChange: link->layoutChanged(); break;
-      case DataEvent::StateChange: break;
+      case DataEvent::LayoutChange:
+        link->layoutChanged();
+        break;
+      case DataEvent::StateChange:
+        break;
     }
   }
-  if (onDataChange && (event == DataEvent::DataSetChange || event == DataEvent::Scroll ||
-                       event == DataEvent::RecordChange || event == DataEvent::FieldChange ||
-                       event == DataEvent::LayoutChange))
+  if (onDataChange &&
+      (event == DataEvent::DataSetChange || event == DataEvent::Scroll || event == DataEvent::RecordChange ||
+       event == DataEvent::FieldChange || event == DataEvent::LayoutChange))
     onDataChange(*this, event == DataEvent::FieldChange ? field : nullptr);
 }
 

@@ -2,8 +2,8 @@
 // A data source joins a data set to the controls that show it: it points at
 // one data set or none, reports that data set's state, and passes every
 // event of the data set on to its data links.
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "data/field.h"
 
-#include <cmath>
 #include <strings.h>
+#include <cmath>
 
 #include "core/errors.h"
 #include "data/client_dataset.h"
@@ -54,10 +54,18 @@ std::unique_ptr<Field> Field::create(const FieldDef& def) {
     case FieldType::FixedText:
       f = std::make_unique<StringField>(def.name, def.size, def.type == FieldType::FixedText);
       break;
-    case FieldType::Integer: f = std::make_unique<IntegerField>(def.name); break;
-    case FieldType::Float: f = std::make_unique<FloatField>(def.name); break;
-    case FieldType::DateTime: f = std::make_unique<DateTimeField>(def.name); break;
-    case FieldType::Boolean: f = std::make_unique<BooleanField>(def.name); break;
+    case FieldType::Integer:
+      f = std::make_unique<IntegerField>(def.name);
+      break;
+    case FieldType::Float:
+      f = std::make_unique<FloatField>(def.name);
+      break;
+    case FieldType::DateTime:
+      f = std::make_unique<DateTimeField>(def.name);
+      break;
+    case FieldType::Boolean:
+      f = std::make_unique<BooleanField>(def.name);
+      break;
   }
   f->size_ = def.size;
   f->required_ = def.required;
@@ -91,11 +99,16 @@ int Field::displayWidth() const {
   if (displayWidth_ > 0) return displayWidth_;
   switch (type_) {
     case FieldType::Text:
-    case FieldType::FixedText: return size_ > 0 ? size_ : 20;
-    case FieldType::Integer: return 11;
-    case FieldType::Float: return 10;
-    case FieldType::DateTime: return 18;
-    case FieldType::Boolean: return 5;
+    case FieldType::FixedText:
+      return size_ > 0 ? size_ : 20;
+    case FieldType::Integer:
+      return 11;
+    case FieldType::Float:
+      return 10;
+    case FieldType::DateTime:
+      return 18;
+    case FieldType::Boolean:
+      return 5;
   }
   return 10;
 }
@@ -123,24 +136,42 @@ void Field::setFixedChar(bool fixed) {
 
 bool Field::setProperty(const std::string& name, const Variant& value) {
   const auto is = [&](const char* p) { return sameName(name, p); };
-  if (is("FieldName")) setFieldName(propText(value));
-  else if (is("Name")) setName(propText(value));
-  else if (is("DisplayLabel")) setDisplayLabel(propText(value));
-  else if (is("DisplayWidth")) setDisplayWidth(static_cast<int>(propInt(value)));
-  else if (is("Visible")) setVisible(propBool(value));
-  else if (is("Required")) setRequired(propBool(value));
-  else if (is("ReadOnly")) setReadOnly(propBool(value));
-  else if (is("Tag")) setTag(static_cast<long>(propInt(value)));
-  else if (is("Size")) setSize(static_cast<int>(propInt(value)));
-  else if (is("FixedChar")) setFixedChar(propBool(value));
-  else if (is("Origin")) setOrigin(propText(value));
-  else if (is("DisplayFormat")) setDisplayFormat(propText(value));
-  else if (is("EditFormat")) setEditFormat(propText(value));
-  else if (is("EditMask")) setEditMask(propText(value));
-  else if (is("MinValue")) setMinValue(value.asFloat());
-  else if (is("MaxValue")) setMaxValue(value.asFloat());
-  else if (is("Precision")) setPrecision(static_cast<int>(propInt(value)));
-  else if (is("DisplayValues")) setDisplayValues(propText(value));
+  if (is("FieldName"))
+    setFieldName(propText(value));
+  else if (is("Name"))
+    setName(propText(value));
+  else if (is("DisplayLabel"))
+    setDisplayLabel(propText(value));
+  else if (is("DisplayWidth"))
+    setDisplayWidth(static_cast<int>(propInt(value)));
+  else if (is("Visible"))
+    setVisible(propBool(value));
+  else if (is("Required"))
+    setRequired(propBool(value));
+  else if (is("ReadOnly"))
+    setReadOnly(propBool(value));
+  else if (is("Tag"))
+    setTag(static_cast<long>(propInt(value)));
+  else if (is("Size"))
+    setSize(static_cast<int>(propInt(value)));
+  else if (is("FixedChar"))
+    setFixedChar(propBool(value));
+  else if (is("Origin"))
+    setOrigin(propText(value));
+  else if (is("DisplayFormat"))
+    setDisplayFormat(propText(value));
+  else if (is("EditFormat"))
+    setEditFormat(propText(value));
+  else if (is("EditMask"))
+    setEditMask(propText(value));
+  else if (is("MinValue"))
+    setMinValue(value.asFloat());
+  else if (is("MaxValue"))
+    setMaxValue(value.asFloat());
+  else if (is("Precision"))
+    setPrecision(static_cast<int>(propInt(value)));
+  else if (is("DisplayValues"))
+    setDisplayValues(propText(value));
   else if (is("Alignment")) {
     const std::string a = propText(value);
     setAlignment(sameName(a, "taRightJustify") ? Alignment::RightJustify
@@ -183,47 +214,70 @@ Variant Field::convert(const Variant& v) const {
     case FieldType::FixedText: {
       std::string s;
       switch (v.kind()) {
-        case Variant::Kind::Text: s = v.asText(); break;
-        case Variant::Kind::Float: s = formatNumber(v.asFloat(), precision_); break;
-        case Variant::Kind::DateTime: s = formatDateTime({}, v.asDateTime()); break;
+        case Variant::Kind::Text:
+          s = v.asText();
+          break;
+        case Variant::Kind::Float:
+          s = formatNumber(v.asFloat(), precision_);
+          break;
+        case Variant::Kind::DateTime:
+          s = formatDateTime({}, v.asDateTime());
+          break;
         case Variant::Kind::Array:
-        case Variant::Kind::Packet: invalidValue(v.toString());
-        default: s = v.toString(); break;
+        case Variant::Kind::Packet:
+          invalidValue(v.toString());
+        default:
+          s = v.toString();
+          break;
       }
       if (s.empty()) return Variant();  // an empty text is stored as no value
       return Variant(size_ > 0 ? utf8Truncate(s, static_cast<std::size_t>(size_)) : std::move(s));
     }
     case FieldType::Integer:
       switch (v.kind()) {
-        case Variant::Kind::Int: return v;
+        case Variant::Kind::Int:
+          return v;
         case Variant::Kind::Float: {
           std::int64_t n = 0;
           if (!roundToInteger(v.asFloat(), n)) invalidValue(v.toString());
           return Variant(n);
         }
-        case Variant::Kind::Bool: return Variant(std::int64_t{v.asBool() ? 1 : 0});
-        case Variant::Kind::Text: return v.asText().empty() ? Variant() : parseText(v.asText());
-        default: invalidValue(v.toString());
+        case Variant::Kind::Bool:
+          return Variant(std::int64_t{v.asBool() ? 1 : 0});
+        case Variant::Kind::Text:
+          return v.asText().empty() ? Variant() : parseText(v.asText());
+        default:
+          invalidValue(v.toString());
       }
     case FieldType::Float:
       switch (v.kind()) {
         case Variant::Kind::Int:
-        case Variant::Kind::Float: return Variant(v.asFloat());
-        case Variant::Kind::Text: return v.asText().empty() ? Variant() : parseText(v.asText());
-        default: invalidValue(v.toString());
+        case Variant::Kind::Float:
+          return Variant(v.asFloat());
+        case Variant::Kind::Text:
+          return v.asText().empty() ? Variant() : parseText(v.asText());
+        default:
+          invalidValue(v.toString());
       }
     case FieldType::DateTime:
       switch (v.kind()) {
-        case Variant::Kind::DateTime: return v;
-        case Variant::Kind::Text: return v.asText().empty() ? Variant() : parseText(v.asText());
-        default: invalidValue(v.toString());
+        case Variant::Kind::DateTime:
+          return v;
+        case Variant::Kind::Text:
+          return v.asText().empty() ? Variant() : parseText(v.asText());
+        default:
+          invalidValue(v.toString());
       }
     case FieldType::Boolean:
       switch (v.kind()) {
-        case Variant::Kind::Bool: return v;
-        case Variant::Kind::Int: return Variant(v.asInt() != 0);
-        case Variant::Kind::Text: return v.asText().empty() ? Variant() : parseText(v.asText());
-        default: invalidValue(v.toString());
+        case Variant::Kind::Bool:
+          return v;
+        case Variant::Kind::Int:
+          return Variant(v.asInt() != 0);
+        case Variant::Kind::Text:
+          return v.asText().empty() ? Variant() : parseText(v.asText());
+        default:
+          invalidValue(v.toString());
       }
   }
   invalidValue(v.toString());
@@ -247,12 +301,18 @@ std::string Field::asString() const { return plainText(value()); }
 std::string Field::plainText(const Variant& v) const {
   if (v.isNull()) return {};
   switch (v.kind()) {
-    case Variant::Kind::Text: return v.asText();
-    case Variant::Kind::Int: return std::to_string(v.asInt());
-    case Variant::Kind::Float: return formatNumber(v.asFloat(), precision_);
-    case Variant::Kind::DateTime: return formatDateTime({}, v.asDateTime());
-    case Variant::Kind::Bool: return boolText(displayValues_, v.asBool());
-    default: return v.toString();
+    case Variant::Kind::Text:
+      return v.asText();
+    case Variant::Kind::Int:
+      return std::to_string(v.asInt());
+    case Variant::Kind::Float:
+      return formatNumber(v.asFloat(), precision_);
+    case Variant::Kind::DateTime:
+      return formatDateTime({}, v.asDateTime());
+    case Variant::Kind::Bool:
+      return boolText(displayValues_, v.asBool());
+    default:
+      return v.toString();
   }
 }
 
@@ -306,9 +366,11 @@ std::string Field::formatValue(const Variant& v, bool display) const {
       if (!v.isText() && !format.empty()) return formatFloat(format, v.asFloat());
       break;
     case FieldType::DateTime:
-      if (v.kind() == Variant::Kind::DateTime) return formatDateTime(display ? displayFormat_ : std::string(), v.asDateTime());
+      if (v.kind() == Variant::Kind::DateTime)
+        return formatDateTime(display ? displayFormat_ : std::string(), v.asDateTime());
       break;
-    default: break;
+    default:
+      break;
   }
   return plainText(v);
 }
@@ -339,7 +401,8 @@ Variant Field::parseText(const std::string& text) const {
         return Variant(false);
       throw Error("'" + text + "' não é um valor lógico válido.");
     }
-    default: return Variant(text);
+    default:
+      return Variant(text);
   }
 }
 

@@ -63,7 +63,7 @@ class Field {
   void setAlignment(Alignment a);
   const std::string& origin() const { return origin_; }
   void setOrigin(const std::string& v) { origin_ = v; }
-  bool isKey() const { return key_; }        // part of the row key when a delta is applied
+  bool isKey() const { return key_; }  // part of the row key when a delta is applied
   void setKey(bool v) { key_ = v; }
   bool fixedChar() const { return type_ == FieldType::FixedText; }
   void setFixedChar(bool fixed);  // switches a text field between Text and FixedText
@@ -116,13 +116,13 @@ class Field {
 
   std::string asString() const;  // null: ""
   void setAsString(const std::string& text);
-  double asFloat() const;        // null: 0
+  double asFloat() const;  // null: 0
   void setAsFloat(double v) { setValue(Variant(v)); }
   std::int64_t asInteger() const;  // null: 0
   void setAsInteger(std::int64_t v) { setValue(Variant(v)); }
-  DateTime asDateTime() const;   // null: DateTime{}
+  DateTime asDateTime() const;  // null: DateTime{}
   void setAsDateTime(DateTime v) { setValue(Variant(v)); }
-  bool asBoolean() const;        // null: false
+  bool asBoolean() const;  // null: false
   void setAsBoolean(bool v) { setValue(Variant(v)); }
 
   // The text a control shows while editing (edit format, onGetText) and the

@@ -43,8 +43,10 @@ void roundUp(std::string& kept, int& point) {
     }
     *it = '0';
   }
-  if (kept.empty()) kept.push_back('1');
-  else kept.front() = '1';  // "999" -> "100" one place up: the zeros behind do not count
+  if (kept.empty())
+    kept.push_back('1');
+  else
+    kept.front() = '1';  // "999" -> "100" one place up: the zeros behind do not count
   ++point;
 }
 

@@ -35,7 +35,7 @@ std::vector<std::string_view> splitSections(std::string_view format) {
 struct Picture {
   std::string prefix;
   std::string suffix;
-  int intZeros = 0;   // minimum integer digits
+  int intZeros = 0;  // minimum integer digits
   int minDecimals = 0;
   int maxDecimals = 0;
   bool thousands = false;
@@ -50,8 +50,10 @@ Picture readPicture(std::string_view section) {
   std::string* literal = &p.prefix;
   for (char c : section) {
     if (quote) {
-      if (c == quote) quote = 0;
-      else *literal += c;
+      if (c == quote)
+        quote = 0;
+      else
+        *literal += c;
       continue;
     }
     if (c == '"' || c == '\'') {
@@ -259,16 +261,30 @@ std::string formatDateTime(std::string_view format, DateTime value) {
     }
     std::size_t n = (lc >= 'a' && lc <= 'z') ? run(lc) : 0;
     switch (n ? lc : '\0') {
-      case 'y': out += n >= 3 ? std::to_string(y) : two(y % 100); break;
+      case 'y':
+        out += n >= 3 ? std::to_string(y) : two(y % 100);
+        break;
       case 'm':
-        if (afterHour) out += n >= 2 ? two(mi) : std::to_string(mi);
-        else out += n >= 2 ? two(mo) : std::to_string(mo);
+        if (afterHour)
+          out += n >= 2 ? two(mi) : std::to_string(mi);
+        else
+          out += n >= 2 ? two(mo) : std::to_string(mo);
         afterHour = false;
         break;
-      case 'd': out += n >= 2 ? two(d) : std::to_string(d); break;
-      case 'h': out += n >= 2 ? two(h) : std::to_string(h); afterHour = true; break;
-      case 'n': out += n >= 2 ? two(mi) : std::to_string(mi); afterHour = false; break;
-      case 's': out += n >= 2 ? two(s) : std::to_string(s); break;
+      case 'd':
+        out += n >= 2 ? two(d) : std::to_string(d);
+        break;
+      case 'h':
+        out += n >= 2 ? two(h) : std::to_string(h);
+        afterHour = true;
+        break;
+      case 'n':
+        out += n >= 2 ? two(mi) : std::to_string(mi);
+        afterHour = false;
+        break;
+      case 's':
+        out += n >= 2 ? two(s) : std::to_string(s);
+        break;
       case 'z': {
         char buf[8];
         std::snprintf(buf, sizeof buf, n >= 3 ? "%03d" : "%d", ms);
@@ -293,8 +309,10 @@ bool parseDateTime(std::string_view text, DateTime& out) {
   const std::string t(text);
   if (std::sscanf(t.c_str(), "%2d/%2d/%4d%n", &d, &mo, &y, &used) != 3) return false;
   const std::size_t yearDigits = static_cast<std::size_t>(used) - t.rfind('/', static_cast<std::size_t>(used)) - 1;
-  if (yearDigits == 2) y += y < 50 ? 2000 : 1900;
-  else if (yearDigits != 4) return false;
+  if (yearDigits == 2)
+    y += y < 50 ? 2000 : 1900;
+  else if (yearDigits != 4)
+    return false;
   std::string_view rest = trim(std::string_view(t).substr(static_cast<std::size_t>(used)));
   if (!rest.empty()) {
     const std::string r(rest);

@@ -153,30 +153,40 @@ void bindAll(soci::statement& st, const ParsedSql& sql, const Params& params, st
 
 ColumnType columnType(soci::data_type t) {
   switch (t) {
-    case soci::dt_string: return ColumnType::Text;
+    case soci::dt_string:
+      return ColumnType::Text;
     case soci::dt_integer:
     case soci::dt_long_long:
-    case soci::dt_unsigned_long_long: return ColumnType::Integer;
-    case soci::dt_double: return ColumnType::Float;
-    case soci::dt_date: return ColumnType::DateTime;
-    default: return ColumnType::Other;
+    case soci::dt_unsigned_long_long:
+      return ColumnType::Integer;
+    case soci::dt_double:
+      return ColumnType::Float;
+    case soci::dt_date:
+      return ColumnType::DateTime;
+    default:
+      return ColumnType::Other;
   }
 }
 
 Variant cell(const soci::row& r, std::size_t i) {
   if (r.get_indicator(i) == soci::i_null) return Variant();
   switch (r.get_properties(i).get_data_type()) {
-    case soci::dt_string: return Variant(r.get<std::string>(i));
-    case soci::dt_integer: return Variant(r.get<int>(i));
-    case soci::dt_long_long: return Variant(static_cast<std::int64_t>(r.get<long long>(i)));
+    case soci::dt_string:
+      return Variant(r.get<std::string>(i));
+    case soci::dt_integer:
+      return Variant(r.get<int>(i));
+    case soci::dt_long_long:
+      return Variant(static_cast<std::int64_t>(r.get<long long>(i)));
     case soci::dt_unsigned_long_long:
       return Variant(static_cast<std::int64_t>(r.get<unsigned long long>(i)));
-    case soci::dt_double: return Variant(r.get<double>(i));
+    case soci::dt_double:
+      return Variant(r.get<double>(i));
     case soci::dt_date: {
       const std::tm t = r.get<std::tm>(i);
       return Variant(DateTime::fromParts(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec));
     }
-    default: return Variant(r.get<std::string>(i));
+    default:
+      return Variant(r.get<std::string>(i));
   }
 }
 
@@ -204,10 +214,14 @@ SqliteColumn sqliteColumn(const char* declared) {
 
 ColumnType columnType(SqliteColumn c) {
   switch (c) {
-    case SqliteColumn::Text: return ColumnType::Text;
-    case SqliteColumn::Integer: return ColumnType::Integer;
-    case SqliteColumn::Float: return ColumnType::Float;
-    case SqliteColumn::Date: return ColumnType::DateTime;
+    case SqliteColumn::Text:
+      return ColumnType::Text;
+    case SqliteColumn::Integer:
+      return ColumnType::Integer;
+    case SqliteColumn::Float:
+      return ColumnType::Float;
+    case SqliteColumn::Date:
+      return ColumnType::DateTime;
   }
   return ColumnType::Other;
 }
@@ -228,18 +242,26 @@ void appendSqliteCell(Row& row, sqlite3_stmt* st, int i, SqliteColumn c) {
     return;
   }
   switch (c) {
-    case SqliteColumn::Integer: row.emplace_back(static_cast<std::int64_t>(sqlite3_value_int64(v))); return;
-    case SqliteColumn::Float: row.emplace_back(sqlite3_value_double(v)); return;
+    case SqliteColumn::Integer:
+      row.emplace_back(static_cast<std::int64_t>(sqlite3_value_int64(v)));
+      return;
+    case SqliteColumn::Float:
+      row.emplace_back(sqlite3_value_double(v));
+      return;
     case SqliteColumn::Date: {
       const std::string_view stored = valueText(v);
       std::string text(stored);
       if (text.size() > 10 && text[10] == ' ') text[10] = 'T';
       DateTime d;
-      if (DateTime::parseIso(text, d)) row.emplace_back(d);
-      else row.emplace_back(stored);
+      if (DateTime::parseIso(text, d))
+        row.emplace_back(d);
+      else
+        row.emplace_back(stored);
       return;
     }
-    case SqliteColumn::Text: row.emplace_back(valueText(v)); return;
+    case SqliteColumn::Text:
+      row.emplace_back(valueText(v));
+      return;
   }
 }
 
@@ -256,7 +278,8 @@ DbError sqliteError(sqlite3* db) {
   return DbError(text, kind);
 }
 
-void bindSqlite(sqlite3* db, sqlite3_stmt* st, const ParsedSql& sql, const Params& params, std::vector<std::string>& texts) {
+void bindSqlite(sqlite3* db, sqlite3_stmt* st, const ParsedSql& sql, const Params& params,
+                std::vector<std::string>& texts) {
   texts.reserve(sql.placeholders.size());  // no reallocation: bound texts stay where they are
   for (std::size_t i = 0; i < sql.placeholders.size(); ++i) {
     const Variant* v = nullptr;
@@ -266,10 +289,18 @@ void bindSqlite(sqlite3* db, sqlite3_stmt* st, const ParsedSql& sql, const Param
     const int at = sqlite3_bind_parameter_index(st, (":" + sql.placeholders[i]).c_str());
     int rc = SQLITE_OK;
     switch (v->kind()) {
-      case Variant::Kind::Null: rc = sqlite3_bind_null(st, at); break;
-      case Variant::Kind::Bool: rc = sqlite3_bind_int64(st, at, v->asBool() ? 1 : 0); break;
-      case Variant::Kind::Int: rc = sqlite3_bind_int64(st, at, v->asInt()); break;
-      case Variant::Kind::Float: rc = sqlite3_bind_double(st, at, v->asFloat()); break;
+      case Variant::Kind::Null:
+        rc = sqlite3_bind_null(st, at);
+        break;
+      case Variant::Kind::Bool:
+        rc = sqlite3_bind_int64(st, at, v->asBool() ? 1 : 0);
+        break;
+      case Variant::Kind::Int:
+        rc = sqlite3_bind_int64(st, at, v->asInt());
+        break;
+      case Variant::Kind::Float:
+        rc = sqlite3_bind_double(st, at, v->asFloat());
+        break;
       case Variant::Kind::Text:
         rc = sqlite3_bind_text(st, at, v->asText().data(), static_cast<int>(v->asText().size()), SQLITE_STATIC);
         break;
@@ -304,7 +335,8 @@ std::unique_ptr<SqliteKept> prepareSqlite(sqlite3* db, const std::string& text) 
   k->sql = parseNamedParams(text);
   if (sqlite3_prepare_v2(db, k->sql.text.c_str(), static_cast<int>(k->sql.text.size()), &k->st, nullptr) != SQLITE_OK)
     throw sqliteError(db);
-  for (int i = 0; i < sqlite3_column_count(k->st); ++i) k->columns.push_back(sqliteColumn(sqlite3_column_decltype(k->st, i)));
+  for (int i = 0; i < sqlite3_column_count(k->st); ++i)
+    k->columns.push_back(sqliteColumn(sqlite3_column_decltype(k->st, i)));
   return k;
 }
 

@@ -64,9 +64,7 @@ class Connection {
 
   // Told the text of every statement before it runs, so that tests and
   // benchmarks can see what a screen asks of the database; empty: none.
-  void setStatementObserver(std::function<void(const std::string& sql)> observer) {
-    observer_ = std::move(observer);
-  }
+  void setStatementObserver(std::function<void(const std::string& sql)> observer) { observer_ = std::move(observer); }
 
   // Refreshes the planner's statistics (row counts, key spread) of every
   // table (on PostgreSQL, of the schema in use), so that reads take index

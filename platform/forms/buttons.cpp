@@ -9,16 +9,20 @@ Button::Button(Component* owner) : WinControl(owner) {}
 void Button::setDefault(bool on) {
   default_ = on;
   if (Form* f = form()) {
-    if (on) f->setDefaultButton(this);
-    else if (f->defaultButton() == this) f->setDefaultButton(nullptr);
+    if (on)
+      f->setDefaultButton(this);
+    else if (f->defaultButton() == this)
+      f->setDefaultButton(nullptr);
   }
 }
 
 void Button::setCancel(bool on) {
   cancel_ = on;
   if (Form* f = form()) {
-    if (on) f->setCancelButton(this);
-    else if (f->cancelButton() == this) f->setCancelButton(nullptr);
+    if (on)
+      f->setCancelButton(this);
+    else if (f->cancelButton() == this)
+      f->setCancelButton(nullptr);
   }
 }
 

@@ -17,9 +17,12 @@ void CheckBox::setAlignment(Alignment a) { update(alignment_, a, prop::state); }
 
 CheckState CheckBox::nextState() const {
   switch (state_) {
-    case CheckState::Unchecked: return CheckState::Checked;
-    case CheckState::Checked: return allowGrayed_ ? CheckState::Grayed : CheckState::Unchecked;
-    case CheckState::Grayed: return CheckState::Unchecked;
+    case CheckState::Unchecked:
+      return CheckState::Checked;
+    case CheckState::Checked:
+      return allowGrayed_ ? CheckState::Grayed : CheckState::Unchecked;
+    case CheckState::Grayed:
+      return CheckState::Unchecked;
   }
   return CheckState::Unchecked;
 }

@@ -53,8 +53,10 @@ void CheckListBox::userToggle(int index) {
 
 void CheckListBox::applyKey(Key& key, ShiftState /*shift*/) {
   if (items_.empty()) return;
-  if (key == keys::down) setItemIndex(itemIndex_ + 1 < count() ? itemIndex_ + 1 : itemIndex_);
-  else if (key == keys::up) setItemIndex(itemIndex_ > 0 ? itemIndex_ - 1 : 0);
+  if (key == keys::down)
+    setItemIndex(itemIndex_ + 1 < count() ? itemIndex_ + 1 : itemIndex_);
+  else if (key == keys::up)
+    setItemIndex(itemIndex_ > 0 ? itemIndex_ - 1 : 0);
 }
 
 void CheckListBox::applyChar(char32_t& ch) {

@@ -15,34 +15,57 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamed[] = {
-    {"clBlack", colors::black},       {"clMaroon", colors::maroon},
-    {"clGreen", colors::green},       {"clOlive", colors::olive},
-    {"clNavy", colors::navy},         {"clPurple", colors::purple},
-    {"clTeal", colors::teal},         {"clGray", colors::gray},
-    {"clSilver", colors::silver},     {"clRed", colors::red},
-    {"clLime", colors::lime},         {"clYellow", colors::yellow},
-    {"clBlue", colors::blue},         {"clFuchsia", colors::fuchsia},
-    {"clAqua", colors::aqua},         {"clWhite", colors::white},
-    {"clMenu", colors::menu},         {"clWindow", colors::window},
-    {"clWindowText", colors::windowText}, {"clBtnFace", colors::btnFace},
-    {"clHighlight", colors::highlight}, {"clHighlightText", colors::highlightText},
-    {"clBtnText", colors::btnText},   {"clInfoText", colors::infoText},
-    {"clInfoBk", colors::infoBk},     {"clNone", colors::none},
+    {"clBlack", colors::black},
+    {"clMaroon", colors::maroon},
+    {"clGreen", colors::green},
+    {"clOlive", colors::olive},
+    {"clNavy", colors::navy},
+    {"clPurple", colors::purple},
+    {"clTeal", colors::teal},
+    {"clGray", colors::gray},
+    {"clSilver", colors::silver},
+    {"clRed", colors::red},
+    {"clLime", colors::lime},
+    {"clYellow", colors::yellow},
+    {"clBlue", colors::blue},
+    {"clFuchsia", colors::fuchsia},
+    {"clAqua", colors::aqua},
+    {"clWhite", colors::white},
+    {"clMenu", colors::menu},
+    {"clWindow", colors::window},
+    {"clWindowText", colors::windowText},
+    {"clBtnFace", colors::btnFace},
+    {"clHighlight", colors::highlight},
+    {"clHighlightText", colors::highlightText},
+    {"clBtnText", colors::btnText},
+    {"clInfoText", colors::infoText},
+    {"clInfoBk", colors::infoBk},
+    {"clNone", colors::none},
 };
 
 // The classic desktop scheme for the system colours we name.
 Color systemRgb(Color c) {
   switch (c) {
-    case colors::menu: return 0xF0F0F0;
-    case colors::window: return 0xFFFFFF;
-    case colors::windowText: return 0x000000;
-    case colors::btnFace: return 0xF0F0F0;
-    case colors::highlight: return 0xD77800;
-    case colors::highlightText: return 0xFFFFFF;
-    case colors::btnText: return 0x000000;
-    case colors::infoText: return 0x000000;
-    case colors::infoBk: return 0xE1FFFF;
-    default: return 0x000000;
+    case colors::menu:
+      return 0xF0F0F0;
+    case colors::window:
+      return 0xFFFFFF;
+    case colors::windowText:
+      return 0x000000;
+    case colors::btnFace:
+      return 0xF0F0F0;
+    case colors::highlight:
+      return 0xD77800;
+    case colors::highlightText:
+      return 0xFFFFFF;
+    case colors::btnText:
+      return 0x000000;
+    case colors::infoText:
+      return 0x000000;
+    case colors::infoBk:
+      return 0xE1FFFF;
+    default:
+      return 0x000000;
   }
 }
 

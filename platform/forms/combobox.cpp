@@ -105,8 +105,10 @@ bool ComboBox::userBackspace() {
   std::u32string t = toU32(text());
   if (t.empty()) return false;
   if (!beginUserEdit()) return false;
-  if (allSelected_) t.clear();
-  else t.pop_back();
+  if (allSelected_)
+    t.clear();
+  else
+    t.pop_back();
   allSelected_ = false;
   setText(toUtf8(t));
   userEdited();
@@ -116,16 +118,22 @@ bool ComboBox::userBackspace() {
 
 void ComboBox::applyKey(Key& key, ShiftState shift) {
   if (shift.alt || items_.empty()) return;
-  if (key == keys::down) userSelect(std::min(itemIndex_ + 1, int(items_.size()) - 1));
-  else if (key == keys::up) userSelect(itemIndex_ > 0 ? itemIndex_ - 1 : 0);
-  else if (key == keys::home && style_ == ComboStyle::DropDownList) userSelect(0);
-  else if (key == keys::end && style_ == ComboStyle::DropDownList) userSelect(int(items_.size()) - 1);
+  if (key == keys::down)
+    userSelect(std::min(itemIndex_ + 1, int(items_.size()) - 1));
+  else if (key == keys::up)
+    userSelect(itemIndex_ > 0 ? itemIndex_ - 1 : 0);
+  else if (key == keys::home && style_ == ComboStyle::DropDownList)
+    userSelect(0);
+  else if (key == keys::end && style_ == ComboStyle::DropDownList)
+    userSelect(int(items_.size()) - 1);
 }
 
 void ComboBox::applyChar(char32_t& ch) {
   if (style_ != ComboStyle::DropDownList) {
-    if (ch == chars::backspace) userBackspace();
-    else if (ch >= 32) userInsert(toUtf8(ch));
+    if (ch == chars::backspace)
+      userBackspace();
+    else if (ch >= 32)
+      userInsert(toUtf8(ch));
     return;
   }
   if (ch < 32) return;

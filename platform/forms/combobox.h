@@ -23,7 +23,7 @@ class ComboBox : public WinControl {
   void setItems(std::vector<std::string> items);
   void addItem(const std::string& item);
   void clearItems();
-  int indexOf(const std::string& item) const;  // exact match; -1 when absent
+  int indexOf(const std::string& item) const;   // exact match; -1 when absent
   int itemIndex() const { return itemIndex_; }  // -1: none
   // Selects an item (its text becomes the text) or none (-1, empty text).
   void setItemIndex(int index);

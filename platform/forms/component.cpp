@@ -131,9 +131,9 @@ int Component::addObserver(ChangeObserver observer) {
 }
 
 void Component::removeObserver(int id) {
-  observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                  [id](const ObserverEntry& e) { return e.id == id; }),
-                   observers_.end());
+  observers_.erase(
+      std::remove_if(observers_.begin(), observers_.end(), [id](const ObserverEntry& e) { return e.id == id; }),
+      observers_.end());
 }
 
 void Component::changed(std::string_view property) {

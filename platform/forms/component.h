@@ -42,7 +42,7 @@ inline constexpr std::string_view items = "items";
 inline constexpr std::string_view itemIndex = "itemIndex";
 inline constexpr std::string_view activePage = "activePage";
 inline constexpr std::string_view picture = "picture";
-inline constexpr std::string_view state = "state";  // form shown/hidden/window state
+inline constexpr std::string_view state = "state";      // form shown/hidden/window state
 inline constexpr std::string_view repaint = "repaint";  // asked to redraw
 inline constexpr std::string_view destroying = "destroying";
 }  // namespace prop

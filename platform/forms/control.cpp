@@ -164,8 +164,7 @@ bool Control::focused() const {
 void Control::setFocus() {
   Form* f = form();
   WinControl* w = asWinControl();
-  if (!f || !w || !canFocus())
-    throw Error("Não é possível mover o foco para um controle desabilitado ou invisível.");
+  if (!f || !w || !canFocus()) throw Error("Não é possível mover o foco para um controle desabilitado ou invisível.");
   f->setActiveControl(w);
 }
 
@@ -309,9 +308,7 @@ void WinControl::anchorChildren(int dw, int dh) {
 void WinControl::alignControls() {
   const int bw = borderWidth_;
   int l = bw, t = bw, r = width() - bw, b = height() - bw;
-  auto place = [](Control* c, int x, int y, int w, int h) {
-    c->setBounds(x, y, std::max(w, 0), std::max(h, 0));
-  };
+  auto place = [](Control* c, int x, int y, int w, int h) { c->setBounds(x, y, std::max(w, 0), std::max(h, 0)); };
   for (Align pass : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) {
     for (Control* c : children_) {
       if (c->align() != pass || !c->visible()) continue;

@@ -243,8 +243,7 @@ class WinControl : public Control {
   // order, wrapping around; only controls that can take the focus, with
   // TabStop when checkTabStop, and direct children when checkParent.
   // Null when there is none.
-  WinControl* findNextControl(const WinControl* current, bool forward, bool checkTabStop,
-                              bool checkParent) const;
+  WinControl* findNextControl(const WinControl* current, bool forward, bool checkTabStop, bool checkParent) const;
   // Focuses that control; false when there was none.
   bool selectNext(const WinControl* current, bool forward, bool checkTabStop);
   // Focuses the first control in tab order within this container; false

@@ -215,8 +215,10 @@ void Edit::doEnter() {
   // An empty masked text has nothing to select: the caret waits at its
   // first input position.
   const bool blank = !mask_.empty() && edit_ == mask_.emptyText();
-  if (autoSelect_ && !blank) selectAll();
-  else if (!mask_.empty() && (blank || selStart_ > textEnd())) setSelStart(textEnd());  // typing must reach a position
+  if (autoSelect_ && !blank)
+    selectAll();
+  else if (!mask_.empty() && (blank || selStart_ > textEnd()))
+    setSelStart(textEnd());  // typing must reach a position
   Control::doEnter();
 }
 

@@ -16,9 +16,7 @@ namespace {
 // that a move started inside it does not run it again.
 class ExitMark {
  public:
-  ExitMark(std::vector<const Control*>& marks, const Control* c) : marks_(marks) {
-    marks_.push_back(c);
-  }
+  ExitMark(std::vector<const Control*>& marks, const Control* c) : marks_(marks) { marks_.push_back(c); }
   ~ExitMark() { marks_.pop_back(); }
   ExitMark(const ExitMark&) = delete;
   ExitMark& operator=(const ExitMark&) = delete;
@@ -31,9 +29,7 @@ class ExitMark {
 // moves entered once it ends.
 class MoveDepth {
  public:
-  MoveDepth(int& depth, std::vector<WinControl*>& entered) : depth_(depth), entered_(entered) {
-    ++depth_;
-  }
+  MoveDepth(int& depth, std::vector<WinControl*>& entered) : depth_(depth), entered_(entered) { ++depth_; }
   ~MoveDepth() {
     if (--depth_ == 0) entered_.clear();
   }
@@ -63,8 +59,7 @@ void Form::setActiveControl(WinControl* target) {
     pendingActive_ = target;
     return;
   }
-  if (!target->canFocus())
-    throw Error("Não é possível mover o foco para um controle desabilitado ou invisível.");
+  if (!target->canFocus()) throw Error("Não é possível mover o foco para um controle desabilitado ou invisível.");
   pendingActive_ = nullptr;  // a choice of OnShow or OnActivate wins over the resource's
   moveFocus(target);
 }

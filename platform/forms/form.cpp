@@ -9,18 +9,30 @@ namespace pp {
 
 const char* modalResultName(ModalResult r) {
   switch (r) {
-    case ModalResult::None: return "None";
-    case ModalResult::Ok: return "Ok";
-    case ModalResult::Cancel: return "Cancel";
-    case ModalResult::Abort: return "Abort";
-    case ModalResult::Retry: return "Retry";
-    case ModalResult::Ignore: return "Ignore";
-    case ModalResult::Yes: return "Yes";
-    case ModalResult::No: return "No";
-    case ModalResult::All: return "All";
-    case ModalResult::NoToAll: return "NoToAll";
-    case ModalResult::YesToAll: return "YesToAll";
-    case ModalResult::Close: return "Close";
+    case ModalResult::None:
+      return "None";
+    case ModalResult::Ok:
+      return "Ok";
+    case ModalResult::Cancel:
+      return "Cancel";
+    case ModalResult::Abort:
+      return "Abort";
+    case ModalResult::Retry:
+      return "Retry";
+    case ModalResult::Ignore:
+      return "Ignore";
+    case ModalResult::Yes:
+      return "Yes";
+    case ModalResult::No:
+      return "No";
+    case ModalResult::All:
+      return "All";
+    case ModalResult::NoToAll:
+      return "NoToAll";
+    case ModalResult::YesToAll:
+      return "YesToAll";
+    case ModalResult::Close:
+      return "Close";
   }
   return "?";
 }

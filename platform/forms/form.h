@@ -183,10 +183,10 @@ class Form : public WinControl {
   Button* defaultButton_ = nullptr;
   Button* cancelButton_ = nullptr;
 
-  WinControl* active_ = nullptr;  // the focused control
+  WinControl* active_ = nullptr;         // the focused control
   WinControl* pendingActive_ = nullptr;  // focused once the form shows
-  WinControl* refocusFrom_ = nullptr;  // lost the focus by being hidden or disabled
-  WinControl* chainPos_ = nullptr;  // how far a running focus move got
+  WinControl* refocusFrom_ = nullptr;    // lost the focus by being hidden or disabled
+  WinControl* chainPos_ = nullptr;       // how far a running focus move got
   std::vector<const Control*> exiting_;  // controls whose OnExit runs
   // Controls the running moves entered and have not exited yet: a move that
   // fails exits again what it entered, so enters and exits stay paired.

@@ -64,19 +64,32 @@ Refusal Input::lastRefusal() { return g_lastRefusal; }
 
 std::string Input::refusalText(Refusal why) {
   switch (why) {
-    case Refusal::None: return "realizada";
-    case Refusal::Error: return "um erro foi mostrado";
-    case Refusal::Unreachable: return "o formulário está atrás de um formulário modal";
-    case Refusal::Hidden: return "controle oculto";
-    case Refusal::Disabled: return "controle desabilitado";
-    case Refusal::NoFocus: return "o controle não recebe o foco";
-    case Refusal::FocusKept: return "o foco ficou no controle anterior";
-    case Refusal::FocusMoved: return "o foco foi para outro controle";
-    case Refusal::OutOfRange: return "item inexistente";
-    case Refusal::KeyDropped: return "tecla recusada";
-    case Refusal::ReadOnly: return "somente leitura";
-    case Refusal::Vetoed: return "vetada pela tela";
-    case Refusal::Aborted: return "interrompida pela tela (Abort)";
+    case Refusal::None:
+      return "realizada";
+    case Refusal::Error:
+      return "um erro foi mostrado";
+    case Refusal::Unreachable:
+      return "o formulário está atrás de um formulário modal";
+    case Refusal::Hidden:
+      return "controle oculto";
+    case Refusal::Disabled:
+      return "controle desabilitado";
+    case Refusal::NoFocus:
+      return "o controle não recebe o foco";
+    case Refusal::FocusKept:
+      return "o foco ficou no controle anterior";
+    case Refusal::FocusMoved:
+      return "o foco foi para outro controle";
+    case Refusal::OutOfRange:
+      return "item inexistente";
+    case Refusal::KeyDropped:
+      return "tecla recusada";
+    case Refusal::ReadOnly:
+      return "somente leitura";
+    case Refusal::Vetoed:
+      return "vetada pela tela";
+    case Refusal::Aborted:
+      return "interrompida pela tela (Abort)";
   }
   return "recusada";
 }

@@ -21,8 +21,7 @@ char32_t toLower(char32_t c) {
 }
 
 bool isLetter(char32_t c) {
-  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
-         (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
 }
 
 bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
@@ -33,9 +32,16 @@ std::u32string toU32(std::string_view s) {
     unsigned char b = static_cast<unsigned char>(s[i]);
     char32_t cp = b;
     int extra = 0;
-    if (b >= 0xF0) { cp = b & 0x07; extra = 3; }
-    else if (b >= 0xE0) { cp = b & 0x0F; extra = 2; }
-    else if (b >= 0xC0) { cp = b & 0x1F; extra = 1; }
+    if (b >= 0xF0) {
+      cp = b & 0x07;
+      extra = 3;
+    } else if (b >= 0xE0) {
+      cp = b & 0x0F;
+      extra = 2;
+    } else if (b >= 0xC0) {
+      cp = b & 0x1F;
+      extra = 1;
+    }
     if (i + extra >= s.size() && extra > 0) {
       out.push_back(0xFFFD);  // truncated sequence
       break;
@@ -93,7 +99,9 @@ EditMask::EditMask(std::string_view maskText) : maskText_(maskText) {
     const char32_t c = m[i];
     auto add = [&](Kind k, bool required) { slots_.push_back({k, required, caseConv, 0}); };
     switch (c) {
-      case U'!': leadingBlanks_ = true; break;
+      case U'!':
+        leadingBlanks_ = true;
+        break;
       case U'>':
         caseConv = Case::Upper;
         break;
@@ -109,24 +117,44 @@ EditMask::EditMask(std::string_view maskText) : maskText_(maskText) {
         if (i + 1 >= m.size()) throw Error("Máscara inválida: \"" + std::string(maskText) + "\".");
         slots_.push_back({Kind::Literal, false, Case::Keep, m[++i]});
         break;
-      case U'L': add(Kind::Letter, true); break;
-      case U'l': add(Kind::Letter, false); break;
-      case U'A': add(Kind::AlphaNum, true); break;
-      case U'a': add(Kind::AlphaNum, false); break;
-      case U'C': add(Kind::Any, true); break;
-      case U'c': add(Kind::Any, false); break;
-      case U'0': add(Kind::Digit, true); break;
-      case U'9': add(Kind::Digit, false); break;
-      case U'#': add(Kind::DigitOrSign, false); break;
-      case U'_': slots_.push_back({Kind::Literal, false, Case::Keep, U' '}); break;
-      default: slots_.push_back({Kind::Literal, false, Case::Keep, c}); break;
+      case U'L':
+        add(Kind::Letter, true);
+        break;
+      case U'l':
+        add(Kind::Letter, false);
+        break;
+      case U'A':
+        add(Kind::AlphaNum, true);
+        break;
+      case U'a':
+        add(Kind::AlphaNum, false);
+        break;
+      case U'C':
+        add(Kind::Any, true);
+        break;
+      case U'c':
+        add(Kind::Any, false);
+        break;
+      case U'0':
+        add(Kind::Digit, true);
+        break;
+      case U'9':
+        add(Kind::Digit, false);
+        break;
+      case U'#':
+        add(Kind::DigitOrSign, false);
+        break;
+      case U'_':
+        slots_.push_back({Kind::Literal, false, Case::Keep, U' '});
+        break;
+      default:
+        slots_.push_back({Kind::Literal, false, Case::Keep, c});
+        break;
     }
   }
 }
 
-bool EditMask::isLiteral(std::size_t pos) const {
-  return pos < slots_.size() && slots_[pos].kind == Kind::Literal;
-}
+bool EditMask::isLiteral(std::size_t pos) const { return pos < slots_.size() && slots_[pos].kind == Kind::Literal; }
 
 bool EditMask::isRequired(std::size_t pos) const { return pos < slots_.size() && slots_[pos].required; }
 
@@ -202,12 +230,24 @@ char32_t EditMask::accept(std::size_t pos, char32_t ch) const {
   const Slot& s = slots_[pos];
   bool ok = false;
   switch (s.kind) {
-    case Kind::Literal: ok = false; break;
-    case Kind::Letter: ok = isLetter(ch); break;
-    case Kind::AlphaNum: ok = isLetter(ch) || isDigit(ch); break;
-    case Kind::Any: ok = ch >= 32; break;
-    case Kind::Digit: ok = isDigit(ch); break;
-    case Kind::DigitOrSign: ok = isDigit(ch) || ch == U'+' || ch == U'-'; break;
+    case Kind::Literal:
+      ok = false;
+      break;
+    case Kind::Letter:
+      ok = isLetter(ch);
+      break;
+    case Kind::AlphaNum:
+      ok = isLetter(ch) || isDigit(ch);
+      break;
+    case Kind::Any:
+      ok = ch >= 32;
+      break;
+    case Kind::Digit:
+      ok = isDigit(ch);
+      break;
+    case Kind::DigitOrSign:
+      ok = isDigit(ch) || ch == U'+' || ch == U'-';
+      break;
   }
   if (!ok) return 0;
   if (s.caseConv == Case::Upper) return toUpper(ch);
@@ -293,9 +333,7 @@ EditMask::Typing EditMask::type(const std::u32string& editText, std::size_t selS
   return {std::move(t), caret < len ? nextInput(caret) : caret, true};
 }
 
-char32_t EditMask::literalAt(std::size_t pos) const {
-  return isLiteral(pos) ? slots_[pos].literal : 0;
-}
+char32_t EditMask::literalAt(std::size_t pos) const { return isLiteral(pos) ? slots_[pos].literal : 0; }
 
 std::u32string EditMask::justify(const std::u32string& editText, std::size_t upTo) const {
   if (!leadingBlanks_) return editText;

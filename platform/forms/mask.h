@@ -63,8 +63,7 @@ class EditMask {
   // With '!': the characters of each run ending at or before `upTo` moved
   // to its end (optional positions become leading blanks); unchanged
   // otherwise.
-  std::u32string justify(const std::u32string& editText,
-                         std::size_t upTo = std::u32string::npos) const;
+  std::u32string justify(const std::u32string& editText, std::size_t upTo = std::u32string::npos) const;
   // The literal at `pos`, 0 for an input position.
   char32_t literalAt(std::size_t pos) const;
   bool filled(const std::u32string& editText, std::size_t pos) const;

@@ -81,8 +81,10 @@ void PageControl::setActivePage(TabSheet* sheet) {
   if (Form* f = form()) {
     WinControl* focus = f->activeControl();
     if (active_ && focus && focus->isWithin(active_)) {
-      if (canFocus()) f->setActiveControl(this);
-      else f->forgetFocus(active_);
+      if (canFocus())
+        f->setActiveControl(this);
+      else
+        f->forgetFocus(active_);
     }
   }
   TabSheet* old = active_;
@@ -127,7 +129,8 @@ void PageControl::stepTab(bool forward) {
 }
 
 void PageControl::applyKey(Key& key, ShiftState shift) {
-  if (key == keys::tab && shift.ctrl) stepTab(!shift.shift);
+  if (key == keys::tab && shift.ctrl)
+    stepTab(!shift.shift);
   else if ((key == keys::right || key == keys::left) && shift.none() && focused())
     stepTab(key == keys::right);
 }

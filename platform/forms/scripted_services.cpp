@@ -7,8 +7,8 @@
 
 namespace pp {
 
-ModalResult ScriptedMessageDialog::show(const std::string& text, DialogType type,
-                                        DialogButtons buttons, int /*helpContext*/) {
+ModalResult ScriptedMessageDialog::show(const std::string& text, DialogType type, DialogButtons buttons,
+                                        int /*helpContext*/) {
   ModalResult answer;
   if (!answers.empty()) {
     answer = answers.front();
@@ -34,8 +34,7 @@ bool ScriptedColorPicker::pick(Color initial, Color& chosen) {
   return a.accept;
 }
 
-bool ScriptedDirectoryPicker::select(const std::string& /*caption*/, std::string& directory,
-                                     bool /*allowNew*/) {
+bool ScriptedDirectoryPicker::select(const std::string& /*caption*/, std::string& directory, bool /*allowNew*/) {
   asked.push_back(directory);
   if (answers.empty()) {
     if (strict) throw std::logic_error("no scripted answer for the directory dialog");

@@ -20,8 +20,7 @@ class ScriptedMessageDialog : public MessageDialog {
     DialogButtons buttons;
     ModalResult answer;
   };
-  ModalResult show(const std::string& text, DialogType type, DialogButtons buttons,
-                   int helpContext) override;
+  ModalResult show(const std::string& text, DialogType type, DialogButtons buttons, int helpContext) override;
   std::deque<ModalResult> answers;
   std::vector<Asked> asked;
   bool strict = false;

@@ -6,11 +6,16 @@ namespace pp {
 
 const char* dialogTypeName(DialogType t) {
   switch (t) {
-    case DialogType::Warning: return "Warning";
-    case DialogType::Error: return "Error";
-    case DialogType::Information: return "Information";
-    case DialogType::Confirmation: return "Confirmation";
-    case DialogType::Custom: return "Custom";
+    case DialogType::Warning:
+      return "Warning";
+    case DialogType::Error:
+      return "Error";
+    case DialogType::Information:
+      return "Information";
+    case DialogType::Confirmation:
+      return "Confirmation";
+    case DialogType::Custom:
+      return "Custom";
   }
   return "?";
 }
@@ -95,8 +100,7 @@ void Services::setErrorDisplay(std::shared_ptr<ErrorDisplay> s) {
   errorDisplay_ = s ? std::move(s) : std::make_shared<RecordingErrorDisplay>();
 }
 
-ModalResult messageDlg(const std::string& text, DialogType type, DialogButtons buttons,
-                       int helpContext) {
+ModalResult messageDlg(const std::string& text, DialogType type, DialogButtons buttons, int helpContext) {
   return services().messageDialog().show(text, type, buttons, helpContext);
 }
 

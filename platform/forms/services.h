@@ -16,8 +16,17 @@ enum class DialogType { Warning, Error, Information, Confirmation, Custom };
 const char* dialogTypeName(DialogType t);  // "Warning", "Confirmation" ...
 
 enum class DialogButton : unsigned {
-  Yes = 1, No = 2, Ok = 4, Cancel = 8, Abort = 16, Retry = 32, Ignore = 64,
-  All = 128, NoToAll = 256, YesToAll = 512, Help = 1024,
+  Yes = 1,
+  No = 2,
+  Ok = 4,
+  Cancel = 8,
+  Abort = 16,
+  Retry = 32,
+  Ignore = 64,
+  All = 128,
+  NoToAll = 256,
+  YesToAll = 512,
+  Help = 1024,
 };
 
 // A set of dialog buttons: DialogButton::Yes | DialogButton::No.
@@ -45,16 +54,13 @@ class DialogButtons {
  private:
   unsigned bits_ = 0;
 };
-constexpr DialogButtons operator|(DialogButton a, DialogButton b) {
-  return DialogButtons(a) | DialogButtons(b);
-}
+constexpr DialogButtons operator|(DialogButton a, DialogButton b) { return DialogButtons(a) | DialogButtons(b); }
 
 class MessageDialog {
  public:
   virtual ~MessageDialog() = default;
   // Shows `text` and returns the button the user chose.
-  virtual ModalResult show(const std::string& text, DialogType type, DialogButtons buttons,
-                           int helpContext) = 0;
+  virtual ModalResult show(const std::string& text, DialogType type, DialogButtons buttons, int helpContext) = 0;
 };
 
 class ColorPicker {
@@ -127,8 +133,7 @@ class Services {
 Services& services();
 
 // Shorthands.
-ModalResult messageDlg(const std::string& text, DialogType type, DialogButtons buttons,
-                       int helpContext = 0);
+ModalResult messageDlg(const std::string& text, DialogType type, DialogButtons buttons, int helpContext = 0);
 void showError(const std::string& text);
 
 // The screen cursor (hourglass around long work). Setting it tells the
@@ -156,9 +161,7 @@ class CursorGuard {
 // an exception.
 class BusyGuard {
  public:
-  explicit BusyGuard(int kind, const std::string& text = {}) {
-    services().busyIndicator().show(kind, text);
-  }
+  explicit BusyGuard(int kind, const std::string& text = {}) { services().busyIndicator().show(kind, text); }
   ~BusyGuard() { services().busyIndicator().hide(); }
   BusyGuard(const BusyGuard&) = delete;
   BusyGuard& operator=(const BusyGuard&) = delete;

@@ -13,11 +13,15 @@ namespace {
 
 FieldType fieldTypeOf(db::ColumnType t) {
   switch (t) {
-    case db::ColumnType::Integer: return FieldType::Integer;
-    case db::ColumnType::Float: return FieldType::Float;
-    case db::ColumnType::DateTime: return FieldType::DateTime;
+    case db::ColumnType::Integer:
+      return FieldType::Integer;
+    case db::ColumnType::Float:
+      return FieldType::Float;
+    case db::ColumnType::DateTime:
+      return FieldType::DateTime;
     case db::ColumnType::Text:
-    case db::ColumnType::Other: break;
+    case db::ColumnType::Other:
+      break;
   }
   return FieldType::Text;
 }
@@ -48,23 +52,35 @@ void TADOIBQuery::setSql(const db::DialectTexts& texts) {
 
 void TADOIBQuery::setSqlFor(db::Dialect dialect, const std::string& text) {
   switch (dialect) {
-    case db::Dialect::Generic: sql_.generic = text; break;
-    case db::Dialect::Oracle: sql_.oracle = text; break;
-    case db::Dialect::MSSQL: sql_.mssql = text; break;
-    case db::Dialect::InterBase: sql_.interbase = text; break;
-    case db::Dialect::SQLite: sql_.sqlite = text; break;
-    case db::Dialect::PostgreSQL: sql_.postgresql = text; break;
+    case db::Dialect::Generic:
+      sql_.generic = text;
+      break;
+    case db::Dialect::Oracle:
+      sql_.oracle = text;
+      break;
+    case db::Dialect::MSSQL:
+      sql_.mssql = text;
+      break;
+    case db::Dialect::InterBase:
+      sql_.interbase = text;
+      break;
+    case db::Dialect::SQLite:
+      sql_.sqlite = text;
+      break;
+    case db::Dialect::PostgreSQL:
+      sql_.postgresql = text;
+      break;
   }
   declareParams();
 }
 
 void TADOIBQuery::declareParams() {
   std::vector<QueryParam> declared;
-  for (const std::string* text : {&sql_.generic, &sql_.oracle, &sql_.mssql, &sql_.interbase, &sql_.sqlite,
-                                  &sql_.postgresql}) {
+  for (const std::string* text :
+       {&sql_.generic, &sql_.oracle, &sql_.mssql, &sql_.interbase, &sql_.sqlite, &sql_.postgresql}) {
     for (const std::string& name : db::parseNamedParams(*text).names) {
-      const bool seen = std::any_of(declared.begin(), declared.end(),
-                                    [&](const QueryParam& p) { return sameName(p.name(), name); });
+      const bool seen =
+          std::any_of(declared.begin(), declared.end(), [&](const QueryParam& p) { return sameName(p.name(), name); });
       if (seen) continue;
       declared.emplace_back(name);
       if (const QueryParam* old = findParam(name)) declared.back().setValue(old->value());

@@ -27,7 +27,8 @@ void TBtnPesquisa::search() {
   }
   host::SearchRequest request = host::searchRequest(dataSet, title_, false);
   if (pictType_ != PictType::ptNenhum)
-    request.keyPicture = Vindmar::DBPictObj(pictType_ == PictType::ptPrato ? Vindmar::pkPrato : Vindmar::pkProduto).picture();
+    request.keyPicture =
+        Vindmar::DBPictObj(pictType_ == PictType::ptPrato ? Vindmar::pkPrato : Vindmar::pkProduto).picture();
   request.completeLevels = pesqNivCompleto_;
   if (!host::pickRow(dataSet, std::move(request))) return;
   if (onAfterPesq) onAfterPesq(*this);

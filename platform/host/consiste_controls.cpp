@@ -9,8 +9,7 @@
 namespace pp::Consiste {
 
 void SetChildEnabled(WinControl& container, bool enabled) {
-  for (Control* child : container.controls())
-    child->setEnabled(enabled && child->tag() != tagSempreDesabilitado);
+  for (Control* child : container.controls()) child->setEnabled(enabled && child->tag() != tagSempreDesabilitado);
 }
 
 int IndiceCol(const DBGrid& grid, const std::string& fieldName) { return grid.columnOf(fieldName); }

@@ -6,7 +6,7 @@ namespace pp {
 class Control;
 class WinControl;
 class DBGrid;
-}
+}  // namespace pp
 
 namespace pp::Consiste {
 

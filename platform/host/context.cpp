@@ -38,8 +38,10 @@ bool ModuFili() { return host::context().moduFili; }
 
 const host::CodePicture& DBPictObj(int kind) {
   switch (kind) {
-    case pkProduto: return host::context().productPicture;
-    case pkPrato: return host::context().dishPicture;
+    case pkProduto:
+      return host::context().productPicture;
+    case pkPrato:
+      return host::context().dishPicture;
   }
   throw std::invalid_argument("tipo de máscara de código desconhecido: " + std::to_string(kind));
 }

@@ -44,8 +44,8 @@ void UtilizaFilialPadrao(TNetConnection& connection, const std::string& branch,
 std::string AtualizaFilialPadrao(TNetConnection& connection, const std::string& branch, const std::string& table,
                                  const std::string& text1, const std::string& text2) {
   CallSession session(connection);
-  return checkedText(connection.appServer().call(
-      "AtualizaFilialPadrao", {Variant(branch), Variant(table), Variant(text1), Variant(text2)}));
+  return checkedText(connection.appServer().call("AtualizaFilialPadrao",
+                                                 {Variant(branch), Variant(table), Variant(text1), Variant(text2)}));
 }
 
 }  // namespace pp::Lib00200

@@ -15,8 +15,7 @@ namespace pp::Lib00200 {
 // when any of `tables` of `branch` is maintained by its default branch, so
 // the branch may not change it itself. Server method UtilizaFilialPadrao
 // (branch, array of table names) -> empty text or the refusal.
-void UtilizaFilialPadrao(TNetConnection& connection, const std::string& branch,
-                         const std::vector<std::string>& tables);
+void UtilizaFilialPadrao(TNetConnection& connection, const std::string& branch, const std::vector<std::string>& tables);
 
 // When `branch` is the default branch of others, copies its rows of `table`
 // to every branch that takes the table from it. Server method

@@ -9,7 +9,7 @@
 namespace pp {
 class ComboBox;
 class TNetConnection;
-}
+}  // namespace pp
 
 namespace pp::Lib00500 {
 

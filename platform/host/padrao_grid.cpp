@@ -96,7 +96,7 @@ ClientDataSet* TfrmPadraoGrid::dataSetPadrao() const { return dtsPadrao->dataSet
 
 std::pair<SpeedButton*, MenuItem*> TfrmPadraoGrid::parts(Comando c) const {
   const std::pair<SpeedButton*, MenuItem*> all[] = {
-      {sbtIncluir, mnuIncluir},     {sbtAlterar, mnuAlterar},   {sbtExcluir, mnuExcluir},
+      {sbtIncluir, mnuIncluir},     {sbtAlterar, mnuAlterar},     {sbtExcluir, mnuExcluir},
       {sbtLocalizar, mnuLocalizar}, {sbtVerificar, mnuVerificar}, {sbtCancelar, mnuCancelar},
       {sbtConfirmar, mnuConfirmar},
   };

@@ -56,7 +56,8 @@ void showEmptyList(const std::string& text) {
 
 ClientDataSet& openForSearch(DataSource* source, bool rerunQuery) {
   ClientDataSet* dataSet = source ? source->dataSet() : nullptr;
-  if (!dataSet) throw std::logic_error("pesquisa sem conjunto de dados (fonte " + (source ? source->name() : "nula") + ")");
+  if (!dataSet)
+    throw std::logic_error("pesquisa sem conjunto de dados (fonte " + (source ? source->name() : "nula") + ")");
   if (rerunQuery && dynamic_cast<TADOIBQuery*>(dataSet)) dataSet->close();
   if (!dataSet->active()) dataSet->open();
   return *dataSet;
@@ -134,8 +135,7 @@ bool PesquisaLista(DataSource* source, const std::string& keyField, const std::s
   for (int row = 0; row < dataSet.recordCount(); ++row)
     dataSet.withDisplayRow(row, [&] { keys.push_back(key.asString()); });
   for (const std::string& k : keys)
-    request.marked.push_back(chosen.empty() ? markAll
-                                            : std::find(chosen.begin(), chosen.end(), k) != chosen.end());
+    request.marked.push_back(chosen.empty() ? markAll : std::find(chosen.begin(), chosen.end(), k) != chosen.end());
 
   const host::SearchAnswer answer = host::searchService().show(request);
   if (!answer.confirmed) return false;
@@ -149,7 +149,8 @@ bool PesquisaLista(DataSource* source, const std::string& keyField, const std::s
     try {
       for (int row = 0; row < dataSet.recordCount(); ++row) {
         dataSet.setRecNo(row + 1);
-        const bool on = static_cast<std::size_t>(row) < answer.marked.size() && answer.marked[static_cast<std::size_t>(row)];
+        const bool on =
+            static_cast<std::size_t>(row) < answer.marked.size() && answer.marked[static_cast<std::size_t>(row)];
         dataSet.edit();
         mark->setAsString(on ? "S" : "N");
         dataSet.post();

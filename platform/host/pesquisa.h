@@ -11,7 +11,7 @@
 namespace pp {
 class ClientDataSet;
 class DataSource;
-}
+}  // namespace pp
 
 namespace pp::Pesquisa {
 

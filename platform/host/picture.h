@@ -16,7 +16,7 @@ class CodePicture {
   static CodePicture standardDish();     // 99.99.999.999
 
   int levels() const { return static_cast<int>(widths_.size()); }
-  int width() const;                // digits of a last-level code
+  int width() const;                  // digits of a last-level code
   int widthOfLevel(int level) const;  // digits of a code of that level
 
   // Level of a code (1..levels) or 0 when it is not all digits or its

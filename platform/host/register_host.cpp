@@ -35,9 +35,8 @@ void defineQuery(resource::ClassRegistry& r) {
     return [d](DataSetComponent& c, const resource::Value& v) { queryOf(c).setSqlFor(d, joinedLines(v)); };
   };
   r.define<DataSetComponent>("TADOIBQuery", "TClientDataSet")
-      .creatable([](Component& owner) {
-        return new DataSetComponent(&owner, std::make_unique<TADOIBQuery>(), "TADOIBQuery");
-      })
+      .creatable(
+          [](Component& owner) { return new DataSetComponent(&owner, std::make_unique<TADOIBQuery>(), "TADOIBQuery"); })
       .prop("SQL.Strings", sqlFor(db::Dialect::Generic))
       .prop("SQLOracle.Strings", sqlFor(db::Dialect::Oracle))
       .prop("SQLMSSQL.Strings", sqlFor(db::Dialect::MSSQL))

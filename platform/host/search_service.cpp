@@ -69,8 +69,7 @@ SearchAnswer ScriptedSearch::show(const SearchRequest& request) {
         bool found = false;
         for (std::size_t i = 0; i < request.rows.size(); ++i)
           if (keyOf(request, i) == key) answer.marked[i] = found = true;
-        if (!found)
-          throw Error("a lista \"" + request.title + "\" não mostra o código \"" + key + "\"");
+        if (!found) throw Error("a lista \"" + request.title + "\" não mostra o código \"" + key + "\"");
       }
       break;
   }

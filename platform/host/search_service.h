@@ -13,18 +13,18 @@ namespace pp::host {
 
 struct SearchColumn {
   std::string fieldName;
-  std::string label;   // the field's display label
-  int width = 10;      // display width in characters
+  std::string label;  // the field's display label
+  int width = 10;     // display width in characters
 };
 
 struct SearchRequest {
   std::string title;
   std::vector<SearchColumn> columns;
   std::vector<std::vector<std::string>> rows;  // display texts, one per column
-  int keyColumn = 0;          // the column a row is picked by
-  int currentRow = -1;        // the data set's row when the window opens
-  bool multiSelect = false;   // a list the user marks rows in
-  std::vector<bool> marked;   // multi-selection: the rows marked at the start
+  int keyColumn = 0;                           // the column a row is picked by
+  int currentRow = -1;                         // the data set's row when the window opens
+  bool multiSelect = false;                    // a list the user marks rows in
+  std::vector<bool> marked;                    // multi-selection: the rows marked at the start
   // Hints from a lookup button: the code picture of the key column
   // ("99.99.999.999"; empty when none), which the window may use to show
   // and filter codes with their separators, and whether the button searches

@@ -21,9 +21,12 @@ std::vector<Shown>& stack() {
 
 std::string DefaultText(int kind) {
   switch (kind) {
-    case 0: return "Aguarde, abrindo a tela...";
-    case 1: return "Aguarde, gravando...";
-    case 6: return "Aguarde, carregando dados...";
+    case 0:
+      return "Aguarde, abrindo a tela...";
+    case 1:
+      return "Aguarde, gravando...";
+    case 6:
+      return "Aguarde, carregando dados...";
   }
   return "Aguarde...";
 }

@@ -23,8 +23,8 @@ void DeactiveShowAvi();
 
 // For tests and the front end: whether the animation is up, and with what.
 bool IsActive();
-int CurrentKind();                // -1 when not active
-const std::string& CurrentText(); // the text shown; empty when not active
+int CurrentKind();                 // -1 when not active
+const std::string& CurrentText();  // the text shown; empty when not active
 
 // The text of a kind when the caller gives none.
 std::string DefaultText(int kind);

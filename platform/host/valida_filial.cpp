@@ -23,8 +23,8 @@ std::string ValidaFilial(const std::string& code, const std::string& operador, b
     return {};
   }
   db::Connection& database = suiteDatabase();
-  const auto found = database.query("SELECT NMFILIAL FROM FILIAL WHERE CDFILIAL = :P_CDFILIAL",
-                                    {{"P_CDFILIAL", Variant(branch)}});
+  const auto found =
+      database.query("SELECT NMFILIAL FROM FILIAL WHERE CDFILIAL = :P_CDFILIAL", {{"P_CDFILIAL", Variant(branch)}});
   if (found.empty()) throw Error("Filial " + branch + " não cadastrada.");
   const std::string name = found.rows[0][0].toString();
 
@@ -32,9 +32,9 @@ std::string ValidaFilial(const std::string& code, const std::string& operador, b
                                    {{"P_CDOPERADOR", Variant(operador)}});
   if (oper.empty()) throw Error("Operador " + operador + " não cadastrado.");
   if (oper.rows[0][0].toString() == "S") return name;
-  const auto access = database.query(
-      "SELECT 1 FROM OPERFILI WHERE CDOPERADOR = :P_CDOPERADOR AND CDFILIAL = :P_CDFILIAL",
-      {{"P_CDOPERADOR", Variant(operador)}, {"P_CDFILIAL", Variant(branch)}});
+  const auto access =
+      database.query("SELECT 1 FROM OPERFILI WHERE CDOPERADOR = :P_CDOPERADOR AND CDFILIAL = :P_CDFILIAL",
+                     {{"P_CDOPERADOR", Variant(operador)}, {"P_CDFILIAL", Variant(branch)}});
   if (access.empty()) throw Error("O operador " + operador + " não tem acesso à filial " + branch + ".");
   return name;
 }

@@ -24,13 +24,18 @@ struct Sink {
 // A libcurl failure in the user's words.
 std::string reason(CURLcode rc) {
   switch (rc) {
-    case CURLE_COULDNT_CONNECT: return "não foi possível conectar ao servidor";
-    case CURLE_COULDNT_RESOLVE_HOST: return "o endereço do servidor não foi encontrado";
-    case CURLE_OPERATION_TIMEDOUT: return "tempo de espera esgotado";
+    case CURLE_COULDNT_CONNECT:
+      return "não foi possível conectar ao servidor";
+    case CURLE_COULDNT_RESOLVE_HOST:
+      return "o endereço do servidor não foi encontrado";
+    case CURLE_OPERATION_TIMEDOUT:
+      return "tempo de espera esgotado";
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
-    case CURLE_GOT_NOTHING: return "a conexão com o servidor foi interrompida";
-    default: return "falha na comunicação com o servidor";
+    case CURLE_GOT_NOTHING:
+      return "a conexão com o servidor foi interrompida";
+    default:
+      return "falha na comunicação com o servidor";
   }
 }
 
@@ -110,7 +115,8 @@ class HttpTransport : public Transport {
       throw TransportError(TransportError::Kind::Refused, "credencial de acesso ausente ou inválida");
     // Other refusals carry a JSON-RPC error body, which the caller reads.
     if (sink.body.empty())
-      throw TransportError(TransportError::Kind::BadAnswer, "resposta HTTP " + std::to_string(status) + " sem conteúdo");
+      throw TransportError(TransportError::Kind::BadAnswer,
+                           "resposta HTTP " + std::to_string(status) + " sem conteúdo");
     return std::move(sink.body);
   }
   std::string requestId() const override { return requestId_; }

@@ -78,9 +78,12 @@ std::string TNetConnection::describe(const net::TransportError& e) const {
       return "O servidor de aplicação " + address() + " não respondeu em " +
              (timeoutMs_ < 1000 ? std::to_string(timeoutMs_) + " ms" : std::to_string(timeoutMs_ / 1000) + " s") +
              ": " + e.what() + ".";
-    case K::Refused: return "O servidor de aplicação " + address() + " recusou o acesso: " + e.what() + ".";
-    case K::BadAnswer: return "Resposta inválida do servidor de aplicação " + address() + ": " + e.what() + ".";
-    case K::Unreachable: break;
+    case K::Refused:
+      return "O servidor de aplicação " + address() + " recusou o acesso: " + e.what() + ".";
+    case K::BadAnswer:
+      return "Resposta inválida do servidor de aplicação " + address() + ": " + e.what() + ".";
+    case K::Unreachable:
+      break;
   }
   return "Não foi possível conectar ao servidor de aplicação " + address() + ": " + e.what() + ".";
 }

@@ -59,10 +59,14 @@ struct SjRequestNode {
   std::string text() const { return std::string(e.get_string().value_unsafe()); }
   nlohmann::json json() const {
     switch (type()) {
-      case simdjson::dom::element_type::STRING: return text();
-      case simdjson::dom::element_type::INT64: return e.get_int64().value_unsafe();
-      case simdjson::dom::element_type::UINT64: return e.get_uint64().value_unsafe();
-      default: return nullptr;  // only strings, integers and null are ever kept
+      case simdjson::dom::element_type::STRING:
+        return text();
+      case simdjson::dom::element_type::INT64:
+        return e.get_int64().value_unsafe();
+      case simdjson::dom::element_type::UINT64:
+        return e.get_uint64().value_unsafe();
+      default:
+        return nullptr;  // only strings, integers and null are ever kept
     }
   }
   template <class F>

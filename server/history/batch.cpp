@@ -55,14 +55,18 @@ Batch::Batch(db::Connection& c, BatchOrigin origin) : c_(c), keep_(!origin.note.
 bool Batch::finish() {
   if (!open_) return keep_;
   open_ = false;
-  if (c_.dialect() == db::Dialect::PostgreSQL) c_.query("SELECT set_config('plaparam.lote', '', true) AS X");
-  else c_.execute("DELETE FROM HISTATUAL");
+  if (c_.dialect() == db::Dialect::PostgreSQL)
+    c_.query("SELECT set_config('plaparam.lote', '', true) AS X");
+  else
+    c_.execute("DELETE FROM HISTATUAL");
   // Counted once, so that a page of batches does not count the changes of
   // an export to every branch each time it is shown.
-  c_.execute("UPDATE HISTLOTE SET QTALTERACOES = (SELECT COUNT(*) FROM HISTALTER A WHERE A.IDLOTE = :L), QTFILIAIS = "
-             "(SELECT COUNT(DISTINCT NULLIF(A.CDFILIAL, '')) FROM HISTALTER A WHERE A.IDLOTE = :L) WHERE IDLOTE = :L",
-             {{"L", id_}});
-  if (!keep_) keep_ = !c_.query("SELECT 1 AS X FROM HISTLOTE WHERE IDLOTE = :L AND QTALTERACOES > 0", {{"L", id_}}).empty();
+  c_.execute(
+      "UPDATE HISTLOTE SET QTALTERACOES = (SELECT COUNT(*) FROM HISTALTER A WHERE A.IDLOTE = :L), QTFILIAIS = "
+      "(SELECT COUNT(DISTINCT NULLIF(A.CDFILIAL, '')) FROM HISTALTER A WHERE A.IDLOTE = :L) WHERE IDLOTE = :L",
+      {{"L", id_}});
+  if (!keep_)
+    keep_ = !c_.query("SELECT 1 AS X FROM HISTLOTE WHERE IDLOTE = :L AND QTALTERACOES > 0", {{"L", id_}}).empty();
   if (!keep_) c_.execute("DELETE FROM HISTLOTE WHERE IDLOTE = :L", {{"L", id_}});
   return keep_;
 }

@@ -20,7 +20,8 @@ inline constexpr const char* kHistorico = "PLA01900.rdmHistorico";
 std::optional<DateTime> optionalDate(const Variant& v, const char* what) {
   if (v.isNull() || (v.isText() && v.asText().empty())) return std::nullopt;
   DateTime d;
-  if (v.kind() == Variant::Kind::DateTime) d = v.asDateTime();
+  if (v.kind() == Variant::Kind::DateTime)
+    d = v.asDateTime();
   else if (!v.isText() || !DateTime::parseIso(v.asText(), d))
     throw Error(std::string("A data ") + what + " não é uma data válida.");
   if (!d.inStorableRange()) throw Error(std::string("A data ") + what + " deve estar entre os anos 1 e 9999.");
@@ -65,12 +66,14 @@ void addHistoryMethods(Registry& r) {
   r.add(kHistorico, "DesfazLote", {kInt, kAny}, [](CallContext& c, V& a) {
     try {
       const UndoResult u = undoBatch(c.db, a[0].asInt(), flag(a[1]));
-      return Variant(V{u.refused, u.conflicts ? Variant(u.conflicts) : Variant(), u.undo ? Variant(u.undo) : Variant()});
+      return Variant(
+          V{u.refused, u.conflicts ? Variant(u.conflicts) : Variant(), u.undo ? Variant(u.undo) : Variant()});
     } catch (const Error& e) {
       return Variant(V{std::string(e.what()), Variant(), Variant()});
     } catch (const db::DbError& e) {
       rules::logFailure(std::string("DesfazLote: ") + e.what());
-      return Variant(V{std::string("Não foi possível desfazer o lote de alterações. Nada foi alterado."), Variant(), Variant()});
+      return Variant(
+          V{std::string("Não foi possível desfazer o lote de alterações. Nada foi alterado."), Variant(), Variant()});
     }
   });
   r.add(kHistorico, "GetRetencao", {}, [](CallContext& c, V&) {

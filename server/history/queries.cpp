@@ -14,17 +14,17 @@ namespace {
 FieldDef integerField(const char* name) { return FieldDef(name, FieldType::Integer); }
 
 std::vector<FieldDef> batchFields() {
-  return {integerField("IDLOTE"),          dateField("DTLOTE"),         textField("CDOPERADOR", 10),
-          textField("NMMODULO", 40),       textField("NMMETODO", 100),  textField("CDFILIAL", 4),
-          textField("NMABA", 60),          integerField("IDLOTECAUSA"), integerField("IDLOTEDESFEITO"),
-          integerField("IDLOTEDESFEZ"),    textField("DSLOTE", 200),    integerField("QTFILIAIS"),
+  return {integerField("IDLOTE"),       dateField("DTLOTE"),         textField("CDOPERADOR", 10),
+          textField("NMMODULO", 40),    textField("NMMETODO", 100),  textField("CDFILIAL", 4),
+          textField("NMABA", 60),       integerField("IDLOTECAUSA"), integerField("IDLOTEDESFEITO"),
+          integerField("IDLOTEDESFEZ"), textField("DSLOTE", 200),    integerField("QTFILIAIS"),
           integerField("QTALTERACOES")};
 }
 
 std::vector<FieldDef> changeFields() {
-  return {integerField("IDALTER"),      integerField("IDLOTE"),     textField("NMTABELA", 30),
-          textField("DSCHAVE", 200),    textField("CDFILIAL", 4),   textField("IDTIPOALTER", 1),
-          textField("NMCAMPO", 30),     textField("VLANTIGO", 1000), textField("VLNOVO", 1000)};
+  return {integerField("IDALTER"),   integerField("IDLOTE"),      textField("NMTABELA", 30),
+          textField("DSCHAVE", 200), textField("CDFILIAL", 4),    textField("IDTIPOALTER", 1),
+          textField("NMCAMPO", 30),  textField("VLANTIGO", 1000), textField("VLNOVO", 1000)};
 }
 
 const char* kBatchColumns =
@@ -96,7 +96,8 @@ PacketPtr batches(db::Connection& c, const BatchFilter& f, const Page& p) {
     params.emplace_back("FIL", f.branch);
   }
   if (!f.tableOrGroup.empty())
-    add("EXISTS (SELECT 1 FROM HISTALTER A WHERE A.IDLOTE = L.IDLOTE AND " + tableOrGroupCondition(f.tableOrGroup, params) + ")");
+    add("EXISTS (SELECT 1 FROM HISTALTER A WHERE A.IDLOTE = L.IDLOTE AND " +
+        tableOrGroupCondition(f.tableOrGroup, params) + ")");
   if (!f.operatorCode.empty()) {
     add("L.CDOPERADOR = :OP");
     params.emplace_back("OP", f.operatorCode);
@@ -121,12 +122,13 @@ PacketPtr changesOf(db::Connection& c, std::int64_t batch, const Page& p) {
   db::Params params{{"L", batch}};
   return readPacket(c,
                     "SELECT IDALTER, IDLOTE, NMTABELA, DSCHAVE, CDFILIAL, IDTIPOALTER, NMCAMPO, VLANTIGO, VLNOVO "
-                    "FROM HISTALTER WHERE IDLOTE = :L ORDER BY IDALTER" + limit(p, params),
+                    "FROM HISTALTER WHERE IDLOTE = :L ORDER BY IDALTER" +
+                        limit(p, params),
                     params, changeFields());
 }
 
-PacketPtr fieldHistory(db::Connection& c, const std::string& branch, const std::string& table, const std::string& column,
-                       const Page& p) {
+PacketPtr fieldHistory(db::Connection& c, const std::string& branch, const std::string& table,
+                       const std::string& column, const Page& p) {
   checkPage(p);
   const TableDef* t = recordedTable(table);
   if (!t) throw Error("Tabela ou grupo de parâmetros desconhecido: " + utf8Truncate(table, 40) + ".");
@@ -136,12 +138,13 @@ PacketPtr fieldHistory(db::Connection& c, const std::string& branch, const std::
   std::vector<FieldDef> fields = changeFields();
   for (const FieldDef& f : batchFields())
     if (f.name == "DTLOTE" || f.name == "CDOPERADOR" || f.name == "NMMETODO") fields.push_back(f);
-  return readPacket(c,
-                    "SELECT A.IDALTER, A.IDLOTE, A.NMTABELA, A.DSCHAVE, A.CDFILIAL, A.IDTIPOALTER, A.NMCAMPO, A.VLANTIGO, "
-                    "A.VLNOVO, L.DTLOTE, L.CDOPERADOR, L.NMMETODO FROM HISTALTER A JOIN HISTLOTE L ON L.IDLOTE = A.IDLOTE "
-                    "WHERE A.CDFILIAL = :FIL AND A.NMTABELA = :TB AND A.NMCAMPO = :CP ORDER BY A.IDALTER DESC" +
-                        limit(p, params),
-                    params, fields);
+  return readPacket(
+      c,
+      "SELECT A.IDALTER, A.IDLOTE, A.NMTABELA, A.DSCHAVE, A.CDFILIAL, A.IDTIPOALTER, A.NMCAMPO, A.VLANTIGO, "
+      "A.VLNOVO, L.DTLOTE, L.CDOPERADOR, L.NMMETODO FROM HISTALTER A JOIN HISTLOTE L ON L.IDLOTE = A.IDLOTE "
+      "WHERE A.CDFILIAL = :FIL AND A.NMTABELA = :TB AND A.NMCAMPO = :CP ORDER BY A.IDALTER DESC" +
+          limit(p, params),
+      params, fields);
 }
 
 PacketPtr asOf(db::Connection& c, const std::string& branch, DateTime moment) {
@@ -150,34 +153,41 @@ PacketPtr asOf(db::Connection& c, const std::string& branch, DateTime moment) {
   // row whose first later change inserted it did not exist.
   const std::string later =
       "SELECT A.IDALTER, A.NMTABELA, A.DSCHAVE, A.NMCAMPO, A.IDTIPOALTER, A.VLANTIGO FROM HISTALTER A "
-      "WHERE A.CDFILIAL = :FIL AND A.IDLOTE >= (SELECT COALESCE(MIN(B.IDLOTE), -1) FROM HISTLOTE B WHERE B.DTLOTE > :EM) "
+      "WHERE A.CDFILIAL = :FIL AND A.IDLOTE >= (SELECT COALESCE(MIN(B.IDLOTE), -1) FROM HISTLOTE B WHERE B.DTLOTE > "
+      ":EM) "
       "AND EXISTS (SELECT 1 FROM HISTLOTE B WHERE B.DTLOTE > :EM)";
   const bool pg = c.dialect() == db::Dialect::PostgreSQL;
   std::string current;
   for (const TableDef* t : recordedTables()) {
     if (!t->column("CDFILIAL")) continue;
     for (const ColumnDef& col : t->columns) {
-      const std::string value =
-          pg && col.type != ColType::Text ? "CAST(T." + col.name + " AS TEXT)" : "T." + col.name;
+      const std::string value = pg && col.type != ColType::Text ? "CAST(T." + col.name + " AS TEXT)" : "T." + col.name;
       current += (current.empty() ? "" : " UNION ALL ") + std::string("SELECT '") + t->name + "' AS NMTABELA, " +
                  keyText(*t, "T") + " AS DSCHAVE, '" + col.name + "' AS NMCAMPO, " + value + " AS VALOR FROM " +
                  t->name + " T WHERE T.CDFILIAL = :FIL";
     }
   }
   const std::string sql =
-      "WITH LATER AS (" + later + "), "
+      "WITH LATER AS (" + later +
+      "), "
       "FIRSTCELL AS (SELECT X.NMTABELA, X.DSCHAVE, X.NMCAMPO, X.VLANTIGO FROM LATER X WHERE X.IDALTER = "
-      "(SELECT MIN(Y.IDALTER) FROM LATER Y WHERE Y.NMTABELA = X.NMTABELA AND Y.DSCHAVE = X.DSCHAVE AND Y.NMCAMPO = X.NMCAMPO)), "
+      "(SELECT MIN(Y.IDALTER) FROM LATER Y WHERE Y.NMTABELA = X.NMTABELA AND Y.DSCHAVE = X.DSCHAVE AND Y.NMCAMPO = "
+      "X.NMCAMPO)), "
       "BORN AS (SELECT X.NMTABELA, X.DSCHAVE FROM LATER X WHERE X.IDTIPOALTER = 'I' AND X.IDALTER = "
       "(SELECT MIN(Y.IDALTER) FROM LATER Y WHERE Y.NMTABELA = X.NMTABELA AND Y.DSCHAVE = X.DSCHAVE)), "
-      "NOWCELL AS (" + current + "), "
-      "CELLS AS (SELECT N.NMTABELA, N.DSCHAVE, N.NMCAMPO, N.VALOR FROM NOWCELL N WHERE NOT EXISTS (SELECT 1 FROM FIRSTCELL F "
+      "NOWCELL AS (" +
+      current +
+      "), "
+      "CELLS AS (SELECT N.NMTABELA, N.DSCHAVE, N.NMCAMPO, N.VALOR FROM NOWCELL N WHERE NOT EXISTS (SELECT 1 FROM "
+      "FIRSTCELL F "
       "WHERE F.NMTABELA = N.NMTABELA AND F.DSCHAVE = N.DSCHAVE AND F.NMCAMPO = N.NMCAMPO) "
       "UNION ALL SELECT F.NMTABELA, F.DSCHAVE, F.NMCAMPO, F.VLANTIGO FROM FIRSTCELL F) "
       "SELECT C.NMTABELA, C.DSCHAVE, C.NMCAMPO, C.VALOR FROM CELLS C WHERE C.VALOR IS NOT NULL AND NOT EXISTS "
-      "(SELECT 1 FROM BORN R WHERE R.NMTABELA = C.NMTABELA AND R.DSCHAVE = C.DSCHAVE) ORDER BY C.NMTABELA, C.DSCHAVE, C.NMCAMPO";
-  return readPacket(c, sql, {{"FIL", branch}, {"EM", moment}},
-                    {textField("NMTABELA", 30), textField("DSCHAVE", 200), textField("NMCAMPO", 30), textField("VALOR", 1000)});
+      "(SELECT 1 FROM BORN R WHERE R.NMTABELA = C.NMTABELA AND R.DSCHAVE = C.DSCHAVE) ORDER BY C.NMTABELA, C.DSCHAVE, "
+      "C.NMCAMPO";
+  return readPacket(
+      c, sql, {{"FIL", branch}, {"EM", moment}},
+      {textField("NMTABELA", 30), textField("DSCHAVE", 200), textField("NMCAMPO", 30), textField("VALOR", 1000)});
 }
 
 }  // namespace pp::server::history

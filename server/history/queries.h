@@ -20,7 +20,7 @@ struct Page {
 };
 
 struct BatchFilter {
-  std::string branch;    // the batch's branch or a branch it changed
+  std::string branch;        // the batch's branch or a branch it changed
   std::string tableOrGroup;  // a recorded table or a parameter group of the export
   std::string operatorCode;
   std::optional<DateTime> from, to;  // inclusive
@@ -29,8 +29,8 @@ struct BatchFilter {
 // Each throws pp::Error with the text for the user on a bad filter or page.
 PacketPtr batches(db::Connection& c, const BatchFilter& f, const Page& p);
 PacketPtr changesOf(db::Connection& c, std::int64_t batch, const Page& p);
-PacketPtr fieldHistory(db::Connection& c, const std::string& branch, const std::string& table, const std::string& column,
-                       const Page& p);
+PacketPtr fieldHistory(db::Connection& c, const std::string& branch, const std::string& table,
+                       const std::string& column, const Page& p);
 PacketPtr asOf(db::Connection& c, const std::string& branch, DateTime moment);
 
 // Refuses an unknown batch.

@@ -2,16 +2,14 @@
 
 #include <strings.h>
 
-
 namespace pp::server::history {
 namespace {
 
 // Written by the saves, the copies, the export and the renames; the codes
 // they refer to (branches, products, operators) are the suite's, not ours.
-const char* const kRecorded[] = {"PARAMPLANEJA", "PARAMFILIAL", "PARAMGERAL", "SERVICO",     "METARISL",
-                                 "GRTIPOPRMETA", "PESOMETARISL", "PRODNALT",  "UNIDMEDFILI", "NDPCAL",
-                                 "SINASAFRA",    "MENSAPROVCARD", "AUTGRUPOP", "AVALIACAOVET", "DIRETORIOS",
-                                 "PRATO",        "TIPOPRAT",      "TIPOCARD"};
+const char* const kRecorded[] = {"PARAMPLANEJA", "PARAMFILIAL",  "PARAMGERAL",  "SERVICO", "METARISL",  "GRTIPOPRMETA",
+                                 "PESOMETARISL", "PRODNALT",     "UNIDMEDFILI", "NDPCAL",  "SINASAFRA", "MENSAPROVCARD",
+                                 "AUTGRUPOP",    "AVALIACAOVET", "DIRETORIOS",  "PRATO",   "TIPOPRAT",  "TIPOCARD"};
 
 std::string prefixed(const std::string& alias, const std::string& column) {
   return alias.empty() ? column : alias + "." + column;
@@ -85,17 +83,18 @@ std::vector<std::string> sqliteTriggers(const TableDef& t) {
   }();
   const auto whole = [&](const char* row, const char* kind, bool old) {
     return std::string("INSERT INTO HISTALTER (") + kChangeColumns + ") SELECT A.IDLOTE, " + quoted(t.name) + ", " +
-           keyText(t, row) + ", " + branchOf(t, row) + ", '" + kind + "', R.C, " +
-           (old ? "R.V, NULL" : "NULL, R.V") + " FROM HISTATUAL A, (" + cells(row) + ") R WHERE R.V IS NOT NULL;";
+           keyText(t, row) + ", " + branchOf(t, row) + ", '" + kind + "', R.C, " + (old ? "R.V, NULL" : "NULL, R.V") +
+           " FROM HISTATUAL A, (" + cells(row) + ") R WHERE R.V IS NOT NULL;";
   };
   const std::string open = " WHEN EXISTS (SELECT 1 FROM HISTATUAL)";
   const std::string on = " ON " + t.name + " FOR EACH ROW";
   return {
       "CREATE TRIGGER HIST_" + t.name + "_I AFTER INSERT" + on + open + " BEGIN " + whole("NEW", "I", false) + " END",
       "CREATE TRIGGER HIST_" + t.name + "_E AFTER DELETE" + on + open + " BEGIN " + whole("OLD", "E", true) + " END",
-      "CREATE TRIGGER HIST_" + t.name + "_A AFTER UPDATE" + on + open + " AND " + key + " BEGIN INSERT INTO HISTALTER (" +
-          kChangeColumns + ") SELECT A.IDLOTE, " + quoted(t.name) + ", " + keyText(t, "NEW") + ", " +
-          branchOf(t, "NEW") + ", 'A', R.C, R.O, R.N FROM HISTATUAL A, (" + changedCells() + ") R; END",
+      "CREATE TRIGGER HIST_" + t.name + "_A AFTER UPDATE" + on + open + " AND " + key +
+          " BEGIN INSERT INTO HISTALTER (" + kChangeColumns + ") SELECT A.IDLOTE, " + quoted(t.name) + ", " +
+          keyText(t, "NEW") + ", " + branchOf(t, "NEW") + ", 'A', R.C, R.O, R.N FROM HISTATUAL A, (" + changedCells() +
+          ") R; END",
       // A change of key is the old row deleted and the new one inserted.
       "CREATE TRIGGER HIST_" + t.name + "_K AFTER UPDATE" + on + open + " AND NOT (" + key + ") BEGIN " +
           whole("OLD", "E", true) + " " + whole("NEW", "I", false) + " END",
@@ -118,8 +117,8 @@ std::vector<std::string> postgresTriggers(const TableDef& t) {
     for (const Group& g : columnGroups(t)) {
       std::string list;
       for (const ColumnDef* c : g)
-        list += (list.empty() ? "(" : ", (") + quoted(c->name) + ", " + asText(*c, db::Dialect::PostgreSQL, "o") + ", " +
-                asText(*c, db::Dialect::PostgreSQL, "n") + ")";
+        list += (list.empty() ? "(" : ", (") + quoted(c->name) + ", " + asText(*c, db::Dialect::PostgreSQL, "o") +
+                ", " + asText(*c, db::Dialect::PostgreSQL, "n") + ")";
       s += (s.empty() ? "" : " UNION ALL ") + std::string("SELECT * FROM (VALUES ") + list +
            ") AS g(c, o, n) WHERE ROW(" + rowOf(g, "o") + ") IS DISTINCT FROM ROW(" + rowOf(g, "n") + ")";
     }
@@ -129,9 +128,9 @@ std::vector<std::string> postgresTriggers(const TableDef& t) {
   for (const std::string& col : t.key) sameKey += (sameKey.empty() ? "" : " AND ") + ("o." + col + " = n." + col);
   const auto whole = [&](const char* row, const char* table, const char* kind, bool old, const std::string& unless) {
     return std::string("INSERT INTO HISTALTER (") + kChangeColumns + ") SELECT l, " + quoted(t.name) + ", " +
-           keyText(t, row) + ", " + branchOf(t, row) + ", '" + kind + "', v.c, " +
-           (old ? "v.x, NULL" : "NULL, v.x") + " FROM " + table + " " + row + " CROSS JOIN LATERAL (VALUES " +
-           values(row) + ") AS v(c, x) WHERE v.x IS NOT NULL" + unless + ";\n";
+           keyText(t, row) + ", " + branchOf(t, row) + ", '" + kind + "', v.c, " + (old ? "v.x, NULL" : "NULL, v.x") +
+           " FROM " + table + " " + row + " CROSS JOIN LATERAL (VALUES " + values(row) +
+           ") AS v(c, x) WHERE v.x IS NOT NULL" + unless + ";\n";
   };
   const std::string fn = "HIST_" + t.name;
   const std::string body =
@@ -139,7 +138,8 @@ std::vector<std::string> postgresTriggers(const TableDef& t) {
       // two of them would compare every old row with every new one. The
       // statements are planned once per connection, whatever plan mode the
       // writing transaction asked for itself.
-      "CREATE OR REPLACE FUNCTION " + fn + "() RETURNS trigger LANGUAGE plpgsql SET enable_nestloop = off SET jit = off "
+      "CREATE OR REPLACE FUNCTION " + fn +
+      "() RETURNS trigger LANGUAGE plpgsql SET enable_nestloop = off SET jit = off "
       "SET plan_cache_mode = force_generic_plan AS $hist$\n"
       "DECLARE l BIGINT DEFAULT NULLIF(current_setting('plaparam.lote', true), '')::BIGINT;\n"
       "BEGIN\n"
@@ -147,8 +147,8 @@ std::vector<std::string> postgresTriggers(const TableDef& t) {
       "IF TG_OP = 'INSERT' THEN\n" +
       whole("n", "novos", "I", false, {}) + "ELSIF TG_OP = 'DELETE' THEN\n" + whole("o", "antigos", "E", true, {}) +
       "ELSE\n"
-      "INSERT INTO HISTALTER (" + kChangeColumns + ") SELECT l, " + quoted(t.name) + ", " +
-      keyText(t, "n") + ", " + branchOf(t, "n") +
+      "INSERT INTO HISTALTER (" +
+      kChangeColumns + ") SELECT l, " + quoted(t.name) + ", " + keyText(t, "n") + ", " + branchOf(t, "n") +
       ", 'A', v.c, v.o, v.n FROM antigos o JOIN novos n ON " + sameKey + " CROSS JOIN LATERAL (" + changedGroups() +
       ") AS v(c, o, n) WHERE v.o IS DISTINCT FROM v.n;\n" +
       whole("o", "antigos", "E", true, " AND NOT EXISTS (SELECT 1 FROM novos n WHERE " + sameKey + ")") +
@@ -156,8 +156,7 @@ std::vector<std::string> postgresTriggers(const TableDef& t) {
       "END IF;\nRETURN NULL;\nEND $hist$";
   const std::string on = " ON " + t.name + " REFERENCING ";
   const std::string run = " FOR EACH STATEMENT EXECUTE FUNCTION " + fn + "()";
-  return {body,
-          "CREATE TRIGGER HIST_" + t.name + "_I AFTER INSERT" + on + "NEW TABLE AS novos" + run,
+  return {body, "CREATE TRIGGER HIST_" + t.name + "_I AFTER INSERT" + on + "NEW TABLE AS novos" + run,
           "CREATE TRIGGER HIST_" + t.name + "_E AFTER DELETE" + on + "OLD TABLE AS antigos" + run,
           "CREATE TRIGGER HIST_" + t.name + "_A AFTER UPDATE" + on + "OLD TABLE AS antigos NEW TABLE AS novos" + run};
 }
@@ -196,10 +195,14 @@ std::string branchOf(const TableDef& t, const std::string& alias) {
 std::string storedAs(const ColumnDef& column, db::Dialect d, const std::string& valueSql) {
   if (d == db::Dialect::SQLite) return valueSql;
   switch (column.type) {
-    case ColType::Text: return valueSql;
-    case ColType::Float: return "CAST(" + valueSql + " AS DOUBLE PRECISION)";
-    case ColType::Integer: return "CAST(" + valueSql + " AS INTEGER)";
-    case ColType::Timestamp: return "CAST(" + valueSql + " AS TIMESTAMP)";
+    case ColType::Text:
+      return valueSql;
+    case ColType::Float:
+      return "CAST(" + valueSql + " AS DOUBLE PRECISION)";
+    case ColType::Integer:
+      return "CAST(" + valueSql + " AS INTEGER)";
+    case ColType::Timestamp:
+      return "CAST(" + valueSql + " AS TIMESTAMP)";
   }
   return valueSql;
 }
@@ -209,13 +212,16 @@ void createHistoryTables(db::Connection& c) {
   const std::string id = pg ? "BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY" : "INTEGER PRIMARY KEY";
   // SQLite keeps a value of any type in a column declared without one.
   const std::string value = pg ? " TEXT" : "";
-  c.execute("CREATE TABLE HISTLOTE (IDLOTE " + id +
-            ", DTLOTE TIMESTAMP NOT NULL, CDOPERADOR VARCHAR(10), NMMODULO VARCHAR(40), NMMETODO VARCHAR(100) NOT NULL, "
-            "CDFILIAL VARCHAR(4), NMABA VARCHAR(60), IDLOTECAUSA BIGINT, IDLOTEDESFEITO BIGINT, IDLOTEDESFEZ BIGINT, "
-            "DSLOTE VARCHAR(200), QTFILIAIS INTEGER, QTALTERACOES INTEGER)");
+  c.execute(
+      "CREATE TABLE HISTLOTE (IDLOTE " + id +
+      ", DTLOTE TIMESTAMP NOT NULL, CDOPERADOR VARCHAR(10), NMMODULO VARCHAR(40), NMMETODO VARCHAR(100) NOT NULL, "
+      "CDFILIAL VARCHAR(4), NMABA VARCHAR(60), IDLOTECAUSA BIGINT, IDLOTEDESFEITO BIGINT, IDLOTEDESFEZ BIGINT, "
+      "DSLOTE VARCHAR(200), QTFILIAIS INTEGER, QTALTERACOES INTEGER)");
   c.execute("CREATE TABLE HISTALTER (IDALTER " + id +
-            ", IDLOTE BIGINT NOT NULL, NMTABELA VARCHAR(30) NOT NULL, DSCHAVE VARCHAR(200) NOT NULL, CDFILIAL VARCHAR(4) NOT NULL, "
-            "IDTIPOALTER CHAR(1) NOT NULL, NMCAMPO VARCHAR(30) NOT NULL, VLANTIGO" + value + ", VLNOVO" + value + ")");
+            ", IDLOTE BIGINT NOT NULL, NMTABELA VARCHAR(30) NOT NULL, DSCHAVE VARCHAR(200) NOT NULL, CDFILIAL "
+            "VARCHAR(4) NOT NULL, "
+            "IDTIPOALTER CHAR(1) NOT NULL, NMCAMPO VARCHAR(30) NOT NULL, VLANTIGO" +
+            value + ", VLNOVO" + value + ")");
   // The retention in days (null: keep everything).
   c.execute("CREATE TABLE HISTCONFIG (CDCONFIG INTEGER NOT NULL PRIMARY KEY, QTDIASRETENCAO INTEGER)");
   c.execute("INSERT INTO HISTCONFIG (CDCONFIG, QTDIASRETENCAO) VALUES (1, NULL)");
@@ -224,7 +230,8 @@ void createHistoryTables(db::Connection& c) {
                             "IX_HISTALTER_1 ON HISTALTER (IDLOTE)", "IX_HISTALTER_2 ON HISTALTER (CDFILIAL, IDLOTE)"})
     c.execute(std::string("CREATE INDEX ") + index);
   // The rows an undo leaves out (a later batch changed them), inside its transaction.
-  c.execute("CREATE TABLE HISTPULA (IDLOTE BIGINT NOT NULL, NMTABELA VARCHAR(30) NOT NULL, DSCHAVE VARCHAR(200) NOT NULL)");
+  c.execute(
+      "CREATE TABLE HISTPULA (IDLOTE BIGINT NOT NULL, NMTABELA VARCHAR(30) NOT NULL, DSCHAVE VARCHAR(200) NOT NULL)");
   if (!pg) c.execute("CREATE TABLE HISTATUAL (IDLOTE INTEGER NOT NULL)");
   createHistoryTriggers(c);
 }

@@ -23,8 +23,10 @@ struct Undone {
 Undone undoneSet(db::Connection& c, std::int64_t batch) {
   Undone u;
   u.batches.push_back(batch);
-  for (const Row& r : c.query("SELECT IDLOTE FROM HISTLOTE WHERE IDLOTECAUSA = :L AND IDLOTEDESFEZ IS NULL ORDER BY IDLOTE",
-                              {{"L", batch}}).rows)
+  for (const Row& r :
+       c.query("SELECT IDLOTE FROM HISTLOTE WHERE IDLOTECAUSA = :L AND IDLOTEDESFEZ IS NULL ORDER BY IDLOTE",
+               {{"L", batch}})
+           .rows)
     u.batches.push_back(integer(r[0]));
   for (std::size_t i = 0; i < u.batches.size(); ++i) {
     const std::string ph = "S" + std::to_string(i);
@@ -54,8 +56,7 @@ const char* kConflicts =
     "AND D.IDLOTEDESFEZ = L.IDLOTE)) ORDER BY C.CDFILIAL, C.NMTABELA, C.DSCHAVE, C.NMCAMPO, A.IDLOTE";
 
 std::string withSet(std::string sql, const Undone& u) {
-  for (std::size_t at = sql.find("$SET"); at != std::string::npos; at = sql.find("$SET"))
-    sql.replace(at, 4, u.in);
+  for (std::size_t at = sql.find("$SET"); at != std::string::npos; at = sql.find("$SET")) sql.replace(at, 4, u.in);
   return sql;
 }
 
@@ -92,18 +93,19 @@ void undoTable(db::Connection& c, const TableDef& t, const Undone& u, std::int64
       values += (values.empty() ? "" : ", ") +
                 storedAs(*t.column(col), d, "MAX(CASE WHEN H.NMCAMPO = '" + col + "' THEN H.VLANTIGO END)");
     }
-    c.execute("INSERT INTO " + t.name + " (" + names + ") SELECT " + values + " " + changesOf(u, "E") +
-                  " GROUP BY H.DSCHAVE",
-              p);
+    c.execute(
+        "INSERT INTO " + t.name + " (" + names + ") SELECT " + values + " " + changesOf(u, "E") + " GROUP BY H.DSCHAVE",
+        p);
   }
   if (const std::vector<std::string> cols = columnsChanged(c, t, u, p, "A"); !cols.empty()) {
     const std::string cell = changesOf(u, "A") + " AND H.DSCHAVE = " + key + " AND H.NMCAMPO = ";
     std::string set;
     for (const std::string& col : cols)
-      set += (set.empty() ? "" : ", ") + col + " = CASE WHEN EXISTS (SELECT 1 " + cell + "'" + col + "') THEN (SELECT " +
-             storedAs(*t.column(col), d, "H.VLANTIGO") + " " + cell + "'" + col + "' ORDER BY H.IDALTER LIMIT 1) ELSE " +
-             col + " END";
-    c.execute("UPDATE " + t.name + " SET " + set + " WHERE " + key + " IN (SELECT H.DSCHAVE " + changesOf(u, "A") + ")", p);
+      set += (set.empty() ? "" : ", ") + col + " = CASE WHEN EXISTS (SELECT 1 " + cell + "'" + col +
+             "') THEN (SELECT " + storedAs(*t.column(col), d, "H.VLANTIGO") + " " + cell + "'" + col +
+             "' ORDER BY H.IDALTER LIMIT 1) ELSE " + col + " END";
+    c.execute("UPDATE " + t.name + " SET " + set + " WHERE " + key + " IN (SELECT H.DSCHAVE " + changesOf(u, "A") + ")",
+              p);
   }
 }
 
@@ -111,9 +113,10 @@ void undoTable(db::Connection& c, const TableDef& t, const Undone& u, std::int64
 std::string ruleRefusal(db::Connection& c, const TableDef& t, std::int64_t undo) {
   std::string keys;
   for (const std::string& k : t.key) keys += (keys.empty() ? "" : ", ") + k;
-  const db::ResultSet rs = c.query("SELECT " + keys + " FROM " + t.name + " WHERE " + keyText(t, t.name) +
-                                       " IN (SELECT H.DSCHAVE FROM HISTALTER H WHERE H.IDLOTE = :U AND H.NMTABELA = :TB)",
-                                   {{"U", undo}, {"TB", t.name}});
+  const db::ResultSet rs =
+      c.query("SELECT " + keys + " FROM " + t.name + " WHERE " + keyText(t, t.name) +
+                  " IN (SELECT H.DSCHAVE FROM HISTALTER H WHERE H.IDLOTE = :U AND H.NMTABELA = :TB)",
+              {{"U", undo}, {"TB", t.name}});
   std::vector<RowKey> written;
   for (const Row& r : rs.rows) {
     RowKey key;
@@ -148,8 +151,7 @@ PacketPtr conflictPacket(db::Connection& c, const Undone& u, std::int64_t undo) 
 UndoResult undoBatch(db::Connection& c, std::int64_t batch, bool onlyFree) {
   UndoResult out;
   db::Connection::Transaction tx(c);
-  const db::ResultSet found =
-      c.query("SELECT IDLOTEDESFEZ, CDFILIAL FROM HISTLOTE WHERE IDLOTE = :L", {{"L", batch}});
+  const db::ResultSet found = c.query("SELECT IDLOTEDESFEZ, CDFILIAL FROM HISTLOTE WHERE IDLOTE = :L", {{"L", batch}});
   const std::string id = std::to_string(batch);
   if (found.empty()) throw Error("O lote de alterações " + id + " não existe.");
   if (!found.rows[0][0].isNull()) throw Error("O lote de alterações " + id + " já foi desfeito.");
@@ -171,9 +173,11 @@ UndoResult undoBatch(db::Connection& c, std::int64_t batch, bool onlyFree) {
       out.undo = 0;
       return out;
     }
-    c.execute("INSERT INTO HISTPULA (IDLOTE, NMTABELA, DSCHAVE) SELECT DISTINCT CAST(:U AS BIGINT), X.NMTABELA, X.DSCHAVE FROM (" +
-                  withSet(kConflicts, u) + ") X",
-              with({{"U", out.undo}}, u.params));
+    c.execute(
+        "INSERT INTO HISTPULA (IDLOTE, NMTABELA, DSCHAVE) SELECT DISTINCT CAST(:U AS BIGINT), X.NMTABELA, X.DSCHAVE "
+        "FROM (" +
+            withSet(kConflicts, u) + ") X",
+        with({{"U", out.undo}}, u.params));
   }
   if (std::string refused = maintenanceRefusal(c, batch); !refused.empty()) throw Error(refused);
   // Parents before children when rows come back, children first when they go.

@@ -12,9 +12,9 @@
 namespace pp::server::history {
 
 struct UndoResult {
-  std::string refused;   // empty when undone
-  PacketPtr conflicts;   // the rows a later batch changed: branch, table, key, field, batch
-  std::int64_t undo = 0; // the batch recorded for the undo
+  std::string refused;    // empty when undone
+  PacketPtr conflicts;    // the rows a later batch changed: branch, table, key, field, batch
+  std::int64_t undo = 0;  // the batch recorded for the undo
 };
 
 // `onlyFree`: undoes the rows no later batch changed and answers the others

@@ -74,12 +74,13 @@ void addChecks(Registry& r) {
   // a bound of 999 is not tested.
   addOnce(r, kParamPla, "GetSinaSafraAux", {arg(ArgType::Any), arg(ArgType::Any)}, [](CallContext& c, V& a) {
     const double start = bound(a[0], "O início"), end = bound(a[1], "O fim");
-    return Variant(readPacket(c.db,
-                              "SELECT VRLIMINFSAFR, VRLIMSUPSAFR, NRCORSINSAFR, NMSINASAFRA FROM SINASAFRA "
-                              "WHERE (:HS = 1 AND VRLIMINFSAFR <= :S AND VRLIMSUPSAFR >= :S) "
-                              "OR (:HE = 1 AND VRLIMINFSAFR <= :E AND VRLIMSUPSAFR >= :E) ORDER BY VRLIMINFSAFR",
-                              {{"HS", start == kNotGiven ? 0 : 1}, {"S", start}, {"HE", end == kNotGiven ? 0 : 1}, {"E", end}},
-                              rangeFields(true)));
+    return Variant(
+        readPacket(c.db,
+                   "SELECT VRLIMINFSAFR, VRLIMSUPSAFR, NRCORSINSAFR, NMSINASAFRA FROM SINASAFRA "
+                   "WHERE (:HS = 1 AND VRLIMINFSAFR <= :S AND VRLIMSUPSAFR >= :S) "
+                   "OR (:HE = 1 AND VRLIMINFSAFR <= :E AND VRLIMSUPSAFR >= :E) ORDER BY VRLIMINFSAFR",
+                   {{"HS", start == kNotGiven ? 0 : 1}, {"S", start}, {"HE", end == kNotGiven ? 0 : 1}, {"E", end}},
+                   rangeFields(true)));
   });
 
   // The stored ranges a new range ending at the given value (text, or a
@@ -100,7 +101,7 @@ void addChecks(Registry& r) {
     return Variant(!c.db.query("SELECT 1 AS X FROM METARISL WHERE CDFILIAL = :B AND DTREFMETRISL >= :F "
                                "AND DTREFMETRISL <= :L",
                                {{"B", branchCode(a[0].asText())}, {"F", first}, {"L", endOfMonth(first)}})
-                         .empty());
+                        .empty());
   });
 }
 

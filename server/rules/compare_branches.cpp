@@ -281,7 +281,8 @@ Read readHoldings(db::Connection& c, const std::vector<CompareColumn>& columns, 
   if (!flagColumns.empty()) {
     db::Params p;
     for (const Row& r :
-         c.query("SELECT S.CDFILIAL, S.CDSERVFILI" + flags + " FROM SERVICO S" + scope.where("S.CDFILIAL", p), p).rows) {
+         c.query("SELECT S.CDFILIAL, S.CDSERVFILI" + flags + " FROM SERVICO S" + scope.where("S.CDFILIAL", p), p)
+             .rows) {
       Holdings& h = read.of(r[0]);
       for (std::size_t j = 0; j < flagColumns.size(); ++j) {
         const Variant& flag = r[j + 2];
@@ -320,9 +321,12 @@ Variant textOrNull(const std::string& s) {
 std::string setDifference(const std::vector<Item>& mine, const std::vector<Item>& theirs) {
   std::size_t more = 0, fewer = 0;
   for (auto m = mine.begin(), t = theirs.begin(); m != mine.end() || t != theirs.end();) {
-    if (t == theirs.end() || (m != mine.end() && *m < *t)) ++more, ++m;
-    else if (m == mine.end() || *t < *m) ++fewer, ++t;
-    else ++m, ++t;
+    if (t == theirs.end() || (m != mine.end() && *m < *t))
+      ++more, ++m;
+    else if (m == mine.end() || *t < *m)
+      ++fewer, ++t;
+    else
+      ++m, ++t;
   }
   if (more == 0 && fewer == 0) return {};
   return std::to_string(more) + " a mais, " + std::to_string(fewer) + " a menos";
@@ -338,9 +342,9 @@ Variant valueAs(const CompareColumn& col, Read& read, const Holdings& h, std::si
 }
 
 const std::vector<FieldDef>& columnFields() {
-  static const std::vector<FieldDef> f = {textField("CAMPO", 30), textField("TITULO", 120), textField("GRUPO", 60),
-                                          textField("TIPO", 10), textField("FORMATO", 30),
-                                          FieldDef("QTDIFERENCAS", FieldType::Integer)};
+  static const std::vector<FieldDef> f = {textField("CAMPO", 30),   textField("TITULO", 120),
+                                          textField("GRUPO", 60),   textField("TIPO", 10),
+                                          textField("FORMATO", 30), FieldDef("QTDIFERENCAS", FieldType::Integer)};
   return f;
 }
 
@@ -354,7 +358,8 @@ Variant compare(db::Connection& c, VariantArray& a) {
   Scope scope;
   std::vector<Branch> branches = chosenBranches(c, trimUpper(a[0].asText()), a[1].asText(), scope);
   const std::string reference = branchCode(a[3].asText());
-  if (!reference.empty()) chooseReference(c, reference, branches, scope);
+  if (!reference.empty())
+    chooseReference(c, reference, branches, scope);
   else if (!scope.all)
     for (const Branch& b : branches)
       if (!b.reference.empty()) scope.codes.push_back(b.reference);
@@ -376,8 +381,10 @@ Variant compare(db::Connection& c, VariantArray& a) {
     const Holdings& theirs = holdings(branches[b].reference);
     for (std::size_t i = 0; i < n; ++i) {
       std::string mark;
-      if (all[i].isSet()) mark = setDifference(read.set(mine, i), read.set(theirs, i));
-      else if (!same(read.value(mine, i), read.value(theirs, i))) mark = "S";
+      if (all[i].isSet())
+        mark = setDifference(read.set(mine, i), read.set(theirs, i));
+      else if (!same(read.value(mine, i), read.value(theirs, i)))
+        mark = "S";
       if (mark.empty()) continue;
       ++differing[i];
       marks[b].emplace_back(i, std::move(mark));

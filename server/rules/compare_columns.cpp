@@ -114,10 +114,14 @@ const std::map<std::string, Label>& labels() {
 
 FieldType typeOf(const ColumnDef& c) {
   switch (c.type) {
-    case ColType::Float: return FieldType::Float;
-    case ColType::Integer: return FieldType::Integer;
-    case ColType::Timestamp: return FieldType::DateTime;
-    case ColType::Text: break;
+    case ColType::Float:
+      return FieldType::Float;
+    case ColType::Integer:
+      return FieldType::Integer;
+    case ColType::Timestamp:
+      return FieldType::DateTime;
+    case ColType::Text:
+      break;
   }
   return FieldType::Text;
 }
@@ -137,8 +141,8 @@ std::vector<CompareColumn> compareColumns(const std::vector<const ExportGroup*>&
   const auto add = [&](const ExportGroup& g, const std::string& key, ColumnSource source, const char* table) {
     if (!seen.insert(key).second) return;
     const auto l = labels().find(key);
-    CompareColumn c{key, l == labels().end() ? key : l->second.caption, g.tab, FieldType::Integer, 0,
-                    l == labels().end() ? "" : l->second.format, source};
+    CompareColumn c{key, l == labels().end() ? key : l->second.caption, g.tab, FieldType::Integer,
+                    0,   l == labels().end() ? "" : l->second.format,   source};
     // A set is answered as the number of its items.
     if (table) {
       const ColumnDef& def = columnOf(table, key);

@@ -22,8 +22,8 @@ struct CompareColumn {
   std::string caption;  // as the screen shows it
   std::string group;    // the tab of page "Filial"
   FieldType type = FieldType::Text;
-  int size = 0;         // characters of a text
-  std::string format;   // display format of a number; empty otherwise
+  int size = 0;        // characters of a text
+  std::string format;  // display format of a number; empty otherwise
   ColumnSource source = ColumnSource::Record;
   bool isSet() const { return source == ColumnSource::ServiceFlag || source == ColumnSource::List; }
 };

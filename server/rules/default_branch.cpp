@@ -9,9 +9,9 @@
 #include "destination_set.h"
 #include "methods.h"
 #include "record_copy.h"
+#include "server/history/batch.h"
 #include "server/packet_reader.h"
 #include "server/param_pla.h"
-#include "server/history/batch.h"
 #include "server/records.h"
 
 namespace pp::server::rules {
@@ -60,8 +60,8 @@ std::string maintainedRefusal(db::Connection& c, const std::string& branch, cons
   if (blocked.empty()) return {};
   std::string list;
   for (const std::string& t : blocked) list += (list.empty() ? "" : ", ") + t;
-  return "Operação bloqueada! Os parâmetros " + list + " da filial " + branch +
-         " são atualizados pela filial padrão " + defaultBranch + ".";
+  return "Operação bloqueada! Os parâmetros " + list + " da filial " + branch + " são atualizados pela filial padrão " +
+         defaultBranch + ".";
 }
 
 bool isBranchLocalColumn(const std::string& table, const std::string& column) {
@@ -135,10 +135,11 @@ std::vector<std::string> copyToDependents(db::Connection& c, const std::string& 
 void recordPendingCopy(db::Connection& c, const std::string& branch, const std::string& table) {
   // Insert or count one more save: concurrent saves never lose the record,
   // whatever a copy removes meanwhile.
-  c.execute("INSERT INTO FILIPADRPEND (CDFILIAL, NMTABPARAMFILI, NRSEQPEND) SELECT F.CDFILIAL, :T, 1 FROM FILIAL F "
-            "WHERE F.CDFILIAL = :B ON CONFLICT (CDFILIAL, NMTABPARAMFILI) DO UPDATE SET NRSEQPEND = "
-            "COALESCE(FILIPADRPEND.NRSEQPEND, 0) + 1",
-            {{"B", branch}, {"T", table}});
+  c.execute(
+      "INSERT INTO FILIPADRPEND (CDFILIAL, NMTABPARAMFILI, NRSEQPEND) SELECT F.CDFILIAL, :T, 1 FROM FILIAL F "
+      "WHERE F.CDFILIAL = :B ON CONFLICT (CDFILIAL, NMTABPARAMFILI) DO UPDATE SET NRSEQPEND = "
+      "COALESCE(FILIPADRPEND.NRSEQPEND, 0) + 1",
+      {{"B", branch}, {"T", table}});
 }
 
 namespace {
@@ -154,9 +155,10 @@ void lockCopiesOf(db::Connection& c, const std::string& branch, const std::strin
 
 // The number of the latest save that owes the copy; none when nothing is owed.
 std::optional<std::int64_t> owedSave(db::Connection& c, const std::string& branch, const std::string& table) {
-  const db::ResultSet rs = c.query("SELECT COALESCE(NRSEQPEND, 0) AS N FROM FILIPADRPEND WHERE CDFILIAL = :B AND "
-                                   "NMTABPARAMFILI = :T",
-                                   {{"B", branch}, {"T", table}});
+  const db::ResultSet rs = c.query(
+      "SELECT COALESCE(NRSEQPEND, 0) AS N FROM FILIPADRPEND WHERE CDFILIAL = :B AND "
+      "NMTABPARAMFILI = :T",
+      {{"B", branch}, {"T", table}});
   if (rs.empty()) return std::nullopt;
   // SQLite answers an expression without a declared type as text.
   const Variant& n = rs.rows[0][0];
@@ -185,7 +187,8 @@ void copyInOwnTransaction(db::Connection& c, const std::string& branch, const st
 
 bool completePendingCopies(db::Connection& c) {
   bool done = true;
-  for (const Row& r : c.query("SELECT CDFILIAL, NMTABPARAMFILI FROM FILIPADRPEND ORDER BY CDFILIAL, NMTABPARAMFILI").rows) {
+  for (const Row& r :
+       c.query("SELECT CDFILIAL, NMTABPARAMFILI FROM FILIPADRPEND ORDER BY CDFILIAL, NMTABPARAMFILI").rows) {
     const std::string branch = r[0].toString(), table = r[1].toString();
     try {
       copyInOwnTransaction(c, branch, table, CopyWhen::Owed, history::BatchOrigin(branch, 0, 0, "CopiaPendente"));
@@ -200,8 +203,9 @@ bool completePendingCopies(db::Connection& c) {
 std::vector<std::string> defaultBranchesAmongDestinations(db::Connection& c, const std::string& table) {
   std::vector<std::string> out;
   const db::ResultSet rs = c.query(
-      std::string("SELECT DISTINCT F.CDFILIPADR FROM FILIAL F JOIN FILIPARAMPADR X ON X.CDFILIAL = F.CDFILIAL "
-                  "AND X.NMTABPARAMFILI = :T WHERE F.CDFILIPADR <> F.CDFILIAL AND F.CDFILIPADR IN (SELECT CDFILIAL FROM ") +
+      std::string(
+          "SELECT DISTINCT F.CDFILIPADR FROM FILIAL F JOIN FILIPARAMPADR X ON X.CDFILIAL = F.CDFILIAL "
+          "AND X.NMTABPARAMFILI = :T WHERE F.CDFILIPADR <> F.CDFILIAL AND F.CDFILIPADR IN (SELECT CDFILIAL FROM ") +
           kDestinations + ") ORDER BY F.CDFILIPADR",
       {{"T", table}});
   for (const Row& r : rs.rows) out.push_back(r[0].toString());
@@ -210,7 +214,8 @@ std::vector<std::string> defaultBranchesAmongDestinations(db::Connection& c, con
 
 void addDefaultBranchMethods(Registry& r) {
   addOnce(r, kParamPla, "getParamFiliPdr", {arg(ArgType::Text)}, [](CallContext& c, V& a) {
-    return Variant(readPacket(c.db, kMaintained, {{"B", branchCode(a[0].asText())}}, {textField("NMTABPARAMFILI", 30)}));
+    return Variant(
+        readPacket(c.db, kMaintained, {{"B", branchCode(a[0].asText())}}, {textField("NMTABPARAMFILI", 30)}));
   });
 
   // The host's Lib00200.UtilizaFilialPadrao: empty when the branch may
@@ -229,7 +234,8 @@ void addDefaultBranchMethods(Registry& r) {
             const std::string branch = branchCode(a[0].asText());
             if (branch.empty()) return Variant("Filial deve ser informada.");
             const std::string table = parameterTable(a[1].asText());
-            if (table.empty()) return Variant("Tabela de parâmetros desconhecida: " + utf8Truncate(a[1].asText(), 40) + ".");
+            if (table.empty())
+              return Variant("Tabela de parâmetros desconhecida: " + utf8Truncate(a[1].asText(), 40) + ".");
             try {
               copyInOwnTransaction(c.db, branch, table, CopyWhen::Always, history::BatchOrigin(branch));
             } catch (const std::exception& e) {

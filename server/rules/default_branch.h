@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "destination_set.h"
-#include "server/history/batch.h"
 #include "rule_support.h"
+#include "server/history/batch.h"
 
 namespace pp::server::rules {
 

@@ -33,15 +33,16 @@ void resetDestinations(db::Connection& c) {
 }
 
 Statement allOtherBranches(const std::string& source) {
-  return {std::string("INSERT INTO ") + kDestinations + " (CDFILIAL) SELECT F.CDFILIAL FROM FILIAL F WHERE F.CDFILIAL <> :S AND " +
-              kActive,
+  return {std::string("INSERT INTO ") + kDestinations +
+              " (CDFILIAL) SELECT F.CDFILIAL FROM FILIAL F WHERE F.CDFILIAL <> :S AND " + kActive,
           {{"S", source}}};
 }
 
 namespace {
 
 // A branch F that takes `table` (:T) from its default branch.
-const char* kTakes = " AND EXISTS (SELECT 1 FROM FILIPARAMPADR X WHERE X.CDFILIAL = F.CDFILIAL AND X.NMTABPARAMFILI = :T)";
+const char* kTakes =
+    " AND EXISTS (SELECT 1 FROM FILIPARAMPADR X WHERE X.CDFILIAL = F.CDFILIAL AND X.NMTABPARAMFILI = :T)";
 
 }  // namespace
 
@@ -50,9 +51,10 @@ Statement dependentBranches(const std::string& source, const std::string& table)
   // its own dependents by index, instead of scanning all branches per row.
   return {std::string("WITH RECURSIVE DEP (CDFILIAL) AS (SELECT F.CDFILIAL FROM FILIAL F WHERE F.CDFILIPADR = :S "
                       "AND F.CDFILIAL <> :S AND ") +
-              kActive + kTakes + " UNION SELECT F.CDFILIAL FROM DEP CROSS JOIN FILIAL F WHERE F.CDFILIPADR = DEP.CDFILIAL "
-              "AND F.CDFILIAL <> :S AND " + kActive + kTakes + ") INSERT INTO " + kDestinations +
-              " (CDFILIAL) SELECT CDFILIAL FROM DEP",
+              kActive + kTakes +
+              " UNION SELECT F.CDFILIAL FROM DEP CROSS JOIN FILIAL F WHERE F.CDFILIPADR = DEP.CDFILIAL "
+              "AND F.CDFILIAL <> :S AND " +
+              kActive + kTakes + ") INSERT INTO " + kDestinations + " (CDFILIAL) SELECT CDFILIAL FROM DEP",
           {{"S", source}, {"T", table}}};
 }
 
@@ -74,7 +76,8 @@ Destinations namedDestinations(const std::vector<std::string>& codes) {
   Destinations d{{}, {}};
   for (std::size_t i = 0; i < codes.size(); ++i) {
     const std::string name = "D" + std::to_string(i);
-    d.relation += (i ? " UNION ALL SELECT CAST(:" : "(SELECT CAST(:") + name + " AS VARCHAR(4))" + (i ? "" : " AS CDFILIAL");
+    d.relation +=
+        (i ? " UNION ALL SELECT CAST(:" : "(SELECT CAST(:") + name + " AS VARCHAR(4))" + (i ? "" : " AS CDFILIAL");
     d.params.emplace_back(name, codes[i]);
   }
   d.relation += ")";
@@ -102,9 +105,10 @@ void addListedBranches(db::Connection& c, const std::vector<std::string>& codes)
 }
 
 std::string refusedDestination(db::Connection& c) {
-  const db::ResultSet rs = c.query(std::string("SELECT D.CDFILIAL, F.CDFILIAL AS FOUND, F.NMFILIAL FROM ") + kDestinations +
-                                   " D LEFT JOIN FILIAL F ON F.CDFILIAL = D.CDFILIAL WHERE F.CDFILIAL IS NULL OR NOT " +
-                                   kActive + " ORDER BY D.CDFILIAL");
+  const db::ResultSet rs =
+      c.query(std::string("SELECT D.CDFILIAL, F.CDFILIAL AS FOUND, F.NMFILIAL FROM ") + kDestinations +
+              " D LEFT JOIN FILIAL F ON F.CDFILIAL = D.CDFILIAL WHERE F.CDFILIAL IS NULL OR NOT " + kActive +
+              " ORDER BY D.CDFILIAL");
   if (rs.empty()) return {};
   const Row& r = rs.rows[0];
   if (r[1].isNull()) return "A filial de destino " + r[0].toString() + " não está cadastrada.";

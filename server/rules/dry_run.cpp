@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
-#include <unordered_map>
 #include <tuple>
+#include <unordered_map>
 
 #include "core/errors.h"
 #include "server/schema.h"
@@ -35,8 +35,12 @@ std::string cell(const Variant& v) { return v.isNull() ? std::string() : v.toStr
 void feedValue(std::uint64_t& h, const Variant& v) {
   std::string piece;
   switch (v.kind()) {
-    case Variant::Kind::Null: piece = "\x01"; break;
-    case Variant::Kind::Text: piece = v.asText(); break;
+    case Variant::Kind::Null:
+      piece = "\x01";
+      break;
+    case Variant::Kind::Text:
+      piece = v.asText();
+      break;
     case Variant::Kind::Int:
     case Variant::Kind::Float: {
       const double d = v.asFloat();
@@ -44,7 +48,8 @@ void feedValue(std::uint64_t& h, const Variant& v) {
       piece.insert(0, "\x02");
       break;
     }
-    default: piece = v.toString();
+    default:
+      piece = v.toString();
   }
   feedHash(h, piece);
 }
@@ -53,7 +58,8 @@ void feedValue(std::uint64_t& h, const Variant& v) {
 std::string rowText(const std::vector<std::string>& columns, const Row& r) {
   std::string out;
   for (std::size_t i = 0; i < columns.size() && i < r.size(); ++i)
-    if (!isBranchColumn(columns[i]) && !r[i].isNull()) out += (out.empty() ? "" : "; ") + columns[i] + "=" + r[i].toString();
+    if (!isBranchColumn(columns[i]) && !r[i].isNull())
+      out += (out.empty() ? "" : "; ") + columns[i] + "=" + r[i].toString();
   return out;
 }
 
@@ -83,8 +89,8 @@ DryRun::DryRun(db::Connection& c, std::vector<std::string> tables) : c_(c), tabl
     for (const std::string& name : tables_) {
       const TableDef& t = tableDef(name);
       c.execute(createTemporaryTableSql(t));
-      c.execute(std::string("INSERT INTO ") + (pg ? "pg_temp." : "temp.") + t.name + " (" + columnList(t) + ") SELECT " +
-                columnList(t) + " FROM " + stored_ + "." + t.name);
+      c.execute(std::string("INSERT INTO ") + (pg ? "pg_temp." : "temp.") + t.name + " (" + columnList(t) +
+                ") SELECT " + columnList(t) + " FROM " + stored_ + "." + t.name);
       // The change's statements find rows by the table's indexes too.
       for (std::size_t i = 0; i < t.indexes.size(); ++i) {
         std::string cols;
@@ -186,7 +192,8 @@ DryRunResult DryRun::differences() {
     std::size_t pick = out.tables_.size();
     for (std::size_t i = 0; i < out.tables_.size(); ++i)
       if (next[i] < out.tables_[i].rows.size() &&
-          (pick == out.tables_.size() || out.tables_[i].rows[next[i]].branch < out.tables_[pick].rows[next[pick]].branch))
+          (pick == out.tables_.size() ||
+           out.tables_[i].rows[next[i]].branch < out.tables_[pick].rows[next[pick]].branch))
         pick = i;
     if (pick == out.tables_.size()) break;
     const auto table = static_cast<std::uint32_t>(pick);
@@ -216,7 +223,12 @@ RowChange DryRunResult::change(std::size_t i) const {
   const Versions& v = t.rows.at(r.row);
   if (r.column < 0) {
     const bool removed = v.now.empty();
-    return {v.branch, t.name, v.key, {}, removed ? 'E' : 'I', removed ? rowText(t.columns, v.was) : std::string(),
+    return {v.branch,
+            t.name,
+            v.key,
+            {},
+            removed ? 'E' : 'I',
+            removed ? rowText(t.columns, v.was) : std::string(),
             removed ? std::string() : rowText(t.columns, v.now)};
   }
   const auto c = static_cast<std::size_t>(r.column);

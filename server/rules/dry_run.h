@@ -34,9 +34,9 @@ class DryRunResult {
   std::size_t size() const { return refs_.size(); }
   RowChange change(std::size_t i) const;
 
-  std::size_t branches = 0;  // branches with a change
-  std::size_t fields = 0;    // distinct table.column altered
-  std::size_t rows = 0;      // rows added or removed
+  std::size_t branches = 0;       // branches with a change
+  std::size_t fields = 0;         // distinct table.column altered
+  std::size_t rows = 0;           // rows added or removed
   std::uint64_t fingerprint = 0;  // of every value before and after, nulls told apart
 
  private:

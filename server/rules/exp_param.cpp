@@ -7,8 +7,8 @@
 #include "default_branch.h"
 #include "destination_set.h"
 #include "exp_param.h"
-#include "previews.h"
 #include "methods.h"
+#include "previews.h"
 #include "record_copy.h"
 #include "server/history/batch.h"
 #include "server/param_pla.h"
@@ -25,7 +25,8 @@ std::vector<const ExportGroup*> chosenGroups(const DataPacket& flags) {
   const Row& row = flags.rows[0];
   for (const ExportGroup& g : exportGroups()) {
     const int i = flags.fieldIndex(g.flag);
-    if (i >= 0 && static_cast<std::size_t>(i) < row.size() && trimUpper(row[static_cast<std::size_t>(i)].toString()) == "S")
+    if (i >= 0 && static_cast<std::size_t>(i) < row.size() &&
+        trimUpper(row[static_cast<std::size_t>(i)].toString()) == "S")
       out.push_back(&g);
   }
   if (out.empty()) throw Error("Parâmetros devem ser informados.");
@@ -79,7 +80,8 @@ void keepMaintainedDestinations(db::Connection& c, const std::vector<const Expor
         std::string("SELECT D.CDFILIAL FROM ") + kDestinations +
             " D JOIN FILIAL F ON F.CDFILIAL = D.CDFILIAL JOIN FILIPARAMPADR X ON X.CDFILIAL = D.CDFILIAL "
             "AND X.NMTABPARAMFILI = :T WHERE F.CDFILIPADR <> F.CDFILIAL AND F.CDFILIPADR <> :S AND F.CDFILIPADR NOT IN "
-            "(SELECT CDFILIAL FROM " + kDestinations + ") ORDER BY D.CDFILIAL",
+            "(SELECT CDFILIAL FROM " +
+            kDestinations + ") ORDER BY D.CDFILIAL",
         {{"T", table}, {"S", source}});
     for (const Row& r : blocked.rows) {
       const std::string branch = r[0].toString();
@@ -101,7 +103,8 @@ std::vector<Statement> exportStatements(const std::vector<const ExportGroup*>& g
   }
   std::vector<Statement> out;
   // A destination without a record gets one with the record's usual constant.
-  if (!record.empty()) append(out, copyRecordColumns("PARAMPLANEJA", copiedColumns(record), source, {{"CDPARPLANEJA", "1"}}));
+  if (!record.empty())
+    append(out, copyRecordColumns("PARAMPLANEJA", copiedColumns(record), source, {{"CDPARPLANEJA", "1"}}));
   // A source without its row shows these settings empty: so they arrive.
   if (!branch.empty())
     append(out, copyRecordColumns("PARAMFILIAL", copiedColumns(branch), source, {}, WithoutSourceRow::Empties));
@@ -158,30 +161,31 @@ void addExpParam(Registry& r) {
   // Portuguese in every language) and, optionally, the fingerprint of the
   // preview the user confirmed: the export then runs only while it would
   // still do exactly what the preview showed.
-  addOnce(r, kParamPla, "ExpParam",
-          {arg(ArgType::Packet), arg(ArgType::Text), refArg(ArgType::Text), arg(ArgType::Text), optionalArg(ArgType::Text)},
-          [](CallContext& c, V& a) {
-            try {
-              const std::vector<const ExportGroup*> groups = chosenGroups(*a[0].asPacket());
-              const std::string source = branchCode(a[1].asText());
-              checkExportSource(c.db, groups, source);
-              db::Connection::Transaction tx(c.db);
-              const std::string& shown = a[4].asText();
-              if (!shown.empty() && exportPreview(c.db, groups, source, a[2].asText()).fingerprint != shown)
-                throw Error(kStalePreview);
-              history::Batch batch(c.db, source);
-              const std::vector<std::string> updated = runExport(c.db, groups, source, a[2].asText());
-              batch.finish();
-              tx.commit();
-              a[2] = Variant(joinCodes(updated));
-            } catch (const Error& e) {
-              return Variant(std::string(e.what()));
-            } catch (const db::DbError& e) {
-              logFailure("ExpParam " + a[1].asText() + ": " + e.what());
-              return Variant(std::string("Não foi possível exportar os parâmetros. Nenhuma filial foi alterada."));
-            }
-            return Variant(std::string());
-          });
+  addOnce(
+      r, kParamPla, "ExpParam",
+      {arg(ArgType::Packet), arg(ArgType::Text), refArg(ArgType::Text), arg(ArgType::Text), optionalArg(ArgType::Text)},
+      [](CallContext& c, V& a) {
+        try {
+          const std::vector<const ExportGroup*> groups = chosenGroups(*a[0].asPacket());
+          const std::string source = branchCode(a[1].asText());
+          checkExportSource(c.db, groups, source);
+          db::Connection::Transaction tx(c.db);
+          const std::string& shown = a[4].asText();
+          if (!shown.empty() && exportPreview(c.db, groups, source, a[2].asText()).fingerprint != shown)
+            throw Error(kStalePreview);
+          history::Batch batch(c.db, source);
+          const std::vector<std::string> updated = runExport(c.db, groups, source, a[2].asText());
+          batch.finish();
+          tx.commit();
+          a[2] = Variant(joinCodes(updated));
+        } catch (const Error& e) {
+          return Variant(std::string(e.what()));
+        } catch (const db::DbError& e) {
+          logFailure("ExpParam " + a[1].asText() + ": " + e.what());
+          return Variant(std::string("Não foi possível exportar os parâmetros. Nenhuma filial foi alterada."));
+        }
+        return Variant(std::string());
+      });
 }
 
 }  // namespace pp::server::rules

@@ -8,12 +8,12 @@
 namespace pp::server::rules {
 
 struct ExportGroup {
-  const char* flag;                         // field of the GetParametros row
-  const char* tab;                          // the tab of page "Filial"
-  std::vector<std::string> record;          // PARAMPLANEJA columns
-  std::vector<std::string> branchColumns;   // PARAMFILIAL columns
-  std::vector<std::string> serviceFlags;    // SERVICO flags, service by service code
-  std::vector<std::string> lists;           // per-branch tables, replaced as a whole
+  const char* flag;                        // field of the GetParametros row
+  const char* tab;                         // the tab of page "Filial"
+  std::vector<std::string> record;         // PARAMPLANEJA columns
+  std::vector<std::string> branchColumns;  // PARAMFILIAL columns
+  std::vector<std::string> serviceFlags;   // SERVICO flags, service by service code
+  std::vector<std::string> lists;          // per-branch tables, replaced as a whole
 };
 
 // The thirteen groups, in the order of the dialog's fields.

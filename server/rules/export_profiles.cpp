@@ -35,8 +35,9 @@ std::string profileName(const std::string& text) {
 // The stored name of the group's profile of that name, whatever its case;
 // empty when there is none.
 std::string storedName(db::Connection& c, const std::string& group, const std::string& name) {
-  const db::ResultSet rs = c.query("SELECT NMPERFIL FROM EXPPERFIL WHERE CDGRUPOPER = :G AND UPPER(NMPERFIL) = UPPER(:N)",
-                                   {{"G", group}, {"N", name}});
+  const db::ResultSet rs =
+      c.query("SELECT NMPERFIL FROM EXPPERFIL WHERE CDGRUPOPER = :G AND UPPER(NMPERFIL) = UPPER(:N)",
+              {{"G", group}, {"N", name}});
   return rs.empty() ? std::string() : rs.rows[0][0].toString();
 }
 
@@ -77,15 +78,19 @@ std::pair<std::string, std::string> inForce(db::Connection& c, const std::string
   resetDestinations(c);
   addListedBranches(c, codes);
   std::map<std::string, std::string> why;  // branch -> why it is left out; empty when in force
-  for (const Row& r : c.query(std::string("SELECT D.CDFILIAL, F.CDFILIAL AS FOUND, F.IDCNTRRESC FROM ") + kDestinations +
-                              " D LEFT JOIN FILIAL F ON F.CDFILIAL = D.CDFILIAL")
+  for (const Row& r : c.query(std::string("SELECT D.CDFILIAL, F.CDFILIAL AS FOUND, F.IDCNTRRESC FROM ") +
+                              kDestinations + " D LEFT JOIN FILIAL F ON F.CDFILIAL = D.CDFILIAL")
                           .rows)
-    why[r[0].toString()] = r[1].isNull() ? " (não cadastrada)" : trimUpper(r[2].toString()) == "S" ? " (contrato rescindido)" : "";
+    why[r[0].toString()] = r[1].isNull()                       ? " (não cadastrada)"
+                           : trimUpper(r[2].toString()) == "S" ? " (contrato rescindido)"
+                                                               : "";
   // Both in the order the profile lists them.
   std::vector<std::string> kept, gone;
   for (const std::string& code : codes) {
-    if (why[code].empty()) kept.push_back(code);
-    else gone.push_back(code + why[code]);
+    if (why[code].empty())
+      kept.push_back(code);
+    else
+      gone.push_back(code + why[code]);
   }
   std::string notice;
   for (const std::string& g : gone) notice += (notice.empty() ? "" : ", ") + g;
@@ -139,18 +144,19 @@ void addExportProfiles(Registry& r) {
 
   // Saves the profile of that name (a new one, or the one of that name
   // whatever its case): group, name, group flags, destinations.
-  addOnce(r, kParamPla, "SetExpPerfil", {arg(ArgType::Text), arg(ArgType::Text), arg(ArgType::Text), arg(ArgType::Text)},
-          [](CallContext& c, V& a) {
-            return change(c, "SetExpPerfil", [&](db::Connection& db) {
-              const std::string group = operatorGroup(db, a[0].asText()), name = profileName(a[1].asText());
-              const std::string groups = groupList(a[2].asText()), destinations = destinationList(db, a[3].asText());
-              const std::string stored = storedName(db, group, name);
-              if (!stored.empty())
-                db.execute("DELETE FROM EXPPERFIL WHERE CDGRUPOPER = :G AND NMPERFIL = :N", {{"G", group}, {"N", stored}});
-              db.execute("INSERT INTO EXPPERFIL (CDGRUPOPER, NMPERFIL, DSGRUPOS, DSDESTINO) VALUES (:G, :N, :R, :D)",
-                         {{"G", group}, {"N", name}, {"R", groups}, {"D", destinations}});
-            });
-          });
+  addOnce(
+      r, kParamPla, "SetExpPerfil", {arg(ArgType::Text), arg(ArgType::Text), arg(ArgType::Text), arg(ArgType::Text)},
+      [](CallContext& c, V& a) {
+        return change(c, "SetExpPerfil", [&](db::Connection& db) {
+          const std::string group = operatorGroup(db, a[0].asText()), name = profileName(a[1].asText());
+          const std::string groups = groupList(a[2].asText()), destinations = destinationList(db, a[3].asText());
+          const std::string stored = storedName(db, group, name);
+          if (!stored.empty())
+            db.execute("DELETE FROM EXPPERFIL WHERE CDGRUPOPER = :G AND NMPERFIL = :N", {{"G", group}, {"N", stored}});
+          db.execute("INSERT INTO EXPPERFIL (CDGRUPOPER, NMPERFIL, DSGRUPOS, DSDESTINO) VALUES (:G, :N, :R, :D)",
+                     {{"G", group}, {"N", name}, {"R", groups}, {"D", destinations}});
+        });
+      });
 
   addOnce(r, kParamPla, "RenameExpPerfil", {arg(ArgType::Text), arg(ArgType::Text), arg(ArgType::Text)},
           [](CallContext& c, V& a) {

@@ -27,7 +27,8 @@ std::vector<const DataPacket*> deltas(const Variant& array, std::size_t count, c
     } else if (v.isPacket() && v.asPacket()) {
       out.push_back(v.asPacket().get());
     } else {
-      throw InvalidArguments(std::string(method) + " espera em cada posição da lista as alterações de um cadastro ou nulo.");
+      throw InvalidArguments(std::string(method) +
+                             " espera em cada posição da lista as alterações de um cadastro ou nulo.");
     }
   }
   return out;
@@ -45,8 +46,10 @@ DataPacket monthsOnFirstDay(const DataPacket& delta) {
     const Variant& v = ch.current[m];
     DateTime d;
     // A month sent as text is a date all the same (what is not one, the save refuses).
-    if (v.kind() == Variant::Kind::DateTime) d = v.asDateTime();
-    else if (!v.isText() || !DateTime::parseIso(v.asText(), d)) continue;
+    if (v.kind() == Variant::Kind::DateTime)
+      d = v.asDateTime();
+    else if (!v.isText() || !DateTime::parseIso(v.asText(), d))
+      continue;
     ch.current[m] = Variant(DateTime::fromDate(d.year(), d.month(), 1));
   }
   return out;

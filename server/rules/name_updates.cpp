@@ -29,7 +29,8 @@ Variant written(const char* table, const std::string& sql, const db::Params& par
 }
 
 // Why the column cannot hold the name; empty when it can.
-std::string widthRefusal(const std::string& table, const std::string& column, const std::string& name, const char* what) {
+std::string widthRefusal(const std::string& table, const std::string& column, const std::string& name,
+                         const char* what) {
   if (!utf8Valid(name)) return std::string("O nome ") + what + " contém caracteres inválidos.";
   const TableDef* t = findTable(table);
   const ColumnDef* col = t ? t->column(column) : nullptr;

@@ -14,7 +14,8 @@ const Variant& at(const Row& row, int i) {
 }
 
 // Whether the table holds the row the original values stand for (by key).
-bool stored(db::Connection& c, const TableDef& t, const DataPacket& delta, const SaveTarget& target, const Row& original) {
+bool stored(db::Connection& c, const TableDef& t, const DataPacket& delta, const SaveTarget& target,
+            const Row& original) {
   std::string where;
   db::Params p;
   for (const std::string& k : t.key) {
@@ -49,7 +50,8 @@ void applyListDelta(db::Connection& c, const DataPacket& delta, const SaveTarget
       ch.original.clear();
     }
     if (ch.kind == ChangeKind::Inserted && key >= 0 && !branch.empty() &&
-        static_cast<std::size_t>(key) < ch.current.size() && ch.current[static_cast<std::size_t>(key)].toString().empty())
+        static_cast<std::size_t>(key) < ch.current.size() &&
+        ch.current[static_cast<std::size_t>(key)].toString().empty())
       ch.current[static_cast<std::size_t>(key)] = Variant(branch);
     rows.changes.push_back(std::move(ch));
   }

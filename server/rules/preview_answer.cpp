@@ -16,9 +16,12 @@ std::size_t index(const Variant& v, std::size_t fallback) {
 
 PacketPtr page(const DryRunResult& changes, std::size_t first, std::size_t count) {
   auto p = std::make_shared<DataPacket>();
-  p->fields = {{"CDFILIAL", FieldType::FixedText, 4},     {"NMTABELA", FieldType::Text, 30},
-               {"DSCHAVE", FieldType::Text, 100},         {"NMCAMPO", FieldType::Text, 30},
-               {"IDALTERACAO", FieldType::FixedText, 1},  {"VRANTERIOR", FieldType::Text, static_cast<int>(kShownValue)},
+  p->fields = {{"CDFILIAL", FieldType::FixedText, 4},
+               {"NMTABELA", FieldType::Text, 30},
+               {"DSCHAVE", FieldType::Text, 100},
+               {"NMCAMPO", FieldType::Text, 30},
+               {"IDALTERACAO", FieldType::FixedText, 1},
+               {"VRANTERIOR", FieldType::Text, static_cast<int>(kShownValue)},
                {"VRNOVO", FieldType::Text, static_cast<int>(kShownValue)}};
   for (std::size_t i = first; i < changes.size() && i < first + count; ++i) {
     const RowChange ch = changes.change(i);

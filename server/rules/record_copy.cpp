@@ -20,7 +20,8 @@ const TableDef& table(const std::string& name) {
 }
 
 std::string orIfUnset(const std::string& column, const std::string& condition) {
-  return "CASE WHEN SRC." + column + " IS NULL OR " + condition + " THEN SRC." + column + " ELSE OLD." + column + " END";
+  return "CASE WHEN SRC." + column + " IS NULL OR " + condition + " THEN SRC." + column + " ELSE OLD." + column +
+         " END";
 }
 
 std::string dishOwnedBy(const std::string& code, const std::string& owner) {
@@ -31,13 +32,16 @@ std::string dishOwnedBy(const std::string& code, const std::string& owner) {
 // destination's own row OLD (null when it has none yet).
 std::string expression(const CopiedColumn& c) {
   switch (c.kind) {
-    case CopyKind::Plain: return "SRC." + c.name;
+    case CopyKind::Plain:
+      return "SRC." + c.name;
     case CopyKind::Service:
-      return orIfUnset(c.name, "EXISTS (SELECT 1 FROM SERVICO SV WHERE SV.CDFILIAL = D.CDFILIAL AND SV.CDSERVFILI = SRC." +
-                                   c.name + ")");
+      return orIfUnset(
+          c.name,
+          "EXISTS (SELECT 1 FROM SERVICO SV WHERE SV.CDFILIAL = D.CDFILIAL AND SV.CDSERVFILI = SRC." + c.name + ")");
     case CopyKind::MenuType:
-      return orIfUnset(c.name, "EXISTS (SELECT 1 FROM TIPOCARD TC WHERE TC.CDFILCENTPME = D.CDFILIAL AND TC.CDTIPOCARD = SRC." +
-                                   c.name + ")");
+      return orIfUnset(c.name,
+                       "EXISTS (SELECT 1 FROM TIPOCARD TC WHERE TC.CDFILCENTPME = D.CDFILIAL AND TC.CDTIPOCARD = SRC." +
+                           c.name + ")");
     case CopyKind::DishCode:
       // A standard dish serves every branch; a branch's own dish is taken
       // when the destination owns a dish of that code, or else a standard
@@ -92,13 +96,15 @@ std::vector<Statement> copyRecordColumns(const std::string& name, const std::vec
   // The new values of every destination: SRC the source's row, OLD the
   // destination's own (null when it has none yet).
   const std::string from = " FROM " + to.relation + " D " + (empties ? "LEFT JOIN " : "JOIN ") + t.name +
-                           " SRC ON SRC.CDFILIAL = :S LEFT JOIN " + t.name + " OLD ON OLD.CDFILIAL = D.CDFILIAL WHERE D.CDFILIAL <> :S";
+                           " SRC ON SRC.CDFILIAL = :S LEFT JOIN " + t.name +
+                           " OLD ON OLD.CDFILIAL = D.CDFILIAL WHERE D.CDFILIAL <> :S";
   db::Params params{{"S", source}};
   params.insert(params.end(), to.params.begin(), to.params.end());
   std::vector<Statement> out;
   if (!columns.empty())
     out.push_back({"UPDATE " + t.name + " SET " + set + " FROM (SELECT " + values + from +
-                       " AND OLD.CDFILIAL IS NOT NULL) N WHERE " + t.name + ".CDFILIAL = N.CDFILIAL AND (" + differs + ")",
+                       " AND OLD.CDFILIAL IS NOT NULL) N WHERE " + t.name + ".CDFILIAL = N.CDFILIAL AND (" + differs +
+                       ")",
                    params});
   Statement insert{{}, params};
   for (const auto& [column, value] : defaults) {
@@ -138,12 +144,11 @@ std::vector<Statement> replaceBranchRows(const std::string& name, const std::str
     for (const std::string& k : key) out += " AND " + a + "." + k + " = " + b + "." + k;
     return out;
   };
-  const std::string destinations =
-      " IN (SELECT CDFILIAL FROM " + std::string(kDestinations) + " WHERE CDFILIAL <> :S)";
+  const std::string destinations = " IN (SELECT CDFILIAL FROM " + std::string(kDestinations) + " WHERE CDFILIAL <> :S)";
   std::vector<Statement> out;
   // Rows the source does not have.
-  out.push_back({"DELETE FROM " + t.name + " WHERE CDFILIAL" + destinations + " AND NOT EXISTS (SELECT 1 FROM " + t.name +
-                     " S WHERE S.CDFILIAL = :S" + sameKey("S", t.name) + ")",
+  out.push_back({"DELETE FROM " + t.name + " WHERE CDFILIAL" + destinations + " AND NOT EXISTS (SELECT 1 FROM " +
+                     t.name + " S WHERE S.CDFILIAL = :S" + sameKey("S", t.name) + ")",
                  {{"S", source}}});
   // Rows both have, where a value differs.
   if (!values.empty()) {
@@ -162,9 +167,10 @@ std::vector<Statement> replaceBranchRows(const std::string& name, const std::str
     cols += ", " + c;
     picked += ", S." + c;
   }
-  out.push_back({"INSERT INTO " + t.name + " (CDFILIAL" + cols + ") SELECT D.CDFILIAL" + picked + " FROM " + kDestinations +
-                     " D CROSS JOIN " + t.name + " S WHERE S.CDFILIAL = :S AND D.CDFILIAL <> :S AND NOT EXISTS (SELECT 1 FROM " +
-                     t.name + " X WHERE X.CDFILIAL = D.CDFILIAL" + sameKey("X", "S") + ")",
+  out.push_back({"INSERT INTO " + t.name + " (CDFILIAL" + cols + ") SELECT D.CDFILIAL" + picked + " FROM " +
+                     kDestinations + " D CROSS JOIN " + t.name +
+                     " S WHERE S.CDFILIAL = :S AND D.CDFILIAL <> :S AND NOT EXISTS (SELECT 1 FROM " + t.name +
+                     " X WHERE X.CDFILIAL = D.CDFILIAL" + sameKey("X", "S") + ")",
                  {{"S", source}}});
   return out;
 }

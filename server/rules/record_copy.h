@@ -43,9 +43,9 @@ enum class WithoutSourceRow { WritesNothing, Empties };
 // that come out different are written: an UPDATE of those, then an INSERT
 // of the missing ones.
 std::vector<Statement> copyRecordColumns(const std::string& table, const std::vector<CopiedColumn>& columns,
-                            const std::string& source, const db::Params& defaults = {},
-                            WithoutSourceRow without = WithoutSourceRow::WritesNothing,
-                            const Destinations& to = {});
+                                         const std::string& source, const db::Params& defaults = {},
+                                         WithoutSourceRow without = WithoutSourceRow::WritesNothing,
+                                         const Destinations& to = {});
 
 // Sets per-service flag columns of SERVICO on every destination service that
 // has the code of a source service; other services keep theirs.

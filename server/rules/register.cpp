@@ -24,9 +24,11 @@ void install() {
   registerExtension(&history::addHistoryMethods);
   // Copies of default branches that a crash or a database failure left owed.
   registerRepairTask(&completePendingCopies);
-  registerGauge(
-      {"plaparam_owed_copies_pending", "Cópias de filiais padrão devidas aos seus dependentes, à espera de serem feitas.",
-       [](db::Connection& c) { return std::stoll(c.query("SELECT COUNT(*) FROM FILIPADRPEND").rows.at(0).at(0).toString()); }});
+  registerGauge({"plaparam_owed_copies_pending",
+                 "Cópias de filiais padrão devidas aos seus dependentes, à espera de serem feitas.",
+                 [](db::Connection& c) {
+                   return std::stoll(c.query("SELECT COUNT(*) FROM FILIPADRPEND").rows.at(0).at(0).toString());
+                 }});
 }
 
 }  // namespace pp::server::rules

@@ -26,7 +26,8 @@ std::string trimUpper(const std::string& text) {
 
 std::string branchCode(const std::string& text) {
   std::string code = trimUpper(text);
-  const bool digits = !code.empty() && std::all_of(code.begin(), code.end(), [](unsigned char ch) { return std::isdigit(ch); });
+  const bool digits =
+      !code.empty() && std::all_of(code.begin(), code.end(), [](unsigned char ch) { return std::isdigit(ch); });
   if (digits && code.size() < 4) code.insert(0, 4 - code.size(), '0');
   return code;
 }

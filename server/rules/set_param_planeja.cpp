@@ -9,10 +9,10 @@
 #include "default_branch.h"
 #include "methods.h"
 #include "previews.h"
-#include "set_param_planeja.h"
 #include "server/delta_resolver.h"
 #include "server/history/batch.h"
 #include "server/param_pla.h"
+#include "set_param_planeja.h"
 
 namespace pp::server::rules {
 namespace {
@@ -100,28 +100,30 @@ std::string store(db::Connection& c, const DataPacket& delta, const std::vector<
 void addSetParamPlaneja(Registry& r) {
   // Answers {save error, copy failure}: both empty when all went well. The
   // optional second argument is the fingerprint of the preview confirmed.
-  addOnce(r, kParamPla, "SetParamPlaneja", {arg(ArgType::Packet), optionalArg(ArgType::Text)}, [](CallContext& c, V& a) {
-    const DataPacket& delta = *a[0].asPacket();
-    const std::vector<std::string> branches = storedBranches(delta);
-    std::int64_t saveBatch = 0;
-    const std::string saved = store(c.db, delta, branches, a[1].asText(), saveBatch);
-    if (!saved.empty()) return Variant(V{saved, std::string()});
-    // Each branch's copy in a transaction of its own: a transaction holds
-    // the lock of one source only, so copies never wait for each other in
-    // a circle. Each copy's batch names the save that caused it.
-    bool copied = true;
-    for (const std::string& b : branches) {
-      try {
-        copyInOwnTransaction(c.db, b, kParamPlaneja, CopyWhen::Owed, history::BatchOrigin(b, saveBatch));
-      } catch (const std::exception& e) {
-        logFailure("SetParamPlaneja: cópia para as filiais dependentes de " + b + ": " + e.what());
-        copied = false;
-      }
-    }
-    if (!copied)
-      return Variant(V{std::string(), std::string("Não foi possível copiar a parametrização para as filiais dependentes.")});
-    return Variant(V{std::string(), std::string()});
-  });
+  addOnce(
+      r, kParamPla, "SetParamPlaneja", {arg(ArgType::Packet), optionalArg(ArgType::Text)}, [](CallContext& c, V& a) {
+        const DataPacket& delta = *a[0].asPacket();
+        const std::vector<std::string> branches = storedBranches(delta);
+        std::int64_t saveBatch = 0;
+        const std::string saved = store(c.db, delta, branches, a[1].asText(), saveBatch);
+        if (!saved.empty()) return Variant(V{saved, std::string()});
+        // Each branch's copy in a transaction of its own: a transaction holds
+        // the lock of one source only, so copies never wait for each other in
+        // a circle. Each copy's batch names the save that caused it.
+        bool copied = true;
+        for (const std::string& b : branches) {
+          try {
+            copyInOwnTransaction(c.db, b, kParamPlaneja, CopyWhen::Owed, history::BatchOrigin(b, saveBatch));
+          } catch (const std::exception& e) {
+            logFailure("SetParamPlaneja: cópia para as filiais dependentes de " + b + ": " + e.what());
+            copied = false;
+          }
+        }
+        if (!copied)
+          return Variant(
+              V{std::string(), std::string("Não foi possível copiar a parametrização para as filiais dependentes.")});
+        return Variant(V{std::string(), std::string()});
+      });
 }
 
 }  // namespace pp::server::rules

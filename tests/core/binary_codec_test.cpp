@@ -39,8 +39,8 @@ TEST(BinaryCodec, PacketsDeltasAndLogsRoundTrip) {
 }
 
 TEST(BinaryCodec, EveryTruncationIsRefused) {
-  for (const std::string& bytes : {encodeBinary(test::samplePacket()), encodeBinary(test::sampleDelta()),
-                                   encodeDataSetImage(sampleImage())})
+  for (const std::string& bytes :
+       {encodeBinary(test::samplePacket()), encodeBinary(test::sampleDelta()), encodeDataSetImage(sampleImage())})
     for (std::size_t n = 0; n < bytes.size(); ++n)
       EXPECT_THROW(decodeDataSetImage(std::string_view(bytes).substr(0, n)), DecodeError) << n;
 }
@@ -88,7 +88,10 @@ std::string zigzagBytes(std::int64_t n) {
 std::string header(std::uint8_t flags = 0) { return std::string("PPDP\x01\x00", 6) + static_cast<char>(flags); }
 
 TEST(BinaryCodec, RefusesMalformedInputWithAClearError) {
-  const std::string oneInt = std::string("\x01\x01" "A\x02\x00\x00\x00", 7);  // one field A: integer
+  const std::string oneInt = std::string(
+      "\x01\x01"
+      "A\x02\x00\x00\x00",
+      7);  // one field A: integer
   struct Case {
     std::string bytes;
     std::string message;
@@ -102,15 +105,38 @@ TEST(BinaryCodec, RefusesMalformedInputWithAClearError) {
       {header() + oneInt + "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01", "número grande demais"},
       {header() + oneInt + std::string("\x01\x02\x02", 3), "marca de valor desconhecida"},
       {header() + oneInt + std::string("\x01\x01\x02\x00", 4), "bytes a mais"},
-      {header() + std::string("\x01\x01" "A\x09\x00\x00\x00", 7) + std::string("\x00", 1), "tipo de campo desconhecido"},
-      {header() + std::string("\x01\x01" "A\x05\x00\x00\x00\x01\x01\x02", 10), "valor booleano inválido"},
-      {header() + std::string("\x01\x01" "A\x00\x00\x00\x00\x01\x01\x02\xC3\x28", 12), "UTF-8"},
-      {header() + std::string("\x02\x01" "A\x02\x00\x00\x00\x01" "a\x02\x00\x00\x00\x00", 14), "repetido"},
+      {header() +
+           std::string("\x01\x01"
+                       "A\x09\x00\x00\x00",
+                       7) +
+           std::string("\x00", 1),
+       "tipo de campo desconhecido"},
+      {header() + std::string("\x01\x01"
+                              "A\x05\x00\x00\x00\x01\x01\x02",
+                              10),
+       "valor booleano inválido"},
+      {header() + std::string("\x01\x01"
+                              "A\x00\x00\x00\x00\x01\x01\x02\xC3\x28",
+                              12),
+       "UTF-8"},
+      {header() + std::string("\x02\x01"
+                              "A\x02\x00\x00\x00\x01"
+                              "a\x02\x00\x00\x00\x00",
+                              14),
+       "repetido"},
       {header() + std::string("\x00\x05", 2), "quantidade de linhas impossível"},  // rows without fields
       // A date before year 1 (zigzag of -62,135,596,800,001 ms) and one after 9999.
-      {header() + std::string("\x01\x01" "D\x04\x00\x00\x00\x01\x01", 9) + zigzagBytes(DateTime::kFirst.ms - 1),
+      {header() +
+           std::string("\x01\x01"
+                       "D\x04\x00\x00\x00\x01\x01",
+                       9) +
+           zigzagBytes(DateTime::kFirst.ms - 1),
        "data fora dos anos 1 a 9999"},
-      {header() + std::string("\x01\x01" "D\x04\x00\x00\x00\x01\x01", 9) + zigzagBytes(DateTime::kLast.ms + 1),
+      {header() +
+           std::string("\x01\x01"
+                       "D\x04\x00\x00\x00\x01\x01",
+                       9) +
+           zigzagBytes(DateTime::kLast.ms + 1),
        "data fora dos anos 1 a 9999"},
       {header(2) + oneInt + std::string("\x01\x01\x02\x01\x00\x05", 6), "linha inexistente"},
   };

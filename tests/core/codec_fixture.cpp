@@ -13,7 +13,8 @@ DataPacket samplePacket() {
       {"IDATIVO", FieldType::Boolean, 0, false, true, false, ""},
   };
   p.rows = {
-      {Variant("0001"), Variant("Não é São Paulo"), Variant(12), Variant(12.7), Variant(DateTime::fromParts(2026, 2, 28, 13, 5, 9, 250)), Variant(true)},
+      {Variant("0001"), Variant("Não é São Paulo"), Variant(12), Variant(12.7),
+       Variant(DateTime::fromParts(2026, 2, 28, 13, 5, 9, 250)), Variant(true)},
       {Variant("0002"), Variant(), Variant(-4000000000LL), Variant(-0.001), Variant(), Variant(false)},
       {Variant("ÇÃO"), Variant(""), Variant(), Variant(3.0), Variant(DateTime::fromDate(1899, 12, 30)), Variant()},
   };

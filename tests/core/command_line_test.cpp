@@ -45,7 +45,8 @@ TEST(CommandLine, HelpListsEveryOptionWithItsDefaultAndEnvironment) {
 }
 
 TEST(CommandLine, TheCommandLineWinsOverTheFileAndTheFileOverTheEnvironment) {
-  const std::string file = (std::filesystem::temp_directory_path() / ("cl-" + std::to_string(getpid()) + ".conf")).string();
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("cl-" + std::to_string(getpid()) + ".conf")).string();
   std::ofstream(file) << "# comentário\n\n  port = 9000 \nname=do arquivo\nquiet = sim\n";
   setenv("PROG_PORT", "7000", 1);
   const struct {
@@ -73,7 +74,8 @@ TEST(CommandLine, TheCommandLineWinsOverTheFileAndTheFileOverTheEnvironment) {
 }
 
 TEST(CommandLine, AMistakeNamesItselfAndPointsToHelp) {
-  const std::string file = (std::filesystem::temp_directory_path() / ("cl-bad-" + std::to_string(getpid()) + ".conf")).string();
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("cl-bad-" + std::to_string(getpid()) + ".conf")).string();
   std::ofstream(file) << "port = 1\nporta = 2\n";
   const struct {
     std::vector<std::string> args;

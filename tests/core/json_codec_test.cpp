@@ -70,7 +70,8 @@ TEST(JsonCodec, NonFiniteFloatsTravelAsNull) {
 
 std::string manyFields(std::size_t n) {
   std::string s = "{\"fields\":[";
-  for (std::size_t i = 0; i < n; ++i) s += (i ? "," : "") + std::string("{\"name\":\"F") + std::to_string(i) + "\",\"type\":\"integer\"}";
+  for (std::size_t i = 0; i < n; ++i)
+    s += (i ? "," : "") + std::string("{\"name\":\"F") + std::to_string(i) + "\",\"type\":\"integer\"}";
   return s + "],\"rows\":[]}";
 }
 
@@ -100,7 +101,8 @@ TEST(JsonCodec, RefusesMalformedInputWithAClearError) {
       {f1 + ",\"rows\":[1]}", "não é uma lista"},
       {f1 + ",\"rows\":[],\"delta\":[]}", "ao mesmo tempo"},
       {f1 + ",\"delta\":[{\"kind\":\"changed\",\"current\":[1]}]}", "tipo de alteração desconhecido"},
-      {f1 + ",\"delta\":[{\"kind\":\"inserted\",\"original\":[1],\"current\":[1]}]}", "originais ausentes ou indevidos"},
+      {f1 + ",\"delta\":[{\"kind\":\"inserted\",\"original\":[1],\"current\":[1]}]}",
+       "originais ausentes ou indevidos"},
       {f1 + ",\"delta\":[{\"kind\":\"modified\",\"original\":[1]}]}", "novos ausentes ou indevidos"},
       {"{\"fields\":[{\"name\":\"A\",\"type\":\"money\"}]}", "tipo desconhecido \"money\""},
       {"{\"fields\":[{\"type\":\"text\"}]}", "sem nome"},
@@ -114,8 +116,10 @@ TEST(JsonCodec, RefusesMalformedInputWithAClearError) {
   for (const Case& c : cases) {
     for (int parser = 0; parser < 2; ++parser) {
       try {
-        if (parser == 0) decodeVariant(c.input);
-        else variantFromJson(parseJson(c.input));
+        if (parser == 0)
+          decodeVariant(c.input);
+        else
+          variantFromJson(parseJson(c.input));
         ADD_FAILURE() << "accepted: " << c.input.substr(0, 80);
       } catch (const DecodeError& e) {
         if (c.message != "JSON inválido") {

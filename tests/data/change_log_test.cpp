@@ -62,26 +62,30 @@ TEST_F(ChangeLogFixture, SequencesOfEditsInsertsDeletesAndCancels) {
          ds.fieldByName("CDMSG").setAsString("09");
          ds.cancel();
        },
-       {}, {"01", "02", "03"}},
+       {},
+       {"01", "02", "03"}},
       {"cancelled edit leaves no trace",
        [&] {
          ds.edit();
          ds.fieldByName("QTDIAS").setAsFloat(1);
          ds.cancel();
        },
-       {}, {"01", "02", "03"}},
+       {},
+       {"01", "02", "03"}},
       {"insert then delete leaves no trace",
        [&] {
          ds.appendRecord({Variant("09")});
          ds.deleteRecord();
        },
-       {}, {"01", "02", "03"}},
+       {},
+       {"01", "02", "03"}},
       {"edit then delete sends the row as read",
        [&] {
          editDays("01", 99);
          ds.deleteRecord();
        },
-       {"deleted:01"}, {"02", "03"}},
+       {"deleted:01"},
+       {"02", "03"}},
       {"delete and insert of the same key keep their order",
        [&] {
          ASSERT_TRUE(ds.locate("CDMSG", Variant("03")));
@@ -89,13 +93,15 @@ TEST_F(ChangeLogFixture, SequencesOfEditsInsertsDeletesAndCancels) {
          ds.appendRecord({Variant("03"), Variant(1.0)});
          editDays("01", 2);
        },
-       {"deleted:03", "inserted:03", "modified:01"}, {"01", "02", "03"}},
+       {"deleted:03", "inserted:03", "modified:01"},
+       {"01", "02", "03"}},
       {"post without a value written is no change",
        [&] {
          ds.edit();
          ds.post();
        },
-       {}, {"01", "02", "03"}},
+       {},
+       {"01", "02", "03"}},
       {"post of the values already there is no change",
        [&] {
          editDays("02", 30);
@@ -103,27 +109,31 @@ TEST_F(ChangeLogFixture, SequencesOfEditsInsertsDeletesAndCancels) {
          ds.fieldByName("DSMSG").setAsString("Trinta dias");
          ds.post();
        },
-       {}, {"01", "02", "03"}},
+       {},
+       {"01", "02", "03"}},
       {"row edited back to its original values leaves the log",
        [&] {
          editDays("02", 31);
          editDays("01", 9);
          editDays("02", 30);
        },
-       {"modified:01"}, {"01", "02", "03"}},
+       {"modified:01"},
+       {"01", "02", "03"}},
       {"row edited back then deleted sends the row as read",
        [&] {
          editDays("02", 31);
          editDays("02", 30);
          ds.deleteRecord();
        },
-       {"deleted:02"}, {"01", "03"}},
+       {"deleted:02"},
+       {"01", "03"}},
       {"inserted row edited again stays an insert",
        [&] {
          ds.appendRecord({Variant("09")});
          editDays("09", 4);
        },
-       {"inserted:09"}, {"01", "02", "03", "09"}},
+       {"inserted:09"},
+       {"01", "02", "03", "09"}},
   };
   for (const Case& c : cases) {
     test::openMessages(ds);
@@ -187,8 +197,10 @@ TEST_F(ChangeLogFixture, SaveInAfterPost) {
     };
     ds.edit();
     ds.fieldByName("QTDIAS").setAsString("12");
-    if (c.serverAccepts) EXPECT_NO_THROW(ds.post());
-    else EXPECT_THROW(ds.post(), Error);
+    if (c.serverAccepts)
+      EXPECT_NO_THROW(ds.post());
+    else
+      EXPECT_THROW(ds.post(), Error);
     EXPECT_EQ(ds.state(), DataSetState::Browse);
     EXPECT_EQ(ds.fieldByName("QTDIAS").asString(), c.daysAfter);
     EXPECT_EQ(ds.changeCount(), c.pendingAfter);

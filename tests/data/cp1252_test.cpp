@@ -15,7 +15,9 @@ TEST(Cp1252, ReadsTheCodePageAsUtf8) {
   const Case cases[] = {
       {"Feij\xE3o", "Feijão"},
       {"A\xC7\xC3O \xE9 \xFA", "AÇÃO é ú"},
-      {"\x80 \x93" "a\x94 \x96", "€ “a” –"},
+      {"\x80 \x93"
+       "a\x94 \x96",
+       "€ “a” –"},
       {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
       {"sem acento", "sem acento"},
       {"", ""},
@@ -33,7 +35,8 @@ TEST(Cp1252, FetchedTextsThatAreNotUtf8AreReadAsTheCodePage) {
   LegacyQuery q;
   q.rows.fields = {FieldDef{"NMPRATO", FieldType::Text, 40, false, false, false, ""},
                    FieldDef{"QTPORCAO", FieldType::Integer, 0, false, false, false, ""}};
-  q.rows.rows = {{Variant("Feij\xE3o tropeiro"), Variant(1)}, {Variant("Feijão preto"), Variant(2)}, {Variant(), Variant(3)}};
+  q.rows.rows = {
+      {Variant("Feij\xE3o tropeiro"), Variant(1)}, {Variant("Feijão preto"), Variant(2)}, {Variant(), Variant(3)}};
   q.open();
   EXPECT_EQ(q.fieldByName("NMPRATO").asString(), "Feijão tropeiro");
   q.next();

@@ -115,7 +115,10 @@ TEST(DataSource, LinksAndSourcesOutliveEachOther) {
   struct Rebinder : DataLink {
     DataSource* to = nullptr;
     RecordingLink* other = nullptr;
-    void dataSetScrolled(int) override { other->setDataSource(to); setDataSource(to); }
+    void dataSetScrolled(int) override {
+      other->setDataSource(to);
+      setDataSource(to);
+    }
   } rebinder;
   rebinder.to = &sb;
   rebinder.other = &second;
@@ -145,17 +148,24 @@ TEST(DataSource, RepointingAndOpeningFireTheEventsInOrder) {
   const std::vector<Case> cases = {
       {"browsing to browsing", A, [&](DataSource& s) { s.setDataSet(&b); },
        "inactive state:inactive active dataSet state:browse data"},
-      {"browsing to editing", A, [&](DataSource& s) { b.edit(); s.setDataSet(&b); },
+      {"browsing to editing", A,
+       [&](DataSource& s) {
+         b.edit();
+         s.setDataSet(&b);
+       },
        "inactive state:inactive active dataSet editing state:edit data"},
       {"none to browsing", None, [&](DataSource& s) { s.setDataSet(&a); }, "active dataSet state:browse data"},
       {"browsing to none", A, [&](DataSource& s) { s.setDataSet(nullptr); }, "inactive state:inactive"},
       {"browsing to closed", A, [&](DataSource& s) { s.setDataSet(&closed); }, "inactive state:inactive inactive"},
-      {"closed to browsing", Closed, [&](DataSource& s) { s.setDataSet(&a); }, "inactive active dataSet state:browse data"},
+      {"closed to browsing", Closed, [&](DataSource& s) { s.setDataSet(&a); },
+       "inactive active dataSet state:browse data"},
       {"opening", Closed, [&](DataSource&) { closed.open(); }, "active dataSet state:browse data"},
-      {"enabling", A, [&](DataSource& s) {
+      {"enabling", A,
+       [&](DataSource& s) {
          s.setEnabled(false);
          s.setEnabled(true);
-       }, "inactive state:inactive active dataSet state:browse data"},
+       },
+       "inactive state:inactive active dataSet state:browse data"},
   };
   for (const Case& c : cases) {
     test::openMessages(a);
@@ -164,7 +174,9 @@ TEST(DataSource, RepointingAndOpeningFireTheEventsInOrder) {
     DataSource source(c.from == A ? &a : c.from == Closed ? &closed : nullptr);
     RecordingLink link;
     link.setDataSource(&source);
-    source.onStateChange = [&](DataSource& s) { link.heard.push_back(std::string("state:") + dataSetStateName(s.state())); };
+    source.onStateChange = [&](DataSource& s) {
+      link.heard.push_back(std::string("state:") + dataSetStateName(s.state()));
+    };
     source.onDataChange = [&](DataSource&, Field* f) { link.heard.push_back(f ? "data " + f->fieldName() : "data"); };
     link.take();
     c.act(source);

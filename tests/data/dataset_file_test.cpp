@@ -108,19 +108,22 @@ TEST_F(FileFixture, EveryPacketReadPostsTheEditInProgress) {
   };
   const std::vector<Case> cases = {
       {"data", [](ClientDataSet& ds) { return ds.data(); }},
-      {"delta", [](ClientDataSet& ds) {
+      {"delta",
+       [](ClientDataSet& ds) {
          DataPacket d = ds.delta();
          for (Change& c : d.changes) d.rows.push_back(c.current);
          return d;
        }},
-      {"saveToFile", [&](ClientDataSet& ds) {
+      {"saveToFile",
+       [&](ClientDataSet& ds) {
          ds.saveToFile(path);
          ClientDataSet back;
          back.loadFromFile(path);
          EXPECT_EQ(back.changeCount(), 1);
          return back.data();
        }},
-      {"copyFrom", [](ClientDataSet& ds) {
+      {"copyFrom",
+       [](ClientDataSet& ds) {
          ClientDataSet copy;
          copy.copyFrom(ds);
          return copy.data();

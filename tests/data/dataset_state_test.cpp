@@ -19,7 +19,9 @@ struct StateFixture : ::testing::Test {
 
   void SetUp() override {
     log.attach(ds);
-    source.onStateChange = [this](DataSource& s) { log.events.push_back(std::string("state:") + dataSetStateName(s.state())); };
+    source.onStateChange = [this](DataSource& s) {
+      log.events.push_back(std::string("state:") + dataSetStateName(s.state()));
+    };
   }
   std::string run(const std::function<void()>& f) {
     log.events.clear();
@@ -30,8 +32,7 @@ struct StateFixture : ::testing::Test {
 
 TEST_F(StateFixture, EventsComeInOrder) {
   EXPECT_EQ(run([&] { test::openMessages(ds); }), "beforeOpen state:browse afterOpen afterScroll");
-  EXPECT_EQ(run([&] { ds.append(); }),
-            "beforeInsert beforeScroll state:insert onNewRecord afterInsert afterScroll");
+  EXPECT_EQ(run([&] { ds.append(); }), "beforeInsert beforeScroll state:insert onNewRecord afterInsert afterScroll");
   ds.fieldByName("CDMSG").setAsString("04");
   EXPECT_EQ(run([&] { ds.post(); }), "beforePost state:browse afterPost");
   EXPECT_EQ(run([&] { ds.edit(); }), "beforeEdit state:edit afterEdit");
@@ -91,7 +92,12 @@ TEST_F(StateFixture, AFailingBeforeEventLeavesEverythingAsItWas) {
          fail(ds.beforePost, false);
        },
        [&] { ds.post(); }, DataSetState::Edit},
-      {"beforeCancel", [&] { ds.edit(); fail(ds.beforeCancel, true); }, [&] { ds.cancel(); }, DataSetState::Edit},
+      {"beforeCancel",
+       [&] {
+         ds.edit();
+         fail(ds.beforeCancel, true);
+       },
+       [&] { ds.cancel(); }, DataSetState::Edit},
       {"beforeClose", [&] { fail(ds.beforeClose, true); }, [&] { ds.close(); }, DataSetState::Browse},
   };
   for (const Case& c : cases) {
@@ -152,7 +158,8 @@ TEST_F(StateFixture, NavigationAndPositions) {
   ds.fieldByName("CDMSG").setAsString("1b");
   std::vector<std::string> shown;
   for (int r = 0; r < ds.displayRowCount(); ++r)
-    ds.withDisplayRow(r, [&] { shown.push_back(ds.fieldByName("CDMSG").asString() + "#" + std::to_string(ds.recNo())); });
+    ds.withDisplayRow(r,
+                      [&] { shown.push_back(ds.fieldByName("CDMSG").asString() + "#" + std::to_string(ds.recNo())); });
   EXPECT_EQ(shown, (std::vector<std::string>{"01#1", "1b#2", "02#2", "03#3"}));
   ds.post();
   EXPECT_EQ(ds.recNo(), 2);

@@ -168,7 +168,9 @@ TEST_F(FieldFixture, RangeReadOnlyAndHandlers) {
   EXPECT_EQ(text->asString(), "A");  // the refused value is not kept
   EXPECT_EQ(calls, (std::vector<std::string>{"validate A", "change A", "validate X"}));
 
-  text->onGetText = [](Field& f, std::string& out, bool display) { out = (display ? "[" : "(") + f.asString() + (display ? "]" : ")"); };
+  text->onGetText = [](Field& f, std::string& out, bool display) {
+    out = (display ? "[" : "(") + f.asString() + (display ? "]" : ")");
+  };
   text->onSetText = [](Field& f, const std::string& in) { f.setAsString(in + "!"); };
   text->setText("B");
   EXPECT_EQ(text->displayText(), "[B!]");

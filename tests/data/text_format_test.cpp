@@ -67,13 +67,26 @@ TEST(TextFormat, ReadsNumbersAsABrazilianUserWritesThem) {
     double value;
   };
   const Case cases[] = {
-      {"12,7", true, 12.7},      {"1.234,50", true, 1234.5}, {"-1.234.567,891", true, -1234567.891},
-      {"  42 ", true, 42},       {",5", true, 0.5},          {"5,", true, 5},
-      {"+3", true, 3},           {"1.234", true, 1234},      {"1e3", true, 1000},
-      {"12.5", false, 0},        {"1.23,4", false, 0},       {"1234.567", false, 0},
-      {"", false, 0},            {"-", false, 0},            {",", false, 0},
-      {"12,7,1", false, 0},      {"abc", false, 0},          {"1 2", false, 0},
-      {"1e99999", false, 0},     {"12%", false, 0},
+      {"12,7", true, 12.7},
+      {"1.234,50", true, 1234.5},
+      {"-1.234.567,891", true, -1234567.891},
+      {"  42 ", true, 42},
+      {",5", true, 0.5},
+      {"5,", true, 5},
+      {"+3", true, 3},
+      {"1.234", true, 1234},
+      {"1e3", true, 1000},
+      {"12.5", false, 0},
+      {"1.23,4", false, 0},
+      {"1234.567", false, 0},
+      {"", false, 0},
+      {"-", false, 0},
+      {",", false, 0},
+      {"12,7,1", false, 0},
+      {"abc", false, 0},
+      {"1 2", false, 0},
+      {"1e99999", false, 0},
+      {"12%", false, 0},
   };
   for (const Case& c : cases) {
     double v = -1;

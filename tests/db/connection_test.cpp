@@ -140,9 +140,11 @@ TEST_P(ConnectionTest, SecondWriterWaitsForTheFirst) {
 }
 
 TEST_P(ConnectionTest, EnforcesForeignKeys) {
-  c_->execute("CREATE TABLE SERVICO (CDFILIAL VARCHAR(4) NOT NULL REFERENCES FILIAL (CDFILIAL), CDSERVFILI VARCHAR(5))");
+  c_->execute(
+      "CREATE TABLE SERVICO (CDFILIAL VARCHAR(4) NOT NULL REFERENCES FILIAL (CDFILIAL), CDSERVFILI VARCHAR(5))");
   c_->execute("INSERT INTO SERVICO VALUES ('0001', '00001')");
-  for (const char* refused : {"INSERT INTO SERVICO VALUES ('0099', '00001')", "DELETE FROM FILIAL WHERE CDFILIAL = '0001'"}) {
+  for (const char* refused :
+       {"INSERT INTO SERVICO VALUES ('0099', '00001')", "DELETE FROM FILIAL WHERE CDFILIAL = '0001'"}) {
     try {
       c_->execute(refused);
       ADD_FAILURE() << "accepted: " << refused;

@@ -14,11 +14,14 @@ struct Case {
 TEST(NamedParams, FindsNamesOutsideQuotesCommentsAndCasts) {
   const Case cases[] = {
       {"SELECT * FROM FILIAL WHERE (CDFILIAL = :P_CDFILIAL OR :P_TCDFILIAL = 'T')",
-       "SELECT * FROM FILIAL WHERE (CDFILIAL = :P_CDFILIAL OR :P_TCDFILIAL = 'T')", {"P_CDFILIAL", "P_TCDFILIAL"}},
+       "SELECT * FROM FILIAL WHERE (CDFILIAL = :P_CDFILIAL OR :P_TCDFILIAL = 'T')",
+       {"P_CDFILIAL", "P_TCDFILIAL"}},
       {"WHERE A = :p_x OR B = :P_X", "WHERE A = :P_X OR B = :P_X__2", {"P_X", "P_X"}},
-      {"WHERE A = ':NOT' AND B = 'it''s :NOT' AND C = :YES", "WHERE A = ':NOT' AND B = 'it''s :NOT' AND C = :YES",
+      {"WHERE A = ':NOT' AND B = 'it''s :NOT' AND C = :YES",
+       "WHERE A = ':NOT' AND B = 'it''s :NOT' AND C = :YES",
        {"YES"}},
-      {"SELECT \"a:b\", X::text FROM T -- :COMMENT\nWHERE Y = :Y", "SELECT \"a:b\", X::text FROM T -- :COMMENT\nWHERE Y = :Y",
+      {"SELECT \"a:b\", X::text FROM T -- :COMMENT\nWHERE Y = :Y",
+       "SELECT \"a:b\", X::text FROM T -- :COMMENT\nWHERE Y = :Y",
        {"Y"}},
       {"SELECT 1", "SELECT 1", {}},
   };

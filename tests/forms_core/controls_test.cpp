@@ -184,10 +184,8 @@ TEST(Anchors, ChildrenKeepTheirDistanceToTheEdgesTheyAreAnchoredTo) {
     std::array<int, 4> after;  // left, top, right, bottom
   };
   const Case cases[] = {
-      {{true, true, false, false}, {10, 10, 60, 40}},
-      {{true, true, true, true}, {10, 10, 100, 60}},
-      {{false, true, true, false}, {50, 10, 100, 40}},
-      {{true, false, false, true}, {10, 30, 60, 60}},
+      {{true, true, false, false}, {10, 10, 60, 40}},   {{true, true, true, true}, {10, 10, 100, 60}},
+      {{false, true, true, false}, {50, 10, 100, 40}},  {{true, false, false, true}, {10, 30, 60, 60}},
       {{false, false, false, false}, {30, 20, 80, 50}},
   };
   for (const Case& c : cases) {
@@ -222,8 +220,7 @@ TEST(SpeedButton, GroupedButtonsStayDownOneAtATime) {
 TEST(Services, DialogsAnswerFromTheScriptAndRecordWhatWasAsked) {
   FormFixture t;
   Input::answerNext(ModalResult::No);
-  EXPECT_EQ(messageDlg("Cancelar alterações?", DialogType::Confirmation,
-                       DialogButton::Yes | DialogButton::No),
+  EXPECT_EQ(messageDlg("Cancelar alterações?", DialogType::Confirmation, DialogButton::Yes | DialogButton::No),
             ModalResult::No);
   // Without a queued answer the default button answers.
   EXPECT_EQ(messageDlg("Pronto.", DialogType::Information, DialogButton::Ok), ModalResult::Ok);
@@ -262,8 +259,7 @@ TEST(Services, GuardsRestoreTheCursorAndHideTheBusyIndicatorOnFailure) {
   }
   EXPECT_EQ(Screen::cursor(), Cursor::Default);
   EXPECT_FALSE(t.services.busy().visible);
-  EXPECT_EQ(t.services.busy().log,
-            (std::vector<std::string>{"show:1:Copiando parâmetros para filiais.", "hide"}));
+  EXPECT_EQ(t.services.busy().log, (std::vector<std::string>{"show:1:Copiando parâmetros para filiais.", "hide"}));
   EXPECT_EQ(t.services.cursor().log, (std::vector<Cursor>{Cursor::HourGlass, Cursor::Default}));
 }
 

@@ -53,9 +53,7 @@ TEST(Focus, TheTargetCountsAsFocusedWhileTheEventsRun) {
   FocusTree t;
   ASSERT_TRUE(Input::focus(t.edit1));
   std::string seen;
-  auto look = [&](Control& c) {
-    seen += c.name() + (t.edit2.focused() ? ":edit2;" : ":other;");
-  };
+  auto look = [&](Control& c) { seen += c.name() + (t.edit2.focused() ? ":edit2;" : ":other;"); };
   t.edit1.onExit = look;
   t.pnlB.onEnter = look;
   ASSERT_TRUE(Input::focus(t.edit2));
@@ -99,8 +97,10 @@ TEST(Focus, AnErrorInAnyHandlerKeepsTheFocusAndReachesTheErrorDisplay) {
       t.log.add(std::string("fail:") + failing);
       throw Error(std::string("falhou ") + failing);
     };
-    if (c.name().rfind("edit1", 0) == 0 || c.name() == "pnlA") c.onExit = fail;
-    else c.onEnter = fail;
+    if (c.name().rfind("edit1", 0) == 0 || c.name() == "pnlA")
+      c.onExit = fail;
+    else
+      c.onEnter = fail;
 
     EXPECT_FALSE(Input::focus(t.edit2));
     EXPECT_EQ(t.form.activeControl(), &t.edit1) << failing;
@@ -161,8 +161,7 @@ TEST(Focus, AHandlerThatMovesTheFocusEndsTheInterruptedChain) {
   // Carried out: the screen passed the focus on, as it meant to.
   EXPECT_TRUE(Input::focus(t.edit2));
   EXPECT_TRUE(t.errors().empty());
-  EXPECT_EQ(t.log.take(),
-            "exit:edit1;exit:pnlA;enter:pnlB;exit:pnlB;enter:pnlA;enter:grbInner;enter:edit3");
+  EXPECT_EQ(t.log.take(), "exit:edit1;exit:pnlA;enter:pnlB;exit:pnlB;enter:pnlA;enter:grbInner;enter:edit3");
   EXPECT_TRUE(t.edit3.focused());
   EXPECT_FALSE(t.edit2.focused());
 }
@@ -179,8 +178,7 @@ TEST(Focus, AFailingRedirectRestoresTheFocusWithEntersAndExitsPaired) {
     const char* chain;
   };
   const Case cases[] = {
-      {"edit4", false, true,
-       "exit:edit1;exit:pnlA;enter:pnlB;exit:pnlB;enter:pnlC;fail:edit4;exit:pnlC"},
+      {"edit4", false, true, "exit:edit1;exit:pnlA;enter:pnlB;exit:pnlB;enter:pnlC;fail:edit4;exit:pnlC"},
       {"pnlC", false, true, "exit:edit1;exit:pnlA;enter:pnlB;exit:pnlB;fail:pnlC"},
       {"pnlB", true, true, "exit:edit1;exit:pnlA;enter:pnlB;fail:pnlB"},
       // Without a redirect the container entered on the way is exited again.
@@ -256,8 +254,10 @@ TEST(Focus, HidingOrDisablingTheFocusedControlMovesTheFocusOnInTabOrder) {
       {&t.edit2, false, nullptr, "exit:edit2;exit:pnlB"},  // nothing left: the form has no focus
   };
   for (const Case& c : cases) {
-    if (c.hide) c.changed->setVisible(false);
-    else c.changed->setEnabled(false);
+    if (c.hide)
+      c.changed->setVisible(false);
+    else
+      c.changed->setEnabled(false);
     EXPECT_EQ(t.log.take(), c.chain) << c.changed->name();
     EXPECT_EQ(t.form.activeControl(), c.focus) << c.changed->name();
   }
@@ -350,9 +350,9 @@ TEST(Focus, TabOrderWalksNestedContainersAndSkipsWhatCannotTakeTheFocus) {
 
   t.edit3.setTabStop(true);
   EXPECT_EQ(t.form.findNextControl(&t.edit1, true, true, false), &t.edit3);
-  EXPECT_EQ(t.form.findNextControl(&t.edit1, true, true, true), nullptr);  // no direct child focusable
+  EXPECT_EQ(t.form.findNextControl(&t.edit1, true, true, true), nullptr);    // no direct child focusable
   EXPECT_EQ(t.pnlA.findNextControl(&t.edit3, true, true, false), &t.edit1);  // wraps within pnlA
-  t.edit1.setTabOrder(5);  // edit1 now follows grbInner within pnlA
+  t.edit1.setTabOrder(5);                                                    // edit1 now follows grbInner within pnlA
   EXPECT_EQ(t.pnlA.findNextControl(nullptr, true, true, false), &t.edit3);
   EXPECT_TRUE(t.pnlB.selectFirst());
   EXPECT_TRUE(t.edit2.focused());

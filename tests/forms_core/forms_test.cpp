@@ -222,7 +222,7 @@ TEST(Components, FindByNameFollowsRenamesAndRemovals) {
   a->setName("edtNome");
   EXPECT_EQ(owner.findComponent("EDTNOME"), a);  // the lookup builds the index
   auto* b = new Component(&owner);
-  b->setName("edtNome");                          // a second of that name: the first wins
+  b->setName("edtNome");  // a second of that name: the first wins
   auto* c = new Component(&owner);
   c->setName("btnOk");
   EXPECT_EQ(owner.findComponent("edtnome"), a);

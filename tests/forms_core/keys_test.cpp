@@ -57,25 +57,46 @@ TEST(Keys, AHandlerDropsAKeyBySettingItToZeroOrAborting) {
   };
   const Case cases[] = {
       {"form zeroes the key",
-       [&] { t.form.onKeyDown = [&](Control&, Key& k, ShiftState) { t.log.add("form.down"); k = 0; }; },
+       [&] {
+         t.form.onKeyDown = [&](Control&, Key& k, ShiftState) {
+           t.log.add("form.down");
+           k = 0;
+         };
+       },
        "form.down", true},
       {"control zeroes the key",
        [&] {
          t.form.onKeyDown = nullptr;
-         t.edit.onKeyDown = [&](Control&, Key& k, ShiftState) { t.log.add("down"); k = 0; };
+         t.edit.onKeyDown = [&](Control&, Key& k, ShiftState) {
+           t.log.add("down");
+           k = 0;
+         };
        },
        "down", true},
       {"control aborts in key down",
-       [&] { t.edit.onKeyDown = [&](Control&, Key&, ShiftState) { t.log.add("down"); throw Abort(); }; },
+       [&] {
+         t.edit.onKeyDown = [&](Control&, Key&, ShiftState) {
+           t.log.add("down");
+           throw Abort();
+         };
+       },
        "down", false},
       {"control zeroes the character",
        [&] {
          t.edit.onKeyDown = nullptr;
-         t.edit.onKeyPress = [&](Control&, char32_t& c) { t.log.add("press"); c = 0; };
+         t.edit.onKeyPress = [&](Control&, char32_t& c) {
+           t.log.add("press");
+           c = 0;
+         };
        },
        "form.press:8;press", false},
       {"form zeroes the character",
-       [&] { t.form.onKeyPress = [&](Control&, char32_t& c) { t.log.add("form.press"); c = 0; }; },
+       [&] {
+         t.form.onKeyPress = [&](Control&, char32_t& c) {
+           t.log.add("form.press");
+           c = 0;
+         };
+       },
        "form.press", false},
   };
   for (const Case& c : cases) {

@@ -32,7 +32,7 @@ const EntryCase kEntry[] = {
     {"999;0; ", "", Entry::Tab, "7", "7  ", true},
     {"!99/9900;1; ", "", Entry::Click, "03/2025", "03/2025", true},
     {"!99/9900;1; ", "", Entry::Tab, "3/2025", " 3/2025", true},
-    {"(99) 9999;1;_", "", Entry::Click, "112345", "(11) 2345", true},  // past the leading literal
+    {"(99) 9999;1;_", "", Entry::Click, "112345", "(11) 2345", true},   // past the leading literal
     {"(99) 9999;1;_", "", Entry::Tab, "(11) 2345", "(11) 2345", true},  // literals typed over
     // Pre-filled: a click goes on after what was entered, Tab selects all
     // and the typing replaces it.

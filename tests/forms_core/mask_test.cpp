@@ -23,7 +23,7 @@ const TypingCase kTyping[] = {
     // Branch code: up to four letters or digits, upper case, literals not stored.
     {">aaaa;0; ", "ab1", "AB1 ", "AB1", true},
     {">aaaa;0; ", "çãoX", "ÇÃOX", "ÇÃOX", true},
-    {">aaaa;0; ", "a-b", "AB  ", "AB", true},  // refused characters are dropped
+    {">aaaa;0; ", "a-b", "AB  ", "AB", true},       // refused characters are dropped
     {">aaaa;0; ", "abcdef", "ABCD", "ABCD", true},  // no room after the last position
     {">aaaa;0; ", "", "    ", "", true},
     // Nutrient code: three optional digits.
@@ -34,9 +34,9 @@ const TypingCase kTyping[] = {
     // two required year digits, blanks lead.
     {"!99/9900;1; ", "032025", "03/2025", "03/2025", true},
     {"!99/9900;1; ", "3/2025", " 3/2025", " 3/2025", true},  // the separator jumps, the month aligns right
-    {"!99/9900;1; ", "3/25", " 3/25  ", " 3/  25", true},  // the year aligns right on leaving
-    {"!99/9900;1; ", "3/2", " 3/2   ", " 3/   2", false},  // a required year digit is missing
-    {"!99/9900;1; ", "ab", "  /    ", "  /    ", true},  // nothing entered: an empty value
+    {"!99/9900;1; ", "3/25", " 3/25  ", " 3/  25", true},    // the year aligns right on leaving
+    {"!99/9900;1; ", "3/2", " 3/2   ", " 3/   2", false},    // a required year digit is missing
+    {"!99/9900;1; ", "ab", "  /    ", "  /    ", true},      // nothing entered: an empty value
     // Other mask characters.
     {"LL-00;1;_", "ab12", "ab-12", "ab-12", true},
     {"LL-00;0;_", "a", "a_-__", "a", false},

@@ -48,7 +48,7 @@ TEST(ShortCuts, AShortcutClicksItsItemAfterTheFormsKeyDownAndBeforeTheControl) {
   const Case cases[] = {
       {'S', ShiftState::withCtrl(), "form;click:mnuGravar"},
       {keys::del, {true, true, false}, "form;click:mnuExcluir"},
-      {keys::f5, {}, "form;click:mnuAtualizar"},  // an item in no menu
+      {keys::f5, {}, "form;click:mnuAtualizar"},        // an item in no menu
       {keys::f5, ShiftState::withCtrl(), "form;edit"},  // other modifiers: no shortcut
       {'S', {}, "form;edit"},
   };

@@ -27,7 +27,7 @@ TEST_F(DbControls, TypingStartsAnEditAndLeavingWritesBack) {
   EXPECT_EQ(form.dbeNome->text(), "Arroz integral com f");
   ASSERT_TRUE(Input::replaceText(*form.dbeNome, "Arroz integral"));
   EXPECT_EQ(form.cdsItem->state(), DataSetState::Edit);  // AutoEdit
-  EXPECT_EQ(form.cdsItemNMITEM->asString(), "Arroz");   // not written while typing
+  EXPECT_EQ(form.cdsItemNMITEM->asString(), "Arroz");    // not written while typing
   ASSERT_TRUE(Input::focus(*form.edtOutro));
   EXPECT_EQ(setTexts, 1);
   EXPECT_EQ(form.cdsItemNMITEM->asString(), "Arroz integral");
@@ -220,7 +220,7 @@ TEST_F(DbFormats, ANumberTakesOnlyItsCharactersInAnEditAndAGridCell) {
     const char* text;
   };
   const Case cases[] = {
-      {"VRPESO", "-12,5", true, "-12,5"}, {"VRPESO", "1e3", true, "1e3"}, {"VRPESO", "1a2", false, "12"},
+      {"VRPESO", "-12,5", true, "-12,5"}, {"VRPESO", "1e3", true, "1e3"},    {"VRPESO", "1a2", false, "12"},
       {"VRPESO", "1.234", false, "1234"}, {"VRPESO", "x", false, "1234,50"}, {"QTDIAS", "+12", true, "+12"},
       {"QTDIAS", "1,5e", false, "15"},    {"QTDIAS", "k", false, "3"},       {"IDQTLIQUBRUT", "x", true, "x"},
   };

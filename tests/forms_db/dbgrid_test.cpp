@@ -17,7 +17,9 @@ TEST_F(Grid, ColumnExitCanRefuseTheColumnChange) {
     log += "exit:" + std::to_string(static_cast<DBGrid&>(g).selectedIndex()) + ";";
     if (ds().fieldByName("CDITEM").asString().empty()) throw Error("Código deve ser informado.");
   };
-  grid().onColEnter = [&](Control& g) { log += "enter:" + std::to_string(static_cast<DBGrid&>(g).selectedIndex()) + ";"; };
+  grid().onColEnter = [&](Control& g) {
+    log += "enter:" + std::to_string(static_cast<DBGrid&>(g).selectedIndex()) + ";";
+  };
   ASSERT_TRUE(Input::moveToCell(grid(), 0, 0));
   ASSERT_TRUE(Input::editCell(grid(), ""));  // clears the code in the editor
   EXPECT_FALSE(Input::press(keys::tab));
@@ -235,7 +237,7 @@ TEST_F(GridKeys, ACellFollowsTheMaskRulesOfAMaskedEdit) {
     const char* typed;
   };
   const Case cases[] = {
-      {"!99/9900;1; ", "3/25"},   {"!99/9900;1; ", "03/2025"}, {"!99/9900;1; ", "3/2"},
+      {"!99/9900;1; ", "3/25"},    {"!99/9900;1; ", "03/2025"}, {"!99/9900;1; ", "3/2"},
       {"!99/9900;1; ", "12/2026"}, {">aaaa;0; ", "ab-9"},       {"999;0; ", "1a2"},
   };
   for (const Case& c : cases) {
@@ -258,8 +260,8 @@ TEST_F(GridKeys, ACellFollowsTheMaskRulesOfAMaskedEdit) {
     if (editTook) {
       EXPECT_EQ(ds().fieldByName("NMITEM").asString(), editValue) << c.mask << " / " << c.typed;
     } else {
-      EXPECT_EQ(errors(), std::vector<std::string>{
-                              "Valor de entrada inválido. Use a tecla Esc para abandonar as alterações."})
+      EXPECT_EQ(errors(),
+                std::vector<std::string>{"Valor de entrada inválido. Use a tecla Esc para abandonar as alterações."})
           << c.mask << " / " << c.typed;
     }
     Input::press(keys::escape);

@@ -41,10 +41,11 @@ TEST(ResourceLoader, InheritedBlocksChangeWhatTheBaseResourceCreated) {
   const resource::ClassRegistry& r = resource::platformClasses();
   resource::loadResourceText(f, "object frmBase: TForm\n  object lblCod: TLabel\n    Caption = 'X'\n  end\nend\n",
                              "base.dfm", r);
-  resource::loadResourceText(f,
-                             "inherited frmFilho: TForm\n  inherited lblCod: TLabel\n    Caption = 'PLA01900'\n  end\n"
-                             "  object edtNovo: TEdit\n  end\n  object lblNovo: TLabel\n    FocusControl = edtNovo\n  end\nend\n",
-                             "filho.dfm", r);
+  resource::loadResourceText(
+      f,
+      "inherited frmFilho: TForm\n  inherited lblCod: TLabel\n    Caption = 'PLA01900'\n  end\n"
+      "  object edtNovo: TEdit\n  end\n  object lblNovo: TLabel\n    FocusControl = edtNovo\n  end\nend\n",
+      "filho.dfm", r);
   EXPECT_EQ(f.name(), "frmFilho");
   EXPECT_EQ(resource::bind<Label>(f, "lblCod").caption(), "PLA01900");
   EXPECT_EQ(f.components().size(), 3u);
@@ -122,8 +123,7 @@ TEST(ResourceLoader, FontsFollowTheParentAndBordersAnchorsAndItemHeightsAreKept)
     bool bold;
   };
   const FontCase fonts[] = {{"lblHerda", true}, {"lblPropria", false}, {"grbDentro", true}, {"clbLista", true}};
-  for (const FontCase& c : fonts)
-    EXPECT_EQ(resource::bind<Control>(f, c.control).font().bold, c.bold) << c.control;
+  for (const FontCase& c : fonts) EXPECT_EQ(resource::bind<Control>(f, c.control).font().bold, c.bold) << c.control;
   // Children that follow their parent follow a later change of its font.
   Font regular = group.font();
   regular.bold = false;
@@ -221,7 +221,8 @@ TEST(ResourceLoader, ErrorsNameTheFileAndLine) {
       {"object f: TForm\n  object x: TNoSuch\n  end\nend\n", 2, "classe desconhecida 'TNoSuch'"},
       {"object f: TForm\n  object e: TEdit\n\n    Colour = clRed\n  end\nend\n", 4,
        "propriedade desconhecida 'Colour' em 'e' (TEdit)"},
-      {"object f: TForm\n  object e: TEdit\n    Left = 'a'\n  end\nend\n", 3, "propriedade 'Left' de 'e': esperado inteiro"},
+      {"object f: TForm\n  object e: TEdit\n    Left = 'a'\n  end\nend\n", 3,
+       "propriedade 'Left' de 'e': esperado inteiro"},
       {"object f: TForm\n  object d: TDBEdit\n    DataSource = dtsNada\n  end\nend\n", 3,
        "componente 'dtsNada' não encontrado"},
       {"object f: TForm\n  object p: TPanel\n  end\n  object d: TDBEdit\n    DataSource = p\n  end\nend\n", 5,
@@ -232,7 +233,8 @@ TEST(ResourceLoader, ErrorsNameTheFileAndLine) {
        "'l' não pode ficar dentro de 'c'"},
       {"object f: TForm\n  object s: TStringField\n    FieldName = 'X'\n  end\nend\n", 2,
        "'s' não pode ficar dentro de 'f'"},
-      {"object f: TForm\n  object g: TDBGrid\n    Columns = <\n      item\n        Titulo = 'x'\n      end>\n  end\nend\n",
+      {"object f: TForm\n  object g: TDBGrid\n    Columns = <\n      item\n        Titulo = 'x'\n      end>\n  "
+       "end\nend\n",
        5, "propriedade desconhecida 'Titulo' de coluna de 'g'"},
       {"object f: TForm\n  object g: TDBGrid\n    Options = [dgEditing, dgNada]\n  end\nend\n", 3,
        "propriedade 'Options' de 'g': elemento desconhecido 'dgNada'"},
@@ -244,7 +246,8 @@ TEST(ResourceLoader, ErrorsNameTheFileAndLine) {
        6, "propriedade 'Options' de índice de 'c': elemento desconhecido 'ixExpression'"},
       {"object f: TForm\n  object c: TClientDataSet\n    IndexName = 'idxFalta'\n  end\nend\n", 3,
        "Índice 'idxFalta' não encontrado"},
-      {"object f: TForm\n  object m: TMainMenu\n    object i: TMenuItem\n      ShortCut = 'Ctlr+E'\n    end\n  end\nend\n",
+      {"object f: TForm\n  object m: TMainMenu\n    object i: TMenuItem\n      ShortCut = 'Ctlr+E'\n    end\n  "
+       "end\nend\n",
        4, "propriedade 'ShortCut' de 'i': atalho desconhecido 'Ctlr+E'"},
   };
   for (const Case& c : cases) {

@@ -2,15 +2,15 @@
 // typing works, disabled controls look disabled, only the focused box shows
 // its selection, check boxes and radio buttons show a focus mark, and the
 // dialogs speak Portuguese.
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTableView>
-#include <QLineEdit>
 #include <QtTest>
 
 #include "core/errors.h"
@@ -18,12 +18,12 @@
 #include "data/data_source.h"
 #include "data/field.h"
 #include "forms/checkbox.h"
-#include "forms/grid/dbgrid.h"
 #include "forms/color.h"
+#include "forms/edit.h"
+#include "forms/grid/dbgrid.h"
+#include "forms/input.h"
 #include "forms/label.h"
 #include "forms/memo.h"
-#include "forms/edit.h"
-#include "forms/input.h"
 #include "services/portuguese.h"
 #include "shown_form.h"
 

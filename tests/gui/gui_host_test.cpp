@@ -5,34 +5,34 @@
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMdiSubWindow>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/errors.h"
 #include "core/version.h"
 #include "form_windows.h"
-#include "forms/edit.h"
-#include "forms/keys.h"
-#include "host/context.h"
-#include "host/showavi.h"
-#include "main_window.h"
 #include "forms/application.h"
 #include "forms/buttons.h"
+#include "forms/edit.h"
 #include "forms/form.h"
 #include "forms/input.h"
+#include "forms/keys.h"
 #include "forms/label.h"
 #include "forms/menu.h"
+#include "forms/scripted_services.h"
+#include "host/context.h"
+#include "host/showavi.h"
+#include "host_options.h"
+#include "main_window.h"
 #include "menu_bridge.h"
 #include "module_loader.h"
 #include "services/qt_busy_indicator.h"
-#include "forms/scripted_services.h"
-#include "host_options.h"
 #include "view/form_view.h"
 
 namespace {
@@ -68,8 +68,8 @@ class GuiHostTest : public QObject {
 
 void GuiHostTest::commandLineFillsTheSession() {
   const auto parsed = pp::gui::parseHostOptions({"--server", "10.0.0.5:9000", "--operator", "MARIA", "--branch", "",
-                                                 "--module", "27", "--branch-locked", "--screenshot", "a.png",
-                                                 "--form", "PLA01901", "--page", "Filial", "--tab", "Safra"});
+                                                 "--module", "27", "--branch-locked", "--screenshot", "a.png", "--form",
+                                                 "PLA01901", "--page", "Filial", "--tab", "Safra"});
   const auto& o = parsed.options;
   QCOMPARE(o.serverHost, std::string("10.0.0.5"));
   QCOMPARE(o.serverPort, 9000);
@@ -89,19 +89,26 @@ void GuiHostTest::everyOptionReachesTheSession() {
   };
   const std::vector<Case> cases = {
       // The demo data's defaults.
-      {{}, [](const Ctx& c, const auto&) {
+      {{},
+       [](const Ctx& c, const auto&) {
          return c.webUrl == "127.0.0.1" && c.webPort == 8211 && c.operador == "ADMIN" && c.filiProc == "0004" &&
                 c.moduloAtiv == 43 && !c.moduFili && c.idioma == "PT";
        }},
-      {{"--server=servidor.local:9443"}, [](const Ctx& c, const auto&) { return c.webUrl == "servidor.local" && c.webPort == 9443; }},
-      {{"--server", "servidor.local"}, [](const Ctx& c, const auto&) { return c.webUrl == "servidor.local" && c.webPort == 8211; }},
+      {{"--server=servidor.local:9443"},
+       [](const Ctx& c, const auto&) { return c.webUrl == "servidor.local" && c.webPort == 9443; }},
+      {{"--server", "servidor.local"},
+       [](const Ctx& c, const auto&) { return c.webUrl == "servidor.local" && c.webPort == 8211; }},
       {{"--token", "s3gr3d0"}, [](const Ctx& c, const auto&) { return c.token == "s3gr3d0"; }},
-      {{"--operator", "JOANA", "--branch", "0012"}, [](const Ctx& c, const auto&) { return c.operador == "JOANA" && c.filiProc == "0012"; }},
+      {{"--operator", "JOANA", "--branch", "0012"},
+       [](const Ctx& c, const auto&) { return c.operador == "JOANA" && c.filiProc == "0012"; }},
       {{"--branch", ""}, [](const Ctx& c, const auto&) { return c.filiProc.empty(); }},
-      {{"--module", "76", "--branch-locked"}, [](const Ctx& c, const auto&) { return c.moduloAtiv == 76 && c.moduFili; }},
+      {{"--module", "76", "--branch-locked"},
+       [](const Ctx& c, const auto&) { return c.moduloAtiv == 76 && c.moduFili; }},
       {{"--language", "ES"}, [](const Ctx& c, const auto&) { return c.idioma == "ES"; }},
       {{"--db", "/dados/suite.sqlite", "--library", "/opt/libpla01900.so"},
-       [](const Ctx&, const pp::gui::HostOptions& o) { return o.database == "/dados/suite.sqlite" && o.library == "/opt/libpla01900.so"; }},
+       [](const Ctx&, const pp::gui::HostOptions& o) {
+         return o.database == "/dados/suite.sqlite" && o.library == "/opt/libpla01900.so";
+       }},
   };
   for (const Case& c : cases) {
     const pp::gui::HostOptions o = pp::gui::parseHostOptions(c.args).options;
@@ -115,9 +122,14 @@ void GuiHostTest::everyOptionReachesTheSession() {
 }
 
 void GuiHostTest::badOptionsAreRefusedWithAMessage() {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--server", "host:porta"}, {"--module", "x"}, {"--form", "PLA09999"}, {"--desconhecida"}, {"--token"},
-      {"--page", "Geral"}, {"--script"}, {"--script", "a.pps", "--screenshot", "a.png"}};
+  const std::vector<std::vector<std::string>> cases = {{"--server", "host:porta"},
+                                                       {"--module", "x"},
+                                                       {"--form", "PLA09999"},
+                                                       {"--desconhecida"},
+                                                       {"--token"},
+                                                       {"--page", "Geral"},
+                                                       {"--script"},
+                                                       {"--script", "a.pps", "--screenshot", "a.png"}};
   for (const auto& args : cases) {
     bool refused = false;
     try {
@@ -136,8 +148,14 @@ void GuiHostTest::helpVersionAndMistakesAnswerWithoutADisplay() {
     QString out, err;
   } cases[] = {
       {{QStringLiteral("--help")}, 0, QStringLiteral("[ambiente: PLAPARAM_TOKEN]"), {}},
-      {{QStringLiteral("--version")}, 0, QStringLiteral("plaparam-host ") + QString::fromUtf8(pp::productVersion()), {}},
-      {{QStringLiteral("--desconhecida")}, 2, {}, QStringLiteral("opção desconhecida: --desconhecida\n(veja plaparam-host --help)")},
+      {{QStringLiteral("--version")},
+       0,
+       QStringLiteral("plaparam-host ") + QString::fromUtf8(pp::productVersion()),
+       {}},
+      {{QStringLiteral("--desconhecida")},
+       2,
+       {},
+       QStringLiteral("opção desconhecida: --desconhecida\n(veja plaparam-host --help)")},
   };
   for (const auto& c : cases) {
     QProcess host;
@@ -377,9 +395,11 @@ void GuiHostTest::menuShortcutsTakeTheFormsKeyPipeline() {
   pp::gui::MainWindow window(app, options, module);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  for (const auto& [name, text] : std::vector<std::pair<const char*, QString>>{
-           {"statusServer", QStringLiteral("10.1.2.3:9100")}, {"statusOperator", QStringLiteral("MARIA")},
-           {"statusBranch", QStringLiteral("0007")}, {"statusModule", QStringLiteral("56")}}) {
+  for (const auto& [name, text] :
+       std::vector<std::pair<const char*, QString>>{{"statusServer", QStringLiteral("10.1.2.3:9100")},
+                                                    {"statusOperator", QStringLiteral("MARIA")},
+                                                    {"statusBranch", QStringLiteral("0007")},
+                                                    {"statusModule", QStringLiteral("56")}}) {
     auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
     QVERIFY2(label && label->text().contains(text), name);
   }

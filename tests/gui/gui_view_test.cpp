@@ -2,27 +2,27 @@
 // decided: dropped keys, refused focus moves and tab changes leave the
 // widgets as they were; grid edits and dialog answers reach the model.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QMimeData>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -41,17 +41,17 @@
 #include "forms/input.h"
 #include "forms/label.h"
 #include "forms/pagecontrol.h"
-#include "forms/resource/loader.h"
-#include "forms/radiogroup.h"
 #include "forms/panels.h"
+#include "forms/radiogroup.h"
+#include "forms/resource/loader.h"
 #include "forms/scripted_services.h"
 #include "host/search_service.h"
 #include "net/net_connection.h"
 #include "services/directory_dialog.h"
 #include "services/qt_dialogs.h"
 #include "services/qt_search_window.h"
-#include "view/form_view.h"
 #include "shown_form.h"
+#include "view/form_view.h"
 
 using namespace pp;
 
@@ -78,7 +78,8 @@ void fill(ClientDataSet& data, const std::vector<std::pair<std::string, int>>& f
 // key clicks know ASCII only).
 void typeInto(QWidget* w, const QString& text) {
   for (QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, ch.isLetter() && ch.unicode() < 128 ? Qt::Key_A + (ch.toUpper().unicode() - 'A') : 0,
+    QKeyEvent press(QEvent::KeyPress,
+                    ch.isLetter() && ch.unicode() < 128 ? Qt::Key_A + (ch.toUpper().unicode() - 'A') : 0,
                     Qt::NoModifier, QString(ch));
     QApplication::sendEvent(w, &press);
   }
@@ -246,14 +247,16 @@ void GuiViewTest::nestedPagesShowTheActiveSheetsControls() {
   };
   std::vector<QImage> pictures;
   // By the user's tab clicks and by the program, outer page first or not.
-  const std::vector<std::pair<TabSheet*, bool>> steps = {
-      {&cardapio, true}, {&safra, true}, {&filial, true}, {&requis, true}, {&geral, false}, {&cardapio, false},
-      {&requis, false}, {&planej, true}};
+  const std::vector<std::pair<TabSheet*, bool>> steps = {{&cardapio, true}, {&safra, true},  {&filial, true},
+                                                         {&requis, true},   {&geral, false}, {&cardapio, false},
+                                                         {&requis, false},  {&planej, true}};
   for (const auto& [target, byUser] : steps) {
     for (Control* c = target; c && c != &s.form; c = c->parent())
       if (auto* ts = dynamic_cast<TabSheet*>(c)) {
-        if (byUser) Input::selectTab(*ts->pageControl(), *ts);
-        else ts->pageControl()->setActivePage(ts);
+        if (byUser)
+          Input::selectTab(*ts->pageControl(), *ts);
+        else
+          ts->pageControl()->setActivePage(ts);
       }
     QApplication::processEvents();
     for (const auto& [t, name] : leaves)
@@ -484,8 +487,8 @@ void GuiViewTest::checkColumnsShowTheirPictures() {
       }
     return n;
   };
-  QVERIFY(greenPixels(0) > 5);   // the tick of "S"
-  QCOMPARE(greenPixels(1), 0);   // the empty box of "N"
+  QVERIFY(greenPixels(0) > 5);  // the tick of "S"
+  QCOMPARE(greenPixels(1), 0);  // the empty box of "N"
   grid.setDataSource(nullptr);
 }
 
@@ -494,7 +497,8 @@ void GuiViewTest::dialogAnswerReachesModel() {
   auto& answer = add<Label>(s.form, s.form, "lblResposta", 8, 40, 200, 13);
   auto& ask = add<Button>(s.form, s.form, "btnPerguntar", 8, 8, 100, 25);
   ask.onClick = [&answer](Control&) {
-    const ModalResult r = messageDlg("Confirma a exclusão?", DialogType::Confirmation, DialogButton::Yes | DialogButton::No);
+    const ModalResult r =
+        messageDlg("Confirma a exclusão?", DialogType::Confirmation, DialogButton::Yes | DialogButton::No);
     answer.setCaption(modalResultName(r));
   };
   s.show();
@@ -593,10 +597,16 @@ void GuiViewTest::messageDialogsShowTheirIconAndButtons() {
       {DialogType::Warning, DialogButton::Ok, QMessageBox::Warning, {"OK"}, ModalResult::Ok},
       {DialogType::Error, DialogButton::Ok, QMessageBox::Critical, {"OK"}, ModalResult::Ok},
       {DialogType::Information, DialogButton::Ok, QMessageBox::Information, {"OK"}, ModalResult::Ok},
-      {DialogType::Confirmation, DialogButton::Yes | DialogButton::No, QMessageBox::Question, {"&Sim", "&Não"},
+      {DialogType::Confirmation,
+       DialogButton::Yes | DialogButton::No,
+       QMessageBox::Question,
+       {"&Sim", "&Não"},
        ModalResult::No},
-      {DialogType::Confirmation, DialogButton::Yes | DialogButton::No | DialogButton::Cancel, QMessageBox::Question,
-       {"&Sim", "&Não", "Cancelar"}, ModalResult::Cancel},
+      {DialogType::Confirmation,
+       DialogButton::Yes | DialogButton::No | DialogButton::Cancel,
+       QMessageBox::Question,
+       {"&Sim", "&Não", "Cancelar"},
+       ModalResult::Cancel},
   };
   gui::QtMessageDialog dialog;
   for (const Case& c : cases) {
@@ -675,7 +685,8 @@ void GuiViewTest::multiSelectionListMarksRows() {
   gui::SearchWindow empty(request);
   empty.show();
   bool said = false;
-  for (QLabel* l : empty.findChildren<QLabel*>()) said = said || (l->isVisible() && l->text() == QStringLiteral("Não há filial cadastrada."));
+  for (QLabel* l : empty.findChildren<QLabel*>())
+    said = said || (l->isVisible() && l->text() == QStringLiteral("Não há filial cadastrada."));
   QVERIFY(said);
 }
 
@@ -712,8 +723,10 @@ void GuiViewTest::errorsOfAnActionAreShownInAnErrorDialog() {
     });
     QTest::mouseClick(s.view->widgetNamed("btnGravar"), Qt::LeftButton);
     QCOMPARE(icon, QMessageBox::Critical);
-    if (text.isEmpty()) QVERIFY(shown.size() > 5);
-    else QCOMPARE(shown, text);
+    if (text.isEmpty())
+      QVERIFY(shown.size() > 5);
+    else
+      QCOMPARE(shown, text);
   }
   // The screen goes on taking input.
   QVERIFY(s.app.acceptsInput(&s.form));
@@ -724,29 +737,33 @@ void GuiViewTest::resourceLookAndLayoutReachTheWidgets() {
   // "Grupo de Operadores" tab and its text tabs use them.
   ShownForm s;
   std::string items;
-  for (int i = 1; i <= 16; ++i) items += "      '" + std::string(i == 16 ? "Inverter Prato" : "Operação ") + std::to_string(i) + "'\n";
-  resource::loadResourceText(s.form,
-                             "object frmTeste: TForm\n  ClientWidth = 640\n  ClientHeight = 420\n"
-                             "  object grbAltCard: TGroupBox\n    Left = 8\n    Top = 8\n    Width = 326\n"
-                             "    Height = 400\n    Caption = 'Autorização de Alteração de Cardápios'\n"
-                             "    Font.Style = [fsBold]\n"
-                             "    object lblGrupo: TLabel\n      Left = 7\n      Top = 20\n      Caption = 'Grupo'\n    end\n"
-                             "    object grbAutAlter: TGroupBox\n      Height = 226\n      Caption = 'Permissão'\n"
-                             "      Align = alBottom\n"
-                             "      object clbAutAlter: TCheckListBox\n        Left = 7\n        Top = 20\n"
-                             "        Width = 308\n        Height = 199\n        ItemHeight = 12\n"
-                             "        Items.Strings = (\n" + items + "        )\n      end\n    end\n  end\n"
-                             "  object pnlBorda: TPanel\n    Left = 340\n    Top = 8\n    Width = 290\n"
-                             "    Height = 120\n    BorderWidth = 2\n"
-                             "    object memTexto: TMemo\n      Align = alClient\n      ScrollBars = ssVertical\n    end\n"
-                             "  end\n"
-                             "  object cbbLista: TComboBox\n    Left = 340\n    Top = 140\n    Width = 200\n"
-                             "    Height = 21\n    Style = csDropDownList\n    Color = $00FFCC99\n  end\n"
-                             "  object scbSemBorda: TScrollBox\n    Left = 340\n    Top = 180\n    Width = 200\n"
-                             "    Height = 100\n    BorderStyle = bsNone\n"
-                             "    Anchors = [akLeft, akTop, akRight, akBottom]\n  end\n"
-                             "end\n",
-                             "layout.dfm", resource::platformClasses());
+  for (int i = 1; i <= 16; ++i)
+    items += "      '" + std::string(i == 16 ? "Inverter Prato" : "Operação ") + std::to_string(i) + "'\n";
+  resource::loadResourceText(
+      s.form,
+      "object frmTeste: TForm\n  ClientWidth = 640\n  ClientHeight = 420\n"
+      "  object grbAltCard: TGroupBox\n    Left = 8\n    Top = 8\n    Width = 326\n"
+      "    Height = 400\n    Caption = 'Autorização de Alteração de Cardápios'\n"
+      "    Font.Style = [fsBold]\n"
+      "    object lblGrupo: TLabel\n      Left = 7\n      Top = 20\n      Caption = 'Grupo'\n    end\n"
+      "    object grbAutAlter: TGroupBox\n      Height = 226\n      Caption = 'Permissão'\n"
+      "      Align = alBottom\n"
+      "      object clbAutAlter: TCheckListBox\n        Left = 7\n        Top = 20\n"
+      "        Width = 308\n        Height = 199\n        ItemHeight = 12\n"
+      "        Items.Strings = (\n" +
+          items +
+          "        )\n      end\n    end\n  end\n"
+          "  object pnlBorda: TPanel\n    Left = 340\n    Top = 8\n    Width = 290\n"
+          "    Height = 120\n    BorderWidth = 2\n"
+          "    object memTexto: TMemo\n      Align = alClient\n      ScrollBars = ssVertical\n    end\n"
+          "  end\n"
+          "  object cbbLista: TComboBox\n    Left = 340\n    Top = 140\n    Width = 200\n"
+          "    Height = 21\n    Style = csDropDownList\n    Color = $00FFCC99\n  end\n"
+          "  object scbSemBorda: TScrollBox\n    Left = 340\n    Top = 180\n    Width = 200\n"
+          "    Height = 100\n    BorderStyle = bsNone\n"
+          "    Anchors = [akLeft, akTop, akRight, akBottom]\n  end\n"
+          "end\n",
+      "layout.dfm", resource::platformClasses());
   s.show();
   s.view->resize(640, 420);
   QApplication::processEvents();
@@ -767,7 +784,8 @@ void GuiViewTest::resourceLookAndLayoutReachTheWidgets() {
   }
   QCOMPARE(list->visualItemRect(list->item(0)).height(), std::max(12, list->fontMetrics().height()));
   // Their check marks fit the rows, so each row's mark stands apart.
-  QVERIFY(list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list) < list->visualItemRect(list->item(0)).height());
+  QVERIFY(list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list) <
+          list->visualItemRect(list->item(0)).height());
 
   // BorderWidth keeps the aligned memo 2 pixels inside its panel; its
   // vertical scroll bar is there, the horizontal one is not.

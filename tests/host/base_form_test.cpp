@@ -96,8 +96,13 @@ class BaseForm : public ::testing::Test {
   using C = TfrmPadraoGrid::Comando;
   std::string enabledCommands() const {
     std::string s;
-    for (auto [c, name] : {std::pair{C::Incluir, "I"}, {C::Alterar, "A"}, {C::Excluir, "E"}, {C::Localizar, "L"},
-                           {C::Verificar, "V"}, {C::Cancelar, "C"}, {C::Confirmar, "O"}}) {
+    for (auto [c, name] : {std::pair{C::Incluir, "I"},
+                           {C::Alterar, "A"},
+                           {C::Excluir, "E"},
+                           {C::Localizar, "L"},
+                           {C::Verificar, "V"},
+                           {C::Cancelar, "C"},
+                           {C::Confirmar, "O"}}) {
       if (form->comandoHabilitado(c) != form->botao(c).enabled()) s += "!";  // buttons follow their items
       if (form->comandoHabilitado(c)) s += name;
     }

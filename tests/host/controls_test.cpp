@@ -10,9 +10,9 @@
 #include "forms/form.h"
 #include "forms/grid/dbgrid.h"
 #include "forms/input.h"
-#include "forms/scripted_services.h"
 #include "forms/label.h"
 #include "forms/panels.h"
+#include "forms/scripted_services.h"
 #include "host/consiste_controls.h"
 
 namespace pp {

@@ -2,8 +2,8 @@
 // (in process) on a fresh SQLite database.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "core/errors.h"
 #include "forms/combobox.h"
@@ -66,8 +66,8 @@ TEST_F(LibUnits, UtilizaFilialPadraoRefusesTablesTheDefaultBranchMaintainsAndAlw
     EXPECT_NE(std::string(e.what()).find("0001"), std::string::npos) << e.what();  // names the default branch
   }
   EXPECT_FALSE(estoque.connected());
-  EXPECT_EQ(estoque.callLog(), (std::vector<std::string>{"UtilizaFilialPadrao", "UtilizaFilialPadrao",
-                                                         "UtilizaFilialPadrao"}));
+  EXPECT_EQ(estoque.callLog(),
+            (std::vector<std::string>{"UtilizaFilialPadrao", "UtilizaFilialPadrao", "UtilizaFilialPadrao"}));
 }
 
 TEST_F(LibUnits, AtualizaFilialPadraoRaisesTheServersRefusalAndDisconnects) {

@@ -20,8 +20,9 @@ class Lookup : public ::testing::Test {
   void SetUp() override {
     search = std::make_shared<host::ScriptedSearch>();
     host::setSearchService(search);
-    query.setSql("SELECT CDNUTRIENTE, NMNUTRIENTE FROM NUTRIENTE\n"
-                 "WHERE (CDNUTRIENTE = :P_CDNUTRIENTE OR :P_TCDNUTRIENTE = 'T')\nORDER BY CDNUTRIENTE");
+    query.setSql(
+        "SELECT CDNUTRIENTE, NMNUTRIENTE FROM NUTRIENTE\n"
+        "WHERE (CDNUTRIENTE = :P_CDNUTRIENTE OR :P_TCDNUTRIENTE = 'T')\nORDER BY CDNUTRIENTE");
     auto& code = query.addField(std::make_unique<StringField>("CDNUTRIENTE", 3));
     code.setDisplayLabel("Código");
     code.setDisplayWidth(6);

@@ -39,7 +39,8 @@ TEST(TMessages, AnUnknownKeyIsAProgrammingErrorNamingKeyAndTable) {
     msg.msg("NAO_EXISTE");
     FAIL();
   } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "a chave \"NAO_EXISTE\" não existe na tabela de mensagens msgPadrao (msgPadrao_pla01900.msg)");
+    EXPECT_STREQ(e.what(),
+                 "a chave \"NAO_EXISTE\" não existe na tabela de mensagens msgPadrao (msgPadrao_pla01900.msg)");
   }
   EXPECT_THROW(TMessages().msg("A"), std::logic_error);  // no table loaded
 }

@@ -16,7 +16,9 @@ namespace pp {
 namespace {
 
 struct ParamPlaOnBase : TfrmPadraoGrid {
-  explicit ParamPlaOnBase(Component* owner) : TfrmPadraoGrid(owner) { resource::loadResource(*this, "frmParamPla.dfm"); }
+  explicit ParamPlaOnBase(Component* owner) : TfrmPadraoGrid(owner) {
+    resource::loadResource(*this, "frmParamPla.dfm");
+  }
 };
 
 struct ExpParamOnBase : TfrmRotiGeral {

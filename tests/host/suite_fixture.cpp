@@ -1,7 +1,7 @@
 #include "suite_fixture.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 namespace pp::test {
 namespace {

@@ -142,9 +142,9 @@ TEST_F(NetConnectionTest, SendsTheTokenOfTheHostSessionUnlessItHasItsOwn) {
       return e.what();
     }
   };
-  const std::string refused = "O servidor de aplicação PLA01900.rdmParamPla em 127.0.0.1:" +
-                              std::to_string(http.port()) +
-                              " recusou o acesso: credencial de acesso ausente ou inválida.";
+  const std::string refused =
+      "O servidor de aplicação PLA01900.rdmParamPla em 127.0.0.1:" + std::to_string(http.port()) +
+      " recusou o acesso: credencial de acesso ausente ou inválida.";
   host::HostContext session;
   session.token = "token-da-sessao";
   host::setContext(session);
@@ -191,8 +191,9 @@ TEST_F(NetConnectionTest, NamesServerAndAddressWhenUnreachableOrSilent) {
     FAIL() << "connected to a closed port";
   } catch (const Error& e) {
     // Our words, libcurl's own text only in the log.
-    EXPECT_EQ(std::string(e.what()), "Não foi possível conectar ao servidor de aplicação PLA01900.rdmParamPla em 127.0.0.1:" +
-                                         std::to_string(closedPort) + ": não foi possível conectar ao servidor.");
+    EXPECT_EQ(std::string(e.what()),
+              "Não foi possível conectar ao servidor de aplicação PLA01900.rdmParamPla em 127.0.0.1:" +
+                  std::to_string(closedPort) + ": não foi possível conectar ao servidor.");
   }
   SilentPort silent;
   auto slow = planning("127.0.0.1");

@@ -20,12 +20,12 @@ std::string documentText(const nlohmann::json& id, const Variant& v, const std::
 PacketPtr packet(bool delta) {
   auto p = std::make_shared<DataPacket>();
   p->fields = {FieldDef("CDFILIAL", FieldType::FixedText, 4, true, false, true, "FILIAL.CDFILIAL"),
-               FieldDef("VRFATOR", FieldType::Float, 0, false, true),
-               FieldDef("DTINICIO", FieldType::DateTime), FieldDef("NRDIAS", FieldType::Integer),
-               FieldDef("IDATIVO", FieldType::Boolean)};
+               FieldDef("VRFATOR", FieldType::Float, 0, false, true), FieldDef("DTINICIO", FieldType::DateTime),
+               FieldDef("NRDIAS", FieldType::Integer), FieldDef("IDATIVO", FieldType::Boolean)};
   const Row a = {Variant("0001"), Variant(1.15), Variant(DateTime::fromParts(2026, 12, 18, 15, 4, 5)), Variant(7),
                  Variant(true)};
-  const Row b = {Variant("00\"2"), Variant(), Variant(DateTime::fromParts(1, 1, 1, 0, 0, 0)), Variant(-3), Variant(false)};
+  const Row b = {Variant("00\"2"), Variant(), Variant(DateTime::fromParts(1, 1, 1, 0, 0, 0)), Variant(-3),
+                 Variant(false)};
   p->isDelta = delta;
   if (delta) {
     p->changes = {{ChangeKind::Inserted, {}, a}, {ChangeKind::Modified, a, b}, {ChangeKind::Deleted, b, {}}};
@@ -38,24 +38,59 @@ PacketPtr packet(bool delta) {
 TEST(ResultText, IsTheDocumentsTextForEveryKindOfValue) {
   const double inf = std::numeric_limits<double>::infinity();
   const std::vector<Variant> cases = {
-      Variant(), Variant(true), Variant(false), Variant(0), Variant(-1),
-      Variant(std::numeric_limits<std::int64_t>::min()), Variant(std::numeric_limits<std::int64_t>::max()),
+      Variant(),
+      Variant(true),
+      Variant(false),
+      Variant(0),
+      Variant(-1),
+      Variant(std::numeric_limits<std::int64_t>::min()),
+      Variant(std::numeric_limits<std::int64_t>::max()),
       // Numbers in every layout: plain, with leading zeros, and with exponents.
-      Variant(0.0), Variant(-0.0), Variant(1.0), Variant(-2.5), Variant(0.1), Variant(33.125), Variant(123456.789),
-      Variant(1e15), Variant(1e16), Variant(1.5e17), Variant(1e-4), Variant(1.25e-5), Variant(1e-100), Variant(1e100),
-      Variant(5e-324), Variant(1.7976931348623157e308), Variant(std::nan("")), Variant(inf), Variant(-inf),
+      Variant(0.0),
+      Variant(-0.0),
+      Variant(1.0),
+      Variant(-2.5),
+      Variant(0.1),
+      Variant(33.125),
+      Variant(123456.789),
+      Variant(1e15),
+      Variant(1e16),
+      Variant(1.5e17),
+      Variant(1e-4),
+      Variant(1.25e-5),
+      Variant(1e-100),
+      Variant(1e100),
+      Variant(5e-324),
+      Variant(1.7976931348623157e308),
+      Variant(std::nan("")),
+      Variant(inf),
+      Variant(-inf),
       // Texts: escapes, accents, DEL, and bytes that are not UTF-8.
-      Variant(""), Variant("a\"b\\c/d"), Variant("\b\f\n\r\t\x01\x1f\x7f"), Variant("Cardápio çã €"),
-      Variant("\xff"), Variant("a\xc3"), Variant("\xe2\x82"), Variant("x\xed\xa0\x80y"), Variant("\xc0\xaf"),
+      Variant(""),
+      Variant("a\"b\\c/d"),
+      Variant("\b\f\n\r\t\x01\x1f\x7f"),
+      Variant("Cardápio çã €"),
+      Variant("\xff"),
+      Variant("a\xc3"),
+      Variant("\xe2\x82"),
+      Variant("x\xed\xa0\x80y"),
+      Variant("\xc0\xaf"),
       Variant("ok\xf0\x9f\x8d\xbd\xf0\x9f"),
       // Longer texts, read eight bytes at a time: what needs escaping in the
       // first word, a later one, or the bytes after the last whole word.
-      Variant("plain text longer than a word"), Variant("0123456\"89abcdef"), Variant("01234567\\9abcdef"),
-      Variant("0123456789abcdef\x01"), Variant("0123456789abcde\n"), Variant("0123456789abcd\xc3\xa7"),
+      Variant("plain text longer than a word"),
+      Variant("0123456\"89abcdef"),
+      Variant("01234567\\9abcdef"),
+      Variant("0123456789abcdef\x01"),
+      Variant("0123456789abcde\n"),
+      Variant("0123456789abcd\xc3\xa7"),
       Variant("0123456789abcdef\xff"),
       Variant(DateTime::fromParts(2026, 2, 28, 23, 59, 58)),
-      Variant(VariantArray{}), Variant(VariantArray{Variant(1), Variant(VariantArray{Variant("x"), Variant()})}),
-      Variant(packet(false)), Variant(packet(true)), Variant(PacketPtr()),
+      Variant(VariantArray{}),
+      Variant(VariantArray{Variant(1), Variant(VariantArray{Variant("x"), Variant()})}),
+      Variant(packet(false)),
+      Variant(packet(true)),
+      Variant(PacketPtr()),
   };
   for (const Variant& v : cases) {
     EXPECT_EQ(resultText(1, v, {}), documentText(1, v)) << documentText(1, v);
@@ -148,10 +183,11 @@ TEST(ParseRequests, ReadsEveryBodyAsTheDocumentParserDid) {
       {R"({"jsonrpc":"2.0","id":1,"method":"A.b","params":["x",2,1.5,null,true,{"$dt":"2026-12-18T10:00:00.000"}]})",
        R"(A.b id=1 ["x",2,1.5,null,true,{"$dt":"2026-12-18T10:00:00.000"}])"},
       {R"({"jsonrpc":"2.0","id":"r","method":"x","method":"A.b"})", R"(A.b id="r" [])"},  // the last member counts
-      {"\xEF\xBB\xBF{\"jsonrpc\":\"2.0\",\"id\":2,\"method\":\"A.b\"}", "A.b id=2 []"},  // a byte-order mark
+      {"\xEF\xBB\xBF{\"jsonrpc\":\"2.0\",\"id\":2,\"method\":\"A.b\"}", "A.b id=2 []"},   // a byte-order mark
       {R"({"jsonrpc":"2.0","id":-0,"method":"m"})", "m id=0 []"},
       {R"({"jsonrpc":"2.0","id":18446744073709551615,"method":"m"})", "m id=18446744073709551615 []"},
-      {R"({"jsonrpc":"2.0","id":1,"method":"m","params":[123456789012345678901234]})", "m id=1 [1.2345678901234569e+23]"},
+      {R"({"jsonrpc":"2.0","id":1,"method":"m","params":[123456789012345678901234]})",
+       "m id=1 [1.2345678901234569e+23]"},
       {R"({"jsonrpc":"2.0","method":"m","params":["\u00e7\ud83c\udf7d"]})", "m (notification) [\"ç🍽\"]"},
       {R"({"jsonrpc":"2.0","id":1.5,"method":"m"})",
        R"(refused -32600 O "id" da requisição deve ser um número inteiro ou um texto. id=null)"},

@@ -59,7 +59,7 @@ TEST_F(AvaliacaoVetTab, EachCheckOfANewRowWithItsMessageAndFocus) {
     std::vector<std::string> celulas;
     const char* mensagem;  // "" when stored
     const char* coluna;
-    const char* grupo;     // the group stored, or "" for none
+    const char* grupo;  // the group stored, or "" for none
   };
   const Case cases[] = {
       {{"", "Ceia", "30", "30", "40"}, "Grupo de serviço deve ser informado.", "CDGRUPSERV", ""},
@@ -190,13 +190,14 @@ TEST_F(AvaliacaoVetTab, LocksWhileEditingAndCancel) {
 TEST_F(AvaliacaoVetTab, TheSecondOperatorsSaveIsRefused) {
   TfrmParamPla& f = abreAba();
   test::OutroOperador outro(server());
-  EXPECT_EQ(outro.altera("GetAvaliacaoVet", "SetAvaliacaoVet", [](ClientDataSet& lista) {
-              ASSERT_TRUE(lista.locate("CDGRUPSERV", Variant("001")));
-              lista.edit();
-              lista.fieldByName("VRPERCENTCHO").setAsFloat(60);
-              lista.fieldByName("VRPERCENTLIP").setAsFloat(25);
-              lista.post();
-            }),
+  EXPECT_EQ(outro.altera("GetAvaliacaoVet", "SetAvaliacaoVet",
+                         [](ClientDataSet& lista) {
+                           ASSERT_TRUE(lista.locate("CDGRUPSERV", Variant("001")));
+                           lista.edit();
+                           lista.fieldByName("VRPERCENTCHO").setAsFloat(60);
+                           lista.fieldByName("VRPERCENTLIP").setAsFloat(25);
+                           lista.post();
+                         }),
             "");
   ASSERT_TRUE(f.cdsAvaliacaoVet->locate("CDGRUPSERV", Variant("001")));
   ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();

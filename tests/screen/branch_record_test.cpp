@@ -59,8 +59,7 @@ TEST_F(BranchRecord, EveryPostRuleRefusesWithItsMessageAndFocus) {
       {"serviço desconhecido", &F::tshPlanejamento, [](F& f) { Input::replaceText(*f.dbeServReti, "99999"); },
        "Serviço não cadastrado.", [](F& f) -> Control* { return f.dbeServReti; }},
       {"custo padrão sem tipo", &F::tshPlanejamento, [](F& f) { Input::click(*f.dckVerifCustCalc); },
-       "Tipo de Custo deve ser informado.",
-       [](F& f) -> Control* { return f.cbbTipoCustoCmp; }},
+       "Tipo de Custo deve ser informado.", [](F& f) -> Control* { return f.cbbTipoCustoCmp; }},
       {"custo padrão sem índice", &F::tshPlanejamento,
        [](F& f) {
          Input::click(*f.dckVerifCustCalc);
@@ -90,9 +89,8 @@ TEST_F(BranchRecord, EveryPostRuleRefusesWithItsMessageAndFocus) {
       {"tipo de operação desconhecido", &F::tshProducaoDistribucao,
        [](F& f) { Input::replaceText(*f.dbeCdSaiTipoOper, "99"); }, "Tipo de Operação não cadastrada.",
        [](F& f) -> Control* { return f.dbeCdSaiTipoOper; }},
-      {"nome de prato sem código, em outra aba", &F::tshImpoEfet,
-       [](F& f) { f.edtPratConsFix->setText("Arroz"); }, "Prato default consumo fixo deve ser informado.",
-       [](F&) -> Control* { return nullptr; }},
+      {"nome de prato sem código, em outra aba", &F::tshImpoEfet, [](F& f) { f.edtPratConsFix->setText("Arroz"); },
+       "Prato default consumo fixo deve ser informado.", [](F&) -> Control* { return nullptr; }},
       {"container acima de 100", &F::tshDadosTransp, [](F& f) { Input::replaceText(*f.dbePeMinCont, "101"); },
        "Percentual mínimo por container deve ser entre 0 e 100%.", [](F& f) -> Control* { return f.dbePeMinCont; }},
       {"container negativo", &F::tshDadosTransp, [](F& f) { Input::replaceText(*f.dbePeMinCont, "-1"); },
@@ -138,8 +136,9 @@ TEST_F(BranchRecord, MenuTypeNameWithoutItsCodeIsRefusedInTheCentralKitchenModul
   sql("UPDATE PARAMPLANEJA SET CDTCACONSFIX = NULL, CDTCACONSPER = NULL WHERE CDFILIAL = '0002'");
   TfrmParamPla& f = abre("0002", 56);
   abreFilial(*f.tshReqPrat);
-  for (auto [name, message] : {std::pair{f.edtTipoCardFix, "Tipo de cardápio consumo fixo deve ser informado."},
-                               std::pair{f.edtTipoCardPer, "Tipo de cardápio consumo per capita deve ser informado."}}) {
+  for (auto [name, message] :
+       {std::pair{f.edtTipoCardFix, "Tipo de cardápio consumo fixo deve ser informado."},
+        std::pair{f.edtTipoCardPer, "Tipo de cardápio consumo per capita deve ser informado."}}) {
     ASSERT_TRUE(altera()) << lastError();
     ASSERT_TRUE(Input::replaceText(*name, "Cardápio sem código"));
     EXPECT_FALSE(confirma());
@@ -163,7 +162,8 @@ TEST_F(BranchRecord, PostOnPlanejamentoWritesTheFlagsOfItsBoxesAndClearsWhatIsOf
     return cell(std::string("SELECT ") + field + " FROM PARAMPLANEJA WHERE CDFILIAL = '0002'");
   };
   EXPECT_EQ(stored("IDRESTRCARD"), "S");
-  for (const char* flag : {"IDCONSGRPRAT", "IDCUSPADCAR", "IDENVMAILCARD", "IDCALPADCMP"}) EXPECT_EQ(stored(flag), "N") << flag;
+  for (const char* flag : {"IDCONSGRPRAT", "IDCUSPADCAR", "IDENVMAILCARD", "IDCALPADCMP"})
+    EXPECT_EQ(stored(flag), "N") << flag;
   EXPECT_EQ(stored("CDTPCUSTCMP"), "");
   EXPECT_EQ(stored("VRINDCALCMP"), "0");
   EXPECT_EQ(stored("IDCOMCUSPERC"), "T");

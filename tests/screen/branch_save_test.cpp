@@ -58,8 +58,11 @@ TEST_F(BranchSave, DefaultBranchChangeIsStoredAndReachesEveryBranchThatUsesIt) {
     EXPECT_EQ(consProd(b), "CXP") << b;
     VariantArray args{Variant(b), Variant("PT")};  // as the dependents' screens read it
     const Variant r = f.netParamPla->appServer().call("GetParamPlaneja", args);
-    EXPECT_EQ(r.asArray()[0].asPacket()->rows.at(0).at(static_cast<std::size_t>(
-                  r.asArray()[0].asPacket()->fieldIndex("IDCONSPROD"))).toString(),
+    EXPECT_EQ(r.asArray()[0]
+                  .asPacket()
+                  ->rows.at(0)
+                  .at(static_cast<std::size_t>(r.asArray()[0].asPacket()->fieldIndex("IDCONSPROD")))
+                  .toString(),
               "CXP")
         << b;
   }
@@ -116,8 +119,9 @@ TEST_F(BranchSave, FailedCopyIsReportedAndTheScreenShowsWhatTheServerStored) {
     ASSERT_TRUE(altera()) << lastError();
     const bool safra = c.sheet == &TfrmParamPla::tshSafra;
     const bool planejamento = c.sheet == &TfrmParamPla::tshPlanejamento;
-    ASSERT_TRUE(Input::click(safra ? static_cast<CheckBox&>(*f.chbConsFixo)
-                                   : planejamento ? *f.dckRestrCard : *f.dckEfetCardia));
+    ASSERT_TRUE(Input::click(safra          ? static_cast<CheckBox&>(*f.chbConsFixo)
+                             : planejamento ? *f.dckRestrCard
+                                            : *f.dckEfetCardia));
     EXPECT_FALSE(confirma());
     EXPECT_EQ(lastError(), "Não foi possível copiar a parametrização da filial padrão para as demais filiais.");
     EXPECT_EQ(rows("PARAMPLANEJA WHERE CDFILIAL <> '0002'"), dependents);

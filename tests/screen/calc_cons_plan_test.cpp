@@ -45,8 +45,8 @@ class CalcConsPlan : public test::RecordsTest {
   }
   std::string percentual() { return cell("SELECT VRPERCENTACRES FROM PARAMFILIAL WHERE CDFILIAL = '0004'"); }
   std::string marca(const std::string& branch, const std::string& produto) {
-    return cell("SELECT IDPRODNAREQPREV FROM PRODNALT WHERE CDFILIAL = '" + branch + "' AND CDPRODUTO = '" +
-                produto + "'");
+    return cell("SELECT IDPRODNAREQPREV FROM PRODNALT WHERE CDFILIAL = '" + branch + "' AND CDPRODUTO = '" + produto +
+                "'");
   }
 };
 
@@ -327,11 +327,12 @@ TEST_F(CalcConsPlan, TheCheckColumnDrawsTickedOnlyForS) {
     bool ticked;
   } const cases[] = {{"S", true}, {"N", false}, {nullptr, false}, {"X", false}};
   std::vector<std::string> codigos;
-  for (produtos.first(); !produtos.eof(); produtos.next()) codigos.push_back(produtos.fieldByName("CDPRODUTO").asString());
+  for (produtos.first(); !produtos.eof(); produtos.next())
+    codigos.push_back(produtos.fieldByName("CDPRODUTO").asString());
   for (std::size_t i = 0; i < std::size(cases); ++i)
     sql(std::string("UPDATE PRODNALT SET IDPRODNAREQPREV = ") +
-        (cases[i].flag ? std::string("'") + cases[i].flag + "'" : "NULL") + " WHERE CDFILIAL = '0004' AND CDPRODUTO = '" +
-        codigos[i] + "'");
+        (cases[i].flag ? std::string("'") + cases[i].flag + "'" : "NULL") +
+        " WHERE CDFILIAL = '0004' AND CDPRODUTO = '" + codigos[i] + "'");
   ASSERT_TRUE(Input::click(*f.sbtVerificar)) << lastError();
   DBGrid& g = *f.dbgProdNAlter;
   const int col = g.columnOf("IDPRODNAREQPREV");
@@ -391,8 +392,8 @@ TEST_F(CalcConsPlan, ThePercentageKeysKeepTheNumberInSize) {
     const char* typed;
     const char* shown;
   } const cases[] = {
-      {",5", "5"},          {"1234567", "123456"}, {"-1234567", "-123456"}, {"1,234", "1,23"},
-      {"5,,1", "5,1"},      {"1+e2", "12"},        {"-12,5", "-12,5"},
+      {",5", "5"},     {"1234567", "123456"}, {"-1234567", "-123456"}, {"1,234", "1,23"},
+      {"5,,1", "5,1"}, {"1+e2", "12"},        {"-12,5", "-12,5"},
   };
   TfrmParamPla& f = abreAba("0004");
   for (const Case& c : cases) {

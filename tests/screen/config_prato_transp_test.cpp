@@ -171,7 +171,7 @@ TEST_F(DadosTransp, WhileCancelAsksTheScreenStaysAsItWas) {
   digitaQuantidade(f, "KG", "7");
   ASSERT_TRUE(Input::focus(*f.dbgUnidMedidaFili));
   auto estado = [&f] {
-    return std::vector<bool>{f.sbtAlterar->enabled(), f.sbtExpParam->enabled(), f.tshPadrao->enabled(),
+    return std::vector<bool>{f.sbtAlterar->enabled(),     f.sbtExpParam->enabled(),  f.tshPadrao->enabled(),
                              f.tshConfigPrato->enabled(), f.sbtConfirmar->enabled(), f.sbtCancelar->enabled()};
   };
   const std::vector<bool> editando = estado();
@@ -205,8 +205,10 @@ TEST_F(DadosTransp, SampleQuantitiesFromZeroUpAreStoredAndShownWithThreeDecimals
     const char* stored;
     const char* shown;
   } const cases[] = {
-      {"0", true, "0", "0,000"},          {"", true, "0", "0,000"},
-      {"0,001", true, "0.001", "0,001"},  {"1234,5", true, "1234.5", "1.234,500"},
+      {"0", true, "0", "0,000"},
+      {"", true, "0", "0,000"},
+      {"0,001", true, "0.001", "0,001"},
+      {"1234,5", true, "1234.5", "1.234,500"},
       {"-0,001", false, "1234.5", nullptr},  // refused: the last stored stays
   };
   sql("UPDATE UNIDMEDFILI SET QTAMOSTRAUN = 0 WHERE CDFILIAL = '0004'");
@@ -323,8 +325,8 @@ TEST_F(ConfigPrato, EachFlagIsStoredCheckedAndUnchecked) {
     DBCheckBox* F::*box;
     const char* field;
   } const cases[] = {
-      {&F::dcbApreProd, "IDAPRERECE"},        {&F::dcbGanhoCocc, "IDGANHOCOCC"},   {&F::dcbAprovCocc, "IDAPROVCOCC"},
-      {&F::dcbPerdaLimp, "IDPERDALIMP"},      {&F::dbcAprovLimp, "IDAPROVLIMP"},   {&F::dcbTempPrep, "IDTEMPPREP"},
+      {&F::dcbApreProd, "IDAPRERECE"},           {&F::dcbGanhoCocc, "IDGANHOCOCC"},   {&F::dcbAprovCocc, "IDAPROVCOCC"},
+      {&F::dcbPerdaLimp, "IDPERDALIMP"},         {&F::dbcAprovLimp, "IDAPROVLIMP"},   {&F::dcbTempPrep, "IDTEMPPREP"},
       {&F::dcbReqParaComple, "IDUTREQCOMPENTD"}, {&F::DBCheckBox1, "IDUTDIASLIMSEG"}, {&F::dcbDegelo, "IDPERDADEGELO"},
       {&F::dckBloAltReLo, "IDBLOALTRELO"},
   };
@@ -352,7 +354,6 @@ TEST_F(ConfigPrato, EachFlagIsStoredCheckedAndUnchecked) {
   EXPECT_EQ(errors().size(), 0u);
 }
 
-
 TEST_F(ConfigPrato, TheFlagsAndTheQuantityBasisAreStored) {
   sql("UPDATE PARAMPLANEJA SET IDBLOALTRELO = '', IDPERDADEGELO = 'N', IDQTLIQUBRUT = 'L' WHERE CDFILIAL = '0004'");
   TfrmParamPla& f = open();
@@ -363,8 +364,9 @@ TEST_F(ConfigPrato, TheFlagsAndTheQuantityBasisAreStored) {
   ASSERT_TRUE(Input::click(*f.dckBloAltReLo));
   ASSERT_TRUE(Input::pickItem(*f.drgAtuQtReceita, 1));
   ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
-  EXPECT_TRUE(hasRow("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0004' AND IDPERDADEGELO = 'S' "
-                     "AND IDBLOALTRELO = 'S' AND IDQTLIQUBRUT = 'B'"));
+  EXPECT_TRUE(
+      hasRow("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0004' AND IDPERDADEGELO = 'S' "
+             "AND IDBLOALTRELO = 'S' AND IDQTLIQUBRUT = 'B'"));
 
   ASSERT_TRUE(Input::click(*f.sbtAlterar)) << lastError();
   ASSERT_TRUE(Input::pickItem(*f.drgAtuQtReceita, 0));
@@ -387,7 +389,8 @@ TEST_F(ConfigPrato, ADefaultBranchRefusesAFlagAndShowsItAsStored) {
   EXPECT_EQ(f.drgAtuQtReceita->itemIndex(), 0);
   EXPECT_FALSE(f.cdsParamPlaneja->editing());
   EXPECT_FALSE(f.sbtConfirmar->enabled());
-  EXPECT_TRUE(hasRow("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0005' AND IDPERDADEGELO = 'N' AND IDQTLIQUBRUT = 'L'"));
+  EXPECT_TRUE(
+      hasRow("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0005' AND IDPERDADEGELO = 'N' AND IDQTLIQUBRUT = 'L'"));
 }
 
 }  // namespace

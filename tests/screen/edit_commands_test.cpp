@@ -30,10 +30,9 @@ class EditCommands : public test::ScreenTest {
   // for a disabled one.
   static std::string comandos(const TfrmParamPla& f) {
     std::string s;
-    const std::pair<Comando, char> all[] = {{Comando::Incluir, 'I'},   {Comando::Alterar, 'A'},
-                                            {Comando::Excluir, 'E'},   {Comando::Localizar, 'F'},
-                                            {Comando::Verificar, 'V'}, {Comando::Cancelar, 'C'},
-                                            {Comando::Confirmar, 'K'}};
+    const std::pair<Comando, char> all[] = {
+        {Comando::Incluir, 'I'},   {Comando::Alterar, 'A'},  {Comando::Excluir, 'E'},  {Comando::Localizar, 'F'},
+        {Comando::Verificar, 'V'}, {Comando::Cancelar, 'C'}, {Comando::Confirmar, 'K'}};
     for (const auto& [c, letter] : all) s += f.comandoHabilitado(c) ? letter : '-';
     return s;
   }
@@ -184,9 +183,9 @@ TEST_F(EditCommands, ExportFollowsAlterPageTabAndTheBranchCode) {
   TfrmParamPla& f = abreFilial("0004");
   EXPECT_TRUE(f.mnuExpParam->enabled());
   ASSERT_TRUE(Input::clickMenu(*f.mnuRequisicao));
-  EXPECT_FALSE(f.mnuExpParam->enabled());  // never on "Requisição em TXT"
+  EXPECT_FALSE(f.mnuExpParam->enabled());          // never on "Requisição em TXT"
   ASSERT_TRUE(Input::clickMenu(*f.mnuMsgDiario));  // the page's change puts the focus in the branch code
-  ASSERT_TRUE(Input::focus(*f.dbmCardaDia));        // leaving it loads the branch again
+  ASSERT_TRUE(Input::focus(*f.dbmCardaDia));       // leaving it loads the branch again
   EXPECT_TRUE(f.mnuExpParam->enabled());
   ASSERT_TRUE(Input::focus(*f.medCdFilial));
   EXPECT_FALSE(f.mnuExpParam->enabled());  // nor while the code has the focus

@@ -56,14 +56,14 @@ TEST_F(Efetivos, LayoutTakesExactlyTheKeysOfItsGrammar) {
       {"  111111 334455 66 77 22 ", -1, U'a', false},
       {"  111111 334455 66 77 22 ", -1, U'0', false},
       {"  111111 334455 66 77 22 ", -1, U'\b', true},
-      {"1111111111", -1, U'1', false},                  // ten digits at most
-      {"  11 3", -1, U'1', false},                      // a second run of 1
-      {"  11 3", -1, U'3', true},                       // extends the run of 3
+      {"1111111111", -1, U'1', false},  // ten digits at most
+      {"  11 3", -1, U'1', false},      // a second run of 1
+      {"  11 3", -1, U'3', true},       // extends the run of 3
       {"  11", -1, U'1', true},
-      {"  11", -1, U'2', true},                         // a part not yet given
+      {"  11", -1, U'2', true},  // a part not yet given
       {"", -1, U'5', true},
-      {"5", -1, U'5', true},                            // under two characters
-      {"  111111", 5, U' ', false},                     // a space splits the run
+      {"5", -1, U'5', true},         // under two characters
+      {"  111111", 5, U' ', false},  // a space splits the run
       {"  111111", -1, U' ', true},
       {"  111111", 1, U' ', true},
       {"  111111 ", 8, U'2', true},

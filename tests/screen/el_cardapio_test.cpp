@@ -63,7 +63,8 @@ class ElCardapioTab : public test::FilialTabTest {
 // choice in each, with the costs shown at the menu date, is stored and
 // shown again after reopening; unchecking the display clears the date.
 TEST_F(ElCardapioTab, CostTypesAndCostDisplayAreStoredAndReadBack) {
-  sql("UPDATE PARAMPLANEJA SET CDTIPOCUSTOPLA = '01', CDTIPOCUSTOREA = '02', IDEXIBECUSTO = NULL WHERE CDFILIAL = '0004'");
+  sql("UPDATE PARAMPLANEJA SET CDTIPOCUSTOPLA = '01', CDTIPOCUSTOREA = '02', IDEXIBECUSTO = NULL WHERE CDFILIAL = "
+      "'0004'");
   TfrmParamPla& f = abre();
   ASSERT_EQ(f.pgcPlanejFili->activePage(), f.tshElCardapio);
   const std::vector<std::string> tipos = tiposDeCusto();
@@ -324,7 +325,9 @@ TEST_F(ElCardapioTab, TheCheckColumnDrawsThePictureOfTheFlag) {
       EXPECT_EQ(image.rect.top, cell.top);
       EXPECT_EQ(image.rect.height(), cell.height());
       EXPECT_EQ(image.transparent, colors::olive);
-      EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const DrawOp& op) { return op.kind == DrawOp::Kind::DrawImage; }), 1);
+      EXPECT_EQ(
+          std::count_if(ops.begin(), ops.end(), [](const DrawOp& op) { return op.kind == DrawOp::Kind::DrawImage; }),
+          1);
     }
   }
   // The other columns are drawn as text.
@@ -562,7 +565,8 @@ TEST_F(ElCardapioTab, DefaultBranchRefusesEveryControlAndRestoresIt) {
       {"montagem", [](TfrmParamPla& g) { return Input::pickItem(*g.cbbmontCard, "Consumo (%)"); }},
       {"exibir custos", [](TfrmParamPla& g) { return Input::click(*g.chkCusto); }},
       {"data do cardápio", [](TfrmParamPla& g) { return Input::click(*g.rbtReferCard); }},
-      {"realizado", [](TfrmParamPla& g) {
+      {"realizado",
+       [](TfrmParamPla& g) {
          return Input::pickItem(*g.cbbTipoCustReal, g.cbbTipoCustReal->itemIndex() == 0 ? 1 : 0);
        }},
   };

@@ -222,42 +222,78 @@ struct ConfirmCase {
   std::vector<std::string> groups;
   std::function<void(db::Connection&)> prepare;    // data arranged before the dialog opens
   std::function<void(db::Connection&)> meanwhile;  // what changes between the choice and the confirm
-  std::string error;    // empty: the export succeeds; "{0009}" stands for that branch's name
-  const char* focused;  // the control holding the focus after a refusal
+  std::string error;                               // empty: the export succeeds; "{0009}" stands for that branch's name
+  const char* focused;                             // the control holding the focus after a refusal
   bool sent;
 };
 
-const std::vector<std::string> kAllGroups = {
-    "Planejamento",          "Safra e Cardápio",
-    "Metas Resto Ingesta e Sobra Limpa",
-    "Efetivos",              "Mens. Cardápio Diário",
-    "Mesn. Cardápio Semanal", "Mens. Cardápio Mensal",
-    "Requisição/Retirada por Prato",
-    "Configuração do Prato", "Dados para Transporte",
-    "Cálculo do Consumo Planejado",
-    "Elaboração do Cardápio", "Produção e Distribuição"};
+const std::vector<std::string> kAllGroups = {"Planejamento",
+                                             "Safra e Cardápio",
+                                             "Metas Resto Ingesta e Sobra Limpa",
+                                             "Efetivos",
+                                             "Mens. Cardápio Diário",
+                                             "Mesn. Cardápio Semanal",
+                                             "Mens. Cardápio Mensal",
+                                             "Requisição/Retirada por Prato",
+                                             "Configuração do Prato",
+                                             "Dados para Transporte",
+                                             "Cálculo do Consumo Planejado",
+                                             "Elaboração do Cardápio",
+                                             "Produção e Distribuição"};
 
 const ConfirmCase kConfirmCases[] = {
     {"NoGroup", Dest::Todos, {}, {}, nullptr, nullptr, "Parâmetros devem ser informados.", "chbPlanejamento", false},
     // the destination is checked before the groups
-    {"ListaWithoutAList", Dest::Lista, {}, {}, nullptr, nullptr, "Filial de destino deve ser informada.",
-     "rbtListaFili", false},
-    {"ListaWithoutAListGroupsTicked", Dest::Lista, {}, {"Planejamento"}, nullptr, nullptr,
-     "Filial de destino deve ser informada.", "rbtListaFili", false},
+    {"ListaWithoutAList",
+     Dest::Lista,
+     {},
+     {},
+     nullptr,
+     nullptr,
+     "Filial de destino deve ser informada.",
+     "rbtListaFili",
+     false},
+    {"ListaWithoutAListGroupsTicked",
+     Dest::Lista,
+     {},
+     {"Planejamento"},
+     nullptr,
+     nullptr,
+     "Filial de destino deve ser informada.",
+     "rbtListaFili",
+     false},
     {"OnlyTheLastGroup", Dest::Lista, {"0006"}, {"Produção e Distribuição"}, nullptr, nullptr, "", nullptr, true},
-    {"TwoGroupsToTwoBranches", Dest::Lista, {"0006", "0009"}, {"Planejamento", "Produção e Distribuição"}, nullptr,
-     nullptr, "", nullptr, true},
+    {"TwoGroupsToTwoBranches",
+     Dest::Lista,
+     {"0006", "0009"},
+     {"Planejamento", "Produção e Distribuição"},
+     nullptr,
+     nullptr,
+     "",
+     nullptr,
+     true},
     {"AllGroupsToEveryBranch", Dest::Todos, {}, kAllGroups, nullptr, nullptr, "", nullptr, true},
     {"TodosAfterAListWasChosen", Dest::Todos, {"0006"}, {"Efetivos"}, nullptr, nullptr, "", nullptr, true},
-    {"ADestinationRescindedMeanwhile", Dest::Lista, {"0006", "0009"}, {"Planejamento"}, nullptr,
+    {"ADestinationRescindedMeanwhile",
+     Dest::Lista,
+     {"0006", "0009"},
+     {"Planejamento"},
+     nullptr,
      [](db::Connection& db) { db.execute("UPDATE FILIAL SET IDCNTRRESC = 'S' WHERE CDFILIAL = '0009'"); },
-     "A filial de destino 0009 - {0009} tem contrato rescindido e não pode receber parâmetros.", nullptr, true},
-    {"ADestinationRemovedMeanwhile", Dest::Lista, {"0006", "0099"}, {"Planejamento"},
+     "A filial de destino 0009 - {0009} tem contrato rescindido e não pode receber parâmetros.",
+     nullptr,
+     true},
+    {"ADestinationRemovedMeanwhile",
+     Dest::Lista,
+     {"0006", "0099"},
+     {"Planejamento"},
      [](db::Connection& db) {
        db.execute("INSERT INTO FILIAL (CDFILIAL, NMFILIAL, IDCNTRRESC) VALUES ('0099', 'Filial Nova', 'N')");
      },
      [](db::Connection& db) { db.execute("DELETE FROM FILIAL WHERE CDFILIAL = '0099'"); },
-     "A filial de destino 0099 não está cadastrada.", nullptr, true},
+     "A filial de destino 0099 não está cadastrada.",
+     nullptr,
+     true},
 };
 
 class ExportConfirm : public ExportDialog, public ::testing::WithParamInterface<ConfirmCase> {};
@@ -267,7 +303,8 @@ TEST_P(ExportConfirm, ChecksThenExportsExactlyTheChosenGroupsToTheChosenBranches
   if (c.prepare) c.prepare(*database());
   std::string error = c.error;
   if (const auto at = error.find("{0009}"); at != std::string::npos)
-    error.replace(at, 6, database()->query("SELECT NMFILIAL FROM FILIAL WHERE CDFILIAL = '0009'").rows.at(0)[0].toString());
+    error.replace(at, 6,
+                  database()->query("SELECT NMFILIAL FROM FILIAL WHERE CDFILIAL = '0009'").rows.at(0)[0].toString());
   const auto before = cells();
   std::string focused;
   bool ended = true;
@@ -308,13 +345,16 @@ TEST_P(ExportConfirm, ChecksThenExportsExactlyTheChosenGroupsToTheChosenBranches
     EXPECT_EQ(focused, c.focused);
   }
   EXPECT_EQ(called("ExpParam"), c.sent);
-  const std::vector<std::string> destinations =
-      !error.empty() ? std::vector<std::string>{} : c.dest == Dest::Todos ? branchesOtherThanSource() : c.marks;
+  const std::vector<std::string> destinations = !error.empty()          ? std::vector<std::string>{}
+                                                : c.dest == Dest::Todos ? branchesOtherThanSource()
+                                                                        : c.marks;
   EXPECT_EQ(changed(before, cells()), markerCells(destinations, c.groups));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExportConfirm, ::testing::ValuesIn(kConfirmCases),
-                         [](const ::testing::TestParamInfo<ConfirmCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ConfirmCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Closing without confirming sends nothing, changes nothing and frees the
 // dialog with its connection closed; Esc closes too.
@@ -328,8 +368,10 @@ TEST_F(ExportDialog, CancelSendsNothing) {
       ASSERT_TRUE(Input::click(*d.rbtListaFili));
       search().markKeys({"0006"});
       ASSERT_TRUE(Input::click(*d.btnFiliDest));
-      if (escape) EXPECT_TRUE(Input::key(*d.chbPlanejamento, keys::escape));
-      else EXPECT_TRUE(Input::click(*d.sbtFechar));
+      if (escape)
+        EXPECT_TRUE(Input::key(*d.chbPlanejamento, keys::escape));
+      else
+        EXPECT_TRUE(Input::click(*d.sbtFechar));
       EXPECT_TRUE(d.modalEnded());
       EXPECT_FALSE(d.netExpParam->connected());
     }));
@@ -363,7 +405,8 @@ TEST_F(ExportDialog, TheKeyboardFollowsTheResourcesOrder) {
     EXPECT_EQ(services().messages().asked.back().text, "Exportação realizada com sucesso.");
   }));
   EXPECT_TRUE(called("ExpParam"));
-  EXPECT_EQ(database()->query("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0006' AND QTDIAVALPRODA = 9").rows.size(), 1u);
+  EXPECT_EQ(database()->query("SELECT 1 FROM PARAMPLANEJA WHERE CDFILIAL = '0006' AND QTDIAVALPRODA = 9").rows.size(),
+            1u);
 }
 
 // A server that cannot be reached: the opening shows why and leaves no
@@ -374,7 +417,8 @@ TEST_F(ExportDialog, AnUnreachableServerIsReportedAndNoDialogStays) {
   EXPECT_FALSE(withDialog([&](TfrmExpParam&) { opened = true; }));
   EXPECT_FALSE(opened);
   ASSERT_EQ(services().errors().errors.size(), 1u);
-  EXPECT_NE(services().errors().errors[0].find("PLA01900.rdmParamPla"), std::string::npos) << services().errors().errors[0];
+  EXPECT_NE(services().errors().errors[0].find("PLA01900.rdmParamPla"), std::string::npos)
+      << services().errors().errors[0];
   app().processReleases();
   EXPECT_EQ(frmExpParam, nullptr);
   EXPECT_EQ(Screen::cursor(), Cursor::Default);

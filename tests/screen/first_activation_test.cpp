@@ -7,8 +7,8 @@
 #include "data/client_dataset.h"
 #include "forms/buttons.h"
 #include "forms/combobox.h"
-#include "forms/grid/dbgrid.h"
 #include "forms/edit.h"
+#include "forms/grid/dbgrid.h"
 #include "forms/input.h"
 #include "forms/notebook.h"
 #include "forms/pagecontrol.h"
@@ -40,9 +40,9 @@ TEST_F(FirstActivation, WithABranchOpensOnCardapioWithTheGeneralRecord) {
   EXPECT_FALSE(f.edtNmFilial->text().empty());
   // the twelve nutrient names of the demo's general record
   const std::pair<Edit*, const char*> names[] = {
-      {f.edtCarboi, "003"},  {f.edtProteinas, "002"}, {f.edtAlcool, "010"}, {f.edtLipidios, "004"},
-      {f.edtProtVeg, "012"}, {f.edtProtAni, "011"},   {f.edtAcidGraxo, "008"}, {f.edtAcucar, "007"},
-      {f.edtCalorias, "001"}, {f.edtFibras, "005"},   {f.edtGordSat, "009"}, {f.edtSodio, "006"},
+      {f.edtCarboi, "003"},   {f.edtProteinas, "002"}, {f.edtAlcool, "010"},    {f.edtLipidios, "004"},
+      {f.edtProtVeg, "012"},  {f.edtProtAni, "011"},   {f.edtAcidGraxo, "008"}, {f.edtAcucar, "007"},
+      {f.edtCalorias, "001"}, {f.edtFibras, "005"},    {f.edtGordSat, "009"},   {f.edtSodio, "006"},
   };
   for (const auto& [edit, code] : names) EXPECT_EQ(edit->text(), f.nomeNutriente(code)) << code;
   EXPECT_FALSE(f.edtCarboi->text().empty());

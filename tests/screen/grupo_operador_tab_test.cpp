@@ -36,8 +36,8 @@ class GrupoOperadorTab : public test::ScreenTest {
   }
   // The group stored for one kind ("" when the kind has no row).
   std::string grupoDoTipo(const std::string& kind) {
-    const auto rs = database()->query("SELECT CDGRUPOPER, NRAUTGRUPOP, CDSETOR FROM AUTGRUPOP WHERE IDAUTGRUPOP = '" +
-                                      kind + "'");
+    const auto rs =
+        database()->query("SELECT CDGRUPOPER, NRAUTGRUPOP, CDSETOR FROM AUTGRUPOP WHERE IDAUTGRUPOP = '" + kind + "'");
     if (rs.rows.empty()) return "";
     EXPECT_EQ(rs.rows.size(), 1u) << kind;
     EXPECT_EQ(rs.rows[0][1].asText(), "000") << kind;
@@ -272,9 +272,9 @@ TEST_F(GrupoOperadorTab, EachCheckOfANewPermissionRow) {
   struct Case {
     const char* grupo;
     std::vector<int> marcados;
-    const char* mensagem;  // "" when stored
-    const char* foco;      // the control with the focus after a refusal
-    const char* descricao; // the row's description then
+    const char* mensagem;   // "" when stored
+    const char* foco;       // the control with the focus after a refusal
+    const char* descricao;  // the row's description then
   };
   const Case cases[] = {
       {"", {}, "Grupo de Operadores deve ser informado.", "dbgAltCard", ""},
@@ -337,7 +337,8 @@ TEST_F(GrupoOperadorTab, PermissionFlagsRoundTrip) {
     ASSERT_TRUE(Input::toggleCheck(*f.clbAutAlter, 1)) << lastError();
     EXPECT_EQ(f.cdsAutAlterCard->state(), DataSetState::Edit);
     EXPECT_EQ(f.cdsAutAlterCard->fieldByName("IDPERMCARD").asString(), "1110000000000000");
-    for (TBtnPesquisa* b : {f.btpGrupOperServ, f.btpAltRecLoc, f.btnLibCard, f.btpSubsPrato}) EXPECT_FALSE(b->enabled());
+    for (TBtnPesquisa* b : {f.btpGrupOperServ, f.btpAltRecLoc, f.btnLibCard, f.btpSubsPrato})
+      EXPECT_FALSE(b->enabled());
     for (DBEdit* e : {f.dbeCdGrupOperServ, f.dbeGrOpRefCus, f.dbeCardDescentr}) EXPECT_FALSE(e->enabled());
     for (TabSheet* t : {f.tshFilial, f.tshCardapio, f.tshNDPCAL, f.tshSinSafra, f.tshMsgAviso})
       EXPECT_FALSE(t->enabled()) << t->name();

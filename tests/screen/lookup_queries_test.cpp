@@ -15,7 +15,6 @@
 namespace pp {
 namespace {
 
-
 class LookupQueries : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
@@ -62,18 +61,28 @@ TEST_P(LookupQueries, AllRowsAndOneCode) {
       {"qryValidProd", {{"P_CDARVPROD", "01.002"}}, "CDPRODUTO", V{"P2"}},
       {"qryTipoPrat", {{"P_CDTIPOPRAT", "X"}, {"P_TCDTIPOPRAT", "T"}}, "CDTIPOPRAT", V{"01", "02"}},
       {"qryTipoPrat", {{"P_CDTIPOPRAT", "02"}, {"P_TCDTIPOPRAT", "X"}}, "NMTIPOPRAT", V{"Guarnição"}},
-      {"qryPrato", {{"P_CDNIVEL", "3"}, {"P_CDFILIPROC", "0002"}}, "NMPRATO",
+      {"qryPrato",
+       {{"P_CDNIVEL", "3"}, {"P_CDFILIPROC", "0002"}},
+       "NMPRATO",
        V{"Arroz da casa", "Arroz branco", "Salada"}},
-      {"qryVdPrato", {{"P_CDNIVEL", "3"}, {"P_CDPRATO", "1001"}, {"P_CDFILAUXPRAT", "P"}}, "NMPRATO",
+      {"qryVdPrato",
+       {{"P_CDNIVEL", "3"}, {"P_CDPRATO", "1001"}, {"P_CDFILAUXPRAT", "P"}},
+       "NMPRATO",
        V{"Arroz branco"}},
       {"qryVdPrato", {{"P_CDNIVEL", "3"}, {"P_CDPRATO", "1002"}, {"P_CDFILAUXPRAT", "0002"}}, "NMPRATO", V{}},
       {"qryAuxPrat", {{"P_CDPRATO", "1002"}}, "CDFILAUXPRAT", V{"0003"}},
-      {"qryTipoCard", {{"P_CDFILCENTPME", "0001"}, {"P_CDTIPOCARD", ""}, {"P_TCDTIPOCARD", "T"}}, "CDTIPOCARD",
+      {"qryTipoCard",
+       {{"P_CDFILCENTPME", "0001"}, {"P_CDTIPOCARD", ""}, {"P_TCDTIPOCARD", "T"}},
+       "CDTIPOCARD",
        V{"DIETA", "NORMAL"}},
-      {"qryTipoCard", {{"P_CDFILCENTPME", "0001"}, {"P_CDTIPOCARD", "NORMAL"}, {"P_TCDTIPOCARD", ""}},
-       "NMTIPOCARD", V{"Cardápio Normal"}},
-      {"qryTipoCard", {{"P_CDFILCENTPME", "0002"}, {"P_CDTIPOCARD", "NORMAL"}, {"P_TCDTIPOCARD", ""}},
-       "NMTIPOCARD", V{}},
+      {"qryTipoCard",
+       {{"P_CDFILCENTPME", "0001"}, {"P_CDTIPOCARD", "NORMAL"}, {"P_TCDTIPOCARD", ""}},
+       "NMTIPOCARD",
+       V{"Cardápio Normal"}},
+      {"qryTipoCard",
+       {{"P_CDFILCENTPME", "0002"}, {"P_CDTIPOCARD", "NORMAL"}, {"P_TCDTIPOCARD", ""}},
+       "NMTIPOCARD",
+       V{}},
       {"qryCentral", {{"P_CDCENTRAL", "0001"}}, "CDFILCENTPME", V{"0001", "0001"}},
       {"qryCentral", {{"P_CDCENTRAL", "0002"}}, "CDFILCENTPME", V{}},
   };
@@ -84,7 +93,8 @@ TEST_P(LookupQueries, AllRowsAndOneCode) {
     // the columns answered are the query's declared result fields
     const data::QueryDecl& decl = data::lookupQuery(c.query);
     EXPECT_EQ(rs.columns.size(), decl.fields.size()) << c.query;
-    for (const data::FieldDecl& f : decl.fields) EXPECT_GE(rs.columnIndex(f.fieldName), 0) << c.query << " " << f.fieldName;
+    for (const data::FieldDecl& f : decl.fields)
+      EXPECT_GE(rs.columnIndex(f.fieldName), 0) << c.query << " " << f.fieldName;
   }
 }
 

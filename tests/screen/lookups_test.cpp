@@ -14,17 +14,17 @@
 #include "forms/application.h"
 #include "forms/db/db_controls.h"
 #include "forms/input.h"
+#include "forms/pagecontrol.h"
 #include "forms/scripted_services.h"
 #include "host/adoibquery.h"
 #include "host/btn_pesquisa.h"
 #include "host/context.h"
 #include "host/search_service.h"
-#include "forms/pagecontrol.h"
 #include "module/tela_param_pla.h"
 #include "server/embedded.h"
 #include "shell/Cli_pla01900.h"
-#include "tests/screen/screen_fixture.h"
 #include "tests/screen/fixture_db.h"
+#include "tests/screen/screen_fixture.h"
 
 namespace pp {
 namespace {
@@ -37,7 +37,8 @@ class MainFormLookups : public ::testing::Test {
     host::setContext(std::move(ctx));
     server_ = test::serveScreen();
     // the branches the records name exist on the server too: their saves check them
-    server_->pool().acquire()->execute("INSERT INTO FILIAL (CDFILIAL, NMFILIAL) VALUES ('0001', 'Matriz'), ('0002', 'Hospital Sul')");
+    server_->pool().acquire()->execute(
+        "INSERT INTO FILIAL (CDFILIAL, NMFILIAL) VALUES ('0001', 'Matriz'), ('0002', 'Hospital Sul')");
     search_ = std::make_shared<host::ScriptedSearch>();
     host::setSearchService(search_);
     form_ = &app_.createForm<TfrmParamPla>(registraAbas);
@@ -262,7 +263,7 @@ TEST_F(MainFormLookups, GroupButtonPicksIntoItsBoxOrReportsAnEmptyList) {
 // branch in the filter. A pick edits the branch record and writes its fields.
 TEST_F(MainFormLookups, ConsumptionDefaultButtonsWriteTheBranchRecord) {
   host::context().dishPicture = host::CodePicture({2, 2, 3});  // the fixture's dishes are of level 3
-  form_->medCdFilial->setText("0001");  // the record's insert asks the host about this branch
+  form_->medCdFilial->setText("0001");                         // the record's insert asks the host about this branch
   ClientDataSet& branch = *form_->cdsParamPlaneja;
   branch.createDataSet();
   branch.insert();

@@ -202,12 +202,13 @@ TEST_F(MsgAvisoTab, AfterDeletingTheBlockedMenuMessageIncludeAddsADayMessage) {
 TEST_F(MsgAvisoTab, TheSecondOperatorsSaveIsRefused) {
   TfrmParamPla& f = abreAba();
   test::OutroOperador outro(server());
-  EXPECT_EQ(outro.altera("GetMensAprovCard", "SetMensAprovCard", [](ClientDataSet& lista) {
-              ASSERT_TRUE(lista.locate("QTDIAMENS", Variant(2.0)));
-              lista.edit();
-              lista.fieldByName("DSMENSAPROVCARD").setAsString("Do primeiro operador");
-              lista.post();
-            }),
+  EXPECT_EQ(outro.altera("GetMensAprovCard", "SetMensAprovCard",
+                         [](ClientDataSet& lista) {
+                           ASSERT_TRUE(lista.locate("QTDIAMENS", Variant(2.0)));
+                           lista.edit();
+                           lista.fieldByName("DSMENSAPROVCARD").setAsString("Do primeiro operador");
+                           lista.post();
+                         }),
             "");
   ClientDataSet& ds = *f.cdsMensAprovCard;
   ASSERT_TRUE(ds.locate("QTDIAMENS", Variant(2.0)));

@@ -87,13 +87,20 @@ TEST_F(Navigation, MenusSwitchPagesAndTabsAndMoveTheirMarks) {
     TabSheet* tab;
   };
   const Case cases[] = {
-      {f.mnuCalNDPCAL, f.tshPadrao, f.tshNDPCAL},       {f.mnuSafra, f.tshPadrao, f.tshSinSafra},
-      {f.mnuAvisos, f.tshPadrao, f.tshMsgAviso},        {f.mnuGrupoOperador, f.tshPadrao, f.tshGrupoOperador},
-      {f.mnuAvaliacaoVet, f.tshPadrao, f.tshAvaliacaoVet}, {f.mnuMetas, f.tshFilial, f.tshRISL},
-      {f.mnuMsgDiario, f.tshFilial, f.tshDia},          {f.mnuSafCard, f.tshFilial, f.tshSafra},
-      {f.mnuDadosTransp, f.tshFilial, f.tshDadosTransp}, {f.mnuElaboraCard, f.tshFilial, f.tshElCardapio},
-      {f.mnuCalcConsPlan, f.tshFilial, f.tshCalcConsPlan}, {f.mnuRequisicao, f.tshFilial, f.tshRequisicao},
-      {f.mnuPlaneja, f.tshFilial, f.tshPlanejamento},    {f.mnuCardapio, f.tshPadrao, f.tshCardapio},
+      {f.mnuCalNDPCAL, f.tshPadrao, f.tshNDPCAL},
+      {f.mnuSafra, f.tshPadrao, f.tshSinSafra},
+      {f.mnuAvisos, f.tshPadrao, f.tshMsgAviso},
+      {f.mnuGrupoOperador, f.tshPadrao, f.tshGrupoOperador},
+      {f.mnuAvaliacaoVet, f.tshPadrao, f.tshAvaliacaoVet},
+      {f.mnuMetas, f.tshFilial, f.tshRISL},
+      {f.mnuMsgDiario, f.tshFilial, f.tshDia},
+      {f.mnuSafCard, f.tshFilial, f.tshSafra},
+      {f.mnuDadosTransp, f.tshFilial, f.tshDadosTransp},
+      {f.mnuElaboraCard, f.tshFilial, f.tshElCardapio},
+      {f.mnuCalcConsPlan, f.tshFilial, f.tshCalcConsPlan},
+      {f.mnuRequisicao, f.tshFilial, f.tshRequisicao},
+      {f.mnuPlaneja, f.tshFilial, f.tshPlanejamento},
+      {f.mnuCardapio, f.tshPadrao, f.tshCardapio},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item->name());

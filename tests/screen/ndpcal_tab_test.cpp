@@ -211,12 +211,13 @@ TEST_F(NdpcalTab, TheSecondOperatorsSaveIsRefused) {
   ClientDataSet& ds = *f.cdsNDPCal;
   const std::string produto = ds.fieldByName("CDPRODUTO").asString();
   test::OutroOperador outro(server());
-  EXPECT_EQ(outro.altera("GetNDPCAL", "SetNDPCAL", [&](ClientDataSet& lista) {
-              ASSERT_TRUE(lista.locate("CDPRODUTO", Variant(produto)));
-              lista.edit();
-              lista.fieldByName("VRFATCALNDPC").setAsFloat(7);
-              lista.post();
-            }),
+  EXPECT_EQ(outro.altera("GetNDPCAL", "SetNDPCAL",
+                         [&](ClientDataSet& lista) {
+                           ASSERT_TRUE(lista.locate("CDPRODUTO", Variant(produto)));
+                           lista.edit();
+                           lista.fieldByName("VRFATCALNDPC").setAsFloat(7);
+                           lista.post();
+                         }),
             "");
   ASSERT_TRUE(Input::click(*f.sbtAlterar));
   Input::editCell(*f.dbgFatCalc, "9");

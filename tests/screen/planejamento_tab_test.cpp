@@ -15,9 +15,9 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/pagecontrol.h"
+#include "forms/scripted_services.h"
 #include "host/btn_pesquisa.h"
 #include "host/search_service.h"
-#include "forms/scripted_services.h"
 #include "tests/screen/filial_tab_fixture.h"
 
 namespace pp {
@@ -217,7 +217,7 @@ TEST_F(PlanejamentoTab, SchoolMealBoxesFollowTheModuleAndTheCentral) {
       {43, "0001", "S", "S", "S", false, true, false},  // other modules: both off
       {56, "0001", "S", "S", "N", true, true, true},    // a central decides itself
       {56, "0001", "N", "N", "S", true, false, false},
-      {76, "0004", "N", "S", "N", false, true, true},   // a served branch follows its central
+      {76, "0004", "N", "S", "N", false, true, true},  // a served branch follows its central
       {56, "0004", "S", "N", "N", false, false, false},
       {56, "0004", "N", "N", "S", false, false, true},
   };

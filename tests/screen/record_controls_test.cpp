@@ -14,10 +14,10 @@
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
 #include "forms/scripted_services.h"
+#include "host/context.h"
 #include "module/tela_param_pla.h"
 #include "server/embedded.h"
 #include "shell/Cli_pla01900.h"
-#include "host/context.h"
 #include "tests/screen/fixture_db.h"
 #include "tests/screen/screen_fixture.h"
 
@@ -32,7 +32,8 @@ class BranchRecordControls : public ::testing::Test {
     host::setContext(std::move(ctx));
     server_ = test::serveScreen();
     // the branches the records name exist on the server too: their saves check them
-    server_->pool().acquire()->execute("INSERT INTO FILIAL (CDFILIAL, NMFILIAL) VALUES ('0001', 'Matriz'), ('0002', 'Hospital Sul')");
+    server_->pool().acquire()->execute(
+        "INSERT INTO FILIAL (CDFILIAL, NMFILIAL) VALUES ('0001', 'Matriz'), ('0002', 'Hospital Sul')");
     form_ = &app_.createForm<TfrmParamPla>(registraAbas);
     form_->showForm();
     // no branch is processed: the screen opened in the branch filter, which

@@ -46,17 +46,17 @@ TEST(ParamRecords, NewBranchRecordGetsItsDefaults) {
     Variant value;
   };
   const Case cases[] = {
-      {"CDPARPLANEJA", "1"},        {"NRCORNALTE", 255.0},         {"NRCORNUTIL", 255.0},
-      {"NRCORSAFRA", 4227072.0},    {"NRCORINICSAF", 8453888.0},   {"NRCORENTRSAF", 13154717.0},
-      {"NRCORCARDESP", Variant()},  {"NRCORCARDREV", Variant()},   {"CDFILIAL", Variant()},
+      {"CDPARPLANEJA", "1"},       {"NRCORNALTE", 255.0},       {"NRCORNUTIL", 255.0},
+      {"NRCORSAFRA", 4227072.0},   {"NRCORINICSAF", 8453888.0}, {"NRCORENTRSAF", 13154717.0},
+      {"NRCORCARDESP", Variant()}, {"NRCORCARDREV", Variant()}, {"CDFILIAL", Variant()},
       {"IDCONSPROD", Variant()},
   };
   for (const Case& c : cases) EXPECT_EQ(cds.fieldByName(c.field).value(), c.value) << c.field;
 }
 
 data::MessageText standardMessages() {
-  static const resource::MessageTable table = resource::MessageTable::parse(
-      resource::embeddedText(resources::kParamPlaMessages), resources::kParamPlaMessages);
+  static const resource::MessageTable table =
+      resource::MessageTable::parse(resource::embeddedText(resources::kParamPlaMessages), resources::kParamPlaMessages);
   return [](std::string_view key) {
     const std::string* t = table.find(key);
     return t ? *t : std::string();
@@ -76,9 +76,12 @@ TEST(DisplayConversions, CodesShowTheirMessagesBothWays) {
     const char* text;
   };
   const Case shown[] = {
-      {"IDPERCCOME", "C", "Comensais"},   {"IDPERCCOME", "P", "Consumo (%)"},
-      {"IDPERCCOME", "X", ""},            {"IDPERCCOME", "", ""},
-      {"IDTIPCALCFAT", "T", "Percentual sobre o total"}, {"IDTIPCALCFAT", "S", "Percentual simples"},
+      {"IDPERCCOME", "C", "Comensais"},
+      {"IDPERCCOME", "P", "Consumo (%)"},
+      {"IDPERCCOME", "X", ""},
+      {"IDPERCCOME", "", ""},
+      {"IDTIPCALCFAT", "T", "Percentual sobre o total"},
+      {"IDTIPCALCFAT", "S", "Percentual simples"},
       {"IDTIPCALCFAT", "C", ""},
   };
   for (const Case& c : shown) {
@@ -89,9 +92,12 @@ TEST(DisplayConversions, CodesShowTheirMessagesBothWays) {
   }
   // Setting a text stores its code; any other text leaves the field as it was.
   const Case typed[] = {
-      {"IDPERCCOME", "P", "Consumo (%)"},  {"IDPERCCOME", "C", "Comensais"},
-      {"IDPERCCOME", "C", "comensais"},    {"IDPERCCOME", "C", "Consumo"},
-      {"IDTIPCALCFAT", "S", "Percentual simples"}, {"IDTIPCALCFAT", "T", "Percentual sobre o total"},
+      {"IDPERCCOME", "P", "Consumo (%)"},
+      {"IDPERCCOME", "C", "Comensais"},
+      {"IDPERCCOME", "C", "comensais"},
+      {"IDPERCCOME", "C", "Consumo"},
+      {"IDTIPCALCFAT", "S", "Percentual simples"},
+      {"IDTIPCALCFAT", "T", "Percentual sobre o total"},
       {"IDTIPCALCFAT", "T", "Percentual"},
   };
   for (const Case& c : typed) {

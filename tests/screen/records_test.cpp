@@ -36,10 +36,10 @@ TEST(ParamRecords, BranchRecordDeclaresItsFieldsInOrder) {
   EXPECT_STREQ(f[38].fieldName, "VRINDCALCMP");
   EXPECT_STREQ(f[70].fieldName, "IDCONSPROD");
   EXPECT_STREQ(f.back().fieldName, "IDPERDADEGELO");
-  EXPECT_EQ(hiddenOf(f), (std::set<std::string>{"CDPARPLANEJA", "IDCOMCUSPERC", "IDUTREQUPRAT", "IDCARDIAUTIL",
-                                                 "IDAPRERECE", "IDGANHOCOCC", "IDAPROVCOCC", "IDPERDALIMP",
-                                                 "IDAPROVLIMP", "IDTEMPPREP", "IDCALPADCMP", "CDTPCUSTCMP",
-                                                 "IDCARDIFRETI", "IDALTCOMCARD"}));
+  EXPECT_EQ(hiddenOf(f),
+            (std::set<std::string>{"CDPARPLANEJA", "IDCOMCUSPERC", "IDUTREQUPRAT", "IDCARDIAUTIL", "IDAPRERECE",
+                                   "IDGANHOCOCC", "IDAPROVCOCC", "IDPERDALIMP", "IDAPROVLIMP", "IDTEMPPREP",
+                                   "IDCALPADCMP", "CDTPCUSTCMP", "IDCARDIFRETI", "IDALTCOMCARD"}));
   EXPECT_EQ(originsWithPrefix(f, "PARAMPLANEJA."), 17);
   EXPECT_EQ(originsWithPrefix(f, "ROZUDAROZ.PARAMPLANEJA."), 13);
 }
@@ -56,8 +56,8 @@ TEST(ParamRecords, GeneralRecordDeclaresItsFieldsInOrder) {
   std::set<std::string> masked;
   for (const FieldDecl& s : f)
     if (std::string(s.editMask) == "999;0; ") masked.insert(s.fieldName);
-  EXPECT_EQ(masked, (std::set<std::string>{"CDPROTEINA", "CDLIPIDIOS", "CDCARBOHIDRA", "CDALCOOL",
-                                           "CDPROTANIMAL", "CDPROTVEGETA"}));
+  EXPECT_EQ(masked, (std::set<std::string>{"CDPROTEINA", "CDLIPIDIOS", "CDCARBOHIDRA", "CDALCOOL", "CDPROTANIMAL",
+                                           "CDPROTVEGETA"}));
 }
 
 // The server's packets carry the records' fields; the persistent fields
@@ -97,12 +97,15 @@ TEST(Encodings, ConsProdPositions) {
     data::ConsProd boxes;
   };
   const Case read[] = {
-      {"CFP", {true, true, true}}, {"XFP", {false, true, true}}, {"XXX", {}},
-      {"", {}},                    {"C", {true, false, false}}, {"FCP", {false, false, true}},
+      {"CFP", {true, true, true}}, {"XFP", {false, true, true}},  {"XXX", {}}, {"", {}},
+      {"C", {true, false, false}}, {"FCP", {false, false, true}},
   };
   for (const Case& c : read) EXPECT_EQ(data::decodeConsProd(c.stored), c.boxes) << c.stored;
   const Case write[] = {
-      {"XXX", {}}, {"CXX", {true, false, false}}, {"XFP", {false, true, true}}, {"CFP", {true, true, true}},
+      {"XXX", {}},
+      {"CXX", {true, false, false}},
+      {"XFP", {false, true, true}},
+      {"CFP", {true, true, true}},
   };
   for (const Case& c : write) EXPECT_EQ(data::encodeConsProd(c.boxes), c.stored);
 }

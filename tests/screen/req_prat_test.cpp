@@ -26,7 +26,8 @@ class ReqPrat : public test::RecordsTest {
   ReqPrat() {
     sql("INSERT INTO PRATO (CDPRATO, CDFILAUXPRAT, CDNVPRATO, NMPRATO, CDTIPOPRAT) VALUES "
         "('0909009001', 'P', '4', 'Padrão Teste', '09'), ('0909009002', 'P', '4', 'Padrão Duplicado', '09'), "
-        "('0909009002', '0004', '4', 'Receita da Filial', '09'), ('0909009003', '0007', '4', 'Receita de Outra', '09')");
+        "('0909009002', '0004', '4', 'Receita da Filial', '09'), ('0909009003', '0007', '4', 'Receita de Outra', "
+        "'09')");
     sql("UPDATE PARAMPLANEJA SET CDTPRCONSFIX = NULL, CDPRACONSFIX = NULL, CDFILCONSFIX = NULL, CDTPRCONSPER = NULL, "
         "CDPRACONSPER = NULL, CDFILCONSPER = NULL");
   }

@@ -46,9 +46,7 @@ class RequisicaoTxt : public test::RecordsTest {
     abreFilial(*f.tshRequisicao);
     return f;
   }
-  std::string diretorioGravado() {
-    return cell("SELECT DSDIRETORIO FROM DIRETORIOS WHERE CDPROGRAMA = 'PLA05100'");
-  }
+  std::string diretorioGravado() { return cell("SELECT DSDIRETORIO FROM DIRETORIOS WHERE CDPROGRAMA = 'PLA05100'"); }
   std::string padraoGravado() { return cell("SELECT TXNMARQUREQU FROM PARAMGERAL"); }
 
   fs::path pasta_;
@@ -62,21 +60,16 @@ TEST_F(RequisicaoTxt, PatternTakesExactlyTheKeysOfItsGrammar) {
     bool accepted;
   };
   const Case cases[] = {
-      {"REQ1111", -1, "1", false},  // the year is complete
-      {"REQ1111", 3, "1", false},
-      {"REQ11", -1, "1", true},     // extends the run
-      {"REQ11_22", -1, "1", false},  // a second run of 1
-      {"REQ11_22", -1, "2", false},  // the month is complete
-      {"REQ11_22", -1, "3", true},
-      {"", -1, "4", true},
-      {"R", -1, "6", true},
-      {"REQ1133", 6, " ", false},  // a space splits the run of 3
-      {"REQ11", 3, " ", true},     // after the prefix, before the year
-      {"REQ11", -1, "7", true},    // 0, 7, 8, 9 and letters are literal
-      {"REQ11", -1, "0", true},
-      {"REQ11", -1, "x", true},
-      {"REQ11", -1, "é", true},
-      {"REQ11", -1, "\b", true},
+      {"REQ1111", -1, "1", false},                             // the year is complete
+      {"REQ1111", 3, "1", false},   {"REQ11", -1, "1", true},  // extends the run
+      {"REQ11_22", -1, "1", false},                            // a second run of 1
+      {"REQ11_22", -1, "2", false},                            // the month is complete
+      {"REQ11_22", -1, "3", true},  {"", -1, "4", true},
+      {"R", -1, "6", true},         {"REQ1133", 6, " ", false},  // a space splits the run of 3
+      {"REQ11", 3, " ", true},                                   // after the prefix, before the year
+      {"REQ11", -1, "7", true},                                  // 0, 7, 8, 9 and letters are literal
+      {"REQ11", -1, "0", true},     {"REQ11", -1, "x", true},
+      {"REQ11", -1, "é", true},     {"REQ11", -1, "\b", true},
   };
   TfrmParamPla& f = abre();
   ASSERT_TRUE(altera()) << lastError();

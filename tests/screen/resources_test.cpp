@@ -13,6 +13,7 @@
 #include "core/errors.h"
 #include "data/client_dataset.h"
 #include "data/data_source.h"
+#include "db/connection.h"
 #include "export/Cli_pla01901.h"
 #include "forms/application.h"
 #include "forms/checklistbox.h"
@@ -25,7 +26,6 @@
 #include "forms/resource/message_table.h"
 #include "forms/resource/typed_access.h"
 #include "forms/scripted_services.h"
-#include "db/connection.h"
 #include "host/btn_pesquisa.h"
 #include "host/context.h"
 #include "module/tela_param_pla.h"
@@ -35,8 +35,8 @@
 #include "server/embedded.h"
 #include "server/schema.h"
 #include "shell/Cli_pla01900.h"
-#include "tests/screen/screen_fixture.h"
 #include "test_database.h"
+#include "tests/screen/screen_fixture.h"
 
 namespace pp {
 namespace {
@@ -508,13 +508,15 @@ struct Message {
 };
 
 const Message kMessages[] = {
-    {resources::kParamPlaMessages, "lblBloqProd", "Exceto alterações nas quantidades ou substituições por produtos opcionais do mesmo grupo."},
+    {resources::kParamPlaMessages, "lblBloqProd",
+     "Exceto alterações nas quantidades ou substituições por produtos opcionais do mesmo grupo."},
     {resources::kParamPlaMessages, "SerRet", "Serviço para Retirada"},
     {resources::kParamPlaMessages, "SerRetAut", "Serviço para Retirada Automática"},
     {resources::kParamPlaMessages, "CARD_ALTE", "Cardápio Alterado na Filial"},
     {resources::kParamPlaMessages, "CARD_ESPE", "Cardápio Específico"},
     {resources::kParamPlaMessages, "REV_CARD_MAT", "Autorização Revisão de Cardápio na Matriz"},
-    {resources::kParamPlaMessages, "as_duas", "Operação bloqueada! Estes parâmetros são atualizados pela filial padrão."},
+    {resources::kParamPlaMessages, "as_duas",
+     "Operação bloqueada! Estes parâmetros são atualizados pela filial padrão."},
     {resources::kParamPlaMessages, "Desf_Unid", "Desfazer todas alterações?"},
     {resources::kParamPlaMessages, "Diretorio_ArqReq_Inf", "Diretório do arquivo de requisição deve ser informado."},
     {resources::kParamPlaMessages, "Comensais", "Comensais"},
@@ -524,7 +526,8 @@ const Message kMessages[] = {
     {resources::kParamPlaMessages, "Tot_Comens", "Total de Comensais"},
     {resources::kParamPlaMessages, "Com_Clie", "Comensais do Cliente"},
     {resources::kParamPlaMessages, "DIABLOQ_INV", "Número de dias bloqueados deve ser maior que 0."},
-    {resources::kParamPlaMessages, "HISTCARD_INV", "Número de meses a considerar para Histórico Ajuste de Cardápio deve ser maior que 0."},
+    {resources::kParamPlaMessages, "HISTCARD_INV",
+     "Número de meses a considerar para Histórico Ajuste de Cardápio deve ser maior que 0."},
     {resources::kParamPlaMessages, "AGRUP_PROD", "Agrupamento de Produtos"},
     {resources::kParamPlaMessages, "AGRUP_PROD_N_CAD", "Não há agrupamento de produtos cadastrado."},
     {resources::kParamPlaMessages, "AGRUP_N_CAD", "Agrupamento de produtos não cadastrado."},
@@ -579,7 +582,8 @@ const Message kMessages[] = {
     {resources::kParamPlaMessages, "ResIn_Maior", "Metas para resto ingesta deve ser maior ou igual a zero."},
     {resources::kParamPlaMessages, "SobLim_inf", "Sobra limpa deve ser informada."},
     {resources::kParamPlaMessages, "SobLim_Maior", "Metas para sobra limpa deve ser maior ou igual a zero."},
-    {resources::kParamPlaMessages, "NMARQ_INV", "Os nomes de arquivos não podem conter nenhum dos seguintes caracteres: \\ / : * ? \" < > |."},
+    {resources::kParamPlaMessages, "NMARQ_INV",
+     "Os nomes de arquivos não podem conter nenhum dos seguintes caracteres: \\ / : * ? \" < > |."},
     {resources::kParamPlaMessages, "Dir_Inv", "Diretório não existe."},
     {resources::kParamPlaMessages, "tipopratncad", "Tipo de Prato não cadastrado."},
     {resources::kParamPlaMessages, "pratncad", "Prato não cadastrado."},
@@ -587,7 +591,8 @@ const Message kMessages[] = {
     {resources::kParamPlaMessages, "QTAMOS_INV", "Amostra deve ser maior ou igual a zero."},
     {resources::kParamPlaMessages, "tipooperncad", "Tipo de Operação não cadastrada."},
     {resources::kParamPlaMessages, "Cop_Param_Fili", "Copiando parâmetros para filiais."},
-    {resources::kParamPlaMessages, "N_Cop_Param", "Não foi possível copiar a parametrização da filial padrão para as demais filiais."},
+    {resources::kParamPlaMessages, "N_Cop_Param",
+     "Não foi possível copiar a parametrização da filial padrão para as demais filiais."},
     {resources::kParamPlaNutritionMessages, "Nutri_N_Cad", "Nutriente não cadastrado."},
     {resources::kParamPlaNutritionMessages, "Serv_N_Cad", "Serviço não cadastrado."},
     {resources::kParamPlaNutritionMessages, "Cod_VIguais", "Códigos não podem ser iguais."},
@@ -634,8 +639,8 @@ TEST(ScreenResources, BothFormsLoadWithEveryNamedComponent) {
 
 TEST(ScreenResources, EveryQuotedMessageKeyResolvesToItsText) {
   std::map<std::string, resource::MessageTable> tables;
-  for (const char* file : {resources::kParamPlaMessages, resources::kParamPlaNutritionMessages,
-                           resources::kExpParamMessages})
+  for (const char* file :
+       {resources::kParamPlaMessages, resources::kParamPlaNutritionMessages, resources::kExpParamMessages})
     tables.emplace(file, resource::MessageTable::parse(resource::embeddedText(file), file));
   for (const Message& m : kMessages) {
     const std::string* text = tables.at(m.table).find(m.key);
@@ -663,15 +668,17 @@ TEST(ScreenResources, ScreenCodesTabsAndMenuItemsInOrder) {
   struct Page {
     const char* pageControl;
     const char* menu;
-    std::vector<std::string> tabs;  // captions, tab order
+    std::vector<std::string> tabs;   // captions, tab order
     std::vector<std::string> items;  // menu items, in order
   };
   const Page pages[] = {
-      {"pgcPlanejGeral", "mnuGeral",
+      {"pgcPlanejGeral",
+       "mnuGeral",
        {"Cardápio", "Cálculo do NDPCAL", "Safra", "Grupo de Operadores", "Avisos para Aprovação de Cardápio",
         "Avaliação VET"},
        {"mnuCardapio", "mnuCalNDPCAL", "mnuSafra", "mnuGrupoOperador", "mnuAvisos", "mnuAvaliacaoVet"}},
-      {"pgcPlanejFili", "mnuFilial",
+      {"pgcPlanejFili",
+       "mnuFilial",
        {"Planejamento", "Safra e Cardápio", "Metas Resto Ingesta e Sobra Limpa", "Mens. Cardápio Diário",
         "Mens. Cardápio Semanal", "Mens. Cardápio Mensal", "Efetivos", "Requisição em TXT",
         "Requisição/Retirada por Prato", "Configuração do Prato", "Dados para Transporte", "Elaboração do Cardápio",
@@ -731,8 +738,7 @@ TEST(ScreenResources, LookupButtonsCarryTheirSettings) {
       {"btnServReti", "dbeServReti", "Serviço", "dtsServico", "Não há serviço cadastrado.", false, false, true},
       {"btpGrupOperServ", "dbeCdGrupOperServ", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
       {"btpGrupOperExtr", "dbeCdGrupOperExtr", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
-      {"btpCdGrupOperRepa", "dbeCdGrupOperRepa", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false,
-       true},
+      {"btpCdGrupOperRepa", "dbeCdGrupOperRepa", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
       {"btpGrOpRefCus", "dbeGrOpRefCus", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
       {"btpAltRecLoc", "dbeAltRecLoc", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
       {"btnLibCard", "dbeAltLibCard", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
@@ -740,8 +746,8 @@ TEST(ScreenResources, LookupButtonsCarryTheirSettings) {
       {"btpGrOpRecCus", "dbeGrOpRecCus", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
       {"btnCustoPadrao", "dbeCustoPadrao", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
       {"btpSubsPrato", "dbeSubsPrato", "Grupo de Operadores", "dtsGrupOperServ", noGroup, false, false, true},
-      {"btpTPConsFix", "dbeTPConsFix", "Tipo de Prato", "dtsTipoPrat", "Não há tipo de prato cadastrado.", false,
-       false, false},
+      {"btpTPConsFix", "dbeTPConsFix", "Tipo de Prato", "dtsTipoPrat", "Não há tipo de prato cadastrado.", false, false,
+       false},
       {"btpTPConsPerc", "dbeTPConsPerc", "Tipo de Prato", "dtsTipoPrat", "Não há tipo de prato cadastrado.", false,
        false, false},
       {"btpPratConsFix", "dbePratConsFix", "Prato", "dtsPrato", "Não há prato cadastrado.", true, true, false},
@@ -776,12 +782,22 @@ TEST(ScreenResources, ListsIndexesAndExportCheckBoxesAsDeclared) {
   ScriptedServices services;
   const auto server = test::serveScreen();
   TfrmParamPla& main = app.createForm<TfrmParamPla>(registraAbas);
-  const std::vector<std::string> operations = {
-      "Incluir Prato", "Alterar Prato", "Excluir Prato", "Alterar Comensais Estimados do Dia",
-      "Alterar Comensais Estimados do Prato", "Revisar Receita", "Análise de Custos com Revisão de Receitas",
-      "Excluir Cardápio no Período", "Importação Cardápio do Dia", "Copiar Pratos e Comensais", "Configurar Cardápio",
-      "Importar Tipo de Prato", "Atualizar Data de Referência", "Ranking de Pratos",
-      "Atualizar Data de Referência para Recálculo", "Inverter Prato"};
+  const std::vector<std::string> operations = {"Incluir Prato",
+                                               "Alterar Prato",
+                                               "Excluir Prato",
+                                               "Alterar Comensais Estimados do Dia",
+                                               "Alterar Comensais Estimados do Prato",
+                                               "Revisar Receita",
+                                               "Análise de Custos com Revisão de Receitas",
+                                               "Excluir Cardápio no Período",
+                                               "Importação Cardápio do Dia",
+                                               "Copiar Pratos e Comensais",
+                                               "Configurar Cardápio",
+                                               "Importar Tipo de Prato",
+                                               "Atualizar Data de Referência",
+                                               "Ranking de Pratos",
+                                               "Atualizar Data de Referência para Recálculo",
+                                               "Inverter Prato"};
   EXPECT_EQ(named<CheckListBox>(main, "clbAutAlter").items(), operations);
 
   struct Index {
@@ -790,9 +806,9 @@ TEST(ScreenResources, ListsIndexesAndExportCheckBoxesAsDeclared) {
     const char* fields;
     bool descending;
   };
-  for (const Index& i : {Index{main.cdsMensAprovCard, "idxQt", "QTDIAMENS", true},
-                         Index{main.cdsServico, "Index", "CDSERVFILI", false},
-                         Index{main.cdsMetaRISLAux, "cdsMetaRISLAuxIndex1", "CDFILIAL;DTREFMETRISL", false}}) {
+  for (const Index& i :
+       {Index{main.cdsMensAprovCard, "idxQt", "QTDIAMENS", true}, Index{main.cdsServico, "Index", "CDSERVFILI", false},
+        Index{main.cdsMetaRISLAux, "cdsMetaRISLAuxIndex1", "CDFILIAL;DTREFMETRISL", false}}) {
     ASSERT_EQ(i.dataSet->indexDefs().size(), 1u) << i.name;
     EXPECT_EQ(i.dataSet->indexDefs()[0].fields, i.fields) << i.name;
     EXPECT_EQ(i.dataSet->indexDefs()[0].descending, i.descending) << i.name;
@@ -806,17 +822,13 @@ TEST(ScreenResources, ListsIndexesAndExportCheckBoxesAsDeclared) {
     int width;
     int size;
   };
-  for (const Column& c : {Column{main.cdsServico, "CDSERVFILI", "Código", 6, 5},
-                          Column{main.cdsServico, "NMSERVICO", "Nome", 50, 40},
-                          Column{main.cdsServico, "CDFILIAL", "", 0, 4},
-                          Column{main.cdsAgrupProd, "CDGRUPPROD", "Código", 15, 10},
-                          Column{main.cdsAgrupProd, "NMGRUPPROD", "Nome", 0, 40},
-                          Column{main.cdsTipoOper, "IDENTRSAIDOP", "", 0, 1},
-                          Column{main.cdsTipoOper, "CDTIPOOPER", "Código", 0, 2},
-                          Column{main.cdsTipoOper, "NMTIPOOPER", "Nome", 0, 30},
-                          Column{main.cdsGrupServ, "CDGRUPSERV", "Código", 0, 3},
-                          Column{main.cdsGrupServ, "NMGRUPSERV", "Nome", 0, 30},
-                          Column{main.cdsGrupServ, "EXISTE_AVAL", "", 0, 3}}) {
+  for (const Column& c :
+       {Column{main.cdsServico, "CDSERVFILI", "Código", 6, 5}, Column{main.cdsServico, "NMSERVICO", "Nome", 50, 40},
+        Column{main.cdsServico, "CDFILIAL", "", 0, 4}, Column{main.cdsAgrupProd, "CDGRUPPROD", "Código", 15, 10},
+        Column{main.cdsAgrupProd, "NMGRUPPROD", "Nome", 0, 40}, Column{main.cdsTipoOper, "IDENTRSAIDOP", "", 0, 1},
+        Column{main.cdsTipoOper, "CDTIPOOPER", "Código", 0, 2}, Column{main.cdsTipoOper, "NMTIPOOPER", "Nome", 0, 30},
+        Column{main.cdsGrupServ, "CDGRUPSERV", "Código", 0, 3}, Column{main.cdsGrupServ, "NMGRUPSERV", "Nome", 0, 30},
+        Column{main.cdsGrupServ, "EXISTE_AVAL", "", 0, 3}}) {
     const Field* f = c.dataSet->findField(c.field);
     ASSERT_NE(f, nullptr) << c.field;
     EXPECT_EQ(f->visible(), *c.label != 0) << c.field;
@@ -887,7 +899,6 @@ TEST(ScreenResources, ListsIndexesAndExportCheckBoxesAsDeclared) {
                      static_cast<Control*>(exp.btnFiliOrigem)})
     EXPECT_FALSE(c->enabled()) << c->name();
 }
-
 
 // ---- the persistent fields of the client data sets ----------------------------
 

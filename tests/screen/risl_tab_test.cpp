@@ -52,7 +52,8 @@ class RislTab : public test::FilialTabTest {
   }
   std::string mes(TfrmParamPla& f) { return f.cdsMetaRISL->fieldByName("DTREFMETRISL").displayText(); }
   std::string meta(const char* month, const char* field) {
-    return valor(std::string("SELECT ") + field + " FROM METARISL WHERE CDFILIAL = '0004' AND SUBSTR(DTREFMETRISL, 1, 10) = '" + month + "'");
+    return valor(std::string("SELECT ") + field +
+                 " FROM METARISL WHERE CDFILIAL = '0004' AND SUBSTR(DTREFMETRISL, 1, 10) = '" + month + "'");
   }
 };
 
@@ -82,8 +83,8 @@ TEST_F(RislTab, IncludeProposesTheMonthAfterTheLatest) {
     SCOPED_TRACE(c.proposed);
     sql("DELETE FROM METARISL WHERE CDFILIAL = '0004'");
     for (const char* m : c.months)
-      sql(std::string("INSERT INTO METARISL (CDFILIAL, DTREFMETRISL, VRPEMETAREIN, VRPEMETASOLI) VALUES ('0004', '") + m +
-          "', 5, 5)");
+      sql(std::string("INSERT INTO METARISL (CDFILIAL, DTREFMETRISL, VRPEMETAREIN, VRPEMETASOLI) VALUES ('0004', '") +
+          m + "', 5, 5)");
     TfrmParamPla& f = frmParamPla ? reabre() : abre();
     ASSERT_TRUE(Input::click(*f.sbtIncluir)) << lastError();
     EXPECT_EQ(f.cdsMetaRISL->state(), DataSetState::Insert);

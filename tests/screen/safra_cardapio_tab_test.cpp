@@ -13,8 +13,8 @@
 #include "forms/grid/dbgrid.h"
 #include "forms/image.h"
 #include "forms/pagecontrol.h"
-#include "forms/scripted_services.h"
 #include "forms/panels.h"
+#include "forms/scripted_services.h"
 #include "host/context.h"
 #include "tests/screen/filial_tab_fixture.h"
 
@@ -23,7 +23,9 @@ namespace {
 
 class SafraTab : public test::FilialTabTest {
  protected:
-  TfrmParamPla& abre() { return FilialTabTest::abre(&ParamPlaComponents::mnuSafCard, &ParamPlaComponents::chbAltComCardAlt); }
+  TfrmParamPla& abre() {
+    return FilialTabTest::abre(&ParamPlaComponents::mnuSafCard, &ParamPlaComponents::chbAltComCardAlt);
+  }
   TfrmParamPla& reabre() {
     return FilialTabTest::reabre(&ParamPlaComponents::mnuSafCard, &ParamPlaComponents::chbAltComCardAlt);
   }
@@ -47,8 +49,8 @@ TEST_F(SafraTab, ColourPanelsTakeTheDialogsColour) {
   EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Browse);
   EXPECT_FALSE(f.sbtConfirmar->enabled());
 
-  Panel* const panels[] = {f.pnlSafra,    f.pnlInicFinSafra, f.pnlEntreSafra, f.pnlCorNAlte,
-                           f.pnlCorFeriado, f.pnlCorCardEsp,  f.pnlCorCardRev};
+  Panel* const panels[] = {f.pnlSafra,      f.pnlInicFinSafra, f.pnlEntreSafra, f.pnlCorNAlte,
+                           f.pnlCorFeriado, f.pnlCorCardEsp,   f.pnlCorCardRev};
   Color cor = 0x102030;
   for (Panel* p : panels) {
     SCOPED_TRACE(p->name());
@@ -178,9 +180,9 @@ TEST_F(SafraTab, ColoursAreStoredAsNumbersAndReachTheDependents) {
     Panel* panel;
     const char* field;
     Color color;
-  } const cases[] = {{f.pnlSafra, "NRCORSAFRA", 0x00FF00}, {f.pnlInicFinSafra, "NRCORINICSAF", 0x0000FF},
+  } const cases[] = {{f.pnlSafra, "NRCORSAFRA", 0x00FF00},        {f.pnlInicFinSafra, "NRCORINICSAF", 0x0000FF},
                      {f.pnlEntreSafra, "NRCORENTRSAF", 0x123456}, {f.pnlCorNAlte, "NRCORNALTE", 0x808080},
-                     {f.pnlCorFeriado, "NRCORNUTIL", 0xFFFFFF}, {f.pnlCorCardRev, "NRCORCARDREV", 0x000001}};
+                     {f.pnlCorFeriado, "NRCORNUTIL", 0xFFFFFF},   {f.pnlCorCardRev, "NRCORCARDREV", 0x000001}};
   for (const Case& c : cases) {
     Input::answerNextColor(c.color);
     ASSERT_TRUE(Input::click(*c.panel)) << lastError();

@@ -1,5 +1,5 @@
-#include "module/tela_param_pla.h"
 #include "tests/screen/screen_fixture.h"
+#include "module/tela_param_pla.h"
 
 #include <stdexcept>
 

@@ -41,7 +41,7 @@ class ServerLists : public ::testing::Test {
       server::seedDemo(*lease, server::DemoScale::small());
     }
     host::HostContext ctx;
-    ctx.webUrl = server_->host();  // where the connections' BeforeConnect points them
+    ctx.webUrl = server_->host();                 // where the connections' BeforeConnect points them
     ctx.database = db::Connection::open(target);  // the suite's tables, for the local lookups
     ctx.webUrl = server_->host();
     host::setContext(std::move(ctx));
@@ -111,7 +111,8 @@ TEST_F(ServerLists, PacketsLoadIntoTheDeclaredFields) {
 // server's lists; a pick edits the current record and fills code and name.
 TEST_F(ServerLists, OperationTypeServiceAndGroupingPicksFillCodeAndName) {
   ClientDataSet& branch = *form_->cdsParamPlaneja;
-  branch.setData(*call(*form_->netParamPla, "GetParamPlaneja", {Variant("0001"), Variant("PT")}).asArray()[0].asPacket());
+  branch.setData(
+      *call(*form_->netParamPla, "GetParamPlaneja", {Variant("0001"), Variant("PT")}).asArray()[0].asPacket());
   ASSERT_FALSE(branch.isEmpty());
   form_->dtsPadrao->setDataSet(&branch);
   ASSERT_TRUE(Input::selectTab(*form_->pgcPadrao, *form_->tshFilial));

@@ -156,8 +156,9 @@ TEST_F(SinSafraTab, ColourWholeLimitsSaveAndReload) {
     ASSERT_TRUE(Input::clickEditButton(g)) << lastError();
     EXPECT_DOUBLE_EQ(ds.fieldByName("NRCORSINSAFR").asFloat(), 255);
     ASSERT_TRUE(Input::click(*f.sbtConfirmar)) << lastError();
-    EXPECT_TRUE(hasRow("SELECT 1 FROM SINASAFRA WHERE VRLIMINFSAFR = 12 AND VRLIMSUPSAFR = 40 "
-                       "AND NMSINASAFRA = 'Entressafra' AND NRCORSINSAFR = 255"));
+    EXPECT_TRUE(
+        hasRow("SELECT 1 FROM SINASAFRA WHERE VRLIMINFSAFR = 12 AND VRLIMSUPSAFR = 40 "
+               "AND NMSINASAFRA = 'Entressafra' AND NRCORSINSAFR = 255"));
     EXPECT_TRUE(f.sbtIncluir->enabled());
     ASSERT_TRUE(Input::closeForm(f));
   }
@@ -217,9 +218,10 @@ TEST_F(SinSafraTab, TheSecondOperatorsOverlappingRangeIsRefused) {
   TfrmParamPla& f = abreAba();
   guarda(f, {});
   test::OutroOperador outro(server());
-  EXPECT_EQ(outro.altera("GetSinaSafra", "SetSinaSafra", [](ClientDataSet& lista) {
-              lista.appendRecord({Variant(0.0), Variant(50.0), Variant("Primeiro"), Variant(255.0)});
-            }),
+  EXPECT_EQ(outro.altera("GetSinaSafra", "SetSinaSafra",
+                         [](ClientDataSet& lista) {
+                           lista.appendRecord({Variant(0.0), Variant(50.0), Variant("Primeiro"), Variant(255.0)});
+                         }),
             "");
   digitaFaixa(f, "40", "60", "Segundo");
   EXPECT_EQ(lastError(), "Início da faixa dentro de outro intervalo.");

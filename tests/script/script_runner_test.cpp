@@ -55,7 +55,8 @@ TEST(ScriptRunner, ProgramPrintsEachFailedLineAndFails) {
   while (std::fgets(buffer, sizeof buffer, out)) printed += buffer;
   const int status = pclose(out);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-  EXPECT_NE(printed.find(path + ":6: medCdFilial.Text: esperado \"9999\", obtido \"0001\"\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find(path + ":6: medCdFilial.Text: esperado \"9999\", obtido \"0001\"\n"), std::string::npos)
+      << printed;
   EXPECT_NE(printed.find(path + ":8: esperado o erro"), std::string::npos) << printed;
   EXPECT_EQ(printed.find(":7:"), std::string::npos) << printed;
 }
@@ -70,7 +71,8 @@ TEST(ScriptRunner, ProgramExplainsItself) {
   } cases[] = {
       {"--help", 0, "--fixture BANCO.sqlite"},
       {"--version", 0, std::string("plaparam-script ") + pp::productVersion() + "\n"},
-      {"--desconhecida 2>&1", 2, "plaparam-script: opção desconhecida: --desconhecida\n(veja plaparam-script --help)\n"},
+      {"--desconhecida 2>&1", 2,
+       "plaparam-script: opção desconhecida: --desconhecida\n(veja plaparam-script --help)\n"},
       {"a.pps b.pps 2>&1", 2, "argumento inesperado: b.pps"},
       {"2>&1", 2, "informe o roteiro"},
   };
@@ -165,9 +167,11 @@ TEST(ScriptRunner, AnErrorNoStepCheckedFailsItsLine) {
   const std::string unknown = "\"Filial 9999 não cadastrada.\"";
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
       {"focus dbeCdNutriente1\nexpect medCdFilial.Focused = True\nexpect error " + unknown + "\n", {}},
-      {"focus dbeCdNutriente1\nexpect medCdFilial.Focused = True\nfocus dbeCdNutriente1\nexpect error " + unknown + "\n",
+      {"focus dbeCdNutriente1\nexpect medCdFilial.Focused = True\nfocus dbeCdNutriente1\nexpect error " + unknown +
+           "\n",
        {"5: erro não esperado: " + unknown}},
-      {"focus dbeCdNutriente1\nfocus dbeCdNutriente1\nexpect error " + unknown + "\n", {"5: erro não esperado: " + unknown}},
+      {"focus dbeCdNutriente1\nfocus dbeCdNutriente1\nexpect error " + unknown + "\n",
+       {"5: erro não esperado: " + unknown}},
       {"focus dbeCdNutriente1\nexpect medCdFilial.Focused = True\n", {"5: erro não esperado: " + unknown}},
   };
   for (const auto& [steps, failures] : cases) EXPECT_EQ(programFailures(opening + steps), failures) << steps;
@@ -185,7 +189,8 @@ TEST(ScriptRunner, AFocusMoveTheScreenCarriesOnIsCarriedOut) {
       "menu mnuElaboraCard\nreplace medCdFilial \"0006\"\ntab pgcPlanejFili tshDia\n"
       "expect cdsParamPlaneja.CDFILIAL = \"0006\"\nexpect pgcPlanejFili.ActivePage = tshDia\n",
   };
-  for (const std::string& steps : cases) EXPECT_EQ(programFailures(opening + steps), std::vector<std::string>{}) << steps;
+  for (const std::string& steps : cases)
+    EXPECT_EQ(programFailures(opening + steps), std::vector<std::string>{}) << steps;
 }
 
 // Keys without a character on the grids answer the same in every run: a

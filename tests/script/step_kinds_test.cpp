@@ -222,8 +222,9 @@ std::vector<script::Failure> run(const std::string& text) {
 TEST(ScriptSteps, EachKindReachesItsAction) {
   const std::vector<std::pair<const char*, const char*>> cases = {
       {"context", "context operator=JOSE branch= module=56 locked=S language=EN"},
-      {"sql", "sql \"UPDATE FILIAL SET NMFILIAL = 'Nova' WHERE CDFILIAL = '0001'\"\n"
-              "expect row \"SELECT 1 FROM FILIAL WHERE NMFILIAL = 'Nova'\""},
+      {"sql",
+       "sql \"UPDATE FILIAL SET NMFILIAL = 'Nova' WHERE CDFILIAL = '0001'\"\n"
+       "expect row \"SELECT 1 FROM FILIAL WHERE NMFILIAL = 'Nova'\""},
       {"expect no row", "expect no row \"SELECT 1 FROM FILIAL WHERE CDFILIAL = 'XXXX'\""},
       {"focus", "focus edtNome\nexpect edtNome.Focused = True"},
       {"type", "type edtCodigo \"ab\"\nexpect edtCodigo.Text = \"ab\""},
@@ -232,38 +233,45 @@ TEST(ScriptSteps, EachKindReachesItsAction) {
       {"key", "type edtNome \"ab\"\nkey edtNome Backspace\nexpect edtNome.Text = \"a\""},
       {"key modifiers", "key edtCodigo Tab shift\nexpect edtCodigo.Focused = False"},
       {"press", "focus edtCodigo\npress Tab\nexpect edtNome.Focused = True"},
-      {"click", "type edtCodigo \"pergunta\"\nanswer Yes\nclick btnAcao\nexpect edtNome.Text = \"sim\"\n"
-                "expect dialog \"Gravar?\""},
+      {"click",
+       "type edtCodigo \"pergunta\"\nanswer Yes\nclick btnAcao\nexpect edtNome.Text = \"sim\"\n"
+       "expect dialog \"Gravar?\""},
       {"dblclick", "dblclick btnAcao\nexpect edtNome.Text = \"duplo\""},
       {"menu", "menu mniLimpar\nexpect edtNome.Text = \"limpo\""},
       {"pick combo", "pick cbbCusto \"Último custo\"\nexpect cbbCusto.ItemIndex = 1"},
       {"pick radio", "pick rdgRefeicao #1\nexpect rdgRefeicao.ItemIndex = 1"},
       {"pick list", "pick cklDias \"Terça\"\nexpect cklDias.ItemIndex = 1"},
-      {"toggle", "toggle cklDias #0\nexpect edtNome.Text = \"marcado\"\nexpect cklDias.Checked[0] = True\n"
-                 "expect cklDias.Checked[1] = False"},
+      {"toggle",
+       "toggle cklDias #0\nexpect edtNome.Text = \"marcado\"\nexpect cklDias.Checked[0] = True\n"
+       "expect cklDias.Checked[1] = False"},
       {"tab", "tab pgcAbas Dois\nexpect pgcAbas.ActivePage = tshDois"},
       {"cell", "cell dbgItem 1 NMITEM\nexpect cdsItem.CDITEM = \"B2\"\nexpect cdsItem.RecordCount = 2"},
       {"edit", "cell dbgItem 0 1\nedit dbgItem \"Aveia\"\nexpect cdsItem.State = Edit"},
       {"title", "title dbgItem NMITEM\nexpect edtNome.Text = \"título NMITEM\""},
       {"editbutton", "cell dbgItem 0 NMITEM\neditbutton dbgItem\nexpect edtNome.Text = \"reticências\""},
       {"answer color", "type edtCodigo \"cor\"\nanswer color clRed\nclick btnAcao\nexpect edtNome.Color = $000000FF"},
-      {"answer directory", "type edtCodigo \"pasta\"\nanswer directory \"/srv/novo\"\nclick btnAcao\n"
-                           "expect edtNome.Text = \"/srv/novo\""},
+      {"answer directory",
+       "type edtCodigo \"pasta\"\nanswer directory \"/srv/novo\"\nclick btnAcao\n"
+       "expect edtNome.Text = \"/srv/novo\""},
       {"search key", "type edtCodigo \"busca\"\nsearch key B2\nclick btnAcao\nexpect edtNome.Text = \"Batata\""},
       {"expect error", "type edtCodigo \"erro\"\nclick btnAcao\nexpect error \"Código inválido.\"\nexpect no error"},
-      {"expect called", "expect not called GetPesqFaixa\ntype edtCodigo \"servidor\"\nclick btnAcao\n"
-                        "expect called GetPesqFaixa\nclear calls\nexpect not called GetPesqFaixa"},
-      {"expect enabled", "expect edtBloqueado.Enabled = False\nexpect btnAcao.Caption = \"Ação\"\n"
-                         "expect edtNome.Visible = True\nexpect mniLimpar.Caption = \"Limpar\""},
+      {"expect called",
+       "expect not called GetPesqFaixa\ntype edtCodigo \"servidor\"\nclick btnAcao\n"
+       "expect called GetPesqFaixa\nclear calls\nexpect not called GetPesqFaixa"},
+      {"expect enabled",
+       "expect edtBloqueado.Enabled = False\nexpect btnAcao.Caption = \"Ação\"\n"
+       "expect edtNome.Visible = True\nexpect mniLimpar.Caption = \"Limpar\""},
       {"refused focus", "refused focus edtBloqueado"},
       {"refused handler", "type edtCodigo \"parar\"\nrefused click btnAcao\nexpect no error"},
       {"close", "type edtCodigo \"servidor\"\nclick btnAcao\nclose frmPassos\nexpect called GetPesqFaixa"},
-      {"expect called with", "type edtCodigo \"servidor\"\nclick btnAcao\nclick btnAcao\n"
-                             "expect called GetPesqFaixa 2 times with \"1\"\nexpect not called GetPesqFaixa with \"2\""},
+      {"expect called with",
+       "type edtCodigo \"servidor\"\nclick btnAcao\nclick btnAcao\n"
+       "expect called GetPesqFaixa 2 times with \"1\"\nexpect not called GetPesqFaixa with \"2\""},
       {"activate", "expect frmPassos.Tag = 1\nactivate\nexpect frmPassos.Tag = 2"},
-      {"published properties", "expect edtCodigo.Left = 8\nexpect edtOculto.Visible = False\nexpect cbbCusto.Items = "
-                               "\"Custo médio\\nÚltimo custo\"\n"
-                               "cell dbgItem 1 NMITEM\nexpect dbgItem.SelectedIndex = 1\nexpect dbgItem.Cells[1,1] = \"Batata\""},
+      {"published properties",
+       "expect edtCodigo.Left = 8\nexpect edtOculto.Visible = False\nexpect cbbCusto.Items = "
+       "\"Custo médio\\nÚltimo custo\"\n"
+       "cell dbgItem 1 NMITEM\nexpect dbgItem.SelectedIndex = 1\nexpect dbgItem.Cells[1,1] = \"Batata\""},
   };
   for (const auto& [name, text] : cases) {
     for (const auto& f : run(text)) ADD_FAILURE() << name << ": line " << f.line - 1 << ": " << f.text;
@@ -275,7 +283,8 @@ TEST(ScriptSteps, ContextStepHandsTheTokenToTheServerConnections) {
   script::RunnerOptions options;
   options.forms["sonda"] = [&seen](Application&) { seen = TNetConnection::defaultToken(); };
   script::ScriptRunner runner(options);
-  const auto failures = runner.run(script::parseScript("context token=s3gr3d0 branch=0004\nopen sonda\n", "t.pps"), "t.pps");
+  const auto failures =
+      runner.run(script::parseScript("context token=s3gr3d0 branch=0004\nopen sonda\n", "t.pps"), "t.pps");
   for (const auto& f : failures) ADD_FAILURE() << f.line << ": " << f.text;
   EXPECT_EQ(seen, "s3gr3d0");
   EXPECT_EQ(host::context().filiProc, "0004");
@@ -287,7 +296,8 @@ TEST(ScriptSteps, RefusalsAndTheirExpectationsAreReportedWithTheirLine) {
       {"focus edtBloqueado", "a ação foi recusada: focus edtBloqueado (controle desabilitado)"},
       {"type edtOculto \"x\"", "a ação foi recusada: type edtOculto \"x\" (controle oculto)"},
       {"type edtCodigo \"fixo\"\ntab pgcAbas Dois", "a ação foi recusada: tab pgcAbas Dois (vetada pela tela)"},
-      {"type edtCodigo \"parar\"\nclick btnAcao", "a ação foi recusada: click btnAcao (interrompida pela tela (Abort))"},
+      {"type edtCodigo \"parar\"\nclick btnAcao",
+       "a ação foi recusada: click btnAcao (interrompida pela tela (Abort))"},
       {"pick rdgRefeicao #5", "a ação foi recusada: pick rdgRefeicao #5 (item inexistente)"},
       {"refused focus edtNome", "esperada a recusa, a ação foi aceita: focus edtNome"},
       {"pick cbbCusto \"Nenhum\"", "item não encontrado: Nenhum"},

@@ -53,9 +53,10 @@ TEST(ServerBackup, CopiesEverySaveAnsweredBeforeItBeganWhileSavesGoOn) {
   for (std::size_t w = 0; w < codes.size(); ++w)
     clients.emplace_back([&, w] {
       for (int n = 1; !stop; ++n) {
-        const Reply r = send(port, "POST", "/rpc",
-                             net::encodeRequest(1, "PLA01900.rdmParamPla.UpdTpPrato", {codes[w], "Cópia " + std::to_string(n)}),
-                             {}, 30000);
+        const Reply r =
+            send(port, "POST", "/rpc",
+                 net::encodeRequest(1, "PLA01900.rdmParamPla.UpdTpPrato", {codes[w], "Cópia " + std::to_string(n)}), {},
+                 30000);
         if (r.status != 200 || nlohmann::json::parse(r.body)["result"]["value"] != "") break;
         answered[w] = n;
       }

@@ -11,9 +11,9 @@
 
 #include "core/errors.h"
 #include "db/connection.h"
+#include "http_client.h"
 #include "net/transport.h"
 #include "server/http_server.h"
-#include "http_client.h"
 #include "server_fixture.h"
 
 namespace pp::server::test {
@@ -104,9 +104,10 @@ TEST_P(HttpServerTest, RequiresTheTokenWhenOneIsSet) {
   o.token = "s3nha-de-teste";
   start(o);
   const int port = http_->port();
-  for (const std::vector<std::string>& headers :
-       {std::vector<std::string>{}, {"Authorization: Bearer errada"}, {"Authorization: Bearer s3nha-de-teste-"},
-        {"Authorization: s3nha-de-teste"}}) {
+  for (const std::vector<std::string>& headers : {std::vector<std::string>{},
+                                                  {"Authorization: Bearer errada"},
+                                                  {"Authorization: Bearer s3nha-de-teste-"},
+                                                  {"Authorization: s3nha-de-teste"}}) {
     const Reply refused = send(port, "POST", "/rpc", kPing, headers);
     EXPECT_EQ(refused.status, 401);
     EXPECT_EQ(nlohmann::json::parse(refused.body)["error"]["code"], net::kUnauthorized);
@@ -121,7 +122,8 @@ TEST_P(HttpServerTest, KeepsTheConnectionAlive) {
   const std::string url = "http://127.0.0.1:" + std::to_string(http_->port()) + "/rpc";
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_POSTFIELDS, kPing.c_str());
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t size, std::size_t n, void*) { return size * n; });
+  curl_easy_setopt(
+      c, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t size, std::size_t n, void*) { return size * n; });
   curl_easy_setopt(c, CURLOPT_PROXY, "");
   long connects[2] = {-1, -1};
   for (long& n : connects) {

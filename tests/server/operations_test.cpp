@@ -3,10 +3,10 @@
 #include <regex>
 
 #include "core/version.h"
+#include "http_client.h"
 #include "server/http_server.h"
 #include "server/migrations.h"
 #include "server/server_log.h"
-#include "http_client.h"
 #include "server_fixture.h"
 
 namespace pp::server::test {
@@ -113,8 +113,9 @@ TEST_P(OperationsTest, EachCallIsOneLogLineNamedByTheRequestIdOfItsAnswer) {
   ASSERT_FALSE(id.empty()) << r.head;
   EXPECT_FALSE(requestIdOf(refused).empty()) << refused.head;  // refusals name their request too
   EXPECT_NE(id, requestIdOf(refused));
-  const std::regex line("time=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z level=info msg=call request_id=" + id +
-                        " method=PLA01900.rdmParamPla.GetServico branch=0004 duration_s=\\d+\\.\\d{6} outcome=ok\n");
+  const std::regex line(
+      "time=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z level=info msg=call request_id=" + id +
+      " method=PLA01900.rdmParamPla.GetServico branch=0004 duration_s=\\d+\\.\\d{6} outcome=ok\n");
   EXPECT_TRUE(std::regex_match(log, line)) << log;
   EXPECT_EQ(log.find("sigiloso"), std::string::npos);
   EXPECT_EQ(log.find("segredo"), std::string::npos);
@@ -122,7 +123,8 @@ TEST_P(OperationsTest, EachCallIsOneLogLineNamedByTheRequestIdOfItsAnswer) {
 
 // The metrics need the token from any client but this machine.
 TEST(Operations, OnlyAClientOnThisMachineIsLoopback) {
-  for (const char* local : {"127.0.0.1", "127.0.0.2", "::1", "::ffff:127.0.0.1"}) EXPECT_TRUE(isLoopbackPeer(local)) << local;
+  for (const char* local : {"127.0.0.1", "127.0.0.2", "::1", "::ffff:127.0.0.1"})
+    EXPECT_TRUE(isLoopbackPeer(local)) << local;
   for (const char* other : {"10.0.0.5", "::ffff:10.0.0.1", "fe80::1", "1127.0.0.1", ""})
     EXPECT_FALSE(isLoopbackPeer(other)) << other;
 }

@@ -50,9 +50,11 @@ TEST_P(ReadMethodsTest, AnswerThePacketShapeTheScreenDeclares) {
       {"GetMensAprovCard", {}, {"QTDIAMENS", "DSMENSAPROVCARD"}, 3},
       {"GetMsgCardBloq", {}, {"QTDIAMENS", "DSMENSAPROVCARD"}, 1},
       {"GetAvaliacaoVet", {}, {"CDGRUPSERV", "NMGRUPSERV", "DSCAL", "VRPERCENTCHO", "VRPERCENTPTN", "VRPERCENTLIP"}, 2},
-      {"GetParametros", {}, {"PLANEJAMENTO", "SAFRACARD", "METARISL", "EFETIVOS", "MSGCARDADIA", "MSGCARDASEM",
-                             "MSGCARDAMES", "REQRETPRAT", "CONFPRATO", "DADOSTRANS", "CALCCONSPLAN",
-                             "PRODUCAODISTRIBUICAO", "ELCARDAPIO"}, 1},
+      {"GetParametros",
+       {},
+       {"PLANEJAMENTO", "SAFRACARD", "METARISL", "EFETIVOS", "MSGCARDADIA", "MSGCARDASEM", "MSGCARDAMES", "REQRETPRAT",
+        "CONFPRATO", "DADOSTRANS", "CALCCONSPLAN", "PRODUCAODISTRIBUICAO", "ELCARDAPIO"},
+       1},
       {"GetcardDesc", {"0004"}, {"CDFILIAL", "IDCARDDESCENTR", "CDSERVFILI", "NMSERVICO"}, 4},
       {"GetConsumo", {"0004"}, {"IDCONSSERVCA", "NMSERVICO", "CDFILIAL", "CDSERVFILI"}, 4},
       {"GetDiretorio", {"PLA05100"}, {"CDPROGRAMA", "DSDIRETORIO"}, 1},
@@ -97,8 +99,8 @@ TEST_P(ReadMethodsTest, AnswerTheRecordsWithEveryFieldAndTheirOrigins) {
   EXPECT_EQ(record->rows[0][static_cast<std::size_t>(record->fieldIndex("NMSERVICO"))], Variant("Almoço"));
   EXPECT_EQ(parts[1], Variant("Custo Padrão"));
   EXPECT_EQ(parts[2], Variant("Custo Médio"));
-  EXPECT_EQ(fieldNames(*parts[3].asPacket()),
-            (Names{"CDFILIAL", "VRPEMAXDIFPLAPA", "VRPEMINDIFPLAPA", "NMTIPOCUSTO", "CDTIPOCUSTODESC", "IDBLQFECHCARD"}));
+  EXPECT_EQ(fieldNames(*parts[3].asPacket()), (Names{"CDFILIAL", "VRPEMAXDIFPLAPA", "VRPEMINDIFPLAPA", "NMTIPOCUSTO",
+                                                     "CDTIPOCUSTODESC", "IDBLQFECHCARD"}));
   EXPECT_EQ(fieldNames(*parts[4].asPacket()), (Names{"CDFILIAL", "IDCOMCUSPERC"}));
   EXPECT_EQ(r.byRef.at(1), Variant("PT"));
 }
@@ -126,7 +128,8 @@ TEST_P(ReadMethodsTest, AnswerTheArraysInTheirOrder) {
 
   const VariantArray prod = read("getProdNAlt", {"0004"}).asArray();
   ASSERT_EQ(prod.size(), 2u);
-  EXPECT_EQ(fieldNames(*prod[0].asPacket()), (Names{"CDFILIAL", "IDPRODNAREQPREV", "CDPRODUTO", "CDARVPROD", "NMPRODUTO"}));
+  EXPECT_EQ(fieldNames(*prod[0].asPacket()),
+            (Names{"CDFILIAL", "IDPRODNAREQPREV", "CDPRODUTO", "CDARVPROD", "NMPRODUTO"}));
   EXPECT_EQ(prod[0].asPacket()->rows.size(), 5u);
   EXPECT_EQ(fieldNames(*prod[1].asPacket()), (Names{"CDFILIAL", "VRPERCENTACRES"}));
 
@@ -172,7 +175,8 @@ TEST_P(ReadMethodsTest, TreatAServiceKindAndSqlInACodeAsData) {
 TEST_P(ReadMethodsTest, ListTheNdpcalProductsInTheDatabasesOrderOfTreeCodes) {
   {
     auto lease = server_->pool().acquire();
-    const char* trees[] = {"X0909000A", "X0909", "X09090001", "X0909000", "X09", "X09A", "X9", "X\xc3\x81gua", "Xa", "XZ", "X090", "\xc3\x81"};
+    const char* trees[] = {"X0909000A", "X0909",        "X09090001", "X0909000", "X09",  "X09A",
+                           "X9",        "X\xc3\x81gua", "Xa",        "XZ",       "X090", "\xc3\x81"};
     int n = 0;
     for (const char* tree : trees) {
       const std::string code = "ORD" + std::to_string(++n);
@@ -186,8 +190,9 @@ TEST_P(ReadMethodsTest, ListTheNdpcalProductsInTheDatabasesOrderOfTreeCodes) {
   Names expected;
   {
     auto lease = server_->pool().acquire();
-    for (const Row& r : lease->query("SELECT N.CDPRODUTO FROM NDPCAL N JOIN PRODUTO P ON P.CDPRODUTO = N.CDPRODUTO "
-                                     "ORDER BY P.CDARVPROD")
+    for (const Row& r : lease
+                            ->query("SELECT N.CDPRODUTO FROM NDPCAL N JOIN PRODUTO P ON P.CDPRODUTO = N.CDPRODUTO "
+                                    "ORDER BY P.CDARVPROD")
                             .rows)
       expected.push_back(r[0].toString());
   }

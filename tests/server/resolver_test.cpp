@@ -16,8 +16,9 @@ TEST_P(ResolverTest, InsertsUpdatesAndDeletesInOneSave) {
   Row renamed = safra;
   renamed[2] = Variant("Plena Safra");
   // The new range takes the place of the one deleted after it.
-  const std::string err = save("SetSinaSafra", delta(before, {inserted({5.0, 20.0, "Extra", 255.0}),
-                                                              modified(safra, renamed), deleted(before->rows[0])}));
+  const std::string err =
+      save("SetSinaSafra",
+           delta(before, {inserted({5.0, 20.0, "Extra", 255.0}), modified(safra, renamed), deleted(before->rows[0])}));
   EXPECT_EQ(err, "");
   const PacketPtr after = ranges();
   ASSERT_EQ(after->rows.size(), 3u);
@@ -154,20 +155,29 @@ TEST_P(ResolverTest, AnUpdateComparesOnlyTheColumnsItChanges) {
     bool rowKept = true;
   } cases[] = {
       {"same column",
-       [](const Row& r) { Row c = r; c[name] = Variant("Minha"); return std::vector<Change>{modified(r, c)}; }, true,
-       Variant("Deles"), Variant()},
+       [](const Row& r) {
+         Row c = r;
+         c[name] = Variant("Minha");
+         return std::vector<Change>{modified(r, c)};
+       },
+       true, Variant("Deles"), Variant()},
       {"different columns",
-       [](const Row& r) { Row c = r; c[colour] = Variant(77.0); return std::vector<Change>{modified(r, c)}; }, false,
-       Variant("Deles"), Variant(77.0)},
-      {"changed and changed back",
-       [](const Row& r) { return std::vector<Change>{modified(r, r)}; }, false, Variant("Deles"), Variant()},
+       [](const Row& r) {
+         Row c = r;
+         c[colour] = Variant(77.0);
+         return std::vector<Change>{modified(r, c)};
+       },
+       false, Variant("Deles"), Variant(77.0)},
+      {"changed and changed back", [](const Row& r) { return std::vector<Change>{modified(r, r)}; }, false,
+       Variant("Deles"), Variant()},
       {"delete", [](const Row& r) { return std::vector<Change>{deleted(r)}; }, true, Variant("Deles"), Variant()},
   };
   const Row read = ranges()->rows[1];
   for (const auto& c : cases) {
     // Back to the row as first read.
-    server_->pool().acquire()->execute("UPDATE SINASAFRA SET NMSINASAFRA = :N, NRCORSINSAFR = :C WHERE VRLIMINFSAFR = :K",
-                                       {{"N", read[name]}, {"C", read[colour]}, {"K", read[0]}});
+    server_->pool().acquire()->execute(
+        "UPDATE SINASAFRA SET NMSINASAFRA = :N, NRCORSINSAFR = :C WHERE VRLIMINFSAFR = :K",
+        {{"N", read[name]}, {"C", read[colour]}, {"K", read[0]}});
     const PacketPtr mine = ranges();
     const PacketPtr theirs = ranges();
     Row renamed = theirs->rows[1];

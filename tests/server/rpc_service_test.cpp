@@ -58,19 +58,20 @@ TEST_P(RpcServiceTest, WordsParseErrorsItself) {
 // Every answer serialises: a stored text that is not UTF-8 goes out with
 // the bad bytes replaced, and anything a method throws is an error answer.
 TEST_P(RpcServiceTest, AnswersWhatCannotBeSerialisedOrThrowsAsIs) {
-  server_->pool().acquire()->execute("UPDATE SINASAFRA SET NMSINASAFRA = CAST(X'41FF42' AS TEXT) WHERE VRLIMINFSAFR = (SELECT MIN(VRLIMINFSAFR) FROM SINASAFRA)");
+  server_->pool().acquire()->execute(
+      "UPDATE SINASAFRA SET NMSINASAFRA = CAST(X'41FF42' AS TEXT) WHERE VRLIMINFSAFR = (SELECT MIN(VRLIMINFSAFR) FROM "
+      "SINASAFRA)");
   const nlohmann::json read = raw(R"({"jsonrpc":"2.0","id":5,"method":"PLA01900.rdmParamPla.GetSinaSafra"})");
   ASSERT_TRUE(read.contains("result")) << read.dump();
   EXPECT_EQ(read["result"]["value"]["rows"][0][2], "A\uFFFDB");
 
-  server_->service().registry().add("PLA01900.rdmParamPla", "Explode", {}, [](CallContext&, VariantArray&) -> Variant {
-    throw 42;
-  });
-  server_->service().registry().add("PLA01900.rdmParamPla", "Estoura", {}, [](CallContext&, VariantArray&) -> Variant {
-    throw std::bad_alloc();
-  });
+  server_->service().registry().add("PLA01900.rdmParamPla", "Explode", {},
+                                    [](CallContext&, VariantArray&) -> Variant { throw 42; });
+  server_->service().registry().add("PLA01900.rdmParamPla", "Estoura", {},
+                                    [](CallContext&, VariantArray&) -> Variant { throw std::bad_alloc(); });
   for (const char* method : {"Explode", "Estoura"}) {
-    const nlohmann::json r = raw(std::string(R"({"jsonrpc":"2.0","id":6,"method":"PLA01900.rdmParamPla.)") + method + "\"}");
+    const nlohmann::json r =
+        raw(std::string(R"({"jsonrpc":"2.0","id":6,"method":"PLA01900.rdmParamPla.)") + method + "\"}");
     EXPECT_EQ(r["error"]["code"], net::kInternalError) << method;
     EXPECT_EQ(r["error"]["message"], "Erro interno do servidor de aplicação.");
     EXPECT_EQ(r["id"], 6);
@@ -82,11 +83,13 @@ TEST_P(RpcServiceTest, MatchesMethodsWithoutRegardToCase) {
       raw(R"({"jsonrpc":"2.0","id":"a","method":"pla01900.RDMPARAMPLA.getsinasafra","params":[]})");
   EXPECT_EQ(r["id"], "a");
   EXPECT_TRUE(r.contains("result"));
-  EXPECT_EQ(raw(R"({"jsonrpc":"2.0","id":2,"method":"rpc.ping","params":["cus.rdmcustprod"]})")["result"]["value"], true);
+  EXPECT_EQ(raw(R"({"jsonrpc":"2.0","id":2,"method":"rpc.ping","params":["cus.rdmcustprod"]})")["result"]["value"],
+            true);
 }
 
 TEST_P(RpcServiceTest, AnswersAMethodFailureWithTheServersTextOnly) {
-  const nlohmann::json r = raw(R"({"jsonrpc":"2.0","id":3,"method":"PLA01900.rdmParamPla.GetTipoOper","params":["X","T"]})");
+  const nlohmann::json r =
+      raw(R"({"jsonrpc":"2.0","id":3,"method":"PLA01900.rdmParamPla.GetTipoOper","params":["X","T"]})");
   EXPECT_EQ(r["error"]["code"], net::kServerError);
   EXPECT_EQ(r["error"]["message"], "Tipo de movimento inválido: informe \"S\" (saída) ou \"E\" (entrada).");
 }
@@ -136,7 +139,8 @@ TEST_P(RpcServiceTest, RefusesRequestsOfTooManyValuesOrItemsBeforeReadingThem) {
   CallLimits limits;
   limits.maxValues = 20;
   limits.maxItems = 5;
-  RpcService service(openDatabase(target_, 1), {std::size_t{1} << 20, 64}, [](const std::string&) {}, limits);
+  RpcService service(
+      openDatabase(target_, 1), {std::size_t{1} << 20, 64}, [](const std::string&) {}, limits);
   const auto ping = [](const std::string& params) {
     return R"({"jsonrpc":"2.0","id":1,"method":"rpc.ping","params":)" + params + "}";
   };
@@ -149,7 +153,8 @@ TEST_P(RpcServiceTest, RefusesRequestsOfTooManyValuesOrItemsBeforeReadingThem) {
       {ping("[[1,2,3,4,5]]"), ""},
       {ping("[[1,2,3,4,5,6]]"), "Uma lista da requisição passa do limite de 5 itens."},
       {ping("[[[],[],[]],[[],[],[]],[[],[],[]],[[],[],[]]]"), "A requisição passa do limite de 20 valores."},
-      {ping("[{\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6}]"), "Uma lista da requisição passa do limite de 5 itens."},
+      {ping("[{\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6}]"),
+       "Uma lista da requisição passa do limite de 5 itens."},
   };
   for (const auto& c : cases) {
     const nlohmann::json r = nlohmann::json::parse(service.handle(c.body));
@@ -167,11 +172,13 @@ TEST_P(RpcServiceTest, RefusesRequestsOfTooManyValuesOrItemsBeforeReadingThem) {
 TEST_P(RpcServiceTest, RefusesAnAnswerOverItsSizeLimit) {
   CallLimits limits;
   limits.maxAnswerBytes = 600;
-  RpcService service(openDatabase(target_, 1), {std::size_t{1} << 20, 64}, [](const std::string&) {}, limits);
+  RpcService service(
+      openDatabase(target_, 1), {std::size_t{1} << 20, 64}, [](const std::string&) {}, limits);
   const std::string big = net::encodeRequest(1, "PLA01900.rdmParamPla.getProdNAlt", {"0004"});
   const nlohmann::json refused = nlohmann::json::parse(service.handle(big));
   EXPECT_EQ(refused["error"]["code"], net::kServerError) << refused.dump().substr(0, 300);
-  EXPECT_EQ(refused["error"]["message"], "A resposta passaria do limite de 600 bytes do servidor; consulte menos dados de uma vez.");
+  EXPECT_EQ(refused["error"]["message"],
+            "A resposta passaria do limite de 600 bytes do servidor; consulte menos dados de uma vez.");
   const std::string small = net::encodeRequest(2, "PLA01900.rdmParamPla.GetDiretorio", {"PLA05100"});
   EXPECT_TRUE(nlohmann::json::parse(service.handle(small)).contains("result"));
   EXPECT_TRUE(nlohmann::json::parse(server_->service().handle(big)).contains("result"));  // the usual limit

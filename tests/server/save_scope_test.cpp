@@ -102,7 +102,8 @@ TEST_P(SaveScopeTest, RefusesHostileDeltasAndWritesNothing) {
        [](SaveScopeTest& t) {
          const PacketPtr p = plusField(t.read("GetParamPlaneja", {"0004", "PT"}, 3),
                                        text("CDTIPOCUSTOPLA", 10, "PARAMPLANEJA.CDTIPOCUSTOPLA"), Variant("01"));
-         return delta(p, {modified(p->rows[0], with(*p, p->rows[0], {{"VRPEMAXDIFPLAPA", 9.0}, {"CDTIPOCUSTOPLA", "02"}}))});
+         return delta(
+             p, {modified(p->rows[0], with(*p, p->rows[0], {{"VRPEMAXDIFPLAPA", 9.0}, {"CDTIPOCUSTOPLA", "02"}}))});
        },
        "O campo CDTIPOCUSTOPLA de PARAMPLANEJA"},
       {"SetCustMaxMinCard writes it under a declared name", "SetCustMaxMinCard", "PARAMPLANEJA",
@@ -138,7 +139,8 @@ TEST_P(SaveScopeTest, RefusesHostileDeltasAndWritesNothing) {
        "permissões de alteração do cardápio"},
       {"SetAutAlterCard writes a sector", "SetAutAlterCard", "AUTGRUPOP",
        [](SaveScopeTest& t) {
-         const PacketPtr p = plusField(t.read("getGrupoOper", {VariantArray{"GRUP"}, "000"}, 0), text("CDSETOR", 4), Variant());
+         const PacketPtr p =
+             plusField(t.read("getGrupoOper", {VariantArray{"GRUP"}, "000"}, 0), text("CDSETOR", 4), Variant());
          return delta(p, {modified(p->rows[0], with(*p, p->rows[0], {{"CDSETOR", "0042"}}))});
        },
        "O campo CDSETOR de AUTGRUPOP"},
@@ -173,54 +175,76 @@ TEST_P(SaveScopeTest, RefusesHostileDeltasAndWritesNothing) {
          return delta(p, {modified(p->rows[0], with(*p, p->rows[0], {{"CDPROGRAMA", "PLA99999"}}))});
        },
        "O campo CDPROGRAMA de DIRETORIOS"},
-      {"SetUnidMedFili adds a unit", "SetUnidMedFili", "UNIDMEDFILI",
+      {"SetUnidMedFili adds a unit",
+       "SetUnidMedFili",
+       "UNIDMEDFILI",
        [](SaveScopeTest& t) {
          const PacketPtr p = t.read("GetUnidMedFili", {"0004"});
          return delta(p, {inserted(with(*p, p->rows[0], {{"SGUNIDADE", "XX"}}))});
        },
-       "Esta operação não inclui registros em UNIDMEDFILI", {"0004"}},
-      {"SetParamPlaneja writes the menu-closing block of the cost limits", "SetParamPlaneja", "PARAMPLANEJA",
+       "Esta operação não inclui registros em UNIDMEDFILI",
+       {"0004"}},
+      {"SetParamPlaneja writes the menu-closing block of the cost limits",
+       "SetParamPlaneja",
+       "PARAMPLANEJA",
        [](SaveScopeTest& t) {
          const PacketPtr p = plusField(t.read("GetParamPlaneja", {"0004", "PT"}, 0),
                                        text("IDBLQFECHCARD", 1, "PARAMPLANEJA.IDBLQFECHCARD"), Variant());
          return delta(p, {modified(p->rows[0], with(*p, p->rows[0], {{"IDBLQFECHCARD", "S"}}))});
        },
-       "O campo IDBLQFECHCARD de PARAMPLANEJA", {}, true},
-      {"SetParamPlaneja stores two branches' records", "SetParamPlaneja", "PARAMPLANEJA",
+       "O campo IDBLQFECHCARD de PARAMPLANEJA",
+       {},
+       true},
+      {"SetParamPlaneja stores two branches' records",
+       "SetParamPlaneja",
+       "PARAMPLANEJA",
        [](SaveScopeTest& t) {
          const PacketPtr mine = t.read("GetParamPlaneja", {"0004", "PT"}, 0);
          const PacketPtr other = t.read("GetParamPlaneja", {"0006", "PT"}, 0);
          return delta(mine, {modified(mine->rows[0], with(*mine, mine->rows[0], {{"NRCORSAFRA", 1.0}})),
                              modified(other->rows[0], with(*mine, other->rows[0], {{"NRCORSAFRA", 1.0}}))});
        },
-       "devem ser de um único CDFILIAL", {}, true},
+       "devem ser de um único CDFILIAL",
+       {},
+       true},
       {"setProdNAlt writes the per-capita cost basis", "setProdNAlt", "PARAMFILIAL",
        [](SaveScopeTest& t) {
          const PacketPtr p = plusField(t.read("getProdNAlt", {"0004"}, 1),
                                        text("IDCOMCUSPERC", 1, "PARAMFILIAL.IDCOMCUSPERC"), Variant());
-         return Variant(VariantArray{Variant(), delta(p, {modified(p->rows[0], with(*p, p->rows[0], {{"IDCOMCUSPERC", "S"}}))})});
+         return Variant(
+             VariantArray{Variant(), delta(p, {modified(p->rows[0], with(*p, p->rows[0], {{"IDCOMCUSPERC", "S"}}))})});
        },
        "O campo IDCOMCUSPERC de PARAMFILIAL"},
-      {"SetMetaRISL stores another branch's targets with its own", "SetMetaRISL", "METARISL",
+      {"SetMetaRISL stores another branch's targets with its own",
+       "SetMetaRISL",
+       "METARISL",
        [](SaveScopeTest& t) {
          const PacketPtr p = t.read("GetMetaRISL", {"0004"}, 0);
-         return Variant(VariantArray{
-             delta(p, {inserted({"0004", Variant(DateTime::fromDate(2027, 3, 1)), 1.0, 1.0}),
-                       inserted({"0006", Variant(DateTime::fromDate(2027, 3, 1)), 1.0, 1.0})}),
-             Variant(), Variant(), Variant()});
+         return Variant(VariantArray{delta(p, {inserted({"0004", Variant(DateTime::fromDate(2027, 3, 1)), 1.0, 1.0}),
+                                               inserted({"0006", Variant(DateTime::fromDate(2027, 3, 1)), 1.0, 1.0})}),
+                                     Variant(), Variant(), Variant()});
        },
-       "devem ser de um único CDFILIAL", {}, false, {""}},
-      {"SetMetaRISL removes a dish-type group", "SetMetaRISL", "GRTIPOPRMETA",
+       "devem ser de um único CDFILIAL",
+       {},
+       false,
+       {""}},
+      {"SetMetaRISL removes a dish-type group",
+       "SetMetaRISL",
+       "GRTIPOPRMETA",
        [](SaveScopeTest& t) {
          const PacketPtr p = t.read("GetMetaRISL", {"0005"}, 1);
          const std::string stored =
              t.first("SELECT CDGRTIPOPR FROM GRTIPOPRMETA WHERE CDFILIAL = '0005' AND IDTIPOMETA = 'R' ORDER BY 1");
          EXPECT_NE(stored, "");
          for (const Row& row : p->rows)
-           if (row[2] == Variant(stored)) return Variant(VariantArray{Variant(), delta(p, {deleted(row)}), Variant(), Variant()});
+           if (row[2] == Variant(stored))
+             return Variant(VariantArray{Variant(), delta(p, {deleted(row)}), Variant(), Variant()});
          return Variant();
        },
-       "Esta operação não exclui registros de GRTIPOPRMETA", {}, false, {""}},
+       "Esta operação não exclui registros de GRTIPOPRMETA",
+       {},
+       false,
+       {""}},
       {"SetSinaSafra stores a range that ends below its start", "SetSinaSafra", "SINASAFRA",
        [](SaveScopeTest& t) {
          const PacketPtr p = t.read("GetSinaSafra");
@@ -256,9 +280,10 @@ TEST_P(SaveScopeTest, StoresWhatTheReadHandedOut) {
   EXPECT_EQ(read("GetConsumo", {"0004"})->rows[0][0], flag);
 
   const PacketPtr days = read("GetMensAprovCard");
-  ASSERT_EQ(pla("SetMensAprovCard", {delta(days, {inserted({Variant(45.0), Variant("Quarenta e cinco dias.")}),
-                                                   deleted(days->rows.back())})}),
-            Variant(""));
+  ASSERT_EQ(
+      pla("SetMensAprovCard",
+          {delta(days, {inserted({Variant(45.0), Variant("Quarenta e cinco dias.")}), deleted(days->rows.back())})}),
+      Variant(""));
   EXPECT_EQ(read("GetMsgCardBloq")->rows.size(), 1u);  // the blocked-menu message stays
 }
 

@@ -27,8 +27,10 @@ class ServerProcess {
       dup2(out[1], 1);
       dup2(err[1], 2);
       for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
-      if (tokenEnv.empty()) unsetenv("PLAPARAM_SERVER_TOKEN");
-      else setenv("PLAPARAM_SERVER_TOKEN", tokenEnv.c_str(), 1);
+      if (tokenEnv.empty())
+        unsetenv("PLAPARAM_SERVER_TOKEN");
+      else
+        setenv("PLAPARAM_SERVER_TOKEN", tokenEnv.c_str(), 1);
       std::vector<char*> argv{const_cast<char*>(PLAPARAM_SERVER_EXE)};
       for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);

@@ -23,8 +23,8 @@ TEST(ServerProcess, SeedsAtTheScaleAskedServesWithItsTokenAndStopsOnSigterm) {
   const std::string db = pp::test::freshDatabase(pp::test::kSqlite);
   const std::string tokenFile = db + ".token";
   std::ofstream(tokenFile) << "segredo-do-teste\t \n";  // trailing blanks are not part of it
-  ServerProcess server({"--db", db, "--listen", "0.0.0.0:0", "--token-file", tokenFile, "--branches", "5",
-                        "--centrals", "2", "--seed-demo", "small", "--products", "30", "--dishes", "15"});
+  ServerProcess server({"--db", db, "--listen", "0.0.0.0:0", "--token-file", tokenFile, "--branches", "5", "--centrals",
+                        "2", "--seed-demo", "small", "--products", "30", "--dishes", "15"});
   const std::string ready = server.readLine();
   std::smatch m;
   ASSERT_TRUE(std::regex_match(ready, m, std::regex(R"(plaparam-server: pronto em http://0\.0\.0\.0:(\d+)/rpc .*)")))
@@ -63,7 +63,8 @@ TEST(ServerProcess, ExplainsItselfAndTakesItsSettingsFromAConfigFileTheCommandLi
 
   const std::string db = pp::test::freshDatabase(pp::test::kSqlite);
   const std::string config = db + ".conf";
-  std::ofstream(config) << "# as the service reads it\ndb = " << db << "\nlisten = 0.0.0.0:1\ntoken = segredo-do-arquivo\n";
+  std::ofstream(config) << "# as the service reads it\ndb = " << db
+                        << "\nlisten = 0.0.0.0:1\ntoken = segredo-do-arquivo\n";
   ServerProcess server({"--config", config, "--listen", "127.0.0.1:0"});
   const std::string ready = server.readLine();
   EXPECT_NE(ready.find(std::string("pronto em http://127.0.0.1:")), std::string::npos) << ready << server.err();
@@ -92,8 +93,11 @@ TEST(ServerProcess, RefusesUnsafeOrMistakenStartsWithAReason) {
       {{"--porta", "1"}, 2, "opção desconhecida"},
       {{}, 2, "informe o banco de dados (--db)\nuso: plaparam-server --db"},
       {{"--listen", "127.0.0.1:0"}, 2, "informe o banco de dados (--db)"},
-      {{"--db", "/nao/existe/plaparam.db", "--listen", "127.0.0.1:0"}, 1, "erro no banco de dados (/nao/existe/plaparam.db)"},
-      {{"--db", "host=/nao/existe port=1 dbname=x password=segredo", "--listen", "127.0.0.1:0"}, 1,
+      {{"--db", "/nao/existe/plaparam.db", "--listen", "127.0.0.1:0"},
+       1,
+       "erro no banco de dados (/nao/existe/plaparam.db)"},
+      {{"--db", "host=/nao/existe port=1 dbname=x password=segredo", "--listen", "127.0.0.1:0"},
+       1,
        "erro no banco de dados (PostgreSQL)"},
   };
   for (const auto& c : cases) {

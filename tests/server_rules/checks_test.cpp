@@ -19,8 +19,16 @@ TEST_P(ChecksTest, HarvestRangesInConflictWithTheGivenBounds) {
     Variant start, end;
     std::vector<double> starts;
   } cases[] = {
-      {15, 999, {10}},       {20, 999, {10}},     {21, 999, {}},     {999, 45, {40}},  {999, 61, {}},
-      {15, 45, {10, 40}},    {15, 30, {10}},      {5, 45, {40}},     {0, 5, {}},       {999, 999, {}},
+      {15, 999, {10}},
+      {20, 999, {10}},
+      {21, 999, {}},
+      {999, 45, {40}},
+      {999, 61, {}},
+      {15, 45, {10, 40}},
+      {15, 30, {10}},
+      {5, 45, {40}},
+      {0, 5, {}},
+      {999, 999, {}},
       {Variant(12.0), Variant("50"), {10, 40}},
   };
   for (const auto& c : cases) {
@@ -61,9 +69,10 @@ TEST_P(ChecksTest, MonthTargetsAlreadyRegistered) {
 // The last month a date can name is checked within the month, alike on both
 // backends.
 TEST_P(ChecksTest, TheLastMonthOfTheCalendarIsCheckedLikeAnyOther) {
-  exec("INSERT INTO METARISL (CDFILIAL, DTREFMETRISL, VRPEMETAREIN, VRPEMETASOLI) VALUES "
-       "('0005', :D, 1, 1)",
-       {{"D", DateTime::fromDate(9999, 12, 1)}});
+  exec(
+      "INSERT INTO METARISL (CDFILIAL, DTREFMETRISL, VRPEMETAREIN, VRPEMETASOLI) VALUES "
+      "('0005', :D, 1, 1)",
+      {{"D", DateTime::fromDate(9999, 12, 1)}});
   EXPECT_TRUE(pla("VdMetaRISL", {"0005", DateTime::fromDate(9999, 12, 5)}).asBool());
   EXPECT_TRUE(pla("VdMetaRISL", {"0005", DateTime::fromDate(9999, 12, 31)}).asBool());
   EXPECT_FALSE(pla("VdMetaRISL", {"0005", DateTime::fromDate(9999, 11, 30)}).asBool());

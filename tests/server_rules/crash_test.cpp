@@ -45,7 +45,8 @@ TEST(Crash, AKillDuringTheCopyToDependentsLeavesAllOrNothingAfterARestart) {
     const std::string stored = state.substr(0, state.find('/'));
     ASSERT_TRUE(stored == old || stored == fresh) << stored;
     (stored == fresh ? after : before) += 1;
-    EXPECT_EQ(state, stored + "/0/0") << "round " << round << ": every dependent holds what the record holds, nothing owed";
+    EXPECT_EQ(state, stored + "/0/0") << "round " << round
+                                      << ": every dependent holds what the record holds, nothing owed";
   }
   // Both outcomes are expected over the rounds; neither is a fault.
   std::cout << "killed before the save: " << before << ", after it: " << after << std::endl;

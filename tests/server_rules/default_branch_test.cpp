@@ -22,8 +22,8 @@ TEST_P(DefaultBranchTest, ListsTheTablesTheDefaultBranchMaintains) {
     const char* branch;
     std::vector<std::string> tables;
   } cases[] = {
-      {"0002", {"PARAMFILIAL", "PARAMPLANEJA"}}, {"0003", {"PARAMPLANEJA"}}, {"0001", {}}, {"0005", {}},
-      {"0007", {}}, {"2", {"PARAMFILIAL", "PARAMPLANEJA"}},
+      {"0002", {"PARAMFILIAL", "PARAMPLANEJA"}}, {"0003", {"PARAMPLANEJA"}}, {"0001", {}}, {"0005", {}}, {"0007", {}},
+      {"2", {"PARAMFILIAL", "PARAMPLANEJA"}},
   };
   for (const auto& c : cases) {
     const PacketPtr p = pla("getParamFiliPdr", {std::string(c.branch)}).asPacket();
@@ -79,9 +79,10 @@ TEST_P(DefaultBranchTest, ShortAndLongChainsOfDependentsAreCopiedAlike) {
     std::string parent = "0005";
     for (int i = 1; i <= length; ++i) {
       const std::string code = "01" + std::string(i < 10 ? "0" : "") + std::to_string(i);
-      exec("INSERT INTO FILIAL (CDFILIAL, NMFILIAL, IDCNTRRESC, CDFILCENTPME, IDFILCENTPME, CDFILIPADR) "
-           "VALUES (:C, 'Elo', 'N', '0001', 'N', :P)",
-           {{"C", code}, {"P", parent}});
+      exec(
+          "INSERT INTO FILIAL (CDFILIAL, NMFILIAL, IDCNTRRESC, CDFILCENTPME, IDFILCENTPME, CDFILIPADR) "
+          "VALUES (:C, 'Elo', 'N', '0001', 'N', :P)",
+          {{"C", code}, {"P", parent}});
       exec("INSERT INTO FILIPARAMPADR (CDFILIAL, NMTABPARAMFILI) VALUES (:C, 'PARAMPLANEJA')", {{"C", code}});
       parent = code;
     }
@@ -90,8 +91,9 @@ TEST_P(DefaultBranchTest, ShortAndLongChainsOfDependentsAreCopiedAlike) {
     const Variant result = pla("SetParamPlaneja", {modified(record("0005"), {{"TXMENSCARDIA", text}})});
     ASSERT_TRUE(result.isArray());
     EXPECT_EQ(result.asArray()[0].asText() + result.asArray()[1].asText(), "") << length;
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PARAMPLANEJA WHERE CDFILIAL LIKE '01%' AND TXMENSCARDIA = :M", {{"M", text}}),
-              std::to_string(length));
+    EXPECT_EQ(
+        scalar("SELECT COUNT(*) FROM PARAMPLANEJA WHERE CDFILIAL LIKE '01%' AND TXMENSCARDIA = :M", {{"M", text}}),
+        std::to_string(length));
     EXPECT_EQ(message("0002"), "Mensagem 2") << "other default branches' dependents are left alone";
     exec("UPDATE FILIAL SET CDFILIPADR = NULL WHERE CDFILIAL = '0005'");
   }
@@ -146,10 +148,10 @@ TEST_P(DefaultBranchTest, RefusesTheRecordOfABranchItsDefaultBranchMaintains) {
 
   // A branch naming a default branch it takes nothing from keeps its record.
   const Variant own = pla("SetParamPlaneja", {inserted(record("0001")->fields, {[&] {
-                                                Row r = record("0001")->rows.at(0);
-                                                r.at(0) = Variant("0007");
-                                                return r;
-                                              }()})});
+                                                         Row r = record("0001")->rows.at(0);
+                                                         r.at(0) = Variant("0007");
+                                                         return r;
+                                                       }()})});
   EXPECT_EQ(own.asArray()[0].asText(), "");
 }
 
@@ -181,9 +183,7 @@ TEST_P(DefaultBranchTest, ACopyLeftOwedIsCompletedWhenAServerStartsAndAtTheNextS
   exec("UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'Antes da queda' WHERE CDFILIAL = '0001'");
   exec("INSERT INTO FILIPADRPEND (CDFILIAL, NMTABPARAMFILI) VALUES ('0001', 'PARAMPLANEJA')");
   EXPECT_EQ(message("0002"), "Mensagem 2");
-  {
-    EmbeddedServer restarted(target_, "rules-test-restarted");
-  }
+  { EmbeddedServer restarted(target_, "rules-test-restarted"); }
   for (const char* b : {"0002", "0003", "0004"}) EXPECT_EQ(message(b), "Antes da queda") << b;
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM FILIPADRPEND"), "0");
 

@@ -11,7 +11,8 @@ class ExportProfilesTest : public RulesTest {
     RulesTest::SetUp();
     exec("INSERT INTO GRUPOPER (CDGRUPOPER, DSGRUPOPER) VALUES ('01', 'Planejamento'), ('02', 'Nutrição')");
   }
-  std::string save(const std::string& group, const std::string& name, const std::string& groups, const std::string& to) {
+  std::string save(const std::string& group, const std::string& name, const std::string& groups,
+                   const std::string& to) {
     return pla("SetExpPerfil", {group, name, groups, to}).asText();
   }
   // "name|groups|destinations|notice" of each profile of the group.
@@ -34,10 +35,14 @@ TEST_P(ExportProfilesTest, SavesRenamesAndDeletesPerOperatorGroup) {
   EXPECT_EQ(save("02", "Metas", "EFETIVOS", "0003"), "");
   // Saving under a name of another case replaces that profile.
   EXPECT_EQ(save("01", "METAS", "METARISL", "0005"), "");
-  EXPECT_EQ(profiles("01"), (std::vector<std::string>{"METAS|METARISL|0005|", "Mensagens para todas|MSGCARDADIA,MSGCARDASEM|T|"}));
-  EXPECT_EQ(pla("RenameExpPerfil", {std::string("01"), std::string("metas"), std::string("Metas do mês")}).asText(), "");
-  EXPECT_EQ(pla("RenameExpPerfil", {std::string("01"), std::string("Metas do mês"), std::string("mensagens PARA todas")}).asText(),
-            "Já existe um perfil chamado Mensagens para todas.");
+  EXPECT_EQ(profiles("01"),
+            (std::vector<std::string>{"METAS|METARISL|0005|", "Mensagens para todas|MSGCARDADIA,MSGCARDASEM|T|"}));
+  EXPECT_EQ(pla("RenameExpPerfil", {std::string("01"), std::string("metas"), std::string("Metas do mês")}).asText(),
+            "");
+  EXPECT_EQ(
+      pla("RenameExpPerfil", {std::string("01"), std::string("Metas do mês"), std::string("mensagens PARA todas")})
+          .asText(),
+      "Já existe um perfil chamado Mensagens para todas.");
   EXPECT_EQ(pla("DeleteExpPerfil", {std::string("01"), std::string("Mensagens para todas")}).asText(), "");
   EXPECT_EQ(pla("DeleteExpPerfil", {std::string("01"), std::string("Outro")}).asText(), "O perfil Outro não existe.");
   EXPECT_EQ(profiles("01"), (std::vector<std::string>{"Metas do mês|METARISL|0005|"}));
@@ -55,8 +60,9 @@ TEST_P(ExportProfilesTest, RefusesWhatBreaksItsRules) {
       {"01", "A", "EFETIVOS,GRUPOX", "T", "Grupo de parâmetros desconhecido: GRUPOX."},
       {"01", "A", "", "T", "Parâmetros devem ser informados."},
       {"01", "A", "EFETIVOS", "0002,0099", "A filial de destino 0099 não está cadastrada."},
-      {"01", "A", "EFETIVOS", "0006", "A filial de destino 0006 - Clínica Bela Vista tem contrato rescindido e não pode "
-                                      "receber parâmetros."},
+      {"01", "A", "EFETIVOS", "0006",
+       "A filial de destino 0006 - Clínica Bela Vista tem contrato rescindido e não pode "
+       "receber parâmetros."},
       {"01", "A", "EFETIVOS", "", "Filial de destino deve ser informada."},
   };
   for (const auto& c : cases) EXPECT_EQ(save(c.group, c.name, c.groups, c.to), c.refusal) << c.name << " " << c.to;

@@ -15,11 +15,13 @@ class ExportTest : public RulesTest {
   PacketPtr flags(const std::vector<std::string>& chosen) {
     PacketPtr p = pla("GetParametros").asPacket();
     auto copy = std::make_shared<DataPacket>(*p);
-    for (const std::string& f : chosen) copy->rows.at(0).at(static_cast<std::size_t>(copy->fieldIndex(f))) = Variant("S");
+    for (const std::string& f : chosen)
+      copy->rows.at(0).at(static_cast<std::size_t>(copy->fieldIndex(f))) = Variant("S");
     return copy;
   }
   // Answers the result text; `destination` comes back as the server left it.
-  std::string exportTo(const std::vector<std::string>& groups, std::string& destination, const std::string& source = "0001") {
+  std::string exportTo(const std::vector<std::string>& groups, std::string& destination,
+                       const std::string& source = "0001") {
     VariantArray args{flags(groups), source, destination, std::string("POR")};
     const Variant result = plaRef("ExpParam", args);
     destination = args[2].asText();
@@ -41,7 +43,8 @@ class ExportTest : public RulesTest {
                                          "CDPRACONSPER", "CDFILCONSPER", "CDTCACONSFIX", "CDTCACONSPER"};
     std::string set;
     for (const ColumnDef& c : findTable("PARAMPLANEJA")->columns)
-      if (!codes.count(c.name)) set += (set.empty() ? "" : ", ") + c.name + (c.type == ColType::Text ? " = 'Z'" : " = 777");
+      if (!codes.count(c.name))
+        set += (set.empty() ? "" : ", ") + c.name + (c.type == ColType::Text ? " = 'Z'" : " = 777");
     exec("UPDATE PARAMPLANEJA SET " + set + " WHERE CDFILIAL = '0001'");
     exec("UPDATE PARAMPLANEJA SET CDTCACONSPER = '0000000007' WHERE CDFILIAL = '0005'");
   }
@@ -78,14 +81,15 @@ TEST_P(ExportTest, EachGroupCopiesExactlyItsContent) {
   } cases[] = {
       {"PLANEJAMENTO",
        {// CDSERVRETPME stays: 0005 has no service 00009.
-        "PARAMPLANEJA.CDNUTRRELAT1", "PARAMPLANEJA.CDNUTRRELAT2", "PARAMPLANEJA.CDNUTRRELAT3", "PARAMPLANEJA.CDNUTRRELAT4",
-        "PARAMPLANEJA.IDBLPRCUSZER", "PARAMPLANEJA.IDCOMCUSPERC", "PARAMPLANEJA.IDCARDIAUTIL", "PARAMPLANEJA.IDCONSGRPRAT",
-        "PARAMPLANEJA.IDCUSPADCAR", "PARAMPLANEJA.IDRESTRCARD", "PARAMPLANEJA.IDSOMACOMEST", "PARAMPLANEJA.IDACOMPCUSTO",
-        "PARAMPLANEJA.IDCALPADCMP", "PARAMPLANEJA.CDTPCUSTCMP", "PARAMPLANEJA.VRINDCALCMP", "PARAMPLANEJA.IDCARDIFRETI",
-        "PARAMPLANEJA.CDTPRETIPADR", "PARAMPLANEJA.IDPRINVENRETI", "PARAMPLANEJA.IDSERVINCFILAGR",
-        "PARAMPLANEJA.IDBLOQNECCOMP", "PARAMPLANEJA.IDENVMAILCARD", "PARAMPLANEJA.IDRESTRAPROVCARD",
-        "PARAMFILIAL.IDCOMCUSPERC", "PARAMFILIAL.IDUTRETBASEINVE", "SERVICO.IDCONSSERVCA#00001",
-        "SERVICO.IDCONSSERVCA#00002"}},
+        "PARAMPLANEJA.CDNUTRRELAT1",     "PARAMPLANEJA.CDNUTRRELAT2",  "PARAMPLANEJA.CDNUTRRELAT3",
+        "PARAMPLANEJA.CDNUTRRELAT4",     "PARAMPLANEJA.IDBLPRCUSZER",  "PARAMPLANEJA.IDCOMCUSPERC",
+        "PARAMPLANEJA.IDCARDIAUTIL",     "PARAMPLANEJA.IDCONSGRPRAT",  "PARAMPLANEJA.IDCUSPADCAR",
+        "PARAMPLANEJA.IDRESTRCARD",      "PARAMPLANEJA.IDSOMACOMEST",  "PARAMPLANEJA.IDACOMPCUSTO",
+        "PARAMPLANEJA.IDCALPADCMP",      "PARAMPLANEJA.CDTPCUSTCMP",   "PARAMPLANEJA.VRINDCALCMP",
+        "PARAMPLANEJA.IDCARDIFRETI",     "PARAMPLANEJA.CDTPRETIPADR",  "PARAMPLANEJA.IDPRINVENRETI",
+        "PARAMPLANEJA.IDSERVINCFILAGR",  "PARAMPLANEJA.IDBLOQNECCOMP", "PARAMPLANEJA.IDENVMAILCARD",
+        "PARAMPLANEJA.IDRESTRAPROVCARD", "PARAMFILIAL.IDCOMCUSPERC",   "PARAMFILIAL.IDUTRETBASEINVE",
+        "SERVICO.IDCONSSERVCA#00001",    "SERVICO.IDCONSSERVCA#00002"}},
       {"SAFRACARD",
        {"PARAMPLANEJA.NRCORSAFRA", "PARAMPLANEJA.NRCORINICSAF", "PARAMPLANEJA.NRCORENTRSAF", "PARAMPLANEJA.NRCORNUTIL",
         "PARAMPLANEJA.NRCORNALTE", "PARAMPLANEJA.NRCORCARDESP", "PARAMPLANEJA.NRCORCARDREV", "PARAMPLANEJA.IDCONSPROD",
@@ -146,10 +150,12 @@ TEST_P(ExportTest, CodesOfTheSourceReachADestinationOnlyWhereItHasThem) {
   // 0101001002 only at 0002 (its own of that code); dish 0101001003 of the
   // source also as a standard dish; menu type 0000000001 only at 0002 as
   // central kitchen.
-  exec("INSERT INTO PRATO (CDPRATO, CDFILAUXPRAT, CDNVPRATO, NMPRATO, CDTIPOPRAT) VALUES "
-       "('0101001003', 'P', '4', 'Baião Padrão', '02')");
-  exec("UPDATE PARAMPLANEJA SET CDSERVRETPME = '00001', CDPRACONSPER = '0101001003', CDFILCONSPER = '0001' "
-       "WHERE CDFILIAL = '0001'");
+  exec(
+      "INSERT INTO PRATO (CDPRATO, CDFILAUXPRAT, CDNVPRATO, NMPRATO, CDTIPOPRAT) VALUES "
+      "('0101001003', 'P', '4', 'Baião Padrão', '02')");
+  exec(
+      "UPDATE PARAMPLANEJA SET CDSERVRETPME = '00001', CDPRACONSPER = '0101001003', CDFILCONSPER = '0001' "
+      "WHERE CDFILIAL = '0001'");
   std::string destination = "0002,0003";
   ASSERT_EQ(exportTo({"PLANEJAMENTO", "REQRETPRAT"}, destination), "");
   const struct {
@@ -165,8 +171,8 @@ TEST_P(ExportTest, CodesOfTheSourceReachADestinationOnlyWhereItHasThem) {
         "WHERE CDFILIAL = :B",
         {{"B", std::string(c.branch)}});
     ASSERT_EQ(rs.rows.size(), 1u) << c.branch;
-    const std::vector<std::string> expected = {c.service, c.fixedDish, c.fixedOwner, c.perCapitaDish, c.perCapitaOwner,
-                                               c.menuType};
+    const std::vector<std::string> expected = {c.service,       c.fixedDish,      c.fixedOwner,
+                                               c.perCapitaDish, c.perCapitaOwner, c.menuType};
     std::vector<std::string> got;
     for (const Variant& v : rs.rows[0]) got.push_back(v.toString());
     EXPECT_EQ(got, expected) << c.branch;
@@ -190,11 +196,12 @@ TEST_P(ExportTest, AllGroupsToEveryBranchAnswerTheBranchesUpdated) {
   const Snapshot before = snapshot();
   ASSERT_EQ(exportTo(allGroups(), destination), "");
   EXPECT_EQ(destination, "0002,0003,0004,0005,0007") << "neither the source nor the rescinded 0006";
-  const std::set<std::string> written = {"PARAMPLANEJA", "PARAMFILIAL", "SERVICO",     "METARISL",
+  const std::set<std::string> written = {"PARAMPLANEJA", "PARAMFILIAL",  "SERVICO",     "METARISL",
                                          "GRTIPOPRMETA", "PESOMETARISL", "UNIDMEDFILI", "PRODNALT"};
   for (const std::string& cell : changedCells(before, snapshot())) {
     const std::string table = cell.substr(0, cell.find('('));
-    EXPECT_TRUE(written.count(table) && destination.find(cell.substr(table.size() + 1, 4)) != std::string::npos) << cell;
+    EXPECT_TRUE(written.count(table) && destination.find(cell.substr(table.size() + 1, 4)) != std::string::npos)
+        << cell;
   }
   EXPECT_EQ(scalar("SELECT TXMENSCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = '0007'"), "Bom apetite!");
   EXPECT_EQ(scalar("SELECT CDPARPLANEJA FROM PARAMPLANEJA WHERE CDFILIAL = '0007'"), "1");
@@ -224,7 +231,8 @@ TEST_P(ExportTest, ARepeatedExportWritesOnlyTheRowsThatDiffer) {
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM UNIDMEDFILI WHERE SGUNIDADE = 'KG' AND QTAMOSTRAUN = 7"), "6");
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM METARISL WHERE DTREFMETRISL > '2026-01-15 00:00:00'"), "0");
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM PARAMPLANEJA WHERE TXMENSCARMES = 'Mês novo'"), "6");
-  EXPECT_EQ(changedCells(before, snapshot()).size(), 5u * (1 + 1 + 4)) << "the quantity, the message, a target's four cells";
+  EXPECT_EQ(changedCells(before, snapshot()).size(), 5u * (1 + 1 + 4))
+      << "the quantity, the message, a target's four cells";
 }
 
 TEST_P(ExportTest, AListUpdatesOnlyItsBranches) {
@@ -243,7 +251,8 @@ TEST_P(ExportTest, ADestinationThatIsADefaultBranchPassesTheExportOnToItsDepende
   EXPECT_EQ(scalar("SELECT TXMENSCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "Bom apetite!");
   EXPECT_EQ(scalar("SELECT TXLAYOUTCATR FROM PARAMPLANEJA WHERE CDFILIAL = '0004'"), "layout 2")
       << "the whole record of its default branch";
-  EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRODNALT WHERE CDFILIAL = '0004'"), "0") << "lists are not default-branch tables";
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRODNALT WHERE CDFILIAL = '0004'"), "0")
+      << "lists are not default-branch tables";
 }
 
 // A destination whose record its default branch maintains receives the
@@ -269,7 +278,11 @@ TEST_P(ExportTest, RefusedDestinationsWriteNothing) {
     const char* destination;
     const char* named;
   } cases[] = {
-      {"0005,0099", "0099"}, {"0006", "rescindido"}, {"0005,0006", "0006 - Clínica Bela Vista"}, {"0005' OR '1'='1", "não está cadastrada"}, {"", "Filial de destino"},
+      {"0005,0099", "0099"},
+      {"0006", "rescindido"},
+      {"0005,0006", "0006 - Clínica Bela Vista"},
+      {"0005' OR '1'='1", "não está cadastrada"},
+      {"", "Filial de destino"},
       {"0001", "Filial de destino"},
       {"0004", "da filial 0004 são atualizados pela filial padrão 0002"},
   };

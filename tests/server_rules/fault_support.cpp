@@ -102,8 +102,9 @@ void seedOneDefaultBranch(const std::string& db, int branches) {
   db::Connection::Transaction tx(*c);
   c->execute("UPDATE FILIAL SET CDFILIPADR = '0001', IDCNTRRESC = 'N' WHERE CDFILIAL <> '0001'");
   c->execute("DELETE FROM FILIPARAMPADR");
-  c->execute("INSERT INTO FILIPARAMPADR (CDFILIAL, NMTABPARAMFILI) SELECT CDFILIAL, 'PARAMPLANEJA' FROM FILIAL "
-             "WHERE CDFILIAL <> '0001'");
+  c->execute(
+      "INSERT INTO FILIPARAMPADR (CDFILIAL, NMTABPARAMFILI) SELECT CDFILIAL, 'PARAMPLANEJA' FROM FILIAL "
+      "WHERE CDFILIAL <> '0001'");
   tx.commit();
 }
 
@@ -131,9 +132,10 @@ std::string scalar(const std::string& db, const std::string& sql) {
 }
 
 std::string copyState(const std::string& db) {
-  return scalar(db, "SELECT P.TXMENSCARDIA || '/' || (SELECT COUNT(*) FROM PARAMPLANEJA D WHERE D.CDFILIAL <> '0001' "
-                    "AND D.TXMENSCARDIA <> P.TXMENSCARDIA) || '/' || (SELECT COUNT(*) FROM FILIPADRPEND) "
-                    "FROM PARAMPLANEJA P WHERE P.CDFILIAL = '0001'");
+  return scalar(db,
+                "SELECT P.TXMENSCARDIA || '/' || (SELECT COUNT(*) FROM PARAMPLANEJA D WHERE D.CDFILIAL <> '0001' "
+                "AND D.TXMENSCARDIA <> P.TXMENSCARDIA) || '/' || (SELECT COUNT(*) FROM FILIPADRPEND) "
+                "FROM PARAMPLANEJA P WHERE P.CDFILIAL = '0001'");
 }
 
 std::string postgresCluster() {

@@ -42,7 +42,8 @@ TEST_P(ConcurrentSaves, EveryDependentEndsEqualToTheDefaultBranchAndNothingIsOwe
   PP_OPEN_TEST_DATABASE(db, backend);
   seedOneDefaultBranch(db, 1500);
   std::vector<std::unique_ptr<ServerProcess>> running;
-  for (int i = 0; i < servers; ++i) running.push_back(std::make_unique<ServerProcess>(db, std::vector<std::string>{"--threads", "4"}));
+  for (int i = 0; i < servers; ++i)
+    running.push_back(std::make_unique<ServerProcess>(db, std::vector<std::string>{"--threads", "4"}));
   for (auto& s : running) ASSERT_GT(s->waitReady(), 0) << s->errors();
 
   // Each client reads the record, changes the message and saves, three
@@ -57,7 +58,8 @@ TEST_P(ConcurrentSaves, EveryDependentEndsEqualToTheDefaultBranchAndNothingIsOwe
         auto http = running[static_cast<std::size_t>(k % servers)]->client();
         for (int round = 0; round < 3; ++round)
           for (int attempt = 0; attempt < 50; ++attempt) {
-            const auto [error, copy] = save(*http, messageChange(*http, "c" + std::to_string(k) + "-" + std::to_string(round)));
+            const auto [error, copy] =
+                save(*http, messageChange(*http, "c" + std::to_string(k) + "-" + std::to_string(round)));
             if (!copy.empty()) ++copyFailures;
             if (error.empty()) {
               ++saved;
@@ -78,7 +80,8 @@ TEST_P(ConcurrentSaves, EveryDependentEndsEqualToTheDefaultBranchAndNothingIsOwe
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ConcurrentSaves,
-                         ::testing::Combine(::testing::Values(pp::test::kSqlite, pp::test::kPostgres), ::testing::Values(1, 2)),
+                         ::testing::Combine(::testing::Values(pp::test::kSqlite, pp::test::kPostgres),
+                                            ::testing::Values(1, 2)),
                          [](const auto& info) {
                            return std::get<0>(info.param) + "_" + std::to_string(std::get<1>(info.param)) + "_servers";
                          });
@@ -105,7 +108,8 @@ class Cluster {
   Cluster() {
     std::filesystem::path bin;
     for (const auto& e : std::filesystem::directory_iterator("/usr/lib/postgresql"))
-      if (std::filesystem::exists(e.path() / "bin" / "initdb") && (bin.empty() || e.path() / "bin" > bin)) bin = e.path() / "bin";
+      if (std::filesystem::exists(e.path() / "bin" / "initdb") && (bin.empty() || e.path() / "bin" > bin))
+        bin = e.path() / "bin";
     bin_ = bin.string();
     char dir[] = "/tmp/plaparam-crash.XXXXXX";
     dir_ = mkdtemp(dir);
@@ -128,8 +132,9 @@ class Cluster {
     return "host=" + dir_ + " port=" + std::to_string(port_) + " user=" + user_ + " dbname=postgres";
   }
   bool start() {
-    return sh(bin_ + "/pg_ctl -D " + dir_ + "/data -l " + dir_ + "/server.log -w -t 60 -o \"-p " + std::to_string(port_) +
-              " -k " + dir_ + " -c listen_addresses='' -c shared_buffers=16MB\" start >/dev/null");
+    return sh(bin_ + "/pg_ctl -D " + dir_ + "/data -l " + dir_ + "/server.log -w -t 60 -o \"-p " +
+              std::to_string(port_) + " -k " + dir_ +
+              " -c listen_addresses='' -c shared_buffers=16MB\" start >/dev/null");
   }
   // What `pg_ctl stop -m immediate` does, without the time it takes to
   // start: SIGQUIT to the postmaster; then waits until it is gone.
@@ -254,8 +259,9 @@ TEST_P(ServersStartingTogether, FourCompletingTheCopiesLeftOwedWaitForEachOther)
     db::Connection::Transaction tx(*c);
     c->execute("UPDATE FILIAL SET CDFILIPADR = '0002' WHERE CDFILIAL > '0750'");
     c->execute("UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'Devida ' || CDFILIAL WHERE CDFILIAL IN ('0001', '0002')");
-    c->execute("INSERT INTO FILIPADRPEND (CDFILIAL, NMTABPARAMFILI) VALUES ('0001', 'PARAMPLANEJA'), "
-               "('0002', 'PARAMPLANEJA')");
+    c->execute(
+        "INSERT INTO FILIPADRPEND (CDFILIAL, NMTABPARAMFILI) VALUES ('0001', 'PARAMPLANEJA'), "
+        "('0002', 'PARAMPLANEJA')");
     tx.commit();
   }
   auto servers = startFour(db);

@@ -25,10 +25,9 @@ class GroupedSavesTest : public RulesTest {
 TEST_P(GroupedSavesTest, LeftoverTargetsStoreTheFourDataSetsTogether) {
   const VariantArray m = metas("0005");
   const PacketPtr months = m[0].asPacket(), ri = m[1].asPacket(), sl = m[2].asPacket(), weights = m[3].asPacket();
-  const PacketPtr newMonth =
-      inserted(months->fields, {{Variant("0005"), Variant(DateTime::fromDate(2026, 5, 17)), Variant(6.5), Variant(2.0)}});
-  const VariantArray deltas{newMonth,
-                            modified(ri, {{"IDCUSTOREINSOLI", "R"}}, rowOf(*ri, "CDGRTIPOPR", "01")),
+  const PacketPtr newMonth = inserted(
+      months->fields, {{Variant("0005"), Variant(DateTime::fromDate(2026, 5, 17)), Variant(6.5), Variant(2.0)}});
+  const VariantArray deltas{newMonth, modified(ri, {{"IDCUSTOREINSOLI", "R"}}, rowOf(*ri, "CDGRTIPOPR", "01")),
                             modified(sl, {{"IDCUSTOREINSOLI", "S"}}, rowOf(*sl, "CDGRTIPOPR", "03")),
                             modified(weights, {{"VRMETAPESOSOLI", Variant()}})};
   EXPECT_EQ(saveMetas(deltas, "_VRMETAPESOSOLI"), "");
@@ -52,7 +51,8 @@ TEST_P(GroupedSavesTest, AFailingFourthDeltaWritesNothing) {
   // Someone else changed the column this save changes.
   exec("UPDATE PESOMETARISL SET VRPESOPORCSOLI = 0.77 WHERE CDFILIAL = '0005'");
   const VariantArray deltas{
-      inserted(m[0].asPacket()->fields, {{Variant("0005"), Variant(DateTime::fromDate(2026, 6, 1)), Variant(1.0), Variant(1.0)}}),
+      inserted(m[0].asPacket()->fields,
+               {{Variant("0005"), Variant(DateTime::fromDate(2026, 6, 1)), Variant(1.0), Variant(1.0)}}),
       modified(m[1].asPacket(), {{"IDCUSTOREINSOLI", "R"}}, rowOf(*m[1].asPacket(), "CDGRTIPOPR", "03")), Variant(),
       modified(weights, {{"VRPESOPORCSOLI", 0.9}})};
   const Snapshot before = snapshot();
@@ -66,10 +66,11 @@ TEST_P(GroupedSavesTest, AFailingFourthDeltaWritesNothing) {
 TEST_P(GroupedSavesTest, WeightsOfABranchWithoutThemAreInsertedForIt) {
   const VariantArray m = metas("0002");
   ASSERT_EQ(count("PESOMETARISL", "0002"), "0");
-  const PacketPtr w = inserted(m[3].asPacket()->fields, {{Variant(), Variant(1.0), Variant(2.0), Variant(3.0), Variant(4.0)}});
-  const VariantArray deltas{Variant(),
-                            modified(m[1].asPacket(), {{"IDCUSTOREINSOLI", "R"}}, rowOf(*m[1].asPacket(), "CDGRTIPOPR", "02")),
-                            Variant(), w};
+  const PacketPtr w =
+      inserted(m[3].asPacket()->fields, {{Variant(), Variant(1.0), Variant(2.0), Variant(3.0), Variant(4.0)}});
+  const VariantArray deltas{
+      Variant(), modified(m[1].asPacket(), {{"IDCUSTOREINSOLI", "R"}}, rowOf(*m[1].asPacket(), "CDGRTIPOPR", "02")),
+      Variant(), w};
   EXPECT_EQ(saveMetas(deltas), "");
   EXPECT_EQ(scalar("SELECT VRMETAPESOSOLI FROM PESOMETARISL WHERE CDFILIAL = '0002'"), "4");
 }
@@ -81,7 +82,8 @@ TEST_P(GroupedSavesTest, TheOneRowReadForABranchWithoutItIsStoredWhenEdited) {
   ASSERT_EQ(weights->rows.size(), 1u);
   EXPECT_EQ(text(*weights, 0, "CDFILIAL"), "0002");
   EXPECT_TRUE(weights->rows[0][1].isNull());
-  const VariantArray deltas{Variant(), Variant(), Variant(), modified(weights, {{"VRPESOPORCREIN", 0.4}, {"VRMETAPESOREIN", 90.0}})};
+  const VariantArray deltas{Variant(), Variant(), Variant(),
+                            modified(weights, {{"VRPESOPORCREIN", 0.4}, {"VRMETAPESOREIN", 90.0}})};
   EXPECT_EQ(saveMetas(deltas, "_VRPESOPORCSOLI_VRMETAPESOSOLI"), "");
   const PacketPtr weightsAfter = metas("0002")[3].asPacket();
   ASSERT_EQ(weightsAfter->rows.size(), 1u);
@@ -127,7 +129,8 @@ TEST_P(GroupedSavesTest, EitherPlannedConsumptionDeltaMayBeNull) {
     Variant products, increase;
     std::set<std::string> changes;
   } cases[] = {
-      {modified(products, {{"IDPRODNAREQPREV", "S"}}, rowOf(*products, "CDARVPROD", "0101002")), Variant(),
+      {modified(products, {{"IDPRODNAREQPREV", "S"}}, rowOf(*products, "CDARVPROD", "0101002")),
+       Variant(),
        {"PRODNALT(0001,0000000012).IDPRODNAREQPREV"}},
       {Variant(), modified(increase, {{"VRPERCENTACRES", 7.25}}), {"PARAMFILIAL(0001).VRPERCENTACRES"}},
       {Variant(), Variant(), {}},

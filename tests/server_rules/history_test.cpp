@@ -35,7 +35,8 @@ class HistoryTest : public RulesTest {
   // fixture's snapshots name the cells.
   std::set<std::string> recordedCells(std::int64_t since) {
     std::set<std::string> out;
-    for (const Row& r : db()->query("SELECT NMTABELA, DSCHAVE, NMCAMPO FROM HISTALTER WHERE IDLOTE > :L", {{"L", since}}).rows) {
+    for (const Row& r :
+         db()->query("SELECT NMTABELA, DSCHAVE, NMCAMPO FROM HISTALTER WHERE IDLOTE > :L", {{"L", since}}).rows) {
       std::string key = r[1].toString();
       std::replace(key.begin(), key.end(), '|', ',');
       out.insert(r[0].toString() + "(" + key + ")." + r[2].toString());
@@ -56,7 +57,8 @@ class HistoryTest : public RulesTest {
   // ExpParam of the groups named by their flags; answers its result text.
   std::string exportFrom(const std::string& source, const std::vector<std::string>& groups, const std::string& to) {
     auto flags = std::make_shared<DataPacket>(*save("GetParametros", {}).asPacket());
-    for (const std::string& g : groups) flags->rows.at(0).at(static_cast<std::size_t>(flags->fieldIndex(g))) = Variant("S");
+    for (const std::string& g : groups)
+      flags->rows.at(0).at(static_cast<std::size_t>(flags->fieldIndex(g))) = Variant("S");
     return save("ExpParam", {flags, source, to, std::string("POR")}).toString();
   }
   // The cells a write changed, as the history records them: the owed-copy
@@ -96,19 +98,26 @@ struct WritePath {
 
 TEST_P(WritePathTest, EachWritePathRecordsExactlyTheCellsItChangedUnderOneBatchOfTheSession) {
   const std::vector<WritePath> paths = {
-      {"save of a branch record", {},
+      {"save of a branch record",
+       {},
        [](WritePathTest& t) { EXPECT_EQ(t.setParamPlaneja("0005", "TXMENSCARDIA", "Nova 5"), ""); },
        {"PLA01900.rdmParamPla.SetParamPlaneja"}},
-      {"save of a default branch and its copy", {},
+      {"save of a default branch and its copy",
+       {},
        [](WritePathTest& t) { EXPECT_EQ(t.setParamPlaneja("0001", "TXMENSCARSEM", "Semana X"), ""); },
        {"PLA01900.rdmParamPla.SetParamPlaneja", "PLA01900.rdmParamPla.SetParamPlaneja"}},
-      {"export to every branch", {},
+      {"export to every branch",
+       {},
        [](WritePathTest& t) { EXPECT_EQ(t.exportFrom("0001", {"MSGCARDADIA"}, "T"), ""); },
        {"PLA01900.rdmParamPla.ExpParam"}},
-      {"rename of a dish type", {},
-       [](WritePathTest& t) { t.save("UpdTpPrato", {"02", "Acompanhamento"}); },
+      {"rename of a dish type",
+       {},
+       [](WritePathTest& t) {
+         t.save("UpdTpPrato", {"02", "Acompanhamento"});
+       },
        {"PLA01900.rdmParamPla.UpdTpPrato"}},
-      {"deletion of a row of a list", {},
+      {"deletion of a row of a list",
+       {},
        [](WritePathTest& w) {
          const PacketPtr rows = w.save("GetNDPCAL", {}).asPacket();
          auto delta = std::make_shared<DataPacket>();
@@ -131,7 +140,8 @@ TEST_P(WritePathTest, EachWritePathRecordsExactlyTheCellsItChangedUnderOneBatchO
        },
        [](WritePathTest& t) { rules::completePendingCopies(*t.db()); },
        {"CopiaPendente"}},
-      {"save that changes nothing", {},
+      {"save that changes nothing",
+       {},
        [](WritePathTest& t) { EXPECT_EQ(t.setParamPlaneja("0005", "TXMENSCARSEM", "Semana 5"), ""); },
        {}},
   };
@@ -144,7 +154,8 @@ TEST_P(WritePathTest, EachWritePathRecordsExactlyTheCellsItChangedUnderOneBatchO
     const std::set<std::string> changed = recordable(before, snapshot());
     EXPECT_EQ(recordedCells(since), changed);
     const db::ResultSet batches = db()->query(
-        "SELECT NMMETODO, CDOPERADOR, NMMODULO, NMABA, IDLOTECAUSA, IDLOTE FROM HISTLOTE WHERE IDLOTE > :L ORDER BY IDLOTE",
+        "SELECT NMMETODO, CDOPERADOR, NMMODULO, NMABA, IDLOTECAUSA, IDLOTE FROM HISTLOTE WHERE IDLOTE > :L ORDER BY "
+        "IDLOTE",
         {{"L", since}});
     std::vector<std::string> methods;
     for (const Row& r : batches.rows) methods.push_back(r[0].toString());
@@ -165,8 +176,8 @@ TEST_P(HistoryTest, AChangeRecordsTheOldAndNewValueAndTheQueriesFindItByBranchTa
   const std::int64_t id = lastBatch();
   const PacketPtr changes = hist("GetAlteracoesLote", {id, 1, 50}).asPacket();
   ASSERT_EQ(changes->rows.size(), 1u);
-  EXPECT_EQ(text(*changes, 0, "NMCAMPO") + ":" + text(*changes, 0, "VLANTIGO") + ">" + text(*changes, 0, "VLNOVO") + "/" +
-                text(*changes, 0, "IDTIPOALTER") + "/" + text(*changes, 0, "CDFILIAL"),
+  EXPECT_EQ(text(*changes, 0, "NMCAMPO") + ":" + text(*changes, 0, "VLANTIGO") + ">" + text(*changes, 0, "VLNOVO") +
+                "/" + text(*changes, 0, "IDTIPOALTER") + "/" + text(*changes, 0, "CDFILIAL"),
             "TXMENSCARDIA:Mensagem 5>Nova 5/A/0005");
   const auto found = [&](VariantArray filter) {
     filter.push_back(1);
@@ -199,7 +210,9 @@ TEST_P(HistoryTest, BadQueriesAreRefusedWithAClearText) {
       {"GetLotes", {"", "", "", none, none, 1, 501}, "O tamanho da página deve estar entre 1 e 500 linhas."},
       {"GetLotes", {"", "XPTO", "", none, none, 1, 10}, "Tabela ou grupo de parâmetros desconhecido: XPTO."},
       {"GetLotes", {"", "", "", "2026-13-01", none, 1, 10}, "A data inicial não é uma data válida."},
-      {"GetLotes", {"", "", "", "2026-02-01", "2026-01-01", 1, 10}, "A data inicial deve ser anterior ou igual à data final."},
+      {"GetLotes",
+       {"", "", "", "2026-02-01", "2026-01-01", 1, 10},
+       "A data inicial deve ser anterior ou igual à data final."},
       {"GetAlteracoesLote", {999, 1, 10}, "O lote de alterações 999 não existe."},
       {"GetParamEm", {"0005", none}, "A data da consulta deve ser informada."},
   };
@@ -222,7 +235,8 @@ TEST_P(HistoryTest, TheBranchAsOfAMomentComesFromTheCurrentRowsAndTheLaterChange
     std::string found;
     const PacketPtr p = hist("GetParamEm", {"0005", when}).asPacket();
     for (std::size_t i = 0; i < p->rows.size(); ++i)
-      if (text(*p, i, "NMTABELA") == "PARAMPLANEJA" && text(*p, i, "NMCAMPO") == "TXMENSCARDIA") found = text(*p, i, "VALOR");
+      if (text(*p, i, "NMTABELA") == "PARAMPLANEJA" && text(*p, i, "NMCAMPO") == "TXMENSCARDIA")
+        found = text(*p, i, "VALOR");
     return found;
   };
   EXPECT_EQ(asOf(DateTime::fromDate(2026, 2, 1)), "Mensagem 5");
@@ -236,7 +250,8 @@ TEST_P(HistoryTest, TheBranchAsOfAMomentComesFromTheCurrentRowsAndTheLaterChange
     std::set<std::string> found;
     const PacketPtr p = hist("GetParamEm", {"0005", when}).asPacket();
     for (std::size_t i = 0; i < p->rows.size(); ++i)
-      if (text(*p, i, "NMTABELA") == "UNIDMEDFILI" && text(*p, i, "NMCAMPO") == "SGUNIDADE") found.insert(text(*p, i, "VALOR"));
+      if (text(*p, i, "NMTABELA") == "UNIDMEDFILI" && text(*p, i, "NMCAMPO") == "SGUNIDADE")
+        found.insert(text(*p, i, "VALOR"));
     return found;
   };
   EXPECT_EQ(units(DateTime::fromDate(2026, 5, 1)), (std::set<std::string>{"L"}));
@@ -323,7 +338,8 @@ TEST_P(HistoryTest, UndoIsRefusedWhenTheBranchIsNowMaintainedByItsDefaultBranch)
 
 TEST_P(HistoryTest, OfTwoOperatorsUndoingOneBatchAtOnceOneSucceedsAndTheOtherFindsItUndone) {
   ASSERT_EQ(setParamPlaneja("0001", "TXMENSCARSEM", "Semana X"), "");
-  const std::int64_t save = std::stoll(scalar("SELECT IDLOTECAUSA FROM HISTLOTE WHERE IDLOTE = :L", {{"L", lastBatch()}}));
+  const std::int64_t save =
+      std::stoll(scalar("SELECT IDLOTECAUSA FROM HISTLOTE WHERE IDLOTE = :L", {{"L", lastBatch()}}));
   std::string answers[2];
   std::thread a([&] { answers[0] = undo(save).at(0).toString(); });
   std::thread b([&] { answers[1] = undo(save).at(0).toString(); });

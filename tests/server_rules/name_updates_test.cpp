@@ -16,8 +16,10 @@ TEST_P(NameUpdatesTest, ServicesFollowTheDutyOfRequisitionByDish) {
 
 TEST_P(NameUpdatesTest, RenamesTheDishTheTypeAndTheMenuType) {
   EXPECT_EQ(pla("UpdNmPrato", {"Feijoada Especial", "0101001002", "0002"}).asText(), "");
-  EXPECT_EQ(scalar("SELECT NMPRATO FROM PRATO WHERE CDPRATO = '0101001002' AND CDFILAUXPRAT = '0002'"), "Feijoada Especial");
-  EXPECT_EQ(scalar("SELECT NMPRATO FROM PRATO WHERE CDPRATO = '0101001002' AND CDFILAUXPRAT = '0001'"), "Feijoada da Casa");
+  EXPECT_EQ(scalar("SELECT NMPRATO FROM PRATO WHERE CDPRATO = '0101001002' AND CDFILAUXPRAT = '0002'"),
+            "Feijoada Especial");
+  EXPECT_EQ(scalar("SELECT NMPRATO FROM PRATO WHERE CDPRATO = '0101001002' AND CDFILAUXPRAT = '0001'"),
+            "Feijoada da Casa");
   EXPECT_EQ(pla("UpdTpPrato", {"02", "Acompanhamento"}).asText(), "");
   EXPECT_EQ(scalar("SELECT NMTIPOPRAT FROM TIPOPRAT WHERE CDTIPOPRAT = '02'"), "Acompanhamento");
   EXPECT_EQ(pla("UpdTipoCard", {"0000000001", "Cardápio Clínico", "0002"}).asText(), "");
@@ -45,12 +47,21 @@ TEST_P(NameUpdatesTest, EachRenameRefusesANameLongerThanItsColumn) {
     int width;
     const char* stored;
   } cases[] = {
-      {"UpdNmPrato", [](const std::string& n) { return VariantArray{n, "0101001002", "0002"}; }, 40,
-       "SELECT NMPRATO FROM PRATO WHERE CDPRATO = '0101001002' AND CDFILAUXPRAT = '0002'"},
-      {"UpdTpPrato", [](const std::string& n) { return VariantArray{"02", n}; }, 15,
-       "SELECT NMTIPOPRAT FROM TIPOPRAT WHERE CDTIPOPRAT = '02'"},
-      {"UpdTipoCard", [](const std::string& n) { return VariantArray{"0000000001", n, "0002"}; }, 100,
-       "SELECT NMTIPOCARD FROM TIPOCARD WHERE CDFILCENTPME = '0002'"},
+      {"UpdNmPrato",
+       [](const std::string& n) {
+         return VariantArray{n, "0101001002", "0002"};
+       },
+       40, "SELECT NMPRATO FROM PRATO WHERE CDPRATO = '0101001002' AND CDFILAUXPRAT = '0002'"},
+      {"UpdTpPrato",
+       [](const std::string& n) {
+         return VariantArray{"02", n};
+       },
+       15, "SELECT NMTIPOPRAT FROM TIPOPRAT WHERE CDTIPOPRAT = '02'"},
+      {"UpdTipoCard",
+       [](const std::string& n) {
+         return VariantArray{"0000000001", n, "0002"};
+       },
+       100, "SELECT NMTIPOCARD FROM TIPOCARD WHERE CDFILCENTPME = '0002'"},
   };
   for (const auto& c : cases) {
     // Accents count as one character each.
@@ -79,11 +90,15 @@ TEST_P(NameUpdatesTest, AnUpdateTheDatabaseRefusesAnswersATextNamingTheTable) {
       {"TIPOCARD", "UpdTipoCard", {"0000000001", "Cardápio Clínico", "0002"}},
   };
   const bool pg = db()->dialect() == db::Dialect::PostgreSQL;
-  if (pg) exec("CREATE FUNCTION refuse_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'disco cheio'; END $$ LANGUAGE plpgsql");
+  if (pg)
+    exec(
+        "CREATE FUNCTION refuse_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'disco cheio'; END $$ LANGUAGE "
+        "plpgsql");
   for (const auto& c : cases) {
     const std::string t = c.table;
     exec(pg ? "CREATE TRIGGER refuse_" + t + " BEFORE UPDATE ON " + t + " FOR EACH ROW EXECUTE FUNCTION refuse_write()"
-            : "CREATE TRIGGER refuse_" + t + " BEFORE UPDATE ON " + t + " BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+            : "CREATE TRIGGER refuse_" + t + " BEFORE UPDATE ON " + t +
+                  " BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
     const net::RpcResponse r = call(std::string("PLA01900.rdmParamPla.") + c.method, c.args);
     ASSERT_TRUE(r.ok) << c.method << ": " << r.message;
     EXPECT_EQ(r.value.toString(), "Não foi possível gravar os dados de " + t + ".") << c.method;

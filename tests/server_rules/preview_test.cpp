@@ -39,13 +39,15 @@ class PreviewTest : public RulesTest {
       const DataPacket& p = *a.at(1).asPacket();
       for (std::size_t r = 0; r < p.rows.size(); ++r) {
         const std::string key = text(p, r, "DSCHAVE"), kind = text(p, r, "IDALTERACAO");
-        const std::string row = text(p, r, "NMTABELA") + "(" + text(p, r, "CDFILIAL") + (key.empty() ? "" : "," + key) + ")";
+        const std::string row =
+            text(p, r, "NMTABELA") + "(" + text(p, r, "CDFILIAL") + (key.empty() ? "" : "," + key) + ")";
         out.cells.insert(kind == "A" ? row + "." + text(p, r, "NMCAMPO") : (kind == "I" ? "+" : "-") + row);
       }
       if (first + kPage >= a.at(2).asInt()) return out;
     }
   }
-  Shown exportPreview(const std::vector<std::string>& groups, const std::string& to, const std::string& source = "0001") {
+  Shown exportPreview(const std::vector<std::string>& groups, const std::string& to,
+                      const std::string& source = "0001") {
     return shown([&](std::int64_t first) {
       return pla("PreviewExpParam", {flags(groups), source, to, std::string("POR"), first, kPage});
     });
@@ -65,8 +67,10 @@ class PreviewTest : public RulesTest {
     std::set<std::string> out;
     for (const std::string& cell : changedCells(before, after)) {
       const std::string row = cell.substr(0, cell.find(").") + 1);
-      if (was.count(row) && is.count(row)) out.insert(cell);
-      else out.insert((is.count(row) ? "+" : "-") + row);
+      if (was.count(row) && is.count(row))
+        out.insert(cell);
+      else
+        out.insert((is.count(row) ? "+" : "-") + row);
     }
     return out;
   }
@@ -75,7 +79,9 @@ class PreviewTest : public RulesTest {
   void failEveryWrite() {
     auto c = db();
     const bool pg = c->dialect() == db::Dialect::PostgreSQL;
-    if (pg) c->execute("CREATE FUNCTION no_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'escrita'; END $$ LANGUAGE plpgsql");
+    if (pg)
+      c->execute(
+          "CREATE FUNCTION no_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'escrita'; END $$ LANGUAGE plpgsql");
     for (const TableDef& t : schemaTables()) {
       if (pg) {
         c->execute("CREATE TRIGGER no_write_" + t.name + " BEFORE INSERT OR UPDATE OR DELETE ON " + t.name +
@@ -96,7 +102,9 @@ class PreviewTest : public RulesTest {
 
   // A source unlike its destinations in fields of several groups.
   void differentSource() {
-    exec("UPDATE PARAMPLANEJA SET TXMENSCARMES = 'Mês da sopa', IDEFETCARDIA = 'S', NRCORCARDESP = 99 WHERE CDFILIAL = '0001'");
+    exec(
+        "UPDATE PARAMPLANEJA SET TXMENSCARMES = 'Mês da sopa', IDEFETCARDIA = 'S', NRCORCARDESP = 99 WHERE CDFILIAL = "
+        "'0001'");
     exec("UPDATE PARAMPLANEJA SET TXLAYOUTCATR = 'layout 4 proprio' WHERE CDFILIAL = '0003'");
   }
 };
@@ -197,12 +205,16 @@ TEST_P(PreviewTest, RefusesBadInput) {
   unknown->fields.push_back({"GRUPOX", FieldType::Text, 1});
   unknown->rows.at(0).push_back(Variant("S"));
   const auto refusal = [&](const PacketPtr& f, const std::string& source, const std::string& to) {
-    return pla("PreviewExpParam", {f, source, to, std::string("POR"), std::int64_t{0}, std::int64_t{10}}).asArray().at(0).asText();
+    return pla("PreviewExpParam", {f, source, to, std::string("POR"), std::int64_t{0}, std::int64_t{10}})
+        .asArray()
+        .at(0)
+        .asText();
   };
   EXPECT_EQ(refusal(unknown, "0001", "T"), "Grupo de parâmetros desconhecido: GRUPOX.");
   EXPECT_EQ(refusal(flags({"EFETIVOS"}), "0001", "0099"), "A filial de destino 0099 não está cadastrada.");
   EXPECT_EQ(refusal(flags({"EFETIVOS"}), "0099", "T"), "A filial de origem 0099 não está cadastrada.");
-  EXPECT_EQ(refusal(flags({"EFETIVOS"}), "0001", std::string(70000, '1')), "A lista de filiais de destino é longa demais.");
+  EXPECT_EQ(refusal(flags({"EFETIVOS"}), "0001", std::string(70000, '1')),
+            "A lista de filiais de destino é longa demais.");
   EXPECT_NE(refusal(flags({"EFETIVOS"}), "0001", "0006").find("rescindido"), std::string::npos);
 }
 

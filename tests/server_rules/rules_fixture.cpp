@@ -9,8 +9,10 @@ const char* kFixture[] = {
     "INSERT INTO FILIAL (CDFILIAL, NMFILIAL, IDCNTRRESC, CDFILCENTPME, IDFILCENTPME, CDFILIPADR) VALUES "
     "('0001', 'Cozinha Central Campinas', 'N', NULL, 'S', NULL)",
     "INSERT INTO FILIAL (CDFILIAL, NMFILIAL, IDCNTRRESC, CDFILCENTPME, IDFILCENTPME, CDFILIPADR) VALUES "
-    "('0002', 'Hospital Santa Luzia', 'N', '0001', 'S', '0001'), ('0003', 'Escola Monte Alegre', 'N', '0001', 'N', '0001'), "
-    "('0005', 'Metalúrgica Paulista', 'N', '0001', 'N', NULL), ('0006', 'Clínica Bela Vista', 'S', '0001', 'N', '0001'), "
+    "('0002', 'Hospital Santa Luzia', 'N', '0001', 'S', '0001'), ('0003', 'Escola Monte Alegre', 'N', '0001', 'N', "
+    "'0001'), "
+    "('0005', 'Metalúrgica Paulista', 'N', '0001', 'N', NULL), ('0006', 'Clínica Bela Vista', 'S', '0001', 'N', "
+    "'0001'), "
     "('0007', 'Colégio São Bento', 'N', '0001', 'N', '0001')",
     "INSERT INTO FILIAL (CDFILIAL, NMFILIAL, IDCNTRRESC, CDFILCENTPME, IDFILCENTPME, CDFILIPADR) VALUES "
     "('0004', 'Creche Pequeno Príncipe', 'N', '0002', 'N', '0002')",
@@ -19,11 +21,15 @@ const char* kFixture[] = {
     "INSERT INTO GRUPSERV (CDGRUPSERV, NMGRUPSERV) VALUES ('001', 'Refeições')",
     "INSERT INTO SERVICO (CDFILIAL, CDSERVFILI, NMSERVICO, IDTIPOSERV, CDGRUPSERV, IDCONSSERVCA, IDCARDDESCENTR, "
     "IDUTPRATRELAC, IDUTREQUPRAT) VALUES "
-    "('0001', '00001', 'Desjejum', 'N', '001', 'S', 'S', 'S', 'N'), ('0001', '00002', 'Almoço', 'N', '001', 'S', 'S', 'S', 'N'), "
+    "('0001', '00001', 'Desjejum', 'N', '001', 'S', 'S', 'S', 'N'), ('0001', '00002', 'Almoço', 'N', '001', 'S', 'S', "
+    "'S', 'N'), "
     "('0001', '00009', 'Ceia', 'N', '001', 'S', 'S', 'S', 'N'), "
-    "('0002', '00001', 'Desjejum', 'N', '001', 'N', 'N', 'N', 'N'), ('0002', '00002', 'Almoço', 'N', '001', 'N', 'N', 'N', 'N'), "
-    "('0003', '00001', 'Desjejum', 'N', '001', 'N', 'N', 'N', 'N'), ('0003', '00007', 'Lanche', 'N', '001', 'N', 'N', 'N', 'N'), "
-    "('0005', '00001', 'Desjejum', 'N', '001', 'N', 'N', 'N', 'N'), ('0005', '00002', 'Almoço', 'N', '001', 'N', 'N', 'N', 'N')",
+    "('0002', '00001', 'Desjejum', 'N', '001', 'N', 'N', 'N', 'N'), ('0002', '00002', 'Almoço', 'N', '001', 'N', 'N', "
+    "'N', 'N'), "
+    "('0003', '00001', 'Desjejum', 'N', '001', 'N', 'N', 'N', 'N'), ('0003', '00007', 'Lanche', 'N', '001', 'N', 'N', "
+    "'N', 'N'), "
+    "('0005', '00001', 'Desjejum', 'N', '001', 'N', 'N', 'N', 'N'), ('0005', '00002', 'Almoço', 'N', '001', 'N', 'N', "
+    "'N', 'N')",
     "INSERT INTO TIPOPRAT (CDTIPOPRAT, NMTIPOPRAT) VALUES ('01', 'Prato Principal'), ('02', 'Guarnição')",
     "INSERT INTO PRATO (CDPRATO, CDFILAUXPRAT, CDNVPRATO, NMPRATO, CDTIPOPRAT) VALUES "
     "('0101001001', 'P', '4', 'Arroz Branco', '01'), ('0101001002', '0001', '4', 'Feijoada da Casa', '01'), "
@@ -54,10 +60,12 @@ const char* kFixture[] = {
     "'P', 'layout 3', 30), "
     "('0005', '1', 255, 'Mensagem 5', 'Semana 5', 'N', '00001', NULL, NULL, NULL, NULL, NULL, 10, 'N', '005', '50', "
     "'P', 'layout 5', 50)",
-    "INSERT INTO PARAMFILIAL (CDFILIAL, IDCOMCUSPERC, VRPERCENTACRES, IDUTRETBASEINVE) VALUES ('0001', 'T', 12.5, 'S'), "
+    "INSERT INTO PARAMFILIAL (CDFILIAL, IDCOMCUSPERC, VRPERCENTACRES, IDUTRETBASEINVE) VALUES ('0001', 'T', 12.5, "
+    "'S'), "
     "('0002', 'C', 1, 'N'), ('0005', 'C', 2, 'N')",
     "INSERT INTO METARISL (CDFILIAL, DTREFMETRISL, VRPEMETAREIN, VRPEMETASOLI) VALUES "
-    "('0001', '2026-01-01 00:00:00', 8, 4), ('0001', '2026-02-01 00:00:00', 7, 3), ('0005', '2025-12-01 00:00:00', 9, 9)",
+    "('0001', '2026-01-01 00:00:00', 8, 4), ('0001', '2026-02-01 00:00:00', 7, 3), ('0005', '2025-12-01 00:00:00', 9, "
+    "9)",
     "INSERT INTO GRTIPOPRMETA (CDFILIAL, IDTIPOMETA, CDGRTIPOPR, IDCUSTOREINSOLI) VALUES ('0001', 'R', '01', 'R'), "
     "('0001', 'S', '03', 'S'), ('0005', 'R', '02', 'R')",
     "INSERT INTO PESOMETARISL (CDFILIAL, VRPESOPORCREIN, VRMETAPESOREIN, VRPESOPORCSOLI, VRMETAPESOSOLI) VALUES "
@@ -110,7 +118,8 @@ RulesTest::Snapshot RulesTest::snapshot() {
       std::string key;
       for (const std::string& k : t.key)
         key += (key.empty() ? "" : ",") + r.at(static_cast<std::size_t>(rs.columnIndex(k))).toString();
-      for (std::size_t i = 0; i < rs.columns.size(); ++i) out[t.name + "(" + key + ")." + rs.columns[i]] = r[i].toString();
+      for (std::size_t i = 0; i < rs.columns.size(); ++i)
+        out[t.name + "(" + key + ")." + rs.columns[i]] = r[i].toString();
     }
   }
   return out;
@@ -168,8 +177,9 @@ void RulesTest::countWritesOf(const std::vector<std::string>& tables) {
   c->execute("CREATE TABLE WRITELOG (TB VARCHAR(30))");
   const bool pg = c->dialect() == db::Dialect::PostgreSQL;
   if (pg)
-    c->execute("CREATE FUNCTION log_write() RETURNS trigger AS $$ BEGIN INSERT INTO WRITELOG VALUES (TG_TABLE_NAME); "
-               "RETURN NULL; END $$ LANGUAGE plpgsql");
+    c->execute(
+        "CREATE FUNCTION log_write() RETURNS trigger AS $$ BEGIN INSERT INTO WRITELOG VALUES (TG_TABLE_NAME); "
+        "RETURN NULL; END $$ LANGUAGE plpgsql");
   for (const std::string& t : tables) {
     if (pg) {
       c->execute("CREATE TRIGGER log_" + t + " AFTER INSERT OR UPDATE OR DELETE ON " + t +

@@ -42,7 +42,8 @@ std::string firstValue(const std::string& values) { return values.substr(0, valu
 // ---------------------------------------------------------------- DBEdit
 
 DBEdit::DBEdit(Component* owner) : DataBound<Edit>(owner) {
-  binding_.wire(*this, [this] { showField(); }, [this] { writeField(); });
+  binding_.wire(
+      *this, [this] { showField(); }, [this] { writeField(); });
 }
 
 bool DBEdit::canModify() const { return Edit::canModify() && binding_.field() && binding_.link().canModify(); }
@@ -109,7 +110,8 @@ void DBEdit::applyChar(char32_t& ch) {
 // ---------------------------------------------------------------- DBMemo
 
 DBMemo::DBMemo(Component* owner) : DataBound<Memo>(owner) {
-  binding_.wire(*this, [this] { showField(); }, [this] { binding_.field()->setAsString(text()); });
+  binding_.wire(
+      *this, [this] { showField(); }, [this] { binding_.field()->setAsString(text()); });
 }
 
 bool DBMemo::canModify() const { return Memo::canModify() && binding_.field() && binding_.link().canModify(); }
@@ -134,7 +136,8 @@ void DBMemo::applyKey(Key& key, ShiftState shift) {
 // ---------------------------------------------------------------- DBCheckBox
 
 DBCheckBox::DBCheckBox(Component* owner) : DataBound<CheckBox>(owner) {
-  binding_.wire(*this, [this] { showField(); }, [this] { writeField(); });
+  binding_.wire(
+      *this, [this] { showField(); }, [this] { writeField(); });
 }
 
 void DBCheckBox::setValueChecked(const std::string& v) {
@@ -180,7 +183,8 @@ void DBCheckBox::showField() {
 // ---------------------------------------------------------------- DBRadioGroup
 
 DBRadioGroup::DBRadioGroup(Component* owner) : DataBound<RadioGroup>(owner) {
-  binding_.wire(*this, [this] { showField(); }, [this] { binding_.field()->setAsString(value()); });
+  binding_.wire(
+      *this, [this] { showField(); }, [this] { binding_.field()->setAsString(value()); });
 }
 
 void DBRadioGroup::setValues(std::vector<std::string> values) {
@@ -191,7 +195,7 @@ void DBRadioGroup::setValues(std::vector<std::string> values) {
 std::string DBRadioGroup::valueOf(int index) const {
   if (index < 0 || index >= static_cast<int>(items().size())) return {};
   return index < static_cast<int>(values_.size()) ? values_[static_cast<std::size_t>(index)]
-                                                   : items()[static_cast<std::size_t>(index)];
+                                                  : items()[static_cast<std::size_t>(index)];
 }
 
 std::string DBRadioGroup::value() const { return valueOf(itemIndex()); }
@@ -219,7 +223,8 @@ void DBRadioGroup::showField() {
 // ---------------------------------------------------------------- DBComboBox
 
 DBComboBox::DBComboBox(Component* owner) : DataBound<ComboBox>(owner) {
-  binding_.wire(*this, [this] { showField(); }, [this] { binding_.field()->setText(text()); });
+  binding_.wire(
+      *this, [this] { showField(); }, [this] { binding_.field()->setText(text()); });
 }
 
 bool DBComboBox::canModify() const { return binding_.field() && binding_.link().canModify(); }

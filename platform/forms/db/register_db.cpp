@@ -28,8 +28,9 @@ void registerDbClasses(ClassRegistry& r) {
   defineBound<DBRadioGroup>(r, "TDBRadioGroup", "TRadioGroup")
       .prop("Values.Strings", [](DBRadioGroup& g, const Value& v) { g.setValues(v.asStrings()); })
       .prop("ReadOnly", [](DBRadioGroup& g, const Value& v) { g.dataLink().setReadOnly(v.asBool()); });
-  defineBound<DBComboBox>(r, "TDBComboBox", "TComboBox")
-      .prop("ReadOnly", [](DBComboBox& c, const Value& v) { c.dataLink().setReadOnly(v.asBool()); });
+  defineBound<DBComboBox>(r, "TDBComboBox", "TComboBox").prop("ReadOnly", [](DBComboBox& c, const Value& v) {
+    c.dataLink().setReadOnly(v.asBool());
+  });
   registerGridClass(r);
 }
 

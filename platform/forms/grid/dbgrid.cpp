@@ -287,7 +287,8 @@ bool DBGrid::beginCellChange() {
 void DBGrid::loadEditor() {
   Field* f = selectedField();
   editor_.setEditMask(f ? f->editMask() : std::string());
-  editor_.setMaxLength(f && (f->dataType() == FieldType::Text || f->dataType() == FieldType::FixedText) ? f->size() : 0);
+  editor_.setMaxLength(f && (f->dataType() == FieldType::Text || f->dataType() == FieldType::FixedText) ? f->size()
+                                                                                                        : 0);
   editor_.setText(f ? f->text() : std::string());
   editorModified_ = false;
   changed("editor");
@@ -406,9 +407,8 @@ void DBGrid::showAlwaysShownEditor() {
 void DBGrid::deleteRecord() {
   ClientDataSet* ds = dataSet();
   if (!ds || !ds->active() || ds->isEmpty() || !options_.editing || readOnly_ || !link_->active()) return;
-  if (options_.confirmDelete &&
-      messageDlg("Excluir o registro?", DialogType::Confirmation, DialogButton::Yes | DialogButton::No) !=
-          ModalResult::Yes)
+  if (options_.confirmDelete && messageDlg("Excluir o registro?", DialogType::Confirmation,
+                                           DialogButton::Yes | DialogButton::No) != ModalResult::Yes)
     return;
   ds->deleteRecord();
 }
@@ -441,7 +441,8 @@ Rect DBGrid::cellRect(int r, int c) const {
 }
 
 void DBGrid::defaultDrawColumnCell(const Rect& rect, int, Column& column, GridDrawState state) {
-  canvas_.brushColor = state.selected ? colors::highlight : (column.color() == colors::window ? color() : column.color());
+  canvas_.brushColor =
+      state.selected ? colors::highlight : (column.color() == colors::window ? color() : column.color());
   canvas_.fontColor = state.selected ? colors::highlightText : column.font().color;
   canvas_.fillRect(rect);
   if (const Field* f = column.field()) canvas_.textRect(rect, f->displayText());

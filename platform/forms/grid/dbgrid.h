@@ -50,7 +50,7 @@ struct GridOptions {
 };
 
 struct ColumnTitle {
-  std::string caption;      // empty: the field's display label
+  std::string caption;  // empty: the field's display label
   bool captionSet = false;
   Font font;
   Alignment alignment = Alignment::LeftJustify;

@@ -20,11 +20,11 @@ struct Rect {
 struct DrawOp {
   enum class Kind { FillRect, DrawImage, Text };
   Kind kind = Kind::FillRect;
-  Rect rect;                        // filled area, image destination, text box
-  Color color = colors::white;      // fill colour, text colour
-  const Image* image = nullptr;     // DrawImage
-  Color transparent = colors::none; // DrawImage: pixels of this colour are not copied
-  std::string text;                 // Text
+  Rect rect;                         // filled area, image destination, text box
+  Color color = colors::white;       // fill colour, text colour
+  const Image* image = nullptr;      // DrawImage
+  Color transparent = colors::none;  // DrawImage: pixels of this colour are not copied
+  std::string text;                  // Text
 };
 
 class GridCanvas {

@@ -63,8 +63,9 @@ const std::map<std::string, ColumnSetter, NoCaseLess>& columnProperties() {
     m["Alignment"] = [](Column& c, const Value& v) { c.setAlignment(alignmentValue(v)); };
     m["Color"] = [](Column& c, const Value& v) { c.setColor(colorValue(v)); };
     m["ButtonStyle"] = [](Column& c, const Value& v) {
-      c.setButtonStyle(enumValue<ColumnButtonStyle>(
-          v, {{"cbsAuto", ColumnButtonStyle::Auto}, {"cbsEllipsis", ColumnButtonStyle::Ellipsis}, {"cbsNone", ColumnButtonStyle::None}}));
+      c.setButtonStyle(enumValue<ColumnButtonStyle>(v, {{"cbsAuto", ColumnButtonStyle::Auto},
+                                                        {"cbsEllipsis", ColumnButtonStyle::Ellipsis},
+                                                        {"cbsNone", ColumnButtonStyle::None}}));
     };
     m["Expanded"] = [](Column&, const Value& v) { v.asBool(); };  // only for object fields
     fontProperty(m, "Title.Font.", [](Column& c) -> Font& { return c.title().font; });
@@ -83,7 +84,8 @@ void loadColumns(DBGrid& grid, const Value& v, LoadContext& ctx) {
     Column& c = grid.addColumn();
     for (const Property& p : item.properties) {
       const auto it = props.find(p.name);
-      if (it == props.end()) ctx.fail(p.line, "propriedade desconhecida '" + p.name + "' de coluna de '" + grid.name() + "'");
+      if (it == props.end())
+        ctx.fail(p.line, "propriedade desconhecida '" + p.name + "' de coluna de '" + grid.name() + "'");
       try {
         it->second(c, p.value);
       } catch (const std::exception& e) {
@@ -100,8 +102,9 @@ void registerGridClass(ClassRegistry& r) {
       .creatable()
       .ref<DataSource>("DataSource", [](DBGrid& g, DataSource* s) { g.setDataSource(s); })
       .prop("Options", [](DBGrid& g, const Value& v) { g.setOptions(optionsOf(v)); })
-      .prop("ReadOnly", [](DBGrid& g, const Value& v) { g.setReadOnly(v.asBool()); },
-            [](const DBGrid& g) { return boolText(g.readOnly()); })
+      .prop(
+          "ReadOnly", [](DBGrid& g, const Value& v) { g.setReadOnly(v.asBool()); },
+          [](const DBGrid& g) { return boolText(g.readOnly()); })
       .get("SelectedIndex", [](const DBGrid& g) { return std::to_string(g.selectedIndex()); })
       .prop("DefaultRowHeight", [](DBGrid& g, const Value& v) { g.setDefaultRowHeight(v.asInt32()); })
       .prop("TitleFont.Name", [](DBGrid& g, const Value& v) { g.titleFont().name = v.asString(); })

@@ -11,15 +11,15 @@
 //       .ref<DataSource>("DataSource", [](DBEdit& e, DataSource* d) { ... });
 //
 // Hosts and modules add their own classes to pp::resource::platformClasses().
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <stdexcept>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -250,8 +250,9 @@ ClassBuilder<T>& ClassBuilder<T>::ref(const std::string& name, std::function<voi
       R* typed = nullptr;
       if (target) {
         typed = heldObject<R>(target);
-        if (!typed) throw std::invalid_argument("'" + target->name() + "' é da classe " + std::string(target->className()) +
-                                                ", esperado " + typeName(typeid(R)));
+        if (!typed)
+          throw std::invalid_argument("'" + target->name() + "' é da classe " + std::string(target->className()) +
+                                      ", esperado " + typeName(typeid(R)));
       }
       fn(self, typed);
     });

@@ -23,9 +23,9 @@ namespace {
 class Plan {
  public:
   struct Step {
-    const ClassInfo* created = nullptr;      // the class a new object is made of
+    const ClassInfo* created = nullptr;          // the class a new object is made of
     const ResolvedClass* setterClass = nullptr;  // the class `setters` were found in
-    std::vector<const Setter*> setters;      // one per property; null: not a plain property
+    std::vector<const Setter*> setters;          // one per property; null: not a plain property
   };
 
   std::recursive_mutex& mutex() { return mutex_; }
@@ -106,8 +106,8 @@ class Loader {
     const ClassInfo* cls = registry_.find(o.className);
     if (!cls) ctx_.fail(o.line, "classe desconhecida '" + o.className + "'");
     if (!cls->isInstance || !cls->isInstance(*c))
-      ctx_.fail(o.line, "componente herdado '" + o.name + "' é da classe " + std::string(c->className()) +
-                            ", não " + o.className);
+      ctx_.fail(o.line, "componente herdado '" + o.name + "' é da classe " + std::string(c->className()) + ", não " +
+                            o.className);
     return c;
   }
 

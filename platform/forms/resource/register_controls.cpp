@@ -25,35 +25,43 @@ namespace {
 void defineControlBase(ClassRegistry& r) {
   r.define<Component>("TComponent")
       .prop("Name", [](Component& c, const Value& v) { c.setName(v.asString()); })
-      .prop("Tag", [](Component& c, const Value& v) { c.setTag(static_cast<long>(v.asInt())); },
-            [](const Component& c) { return std::to_string(c.tag()); });
+      .prop(
+          "Tag", [](Component& c, const Value& v) { c.setTag(static_cast<long>(v.asInt())); },
+          [](const Component& c) { return std::to_string(c.tag()); });
 
   r.define<Control>("TControl", "TComponent")
       .attach<WinControl>([](Control& c, WinControl& parent, LoadContext&) { c.setParent(&parent); })
-      .prop("Left", [](Control& c, const Value& v) { c.setLeft(v.asInt32()); },
-            [](const Control& c) { return std::to_string(c.left()); })
-      .prop("Top", [](Control& c, const Value& v) { c.setTop(v.asInt32()); },
-            [](const Control& c) { return std::to_string(c.top()); })
-      .prop("Width", [](Control& c, const Value& v) { c.setWidth(v.asInt32()); },
-            [](const Control& c) { return std::to_string(c.width()); })
-      .prop("Height", [](Control& c, const Value& v) { c.setHeight(v.asInt32()); },
-            [](const Control& c) { return std::to_string(c.height()); })
+      .prop(
+          "Left", [](Control& c, const Value& v) { c.setLeft(v.asInt32()); },
+          [](const Control& c) { return std::to_string(c.left()); })
+      .prop(
+          "Top", [](Control& c, const Value& v) { c.setTop(v.asInt32()); },
+          [](const Control& c) { return std::to_string(c.top()); })
+      .prop(
+          "Width", [](Control& c, const Value& v) { c.setWidth(v.asInt32()); },
+          [](const Control& c) { return std::to_string(c.width()); })
+      .prop(
+          "Height", [](Control& c, const Value& v) { c.setHeight(v.asInt32()); },
+          [](const Control& c) { return std::to_string(c.height()); })
       .prop("Align", [](Control& c, const Value& v) { c.setAlign(alignValue(v)); })
       .prop("Caption", [](Control& c, const Value& v) { c.setCaption(v.asString()); })
       .prop("Text", [](Control& c, const Value& v) { c.setText(v.asString()); })
-      .prop("Hint", [](Control& c, const Value& v) { c.setHint(v.asString()); }, [](const Control& c) { return c.hint(); })
+      .prop(
+          "Hint", [](Control& c, const Value& v) { c.setHint(v.asString()); },
+          [](const Control& c) { return c.hint(); })
       .prop("ShowHint", [](Control& c, const Value& v) { c.setShowHint(v.asBool()); })
       .prop("Enabled", [](Control& c, const Value& v) { c.setEnabled(v.asBool()); })
       .prop("Visible", [](Control& c, const Value& v) { c.setVisible(v.asBool()); })
       .prop("Color", [](Control& c, const Value& v) { c.setColor(colorValue(v)); })
       .prop("Font.Name", [](Control& c, const Value& v) { c.setFontName(v.asString()); })
-      .prop("Font.Style",
-            [](Control& c, const Value& v) {
-              Font f = c.font();
-              applyFontStyle(f, v);
-              c.setFont(f);
-            },
-            [](const Control& c) { return fontStyleText(c.font()); })
+      .prop(
+          "Font.Style",
+          [](Control& c, const Value& v) {
+            Font f = c.font();
+            applyFontStyle(f, v);
+            c.setFont(f);
+          },
+          [](const Control& c) { return fontStyleText(c.font()); })
       .prop("Font.Color",
             [](Control& c, const Value& v) {
               Font f = c.font();
@@ -89,7 +97,8 @@ void defineControlBase(ClassRegistry& r) {
   r.define<WinControl>("TWinControl", "TControl")
       .prop("BorderStyle",
             [](WinControl& c, const Value& v) {
-              c.setBorder(enumValue<ControlBorder>(v, {{"bsNone", ControlBorder::None}, {"bsSingle", ControlBorder::Single}}));
+              c.setBorder(
+                  enumValue<ControlBorder>(v, {{"bsNone", ControlBorder::None}, {"bsSingle", ControlBorder::Single}}));
             })
       .prop("BorderWidth", [](WinControl& c, const Value& v) { c.setBorderWidth(v.asInt32()); });
 }
@@ -102,13 +111,15 @@ void defineForm(ClassRegistry& r) {
       .prop("HelpContext", [](Form& f, const Value& v) { f.setHelpContext(v.asInt32()); })
       .prop("FormStyle",
             [](Form& f, const Value& v) {
-              f.setFormStyle(enumValue<FormStyle>(
-                  v, {{"fsNormal", FormStyle::Normal}, {"fsMDIChild", FormStyle::MDIChild}, {"fsMDIForm", FormStyle::MDIForm}}));
+              f.setFormStyle(enumValue<FormStyle>(v, {{"fsNormal", FormStyle::Normal},
+                                                      {"fsMDIChild", FormStyle::MDIChild},
+                                                      {"fsMDIForm", FormStyle::MDIForm}}));
             })
       .prop("WindowState",
             [](Form& f, const Value& v) {
-              f.setWindowState(enumValue<WindowState>(
-                  v, {{"wsNormal", WindowState::Normal}, {"wsMinimized", WindowState::Minimized}, {"wsMaximized", WindowState::Maximized}}));
+              f.setWindowState(enumValue<WindowState>(v, {{"wsNormal", WindowState::Normal},
+                                                          {"wsMinimized", WindowState::Minimized},
+                                                          {"wsMaximized", WindowState::Maximized}}));
             })
       .prop("BorderStyle",
             [](Form& f, const Value& v) {
@@ -151,19 +162,21 @@ void defineTextControls(ClassRegistry& r) {
       .ref<WinControl>("FocusControl", [](Label& l, WinControl* c) { l.setFocusControl(c); });
 
   r.define<Edit>("TCustomEdit", "TWinControl")
-      .prop("MaxLength", [](Edit& e, const Value& v) { e.setMaxLength(v.asInt32()); },
-            [](const Edit& e) { return std::to_string(e.maxLength()); })
-      .prop("ReadOnly", [](Edit& e, const Value& v) { e.setReadOnly(v.asBool()); },
-            [](const Edit& e) { return boolText(e.readOnly()); })
+      .prop(
+          "MaxLength", [](Edit& e, const Value& v) { e.setMaxLength(v.asInt32()); },
+          [](const Edit& e) { return std::to_string(e.maxLength()); })
+      .prop(
+          "ReadOnly", [](Edit& e, const Value& v) { e.setReadOnly(v.asBool()); },
+          [](const Edit& e) { return boolText(e.readOnly()); })
       .prop("AutoSelect", [](Edit& e, const Value& v) { e.setAutoSelect(v.asBool()); })
       .prop("CharCase", [](Edit& e, const Value& v) {
         e.setCharCase(enumValue<CharCase>(
             v, {{"ecNormal", CharCase::Normal}, {"ecUpperCase", CharCase::Upper}, {"ecLowerCase", CharCase::Lower}}));
       });
   r.define<Edit>("TEdit", "TCustomEdit").creatable();
-  r.define<MaskEdit>("TMaskEdit", "TCustomEdit")
-      .creatable()
-      .prop("EditMask", [](MaskEdit& e, const Value& v) { e.setEditMask(v.asString()); });
+  r.define<MaskEdit>("TMaskEdit", "TCustomEdit").creatable().prop("EditMask", [](MaskEdit& e, const Value& v) {
+    e.setEditMask(v.asString());
+  });
   r.define<Memo>("TMemo", "TCustomEdit")
       .creatable()
       .prop("Lines.Strings", [](Memo& m, const Value& v) { m.setLines(v.asStrings()); })
@@ -194,8 +207,9 @@ void defineChoiceControls(ClassRegistry& r) {
       .prop("AllowGrayed", [](CheckBox& c, const Value& v) { c.setAllowGrayed(v.asBool()); })
       .prop("State",
             [](CheckBox& c, const Value& v) {
-              c.setState(enumValue<CheckState>(
-                  v, {{"cbUnchecked", CheckState::Unchecked}, {"cbChecked", CheckState::Checked}, {"cbGrayed", CheckState::Grayed}}));
+              c.setState(enumValue<CheckState>(v, {{"cbUnchecked", CheckState::Unchecked},
+                                                   {"cbChecked", CheckState::Checked},
+                                                   {"cbGrayed", CheckState::Grayed}}));
             })
       .prop("Alignment", [](CheckBox& c, const Value& v) { c.setAlignment(alignmentValue(v)); });
   r.define<RadioButton>("TRadioButton", "TWinControl")
@@ -217,8 +231,9 @@ void defineChoiceControls(ClassRegistry& r) {
             })
       .prop("Items.Strings", [](ComboBox& c, const Value& v) { c.setItems(itemsOf(v)); })
       .get("Items", [](const ComboBox& c) { return linesText(c.items()); })
-      .prop("MaxLength", [](ComboBox& c, const Value& v) { c.setMaxLength(v.asInt32()); },
-            [](const ComboBox& c) { return std::to_string(c.maxLength()); })
+      .prop(
+          "MaxLength", [](ComboBox& c, const Value& v) { c.setMaxLength(v.asInt32()); },
+          [](const ComboBox& c) { return std::to_string(c.maxLength()); })
       .prop("DropDownCount", [](ComboBox& c, const Value& v) { c.setDropDownCount(v.asInt32()); })
       .prop("Sorted", [](ComboBox& c, const Value& v) { c.setSorted(v.asBool()); })
       .late("ItemIndex", [](ComboBox& c, const Value& v) { c.setItemIndex(v.asInt32()); });
@@ -230,8 +245,9 @@ void defineChoiceControls(ClassRegistry& r) {
 }
 
 Bevel bevelValue(const Value& v) {
-  return enumValue<Bevel>(v, {{"bvNone", Bevel::None}, {"bvLowered", Bevel::Lowered}, {"bvRaised", Bevel::Raised},
-                              {"bvSpace", Bevel::None}});
+  return enumValue<Bevel>(
+      v,
+      {{"bvNone", Bevel::None}, {"bvLowered", Bevel::Lowered}, {"bvRaised", Bevel::Raised}, {"bvSpace", Bevel::None}});
 }
 
 void defineContainers(ClassRegistry& r) {
@@ -243,16 +259,18 @@ void defineContainers(ClassRegistry& r) {
       .prop("BevelWidth", [](Panel& p, const Value& v) { p.setBevelWidth(v.asInt32()); })
       .prop("ParentColor", [](Panel& p, const Value& v) { p.setParentColor(v.asBool()); });
   r.define<GroupBox>("TGroupBox", "TWinControl").creatable();
-  r.define<ScrollBox>("TScrollBox", "TWinControl")
-      .creatable()
-      .prop("AutoScroll", [](ScrollBox& s, const Value& v) { s.setAutoScroll(v.asBool()); });
+  r.define<ScrollBox>("TScrollBox", "TWinControl").creatable().prop("AutoScroll", [](ScrollBox& s, const Value& v) {
+    s.setAutoScroll(v.asBool());
+  });
   r.define<Notebook>("TNotebook", "TWinControl")
       .creatable()
       .late("PageIndex", [](Notebook& n, const Value& v) { n.setPageIndex(v.asInt32()); })
-      .late("ActivePage", [](Notebook& n, const Value& v) { n.setActivePage(v.asString()); },
-            [](const Notebook& n) { return n.activePage(); });
-  r.define<NotebookPage>("TPage", "TWinControl").creatable().attach<Notebook>(
-      [](NotebookPage& p, Notebook& n, LoadContext&) { p.setParent(&n); });
+      .late(
+          "ActivePage", [](Notebook& n, const Value& v) { n.setActivePage(v.asString()); },
+          [](const Notebook& n) { return n.activePage(); });
+  r.define<NotebookPage>("TPage", "TWinControl")
+      .creatable()
+      .attach<Notebook>([](NotebookPage& p, Notebook& n, LoadContext&) { p.setParent(&n); });
   r.define<PageControl>("TPageControl", "TWinControl")
       .creatable()
       .ref<TabSheet>("ActivePage", [](PageControl& p, TabSheet* s) { p.setActivePage(s); })
@@ -310,16 +328,17 @@ void defineOthers(ClassRegistry& r) {
       .prop("Visible", [](MenuItem& m, const Value& v) { m.setVisible(v.asBool()); })
       .prop("RadioItem", [](MenuItem& m, const Value& v) { m.setRadioItem(v.asBool()); })
       .prop("GroupIndex", [](MenuItem& m, const Value& v) { m.setGroupIndex(v.asInt32()); })
-      .prop("ShortCut", [](MenuItem& m, const Value& v) {
-        if (!v.asString().empty() && parseShortCut(v.asString()).key == keys::none)
-          throw std::invalid_argument("atalho desconhecido '" + v.asString() + "'");
-        m.setShortCut(v.asString());
-      })
+      .prop("ShortCut",
+            [](MenuItem& m, const Value& v) {
+              if (!v.asString().empty() && parseShortCut(v.asString()).key == keys::none)
+                throw std::invalid_argument("atalho desconhecido '" + v.asString() + "'");
+              m.setShortCut(v.asString());
+            })
       .prop("ImageIndex", [](MenuItem& m, const Value& v) { m.setImageIndex(v.asInt32()); });
 
-  r.define<ColorDialog>("TColorDialog", "TComponent")
-      .creatable()
-      .prop("Color", [](ColorDialog& d, const Value& v) { d.setColor(colorValue(v)); });
+  r.define<ColorDialog>("TColorDialog", "TComponent").creatable().prop("Color", [](ColorDialog& d, const Value& v) {
+    d.setColor(colorValue(v));
+  });
 }
 
 }  // namespace
@@ -332,9 +351,10 @@ void registerControlClasses(ClassRegistry& r) {
   defineContainers(r);
   defineOthers(r);
   // Design-time layout the headless model does not keep.
-  for (const char* p : {"PixelsPerInch", "TextHeight", "OldCreateOrder", "Scaled", "Ctl3D", "ParentCtl3D",
-                        "ParentColor", "ParentShowHint", "ParentBiDiMode", "Font.Charset", "DesignSize", "ExplicitLeft", "ExplicitTop", "ExplicitWidth",
-                        "ExplicitHeight", "Expanded", "ImeName", "TitleFont.Charset", "Title.Font.Charset"})
+  for (const char* p :
+       {"PixelsPerInch", "TextHeight", "OldCreateOrder", "Scaled", "Ctl3D", "ParentCtl3D", "ParentColor",
+        "ParentShowHint", "ParentBiDiMode", "Font.Charset", "DesignSize", "ExplicitLeft", "ExplicitTop",
+        "ExplicitWidth", "ExplicitHeight", "Expanded", "ImeName", "TitleFont.Charset", "Title.Font.Charset"})
     r.ignore(p);
 }
 

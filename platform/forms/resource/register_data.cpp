@@ -68,18 +68,24 @@ IndexDef indexDefOf(const CollectionItem& item, const std::string& owner, LoadCo
   IndexDef d;
   for (const Property& p : item.properties) {
     try {
-      if (sameName(p.name, "Name")) d.name = p.value.asString();
-      else if (sameName(p.name, "Fields")) d.fields = p.value.asString();
-      else if (sameName(p.name, "DescFields")) d.descFields = p.value.asString();
+      if (sameName(p.name, "Name"))
+        d.name = p.value.asString();
+      else if (sameName(p.name, "Fields"))
+        d.fields = p.value.asString();
+      else if (sameName(p.name, "DescFields"))
+        d.descFields = p.value.asString();
       // Case is ignored for the whole index as soon as any field asks for it.
-      else if (sameName(p.name, "CaseInsFields")) d.caseInsensitive = d.caseInsensitive || !p.value.asString().empty();
+      else if (sameName(p.name, "CaseInsFields"))
+        d.caseInsensitive = d.caseInsensitive || !p.value.asString().empty();
       else if (sameName(p.name, "Options")) {
         const std::initializer_list<const char*> known = {"ixPrimary", "ixUnique", "ixDescending", "ixCaseInsensitive",
                                                           "ixNonMaintained"};
         d.descending = setHas(p.value, "ixDescending", known);
         d.caseInsensitive = d.caseInsensitive || setHas(p.value, "ixCaseInsensitive", known);
-      } else if (sameName(p.name, "GroupingLevel")) p.value.asInt();  // no aggregates here
-      else ctx.fail(p.line, "propriedade desconhecida '" + p.name + "' de índice de '" + owner + "'");
+      } else if (sameName(p.name, "GroupingLevel"))
+        p.value.asInt();  // no aggregates here
+      else
+        ctx.fail(p.line, "propriedade desconhecida '" + p.name + "' de índice de '" + owner + "'");
     } catch (const std::invalid_argument& e) {
       ctx.fail(p.line, "propriedade '" + p.name + "' de índice de '" + owner + "': " + e.what());
     }

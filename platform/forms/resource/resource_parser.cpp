@@ -253,10 +253,13 @@ class Parser {
 
   std::string found() const {
     switch (cur_.kind) {
-      case Tok::End: return ", encontrado o fim do arquivo";
+      case Tok::End:
+        return ", encontrado o fim do arquivo";
       case Tok::Ident:
-      case Tok::Symbol: return ", encontrado '" + cur_.text + "'";
-      default: return "";
+      case Tok::Symbol:
+        return ", encontrado '" + cur_.text + "'";
+      default:
+        return "";
     }
   }
 
@@ -286,7 +289,8 @@ class Parser {
         advance();
         return o;
       }
-      if (cur_.kind == Tok::End) fail("falta 'end' do objeto '" + o.name + "' aberto na linha " + std::to_string(o.line));
+      if (cur_.kind == Tok::End)
+        fail("falta 'end' do objeto '" + o.name + "' aberto na linha " + std::to_string(o.line));
       if (isObjectStart()) {
         o.children.push_back(object(depth + 1));
       } else {
@@ -347,7 +351,8 @@ class Parser {
         if (isSymbol('(')) return list(line, depth);
         if (isSymbol('<')) return collection(line, depth);
         break;
-      case Tok::End: break;
+      case Tok::End:
+        break;
     }
     fail("valor esperado" + found());
   }

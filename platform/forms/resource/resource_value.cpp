@@ -42,14 +42,22 @@ Value Value::makeIdentifier(std::string v, int line) {
 
 const char* Value::kindName(Kind k) {
   switch (k) {
-    case Kind::Integer: return "inteiro";
-    case Kind::Float: return "número";
-    case Kind::String: return "texto";
-    case Kind::Identifier: return "identificador";
-    case Kind::Set: return "conjunto";
-    case Kind::List: return "lista";
-    case Kind::Collection: return "coleção";
-    case Kind::Binary: return "dados binários";
+    case Kind::Integer:
+      return "inteiro";
+    case Kind::Float:
+      return "número";
+    case Kind::String:
+      return "texto";
+    case Kind::Identifier:
+      return "identificador";
+    case Kind::Set:
+      return "conjunto";
+    case Kind::List:
+      return "lista";
+    case Kind::Collection:
+      return "coleção";
+    case Kind::Binary:
+      return "dados binários";
   }
   return "?";
 }

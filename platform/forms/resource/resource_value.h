@@ -38,10 +38,10 @@ class Value {
   int line = 0;
   std::int64_t integer = 0;
   double number = 0;
-  std::string text;                    // String, Identifier, Binary (raw bytes)
-  std::vector<std::string> names;      // Set
-  std::vector<Value> list;             // List
-  std::vector<CollectionItem> items;   // Collection
+  std::string text;                   // String, Identifier, Binary (raw bytes)
+  std::vector<std::string> names;     // Set
+  std::vector<Value> list;            // List
+  std::vector<CollectionItem> items;  // Collection
 
   static Value makeInteger(std::int64_t v, int line);
   static Value makeFloat(double v, int line);
@@ -55,7 +55,7 @@ class Value {
   double asFloat() const;  // integers too
   const std::string& asString() const;
   const std::string& asIdentifier() const;
-  bool asBool() const;     // True / False
+  bool asBool() const;  // True / False
   const std::vector<std::string>& asSet() const;
   std::vector<std::string> asStrings() const;  // a list of strings
   const std::vector<CollectionItem>& asCollection() const;

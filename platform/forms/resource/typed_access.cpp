@@ -20,12 +20,11 @@ Component* findNamed(Component& root, std::string_view name) {
   return findBelow(root, name);
 }
 
-std::string bindProblem(const Component& root, const Component* c, std::string_view name,
-                        const std::type_info& want) {
+std::string bindProblem(const Component& root, const Component* c, std::string_view name, const std::type_info& want) {
   const std::string form = root.name().empty() ? std::string(root.className()) : root.name();
   if (!c) return form + ": componente '" + std::string(name) + "' não encontrado";
-  return form + ": componente '" + std::string(name) + "' é da classe " + std::string(c->className()) +
-         ", esperado " + typeName(want);
+  return form + ": componente '" + std::string(name) + "' é da classe " + std::string(c->className()) + ", esperado " +
+         typeName(want);
 }
 
 }  // namespace pp::resource

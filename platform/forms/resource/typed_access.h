@@ -31,8 +31,7 @@ namespace pp::resource {
 Component* findNamed(Component& root, std::string_view name);
 
 // Empty when `c` fits, else the reason it does not.
-std::string bindProblem(const Component& root, const Component* c, std::string_view name,
-                        const std::type_info& want);
+std::string bindProblem(const Component& root, const Component* c, std::string_view name, const std::type_info& want);
 
 template <class T>
 T& bind(Component& root, std::string_view name) {

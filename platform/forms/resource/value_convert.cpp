@@ -83,7 +83,8 @@ std::string boolText(bool on) { return on ? "True" : "False"; }
 
 std::string fontStyleText(const Font& font) {
   std::string set;
-  for (const auto& [on, name] : {std::pair{font.bold, "fsBold"}, {font.italic, "fsItalic"}, {font.underline, "fsUnderline"}})
+  for (const auto& [on, name] :
+       {std::pair{font.bold, "fsBold"}, {font.italic, "fsItalic"}, {font.underline, "fsUnderline"}})
     if (on) set += (set.empty() ? "" : ", ") + std::string(name);
   return "[" + set + "]";
 }
