@@ -1,23 +1,19 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang, with address and undefined-behaviour
-# checks) and runs each for a bounded time, starting from a copy of its
-# committed corpus. Any crash, leak or abort fails the run; the input that
-# caused it is left in the build folder (crash-*).
-#   PLAPARAM_FUZZ_BUILD_DIR  build folder (default build-fuzz)
+# Builds the libFuzzer targets in the sanitizer's tree (CMake preset
+# "sanitize", folder build-sanitize: clang, address and undefined-behaviour
+# checks, the fuzzer's coverage in every object) and runs each for a bounded
+# time, starting from a copy of its committed corpus. Any crash, leak or
+# abort fails the run; the input that caused it is left in the build folder
+# (crash-*). After scripts/sanitize.sh the targets are built already.
 #   PLAPARAM_FUZZ_SECONDS    seconds per target (default 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 root=$(pwd)
-build_dir=${PLAPARAM_FUZZ_BUILD_DIR:-build-fuzz}
+build_dir=build-sanitize
 seconds=${PLAPARAM_FUZZ_SECONDS:-20}
-# No vptr checks: they need the type information of the prebuilt database
-# libraries, which those do not export.
-cmake -S . -B "${build_dir}" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DPLAPARAM_FUZZ=ON \
-  -DPLAPARAM_DIRS="platform;server;fuzz" \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-sanitize=vptr" >/dev/null
-cmake --build "${build_dir}" -j "${PLAPARAM_FUZZ_JOBS:-$(nproc)}" --target json_fuzzer binary_fuzzer rpc_fuzzer
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "${PLAPARAM_JOBS:-$(nproc)}" --target json_fuzzer binary_fuzzer rpc_fuzzer
 
 work=$(mktemp -d)
 trap 'rm -rf "${work}"' EXIT

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer
-# (clang, CMake preset "sanitize", folder build-sanitize) and runs them all:
-# any report of either fails the run. Starts a throwaway PostgreSQL unless
+# Builds every test and the fuzz targets with AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang, CMake preset "sanitize", folder
+# build-sanitize) and runs every test: any report of either fails the run. Starts a throwaway PostgreSQL unless
 # PLAPARAM_TEST_PG names one.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting of every C++ file, builds
 # everything with warnings as errors, runs the clean clang-tidy checks and
-# every test, then each fuzz target for a bounded time.
+# every test; then builds every test again under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs them all, and runs each fuzz target
+# (built in that same sanitizer tree) for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +19,9 @@ bash scripts/tidy.sh "${build_dir}"
 source scripts/pg-throwaway.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${build_dir}" --output-on-failure -j "$(nproc)" --timeout 600
+
+# Every test again under the sanitizers, on the same PostgreSQL cluster.
+bash scripts/sanitize.sh
 
 # Each fuzz target for a bounded time over its corpus.
 bash scripts/fuzz-replay.sh
