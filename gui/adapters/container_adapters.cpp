@@ -12,7 +12,26 @@
 namespace pp::gui {
 namespace {
 
-// A container that paints the model's panel: its colour, bevel and caption.
+// One bevel `width` lines thick along the inside of `r`, which it shrinks by
+// that much: a raised bevel light at the top left and dark at the bottom
+// right, a lowered one the other way round.
+void drawBevel(QPainter& p, QRect& r, Bevel bevel, int width, const QPalette& palette) {
+  if (bevel == Bevel::None) return;
+  const bool raised = bevel == Bevel::Raised;
+  const QColor light = palette.color(QPalette::Light), dark = palette.color(QPalette::Dark);
+  for (int i = 0; i < width && r.width() > 1 && r.height() > 1; ++i) {
+    p.setPen(raised ? light : dark);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(raised ? dark : light);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    r.adjust(1, 1, -1, -1);
+  }
+}
+
+// A container that paints the model's panel: its colour, bevels (the outer
+// one, its border width, then the inner one) and caption.
 class PanelWidget : public QWidget {
  public:
   PanelWidget(const WinControl& control, QWidget* parent) : QWidget(parent), control_(control) {}
@@ -23,16 +42,10 @@ class PanelWidget : public QWidget {
     p.fillRect(rect(), toQColor(control_.color()));
     const auto* panel = dynamic_cast<const Panel*>(&control_);
     if (!panel) return;
-    if (panel->bevelOuter() != Bevel::None) {
-      const bool raised = panel->bevelOuter() == Bevel::Raised;
-      const QColor light = palette().color(QPalette::Light), dark = palette().color(QPalette::Dark);
-      p.setPen(raised ? light : dark);
-      p.drawLine(0, 0, width() - 1, 0);
-      p.drawLine(0, 0, 0, height() - 1);
-      p.setPen(raised ? dark : light);
-      p.drawLine(0, height() - 1, width() - 1, height() - 1);
-      p.drawLine(width() - 1, 0, width() - 1, height() - 1);
-    }
+    QRect inside = rect();
+    drawBevel(p, inside, panel->bevelOuter(), panel->bevelWidth(), palette());
+    inside.adjust(panel->borderWidth(), panel->borderWidth(), -panel->borderWidth(), -panel->borderWidth());
+    drawBevel(p, inside, panel->bevelInner(), panel->bevelWidth(), palette());
     const QString caption = displayCaption(panel->caption());
     if (caption.isEmpty()) return;
     int flags = Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip;  // accents above the first line stay whole

@@ -14,7 +14,7 @@ LabelAdapter::LabelAdapter(FormView& view, Label& label, QWidget* area)
   setWidget(qlabel_);
 }
 
-bool LabelAdapter::growToText() const { return !label_.wordWrap(); }
+bool LabelAdapter::growToText() const { return label_.autoSize() && !label_.wordWrap(); }
 int LabelAdapter::textOverhang() const { return accentOverhang(qlabel_->font(), qlabel_->devicePixelRatioF()); }
 
 bool LabelAdapter::growsLeft() const { return label_.alignment() == Alignment::RightJustify; }

@@ -41,6 +41,29 @@ class CloseToModel : public QObject {
   Form* form_;
 };
 
+// The form's border on its top-level window or dialog (before it is shown):
+// only a sizeable border lets the user resize the window; a dialog border
+// has no minimise and maximise buttons, a tool window the small title of a
+// tool window, no border no frame.
+void applyBorder(QWidget& window, QLayout& layout, const Form& form) {
+  switch (form.borderStyle()) {
+    case BorderStyle::Sizeable:
+      return;
+    case BorderStyle::Dialog:
+      window.setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+      break;
+    case BorderStyle::ToolWindow:
+      window.setWindowFlag(Qt::Tool);
+      break;
+    case BorderStyle::None:
+      window.setWindowFlag(Qt::FramelessWindowHint);
+      break;
+    case BorderStyle::Single:
+      break;
+  }
+  layout.setSizeConstraint(QLayout::SetFixedSize);
+}
+
 }  // namespace
 
 FormWindows::FormWindows(Application& app, QMdiArea& mdi, QWidget& mainWindow)
@@ -110,6 +133,7 @@ void FormWindows::showTopLevel(Form& form) {
   layout->setContentsMargins(0, 0, 0, 0);
   FormView* view = makeView(form, window);
   layout->addWidget(view);
+  applyBorder(*window, *layout, form);
   window->setWindowTitle(QString::fromStdString(form.caption()));
   window->installEventFilter(new CloseToModel(*this, form, window));
   windows_[&form] = {window, view, false};
@@ -176,6 +200,7 @@ void FormWindows::runModal(Form& form) {
   layout->setContentsMargins(0, 0, 0, 0);
   FormView* view = makeView(form, &dialog);
   layout->addWidget(view);
+  applyBorder(dialog, *layout, form);
   dialog.installEventFilter(new CloseToModel(*this, form, &dialog));
   windows_[&form] = {&dialog, view, true};
   QEventLoop loop;

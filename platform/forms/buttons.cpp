@@ -7,7 +7,6 @@ namespace pp {
 Button::Button(Component* owner) : WinControl(owner) {}
 
 void Button::setDefault(bool on) {
-  default_ = on;
   if (Form* f = form()) {
     if (on)
       f->setDefaultButton(this);
@@ -17,7 +16,6 @@ void Button::setDefault(bool on) {
 }
 
 void Button::setCancel(bool on) {
-  cancel_ = on;
   if (Form* f = form()) {
     if (on)
       f->setCancelButton(this);

@@ -17,9 +17,7 @@ class Button : public WinControl {
   ModalResult modalResult() const { return modalResult_; }
   void setModalResult(ModalResult r) { modalResult_ = r; }
   // Enter / Escape on the form click it (the form remembers it).
-  bool isDefault() const { return default_; }
   void setDefault(bool on);
-  bool isCancel() const { return cancel_; }
   void setCancel(bool on);
 
   // OnClick, then (unless it raised) the form's ModalResult when the
@@ -30,8 +28,6 @@ class Button : public WinControl {
 
  private:
   ModalResult modalResult_ = ModalResult::None;
-  bool default_ = false;
-  bool cancel_ = false;
 };
 
 class SpeedButton : public Control {
@@ -50,7 +46,6 @@ class SpeedButton : public Control {
   void setGroupIndex(int g) { groupIndex_ = g; }
   bool down() const { return down_; }
   void setDown(bool on);
-  bool allowAllUp() const { return allowAllUp_; }
   void setAllowAllUp(bool on) { allowAllUp_ = on; }
 
   void userClick() override;  // a grouped button goes down first

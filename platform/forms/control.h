@@ -116,7 +116,6 @@ class Control : public Component {
   void setFontName(const std::string& name);
   // With ParentFont (the default) the control shows its parent's font, and
   // follows it when it changes.
-  bool parentFont() const { return parentFont_; }
   void setParentFont(bool on);
   Cursor cursor() const { return cursor_; }
   void setCursor(Cursor c);

@@ -27,11 +27,9 @@ class Edit : public WinControl {
 
   int maxLength() const { return maxLength_; }  // characters; 0: no limit
   void setMaxLength(int n) { maxLength_ = n < 0 ? 0 : n; }
-  CharCase charCase() const { return charCase_; }
   void setCharCase(CharCase c);
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool on);
-  bool autoSelect() const { return autoSelect_; }
   void setAutoSelect(bool on) { autoSelect_ = on; }
   const EditMask& editMask() const { return mask_; }
   // Raises Error for a malformed mask. Keeps the current value.
@@ -85,7 +83,6 @@ class Edit : public WinControl {
   // Replaces the edit text without the user-edit hooks; fires OnChange
   // when it changed.
   void setEditTextRaw(std::u32string t, bool byUser);
-  const std::u32string& rawEditText() const { return edit_; }
   // Multi-line subclasses accept line breaks.
   virtual bool multiLine() const { return false; }
   std::u32string convertCase(std::u32string s) const;

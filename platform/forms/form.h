@@ -67,7 +67,6 @@ class Form : public WinControl {
   void setBorderStyle(BorderStyle s);
   FormPosition position() const { return position_; }
   void setPosition(FormPosition p);
-  bool keyPreview() const { return keyPreview_; }
   void setKeyPreview(bool on) { keyPreview_ = on; }
   int clientWidth() const { return width(); }
   int clientHeight() const { return height(); }

@@ -22,9 +22,7 @@ class Memo : public Edit {
   void setScrollBars(ScrollBars s);
   bool wordWrap() const { return wordWrap_; }
   void setWordWrap(bool on);
-  bool wantReturns() const { return wantReturns_; }
   void setWantReturns(bool on) { wantReturns_ = on; }
-  bool wantTabs() const { return wantTabs_; }
   void setWantTabs(bool on) { wantTabs_ = on; }
 
   bool wantsKey(Key key, ShiftState shift) const override;

@@ -28,7 +28,6 @@ class MenuItem : public Component {
   void setEnabled(bool on);
   bool visible() const { return visible_; }
   void setVisible(bool on);
-  bool radioItem() const { return radioItem_; }
   void setRadioItem(bool on) { radioItem_ = on; }
   int groupIndex() const { return groupIndex_; }
   void setGroupIndex(int g) { groupIndex_ = g; }

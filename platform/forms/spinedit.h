@@ -14,7 +14,6 @@ class SpinEdit : public Edit {
   void setMinValue(int v);
   int maxValue() const { return maxValue_; }
   void setMaxValue(int v);
-  int increment() const { return increment_; }
   void setIncrement(int v) { increment_ = v; }
   // The text as a number, kept within the limits; 0 (or the minimum) when
   // the text is no number.

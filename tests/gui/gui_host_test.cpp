@@ -59,6 +59,7 @@ class GuiHostTest : public QObject {
   void screenshotsOfTheRealScreens();
   void missingModuleOrEntryPointIsNamed();
   void modalFormRunsAsADialogUntilItsResult();
+  void formBordersReachTheirWindows();
   void screenMenusFollowTheModel();
   void errorsOfAScreensActivationAreShown();
   void menuShortcutsTakeTheFormsKeyPipeline();
@@ -306,6 +307,42 @@ void GuiHostTest::modalFormRunsAsADialogUntilItsResult() {
   QVERIFY(dialogSeen);
   QCOMPARE(result->caption(), std::string("Ok"));
   QVERIFY(!windows.windowOf(&dialog));
+}
+
+void GuiHostTest::formBordersReachTheirWindows() {
+  // A sizeable form's window can be resized; a dialog's keeps its form's
+  // size, without minimise and maximise buttons; no border, no frame.
+  pp::Application app;
+  pp::ScriptedServices services;
+  QWidget main;
+  QMdiArea mdi(&main);
+  pp::gui::FormWindows windows(app, mdi, main);
+  const std::vector<std::pair<const char*, pp::BorderStyle>> cases = {{"frmSizeable", pp::BorderStyle::Sizeable},
+                                                                      {"frmDialogo", pp::BorderStyle::Dialog},
+                                                                      {"frmSemBorda", pp::BorderStyle::None}};
+  std::vector<pp::Form*> forms;
+  for (const auto& [name, border] : cases) {
+    auto& form = app.createForm<pp::Form>();
+    form.setName(name);
+    form.setClientWidth(300);
+    form.setClientHeight(200);
+    form.setBorderStyle(border);
+    form.showForm();
+    forms.push_back(&form);
+  }
+  windows.sync();
+  QWidget* sizeable = windows.windowOf(forms[0]);
+  QWidget* dialog = windows.windowOf(forms[1]);
+  QWidget* none = windows.windowOf(forms[2]);
+  QVERIFY(sizeable && dialog && none);
+  QVERIFY(sizeable->minimumSize() != sizeable->maximumSize());
+  QVERIFY(!sizeable->windowFlags().testFlag(Qt::FramelessWindowHint));
+  QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+  QCOMPARE(dialog->minimumSize(), QSize(300, 200));
+  QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(none->windowFlags().testFlag(Qt::FramelessWindowHint));
+  QCOMPARE(none->minimumSize(), none->maximumSize());
 }
 
 void GuiHostTest::errorsOfAScreensActivationAreShown() {

@@ -116,6 +116,7 @@ class GuiViewTest : public QObject {
   void multiSelectionListMarksRows();
   void errorsOfAnActionAreShownInAnErrorDialog();
   void resourceLookAndLayoutReachTheWidgets();
+  void panelBevelsAndLabelAutoSizeReachTheWidgets();
 };
 
 void GuiViewTest::droppedKeyLeavesTextUnchanged() {
@@ -811,6 +812,48 @@ void GuiViewTest::resourceLookAndLayoutReachTheWidgets() {
   s.view->resize(680, 450);
   QApplication::processEvents();
   QCOMPARE(scroll->size(), QSize(240, 130));
+}
+
+void GuiViewTest::panelBevelsAndLabelAutoSizeReachTheWidgets() {
+  // A panel as the screen's colour samples are drawn: a raised outer and a
+  // lowered inner bevel, here two lines each with a border between them;
+  // and two labels too narrow for their text, one sized by it.
+  ShownForm s;
+  resource::loadResourceText(
+      s.form,
+      "object frmTeste: TForm\n  ClientWidth = 400\n  ClientHeight = 200\n"
+      "  object pnlAmostra: TPanel\n    Left = 8\n    Top = 8\n    Width = 60\n    Height = 40\n"
+      "    BevelInner = bvLowered\n    BevelWidth = 2\n    BorderWidth = 1\n    Color = clWhite\n  end\n"
+      "  object lblCresce: TLabel\n    Left = 8\n    Top = 60\n    Width = 20\n    Height = 13\n"
+      "    Caption = 'Percentual sobre o total'\n  end\n"
+      "  object lblFixo: TLabel\n    Left = 8\n    Top = 80\n    Width = 20\n    Height = 13\n"
+      "    Caption = 'Percentual sobre o total'\n    AutoSize = False\n  end\n"
+      "end\n",
+      "bevel.dfm", resource::platformClasses());
+  s.show();
+  QWidget* panel = s.view->widgetNamed("pnlAmostra");
+  QVERIFY(panel);
+  QImage image(panel->size(), QImage::Format_RGB32);
+  panel->render(&image);
+  const QRgb light = panel->palette().color(QPalette::Light).rgb(), dark = panel->palette().color(QPalette::Dark).rgb();
+  QVERIFY(light != dark);
+  const int y = 20;  // a row through the middle, left edge to right edge
+  const std::vector<std::pair<int, QRgb>> row = {{0, light},
+                                                 {1, light},                // outer, raised: light on the left
+                                                 {2, qRgb(255, 255, 255)},  // the border
+                                                 {3, dark},
+                                                 {4, dark},                 // inner, lowered: dark on the left
+                                                 {5, qRgb(255, 255, 255)},  // the panel's colour
+                                                 {54, qRgb(255, 255, 255)},
+                                                 {55, light},
+                                                 {56, light},
+                                                 {57, qRgb(255, 255, 255)},
+                                                 {58, dark},
+                                                 {59, dark}};
+  for (const auto& [x, colour] : row) QVERIFY2(image.pixel(x, y) == colour, std::to_string(x).c_str());
+
+  QVERIFY(s.view->widgetNamed("lblCresce")->width() > 20);
+  QCOMPARE(s.view->widgetNamed("lblFixo")->width(), 20);
 }
 
 QTEST_MAIN(GuiViewTest)

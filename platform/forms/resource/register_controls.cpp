@@ -256,12 +256,9 @@ void defineContainers(ClassRegistry& r) {
       .prop("Alignment", [](Panel& p, const Value& v) { p.setAlignment(alignmentValue(v)); })
       .prop("BevelInner", [](Panel& p, const Value& v) { p.setBevelInner(bevelValue(v)); })
       .prop("BevelOuter", [](Panel& p, const Value& v) { p.setBevelOuter(bevelValue(v)); })
-      .prop("BevelWidth", [](Panel& p, const Value& v) { p.setBevelWidth(v.asInt32()); })
-      .prop("ParentColor", [](Panel& p, const Value& v) { p.setParentColor(v.asBool()); });
+      .prop("BevelWidth", [](Panel& p, const Value& v) { p.setBevelWidth(v.asInt32()); });
   r.define<GroupBox>("TGroupBox", "TWinControl").creatable();
-  r.define<ScrollBox>("TScrollBox", "TWinControl").creatable().prop("AutoScroll", [](ScrollBox& s, const Value& v) {
-    s.setAutoScroll(v.asBool());
-  });
+  r.define<ScrollBox>("TScrollBox", "TWinControl").creatable();
   r.define<Notebook>("TNotebook", "TWinControl")
       .creatable()
       .late("PageIndex", [](Notebook& n, const Value& v) { n.setPageIndex(v.asInt32()); })
