@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   std::vector<pp::script::Failure> failures;
   {
     pp::script::ScriptRunner runner(options);
-    runner.log = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    runner.log = [](const std::string& text) { std::printf("%s\n", text.c_str()); };
     failures = runner.run(steps, scriptPath);
   }
   for (const auto& f : failures)

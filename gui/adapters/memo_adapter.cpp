@@ -28,7 +28,7 @@ void MemoAdapter::sync(std::string_view property) {
     QTextCursor cursor = text_->textCursor();
     const QString model = QString::fromStdString(memo_.editText());
     auto toQt = [&](int pos) {
-      return QString(model.left(pos)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).size();
+      return static_cast<int>(QString(model.left(pos)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).size());
     };
     cursor.setPosition(toQt(memo_.selStart()));
     // As in an edit, only the focused memo shows its selection.

@@ -52,7 +52,7 @@ void MenuBridge::showMenuOf(Form* form) {
     bar_.insertMenu(before_, qmenu);
     menus_.push_back(qmenu);
     addItems(*qmenu, *top);
-    auto refresh = [this, qmenu, top] {
+    auto refresh = [qmenu, top] {
       qmenu->menuAction()->setText(displayCaption(top->caption()));
       qmenu->menuAction()->setVisible(top->visible());
       qmenu->setEnabled(top->enabled());

@@ -20,7 +20,7 @@ namespace {
 // when the list is empty.
 std::pair<QString, QString> splitTitle(const std::string& title) {
   const QString t = QString::fromStdString(title);
-  const int bar = t.indexOf('|');
+  const qsizetype bar = t.indexOf('|');
   if (bar < 0) return {t, QStringLiteral("Nenhum registro encontrado.")};
   return {t.left(bar), t.mid(bar + 1)};
 }

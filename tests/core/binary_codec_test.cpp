@@ -57,19 +57,18 @@ TEST(BinaryCodec, CorruptedBytesAreRefusedOrReadExactly) {
   const std::string version = "Versão [0-9]+ do pacote de dados binário não suportada\\.";
   int refused = 0;
   for (std::size_t i = 0; i < good.size(); ++i)
-    for (unsigned char v : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
+    for (int v : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
       std::string bad = good;
       bad[i] = static_cast<char>(v);
       if (bad == good) continue;
       const std::string expected = i < 4 ? notPacket : i < 6 ? version : invalid;
       try {
         const std::string read = encodeDataSetImage(decodeDataSetImage(bad));
-        EXPECT_EQ(encodeDataSetImage(decodeDataSetImage(read)), read) << "byte " << i << " = " << int{v};
-        EXPECT_GE(i, 6u) << "byte " << i << " = " << int{v} << " was accepted";
+        EXPECT_EQ(encodeDataSetImage(decodeDataSetImage(read)), read) << "byte " << i << " = " << v;
+        EXPECT_GE(i, 6u) << "byte " << i << " = " << v << " was accepted";
       } catch (const DecodeError& e) {
         ++refused;
-        EXPECT_TRUE(std::regex_match(e.what(), std::regex(expected)))
-            << "byte " << i << " = " << int{v} << ": " << e.what();
+        EXPECT_TRUE(std::regex_match(e.what(), std::regex(expected))) << "byte " << i << " = " << v << ": " << e.what();
       }
     }
   EXPECT_GT(refused, 0);

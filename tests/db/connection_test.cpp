@@ -155,7 +155,7 @@ TEST_P(ConnectionTest, EnforcesForeignKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ConnectionTest, ::testing::Values(test::kSqlite, test::kPostgres),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& p) { return p.param; });
 
 // A SQLite writer takes the write lock when its transaction begins: a second
 // one that reads before it writes waits for the first to commit and then

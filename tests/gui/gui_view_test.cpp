@@ -483,7 +483,8 @@ void GuiViewTest::checkColumnsShowTheirPictures() {
     int n = 0;
     for (int y = cell.top(); y <= cell.bottom(); ++y)
       for (int x = cell.left(); x <= cell.right(); ++x) {
-        const QColor c = shot.pixelColor(x * shot.devicePixelRatio(), y * shot.devicePixelRatio());
+        const QColor c = shot.pixelColor(static_cast<int>(x * shot.devicePixelRatio()),
+                                         static_cast<int>(y * shot.devicePixelRatio()));
         n += c.green() > 90 && c.red() < 80 && c.blue() < 90;
       }
     return n;

@@ -352,9 +352,7 @@ TEST_P(ExportConfirm, ChecksThenExportsExactlyTheChosenGroupsToTheChosenBranches
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExportConfirm, ::testing::ValuesIn(kConfirmCases),
-                         [](const ::testing::TestParamInfo<ConfirmCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<ConfirmCase>& p) { return std::string(p.param.name); });
 
 // Closing without confirming sends nothing, changes nothing and frees the
 // dialog with its connection closed; Esc closes too.

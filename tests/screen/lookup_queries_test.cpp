@@ -99,7 +99,7 @@ TEST_P(LookupQueries, AllRowsAndOneCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LookupQueries, ::testing::Values(test::kSqlite, test::kPostgres),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& p) { return std::string(p.param); });
 
 TEST(LookupQueryTexts, DialectsDifferOnlyInTheBranchNullReplacement) {
   const data::DeclConsulta& filial = data::consultaDePesquisa("qryFilial");

@@ -219,7 +219,7 @@ TEST_P(HttpServerTest, RefusesToListenBeyondLoopbackWithoutAToken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HttpServerTest, ::testing::Values(pp::test::kSqlite),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& p) { return p.param; });
 
 }  // namespace
 }  // namespace pp::server::test

@@ -136,7 +136,7 @@ TEST(ServerLog, QuotesTheValuesThatNeedIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OperationsTest, ::testing::Values(pp::test::kSqlite),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& p) { return p.param; });
 
 }  // namespace
 }  // namespace pp::server::test

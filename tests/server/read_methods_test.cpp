@@ -271,7 +271,7 @@ TEST_P(ReadMethodsTest, DeclareEveryTextAtTheWidthOfItsColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReadMethodsTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& p) { return p.param; });
 
 }  // namespace
 }  // namespace pp::server::test

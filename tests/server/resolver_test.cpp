@@ -245,7 +245,7 @@ TEST_P(ResolverTest, StoresOnlyDatesBothBackendsReadBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ResolverTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& p) { return p.param; });
 
 }  // namespace
 }  // namespace pp::server::test

@@ -185,7 +185,7 @@ TEST_P(RpcServiceTest, RefusesAnAnswerOverItsSizeLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RpcServiceTest, ::testing::Values(pp::test::kSqlite),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& p) { return p.param; });
 
 }  // namespace
 }  // namespace pp::server::test

@@ -288,7 +288,7 @@ TEST_P(SaveScopeTest, StoresWhatTheReadHandedOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SaveScopeTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& p) { return p.param; });
 
 }  // namespace
 }  // namespace pp::server::test

@@ -53,7 +53,7 @@ TEST(DemoData, FitsEveryColumnWidthAtLargerScales) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& p) { return p.param; });
 
 TEST(Records, DeclareEveryFieldOfBothParameterRecords) {
   EXPECT_EQ(paramPlanejaFields().size(), 82u);

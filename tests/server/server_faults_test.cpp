@@ -184,7 +184,7 @@ TEST_P(StopTest, FinishesTheCallInProgressOrRollsItBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StopTest, ::testing::Values(pp::test::kSqlite, pp::test::kPostgres),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& p) { return p.param; });
 
 }  // namespace
 }  // namespace pp::server::test

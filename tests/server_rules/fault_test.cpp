@@ -38,7 +38,9 @@ bool copyTroubleIn(const std::string& errors) {
 class ConcurrentSaves : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
 
 TEST_P(ConcurrentSaves, EveryDependentEndsEqualToTheDefaultBranchAndNothingIsOwed) {
-  const auto& [backend, servers] = GetParam();
+  // Not a structured binding: the clients' lambdas capture the count.
+  const std::string& backend = std::get<0>(GetParam());
+  const int servers = std::get<1>(GetParam());
   PP_OPEN_TEST_DATABASE(db, backend);
   seedOneDefaultBranch(db, 1500);
   std::vector<std::unique_ptr<ServerProcess>> running;
@@ -82,8 +84,8 @@ TEST_P(ConcurrentSaves, EveryDependentEndsEqualToTheDefaultBranchAndNothingIsOwe
 INSTANTIATE_TEST_SUITE_P(Backends, ConcurrentSaves,
                          ::testing::Combine(::testing::Values(pp::test::kSqlite, pp::test::kPostgres),
                                             ::testing::Values(1, 2)),
-                         [](const auto& info) {
-                           return std::get<0>(info.param) + "_" + std::to_string(std::get<1>(info.param)) + "_servers";
+                         [](const auto& p) {
+                           return std::get<0>(p.param) + "_" + std::to_string(std::get<1>(p.param)) + "_servers";
                          });
 
 // ---- PostgreSQL crash-stopped under a save ----------------------------------

@@ -12,7 +12,7 @@ namespace {
 
 template <class F, class... Args>
 void defineField(ClassRegistry& r, const char* name, Args... args) {
-  r.define<FieldComponent>(name, "TField").creatable([name, args...](Component& owner) {
+  r.define<FieldComponent>(name, "TField").creatable([args...](Component& owner) {
     return new FieldComponent(&owner, std::make_unique<F>(std::string(), args...));
   });
 }
