@@ -20,7 +20,7 @@
 #include "host/messages.h"
 #include "host/pesquisa.h"
 #include "host/showavi.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "resources/resource_files.h"
 
 namespace pp {

@@ -14,7 +14,7 @@
 #include "host/messages.h"
 #include "host/pesquisa.h"
 #include "host/tabvalid.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 

@@ -22,7 +22,7 @@
 #include "host/context.h"
 #include "host/messages.h"
 #include "host/pesquisa.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "resources/resource_files.h"
 #include "shell/server_results.h"
 
@@ -49,6 +49,7 @@ TfrmParamPla::TfrmParamPla(Component* owner, const RegistraAbas& registraAbas) :
   wireLookups();
   wireCodeEdits();
   wireExportCommand();
+  wireHistoryCommand();
   wireShell();
   registraAbas(*this);
   // A tab's enter handler also runs whenever the focus enters its sheet.

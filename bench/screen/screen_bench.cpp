@@ -29,7 +29,7 @@
 #include "forms/scripted_services.h"
 #include "host/context.h"
 #include "module/tela_param_pla.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "net/rpc_message.h"
 #include "net/transport.h"
 #include "server/demo_data.h"

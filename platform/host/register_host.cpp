@@ -9,7 +9,7 @@
 #include "host/messages.h"
 #include "host/padrao_grid.h"
 #include "host/roti_geral.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 
 namespace pp::host {
 namespace {

@@ -46,7 +46,7 @@
 #include "forms/resource/loader.h"
 #include "forms/scripted_services.h"
 #include "host/search_service.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "services/directory_dialog.h"
 #include "services/qt_dialogs.h"
 #include "services/qt_search_window.h"

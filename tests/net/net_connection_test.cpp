@@ -5,7 +5,7 @@
 
 #include "core/errors.h"
 #include "host/context.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "server/demo_data.h"
 #include "server/embedded.h"
 #include "server/http_server.h"

@@ -15,7 +15,7 @@
 #include "forms/panels.h"
 #include "host/btn_pesquisa.h"
 #include "module/tela_param_pla.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/screen_fixture.h"
 

@@ -29,7 +29,7 @@
 #include "host/btn_pesquisa.h"
 #include "host/context.h"
 #include "module/tela_param_pla.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "resources/resource_files.h"
 #include "server/demo_data.h"
 #include "server/embedded.h"

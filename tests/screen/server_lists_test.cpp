@@ -21,7 +21,7 @@
 #include "host/context.h"
 #include "host/search_service.h"
 #include "module/tela_param_pla.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "server/demo_data.h"
 #include "server/embedded.h"
 #include "shell/Cli_pla01900.h"

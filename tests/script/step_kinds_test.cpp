@@ -21,7 +21,7 @@
 #include "forms/services.h"
 #include "host/context.h"
 #include "host/search_service.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "script_parser.h"
 #include "script_runner.h"
 
