@@ -180,25 +180,33 @@ Variant TfrmHistorico::chama(const std::string& metodo, VariantArray args, const
 
 void TfrmHistorico::carregaLotes(int pagina) {
   if (pagina < 1) pagina = 1;
-  VariantArray args = filtros();
+  const VariantArray filters = filtros();
+  VariantArray args = filters;
   args.push_back(Variant(pagina));
-  args.push_back(Variant(kLotesPorPagina + 1));  // one more tells whether older ones follow
+  args.push_back(Variant(kLotesPorPagina));
   const Variant answer = chama("GetLotes", std::move(args), texto("CARREGANDO"));
   const DataPacket& got = *answer.asPacket();
+  // Older batches follow a full page when the one after its last exists.
+  bool older = false;
+  if (got.rows.size() == static_cast<std::size_t>(kLotesPorPagina)) {
+    VariantArray next = filters;
+    next.push_back(Variant(pagina * kLotesPorPagina + 1));
+    next.push_back(Variant(1));
+    older = !chama("GetLotes", std::move(next), texto("CARREGANDO")).asPacket()->rows.empty();
+  }
   DataPacket shown;
   shown.fields = {FieldDef("IDLOTE", FieldType::Integer),       FieldDef("DTLOTE", FieldType::DateTime),
                   FieldDef("CDOPERADOR", FieldType::Text, 10),  FieldDef("QTFILIAIS", FieldType::Integer),
                   FieldDef("QTALTERACOES", FieldType::Integer), FieldDef("CDFILIAL", FieldType::Text, 4),
                   FieldDef("IDLOTEDESFEZ", FieldType::Integer), FieldDef("DSALTERACAO", FieldType::Text, 200)};
-  for (std::size_t i = 0; i < got.rows.size() && i < static_cast<std::size_t>(kLotesPorPagina); ++i) {
-    const Row& r = got.rows[i];
+  for (const Row& r : got.rows) {
     Row& row = shown.rows.emplace_back(
         colunasDe(got, r, {"IDLOTE", "DTLOTE", "CDOPERADOR", "QTFILIAIS", "QTALTERACOES", "CDFILIAL", "IDLOTEDESFEZ"}));
     row.push_back(Variant(descricaoLote(*msgPadrao, got, r)));
   }
   paginaLotes = pagina;
   sbtLotesRecentes->setEnabled(pagina > 1);
-  sbtLotesAnteriores->setEnabled(got.rows.size() > static_cast<std::size_t>(kLotesPorPagina));
+  sbtLotesAnteriores->setEnabled(older);
   lblPaginaLotes->setCaption(shown.rows.empty() ? texto("SEM_LOTES") : texto("PAGINA", {std::to_string(pagina)}));
   const bool empty = shown.rows.empty();
   cdsLotes->setData(std::move(shown));

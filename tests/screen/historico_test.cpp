@@ -153,7 +153,9 @@ TEST_P(Historico, TheFiltersNarrowTheBatchesAndThePagesGoBackInTime) {
     ASSERT_TRUE(Input::replaceText(*w.medDataIni, t.de)) << lastError();
     ASSERT_TRUE(Input::click(*w.sbtConfirma)) << lastError();
     EXPECT_EQ(lotes(w).size(), t.lotes);
-    if (!t.lotes) EXPECT_EQ(w.lblPaginaLotes->caption(), "Nenhum lote de alterações encontrado.");
+    if (!t.lotes) {
+      EXPECT_EQ(w.lblPaginaLotes->caption(), "Nenhum lote de alterações encontrado.");
+    }
   }
   ASSERT_TRUE(Input::replaceText(*w.medDataIni, "31/02/2026")) << lastError();
   EXPECT_FALSE(Input::click(*w.sbtConfirma));
