@@ -94,7 +94,8 @@ TEST(Crash, AKillDuringTheUndoOfAnExportToEveryBranchLeavesItInForceOrUndoneEver
   int inForce = 0, undone = 0;
   std::string message, exported;  // the message exported, and "count/N" while its export is in force
   std::int64_t batch = 0;
-  for (int round = 1; round <= 5; ++round) {
+  std::chrono::microseconds exportTook{0};
+  for (int round = 1; round <= 6; ++round) {
     ServerProcess server(db);
     ASSERT_GT(server.waitReady(), 0);
     auto http = server.client();
@@ -103,7 +104,9 @@ TEST(Crash, AKillDuringTheUndoOfAnExportToEveryBranchLeavesItInForceOrUndoneEver
       message = "Exportada na rodada " + std::to_string(round);
       db::Connection::open(db)->execute("UPDATE PARAMPLANEJA SET TXMENSCARDIA = :M WHERE CDFILIAL = '0001'",
                                         {{"M", message}});
+      const auto started = std::chrono::steady_clock::now();
       batch = exportMessage(*http, db);
+      exportTook = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
       exported = exportState(db, message);
       ASSERT_GT(std::stoi(exported), 1000) << exported;
     }
@@ -113,9 +116,10 @@ TEST(Crash, AKillDuringTheUndoOfAnExportToEveryBranchLeavesItInForceOrUndoneEver
       } catch (const std::exception&) {
       }
     });
-    // The undo of some thousand rows takes a few hundred milliseconds; the
-    // kill falls anywhere in it (or before, or after).
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400000)(dice)));
+    // The undo checks and writes what the export wrote and takes some times
+    // as long; the kill falls anywhere in it (or before, or after).
+    const auto window = static_cast<int>(8 * exportTook.count());
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, window)(dice)));
     server.kill9();
     undoing.join();
 
