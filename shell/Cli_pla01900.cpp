@@ -21,8 +21,8 @@
 #include "host/consiste.h"
 #include "host/context.h"
 #include "host/messages.h"
-#include "host/pesquisa.h"
 #include "host/net_connection.h"
+#include "host/pesquisa.h"
 #include "resources/resource_files.h"
 #include "shell/server_results.h"
 
