@@ -42,8 +42,8 @@ Row colunasDe(const DataPacket& packet, const Row& row, std::initializer_list<co
 TfrmHistorico::TfrmHistorico(Component* owner) : TfrmRotiGeral(owner), rotulos_(RotulosCampos::daTela()) {
   resource::loadResource(*this, resources::kHistoricoForm);
   bindHistoricoComponents(*this);
-  data::configureLookupQuery(*qryFilial, data::lookupQuery("qryFilial"));
-  wireEvents();
+  data::configuraConsulta(*qryFilial, data::consultaDePesquisa("qryFilial"));
+  ligaEventos();
   FormCreate(*this);
 }
 
@@ -51,7 +51,7 @@ TfrmHistorico::~TfrmHistorico() {
   if (frmHistorico == this) frmHistorico = nullptr;
 }
 
-void TfrmHistorico::wireEvents() {
+void TfrmHistorico::ligaEventos() {
   onActivate = [this](Form& sender) { FormActivate(sender); };
   netHistorico->beforeConnect = [this](TNetConnection& sender) { netHistoricoBeforeConnect(sender); };
   btnFilial->onBeforePesq = [this](TBtnPesquisa& sender, bool& proceed) { btnFilialBeforePesq(sender, proceed); };

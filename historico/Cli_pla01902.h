@@ -67,7 +67,7 @@ class TfrmHistorico : public TfrmRotiGeral, public HistoricoComponents {
   bool boPrimeiraAtivacao = true;
 
  private:
-  void wireEvents();
+  void ligaEventos();
   // The filters as GetLotes takes them: branch, group, operator, from, to.
   VariantArray filtros() const;
   Variant dataDoFiltro(MaskEdit& edit, bool fimDoDia) const;

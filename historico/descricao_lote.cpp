@@ -4,20 +4,20 @@
 #include "host/messages.h"
 
 namespace pp {
-namespace {
-
-std::string textOf(const DataPacket& p, const Row& row, const char* field) {
+std::string textoDe(const DataPacket& p, const Row& row, const char* field) {
   const int i = p.fieldIndex(field);
   return i < 0 || row[i].isNull() ? std::string() : row[i].toString();
 }
 
-std::int64_t numberOf(const DataPacket& p, const Row& row, const char* field) {
+namespace {
+
+std::int64_t numeroDe(const DataPacket& p, const Row& row, const char* field) {
   const int i = p.fieldIndex(field);
   return i < 0 || row[i].isNull() ? 0 : row[i].asInt();
 }
 
 // "PLA01900.rdmParamPla.SetParamPlaneja" -> "SetParamPlaneja"
-std::string methodName(const std::string& full) {
+std::string nomeDoMetodo(const std::string& full) {
   const auto dot = full.rfind('.');
   return dot == std::string::npos ? full : full.substr(dot + 1);
 }
@@ -37,17 +37,17 @@ std::string preenche(std::string texto, const std::vector<std::string>& valores)
 }
 
 std::string descricaoLote(const TMessages& m, const DataPacket& p, const Row& row) {
-  const std::string method = methodName(textOf(p, row, "NMMETODO"));
-  const std::string branch = textOf(p, row, "CDFILIAL");
-  const std::string tab = textOf(p, row, "NMABA");
-  const std::int64_t branches = numberOf(p, row, "QTFILIAIS");
+  const std::string method = nomeDoMetodo(textoDe(p, row, "NMMETODO"));
+  const std::string branch = textoDe(p, row, "CDFILIAL");
+  const std::string tab = textoDe(p, row, "NMABA");
+  const std::int64_t branches = numeroDe(p, row, "QTFILIAIS");
   const std::string destinations =
       branches == 1 ? m.msg("FILIAL_UMA") : preenche(m.msg("FILIAIS"), {milhares(branches)});
-  if (const std::int64_t undone = numberOf(p, row, "IDLOTEDESFEITO"))
+  if (const std::int64_t undone = numeroDe(p, row, "IDLOTEDESFEITO"))
     return preenche(m.msg("LOTE_DESFAZ"), {std::to_string(undone)});
   // A purge and the work of no call say themselves what they did.
-  if (std::string note = textOf(p, row, "DSLOTE"); !note.empty()) return note;
-  if (numberOf(p, row, "IDLOTECAUSA") || method == "AtualizaFilialPadrao" || method == "CopiaPendente")
+  if (std::string note = textoDe(p, row, "DSLOTE"); !note.empty()) return note;
+  if (numeroDe(p, row, "IDLOTECAUSA") || method == "AtualizaFilialPadrao" || method == "CopiaPendente")
     return preenche(m.msg("LOTE_COPIA"), {branch, destinations});
   if (method == "ExpParam") return preenche(m.msg("LOTE_EXPORTA"), {branch, destinations});
   if (!tab.empty())

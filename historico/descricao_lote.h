@@ -15,6 +15,9 @@ class TMessages;
 // `row` is a row of GetLotes' packet `batches`.
 std::string descricaoLote(const TMessages& mensagens, const DataPacket& batches, const Row& row);
 
+// A cell of a server packet's row as text ("" for null or a missing field).
+std::string textoDe(const DataPacket& packet, const Row& row, const char* field);
+
 // "4.998"
 std::string milhares(std::int64_t n);
 

@@ -14,11 +14,6 @@ namespace {
 // Conflicts listed by name in the question; the rest are counted.
 constexpr std::size_t kConflitosListados = 15;
 
-std::string textOf(const DataPacket& p, const Row& r, const char* field) {
-  const int i = p.fieldIndex(field);
-  return i < 0 || r[i].isNull() ? std::string() : r[i].toString();
-}
-
 }  // namespace
 
 void TfrmHistorico::sbtDesfazerClick(Control& /*sender*/) {
@@ -38,8 +33,8 @@ void TfrmHistorico::sbtDesfazerClick(Control& /*sender*/) {
   std::string lines;
   for (std::size_t i = 0; i < conflicts.rows.size() && i < kConflitosListados; ++i) {
     const Row& r = conflicts.rows[i];
-    lines += texto("CONFLITO", {textOf(conflicts, r, "CDFILIAL"), rotulos_.rotulo(textOf(conflicts, r, "NMCAMPO")),
-                                textOf(conflicts, r, "IDLOTE")}) +
+    lines += texto("CONFLITO", {textoDe(conflicts, r, "CDFILIAL"), rotulos_.rotulo(textoDe(conflicts, r, "NMCAMPO")),
+                                textoDe(conflicts, r, "IDLOTE")}) +
              "\n";
   }
   if (conflicts.rows.size() > kConflitosListados) lines += "...\n";

@@ -14,54 +14,54 @@ namespace {
 
 using resource::Object;
 
-const resource::Value* property(const Object& o, const char* name) {
+const resource::Value* propriedade(const Object& o, const char* name) {
   for (const resource::Property& p : o.properties)
     if (p.name == name) return &p.value;
   return nullptr;
 }
 
-std::string text(const Object& o, const char* name) {
-  const resource::Value* v = property(o, name);
+std::string textoDe(const Object& o, const char* name) {
+  const resource::Value* v = propriedade(o, name);
   return v && v->kind == resource::Value::Kind::String ? v->text : std::string();
 }
 
-std::string identifier(const Object& o, const char* name) {
-  const resource::Value* v = property(o, name);
+std::string identificador(const Object& o, const char* name) {
+  const resource::Value* v = propriedade(o, name);
   return v && v->isIdentifier() ? v->text : std::string();
 }
 
-std::int64_t number(const Object& o, const char* name) {
-  const resource::Value* v = property(o, name);
+std::int64_t numero(const Object& o, const char* name) {
+  const resource::Value* v = propriedade(o, name);
   return v && v->kind == resource::Value::Kind::Integer ? v->integer : 0;
 }
 
-std::string upper(std::string s) {
+std::string maiusculas(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
 
-bool dataAware(const Object& o) {
+bool ligadoADados(const Object& o) {
   return o.className == "TDBEdit" || o.className == "TDBCheckBox" || o.className == "TDBComboBox" ||
          o.className == "TDBMemo" || o.className == "TDBRadioGroup";
 }
 
 // Every object of the tree with its parent, parents first.
-void walk(const Object& o, const Object* parent, const std::function<void(const Object&, const Object*)>& fn) {
+void percorre(const Object& o, const Object* parent, const std::function<void(const Object&, const Object*)>& fn) {
   fn(o, parent);
-  for (const Object& child : o.children) walk(child, &o, fn);
+  for (const Object& child : o.children) percorre(child, &o, fn);
 }
 
 // The label a user reads beside a control: on its line (tops a few pixels
 // apart) and to its left, the nearest.
-std::string labelOnLine(const Object& control, const Object& parent) {
-  const std::int64_t top = number(control, "Top"), left = number(control, "Left");
+std::string rotuloNaLinha(const Object& control, const Object& parent) {
+  const std::int64_t top = numero(control, "Top"), left = numero(control, "Left");
   const Object* best = nullptr;
   for (const Object& l : parent.children) {
-    if (l.className != "TLabel" || text(l, "Caption").empty()) continue;
-    if (std::abs(number(l, "Top") - top) > 6 || number(l, "Left") >= left) continue;
-    if (!best || number(l, "Left") > number(*best, "Left")) best = &l;
+    if (l.className != "TLabel" || textoDe(l, "Caption").empty()) continue;
+    if (std::abs(numero(l, "Top") - top) > 6 || numero(l, "Left") >= left) continue;
+    if (!best || numero(l, "Left") > numero(*best, "Left")) best = &l;
   }
-  return best ? text(*best, "Caption") : std::string();
+  return best ? textoDe(*best, "Caption") : std::string();
 }
 
 }  // namespace
@@ -69,24 +69,24 @@ std::string labelOnLine(const Object& control, const Object& parent) {
 RotulosCampos::RotulosCampos(const std::string& resourceText) {
   const Object root = resource::parseResource(resourceText, resources::kParamPlaForm);
   const auto add = [this](const std::string& field, const std::string& caption) {
-    if (!field.empty() && !caption.empty()) rotulos_.emplace(upper(field), caption);
+    if (!field.empty() && !caption.empty()) rotulos_.emplace(maiusculas(field), caption);
   };
   std::map<std::string, std::string> focusLabels;
-  walk(root, nullptr, [&](const Object& o, const Object*) {
-    if (o.className == "TLabel" && !identifier(o, "FocusControl").empty())
-      focusLabels.emplace(identifier(o, "FocusControl"), text(o, "Caption"));
+  percorre(root, nullptr, [&](const Object& o, const Object*) {
+    if (o.className == "TLabel" && !identificador(o, "FocusControl").empty())
+      focusLabels.emplace(identificador(o, "FocusControl"), textoDe(o, "Caption"));
   });
-  walk(root, nullptr, [&](const Object& o, const Object* parent) {
-    if (!dataAware(o)) return;
-    std::string caption = text(o, "Caption");
+  percorre(root, nullptr, [&](const Object& o, const Object* parent) {
+    if (!ligadoADados(o)) return;
+    std::string caption = textoDe(o, "Caption");
     if (caption.empty())
       if (auto it = focusLabels.find(o.name); it != focusLabels.end()) caption = it->second;
-    if (caption.empty() && parent) caption = labelOnLine(o, *parent);
-    if (caption.empty() && parent) caption = text(*parent, "Caption");
-    add(text(o, "DataField"), caption);
+    if (caption.empty() && parent) caption = rotuloNaLinha(o, *parent);
+    if (caption.empty() && parent) caption = textoDe(*parent, "Caption");
+    add(textoDe(o, "DataField"), caption);
   });
-  walk(root, nullptr, [&](const Object& o, const Object*) {
-    if (const resource::Value* columns = property(o, "Columns");
+  percorre(root, nullptr, [&](const Object& o, const Object*) {
+    if (const resource::Value* columns = propriedade(o, "Columns");
         columns && columns->kind == resource::Value::Kind::Collection)
       for (const resource::CollectionItem& item : columns->items) {
         std::string field, caption;
@@ -96,10 +96,10 @@ RotulosCampos::RotulosCampos(const std::string& resourceText) {
         }
         add(field, caption);
       }
-    add(text(o, "FieldName"), text(o, "DisplayLabel"));
+    add(textoDe(o, "FieldName"), textoDe(o, "DisplayLabel"));
   });
-  for (const auto* fields : {&data::paramPlanejaFields(), &data::paramGeralFields()})
-    for (const data::FieldDecl& f : *fields) add(f.fieldName, f.label);
+  for (const auto* fields : {&data::camposParamPlaneja(), &data::camposParamGeral()})
+    for (const data::DeclCampo& f : *fields) add(f.fieldName, f.label);
 }
 
 const RotulosCampos& RotulosCampos::daTela() {
@@ -108,7 +108,7 @@ const RotulosCampos& RotulosCampos::daTela() {
 }
 
 std::string RotulosCampos::rotulo(const std::string& campo) const {
-  const auto it = rotulos_.find(upper(campo));
+  const auto it = rotulos_.find(maiusculas(campo));
   return it == rotulos_.end() ? campo : it->second;
 }
 
@@ -117,8 +117,8 @@ const std::vector<GrupoParametros>& gruposParametros() {
     std::vector<GrupoParametros> out;
     const Object root =
         resource::parseResource(resource::embeddedText(resources::kExpParamForm), resources::kExpParamForm);
-    walk(root, nullptr, [&](const Object& o, const Object*) {
-      if (o.className == "TDBCheckBox") out.push_back({text(o, "DataField"), text(o, "Caption")});
+    percorre(root, nullptr, [&](const Object& o, const Object*) {
+      if (o.className == "TDBCheckBox") out.push_back({textoDe(o, "DataField"), textoDe(o, "Caption")});
     });
     return out;
   }();

@@ -17,10 +17,10 @@ void TfrmParamPla::sbtHistoricoClick(Component& /*sender*/) { CriaHistorico(medC
 std::string TfrmParamPla::abaDaSessao() const {
   const AbaParamPla* tab = abaAtiva();
   if (!tab) return {};
-  return pgcPadrao->activePage()->caption() + " / " + tab->sheet().caption();
+  return pgcPadrao->activePage()->caption() + " / " + tab->folha().caption();
 }
 
-void TfrmParamPla::wireHistoryCommand() {
+void TfrmParamPla::ligaHistorico() {
   sbtHistorico->onClick = [this](Control& sender) { sbtHistoricoClick(sender); };
   mnuHistorico->onClick = [this](MenuItem& sender) { sbtHistoricoClick(sender); };
   for (TNetConnection* c : {netParamPla, netCustProd, netEstoque}) c->sessionTab = [this] { return abaDaSessao(); };
