@@ -19,7 +19,9 @@
 #include "forms/menu.h"
 #include "forms/pagecontrol.h"
 #include "historico/Cli_pla01902.h"
+#include "host/btn_pesquisa.h"
 #include "host/context.h"
+#include "host/search_service.h"
 #include "server/history/batch.h"
 #include "server/history/session.h"
 #include "shell/Cli_pla01900.h"
@@ -157,6 +159,17 @@ TEST_P(Historico, TheFiltersNarrowTheBatchesAndThePagesGoBackInTime) {
       EXPECT_EQ(w.lblPaginaLotes->caption(), "Nenhum lote de alterações encontrado.");
     }
   }
+  // The branch as the screen's lookups give it, and checked as the screen checks it.
+  search().pickKey("0006");
+  ASSERT_TRUE(Input::click(*w.btnFilial)) << lastError();
+  EXPECT_EQ(w.medCdFilial->text(), "0006");
+  EXPECT_EQ(w.edtNmFilial->text(), valor("SELECT NMFILIAL FROM FILIAL WHERE CDFILIAL = '0006'"));
+  ASSERT_TRUE(Input::focus(*w.medCdFilial)) << lastError();
+  ASSERT_TRUE(Input::replaceText(*w.medCdFilial, "9999")) << lastError();
+  EXPECT_FALSE(Input::focus(*w.edtOperador));
+  EXPECT_EQ(lastError(), "Filial 9999 não cadastrada.");
+  EXPECT_TRUE(w.medCdFilial->focused());
+  ASSERT_TRUE(Input::replaceText(*w.medCdFilial, "")) << lastError();
   ASSERT_TRUE(Input::replaceText(*w.medDataIni, "31/02/2026")) << lastError();
   EXPECT_FALSE(Input::click(*w.sbtConfirma));
   EXPECT_EQ(lastError(), "Data inválida: 31/02/2026.");
