@@ -198,10 +198,12 @@ void TfrmHistorico::carregaLotes(int pagina) {
   shown.fields = {FieldDef("IDLOTE", FieldType::Integer),       FieldDef("DTLOTE", FieldType::DateTime),
                   FieldDef("CDOPERADOR", FieldType::Text, 10),  FieldDef("QTFILIAIS", FieldType::Integer),
                   FieldDef("QTALTERACOES", FieldType::Integer), FieldDef("CDFILIAL", FieldType::Text, 4),
-                  FieldDef("IDLOTEDESFEZ", FieldType::Integer), FieldDef("DSALTERACAO", FieldType::Text, 200)};
+                  FieldDef("IDLOTEDESFEZ", FieldType::Integer), FieldDef("IDLOTECAUSA", FieldType::Integer),
+                  FieldDef("DSALTERACAO", FieldType::Text, 200)};
   for (const Row& r : got.rows) {
-    Row& row = shown.rows.emplace_back(
-        colunasDe(got, r, {"IDLOTE", "DTLOTE", "CDOPERADOR", "QTFILIAIS", "QTALTERACOES", "CDFILIAL", "IDLOTEDESFEZ"}));
+    Row& row = shown.rows.emplace_back(colunasDe(
+        got, r,
+        {"IDLOTE", "DTLOTE", "CDOPERADOR", "QTFILIAIS", "QTALTERACOES", "CDFILIAL", "IDLOTEDESFEZ", "IDLOTECAUSA"}));
     row.push_back(Variant(descricaoLote(*msgPadrao, got, r)));
   }
   paginaLotes = pagina;

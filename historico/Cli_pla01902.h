@@ -78,6 +78,12 @@ class TfrmHistorico : public TfrmRotiGeral, public HistoricoComponents {
   std::string filiais(std::int64_t n) const;
   std::string campos(std::int64_t n) const;
   void habilitaComandos();
+  // What an undo of `lote` changes back: the batch and the copies its save
+  // caused (they follow it, so the page shows them with it).
+  struct Alcance {
+    std::int64_t filiais = 0, campos = 0;
+  };
+  Alcance alcanceDoDesfazer(std::int64_t lote) const;
   // The undo asked again for the rows without conflicts, when the user wants it.
   void desfazSemConflitos(std::int64_t lote);
   void mostraDesfeito(std::int64_t lote, std::size_t deixados);

@@ -1,4 +1,5 @@
-// The window's undo: asks with what will change back, undoes the batch in
+// The window's undo: asks with what will change back (the batch and the
+// copies its save caused, which the server undoes with it), undoes them in
 // one call (DesfazLote), and when later batches changed some of its fields
 // shows them as the server answers them and offers to undo only the others.
 #include "data/client_dataset.h"
@@ -16,13 +17,27 @@ constexpr std::size_t kConflitosListados = 15;
 
 }  // namespace
 
+TfrmHistorico::Alcance TfrmHistorico::alcanceDoDesfazer(std::int64_t lote) const {
+  Alcance a;
+  for (int row = 0; row < cdsLotes->recordCount(); ++row)
+    cdsLotes->withDisplayRow(row, [&] {
+      if (cdsLotes->fieldByName("IDLOTE").asInteger() != lote &&
+          cdsLotes->fieldByName("IDLOTECAUSA").asInteger() != lote)
+        return;
+      a.filiais += cdsLotes->fieldByName("QTFILIAIS").asInteger();
+      a.campos += cdsLotes->fieldByName("QTALTERACOES").asInteger();
+    });
+  return a;
+}
+
 void TfrmHistorico::sbtDesfazerClick(Control& /*sender*/) {
   const std::int64_t lote = loteAtual();
   if (!lote) return;
   const std::string id = std::to_string(lote);
-  const std::string branches = filiais(cdsLotes->fieldByName("QTFILIAIS").asInteger());
-  const std::string question = texto("CONF_DESFAZER", {id, cdsLotes->fieldByName("DSALTERACAO").asString(), branches,
-                                                       campos(cdsLotes->fieldByName("QTALTERACOES").asInteger())});
+  const Alcance alcance = alcanceDoDesfazer(lote);
+  const std::string branches = filiais(alcance.filiais);
+  const std::string question =
+      texto("CONF_DESFAZER", {id, cdsLotes->fieldByName("DSALTERACAO").asString(), branches, campos(alcance.campos)});
   if (messageDlg(question, DialogType::Confirmation, DialogButton::Yes | DialogButton::No) != ModalResult::Yes) return;
   const Variant answer = chama("DesfazLote", {Variant(lote), Variant("N")}, texto("DESFAZENDO", {branches}));
   const VariantArray& result = answer.asArray();
@@ -46,7 +61,7 @@ void TfrmHistorico::sbtDesfazerClick(Control& /*sender*/) {
 
 void TfrmHistorico::desfazSemConflitos(std::int64_t lote) {
   const Variant answer = chama("DesfazLote", {Variant(lote), Variant("S")},
-                               texto("DESFAZENDO", {filiais(cdsLotes->fieldByName("QTFILIAIS").asInteger())}));
+                               texto("DESFAZENDO", {filiais(alcanceDoDesfazer(lote).filiais)}));
   const VariantArray& result = answer.asArray();
   if (const std::string refused = result.at(0).toString(); !refused.empty()) Consiste::MensErro(refused);
   const std::size_t left = result.at(1).isPacket() ? result.at(1).asPacket()->rows.size() : 0;

@@ -43,11 +43,13 @@ class Historico : public test::ScreenTest, public ::testing::WithParamInterface<
 
   // A save of `op` made by the server's own history: `statement` run under
   // a batch of branch `branch`, as the save methods do; answers the batch.
-  std::int64_t lote(const std::string& op, const std::string& branch, const std::string& statement) {
+  // With `cause`, the copy that completes that batch's save.
+  std::int64_t lote(const std::string& op, const std::string& branch, const std::string& statement,
+                    std::int64_t cause = 0) {
     const history::SessionScope s({op, "43", "Filial / Mens. Cardápio Diário", "PLA01900.rdmParamPla.SetParamPlaneja"});
     db::Connection& c = *database();
     db::Connection::Transaction tx(c);
-    history::Batch batch(c, branch);
+    history::Batch batch(c, history::BatchOrigin(branch, cause));
     c.execute(statement);
     batch.finish();
     tx.commit();
@@ -204,6 +206,25 @@ TEST_P(Historico, UndoAsksWhatChangesBackAndPutsTheOldValuesBackUnderTheBusyIndi
   EXPECT_EQ(w.loteAtual(), batch);
   EXPECT_FALSE(Input::click(*w.sbtDesfazer));
   EXPECT_TRUE(errors().empty()) << lastError();
+}
+
+// A default branch's save and the copy to its dependents go back together,
+// and the question counts both.
+TEST_P(Historico, TheQuestionOfAnUndoCountsTheCopyItsSaveCaused) {
+  const std::int64_t save =
+      lote("ADMIN", "0002", "UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'Padrão' WHERE CDFILIAL = '0002'");
+  lote("ADMIN", "0002", "UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'Padrão' WHERE CDFILIAL IN ('0005', '0006')", save);
+  TfrmHistorico& w = abreHistorico();
+  EXPECT_EQ(coluna(*w.cdsLotes, 0, "DSALTERACAO"), "Cópia da filial padrão 0002 para 2 filiais");
+  ASSERT_TRUE(Input::moveToCell(*w.dbgLotes, 1, "DSALTERACAO")) << lastError();
+  responde({ModalResult::Yes, ModalResult::Ok});
+  ASSERT_TRUE(Input::click(*w.sbtDesfazer)) << lastError();
+  ASSERT_EQ(perguntas().size(), 2u) << lastError();
+  EXPECT_EQ(perguntas()[0].text, "Desfazer o lote " + std::to_string(save) +
+                                     " (Gravação em Filial / Mens. Cardápio Diário da filial 0002)? 3 filiais e 3 "
+                                     "campos voltarão aos valores anteriores.");
+  EXPECT_NE(mensagem("0006"), "Padrão");
+  EXPECT_NE(mensagem("0002"), "Padrão");
 }
 
 TEST_P(Historico, AnUndoOverALaterChangeNamesTheConflictsAndUndoesOnlyTheFreeFieldsWhenAsked) {
