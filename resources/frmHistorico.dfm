@@ -257,17 +257,22 @@ inherited frmHistorico: TfrmHistorico
           item
             FieldName = 'DSCAMPO'
             Title.Caption = 'Campo'
-            Width = 250
+            Width = 220
           end
           item
             FieldName = 'VLANTIGO'
             Title.Caption = 'Antes'
-            Width = 180
+            Width = 150
           end
           item
             FieldName = 'VLNOVO'
             Title.Caption = 'Depois'
-            Width = 180
+            Width = 150
+          end
+          item
+            FieldName = 'DSCHAVE'
+            Title.Caption = 'Registro'
+            Width = 100
           end>
       end
       object sbtAlteracoesAnteriores: TSpeedButton
