@@ -80,6 +80,14 @@ TEST(ServerFaults, ServesAWellBehavedClientWhileSlowClientsHoldConnections) {
   for (int fd : slow) close(fd);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // A list of two million items, and 16 MiB of empty arrays, are refused
 // before they are read into memory; the server's peak stays far below what
 // building them would take (about 1.5 GB).
@@ -106,7 +114,11 @@ TEST(ServerFaults, RefusesRequestsOfTooManyValuesWithinAMemoryBound) {
     EXPECT_NE(answer["error"]["message"].get<std::string>().find("passa do limite"), std::string::npos) << r.body;
   }
   // Four bodies of 16 MiB arrive at once; the bound leaves room for them.
-  EXPECT_LT(peakResidentMiB(s.server->pid()), 200);
+  // Not under AddressSanitizer: its shadow memory and the quarantine of
+  // freed blocks are the checker's, not the server's.
+  if (!kAddressSanitizer) {
+    EXPECT_LT(peakResidentMiB(s.server->pid()), 200);
+  }
   EXPECT_EQ(send(s.port, "POST", "/rpc", kPing).status, 200);
 }
 
