@@ -124,7 +124,8 @@ std::vector<Row> TfrmVisualizacao::alteracoesDaFilial(const std::string& filial)
   if (!listada(atualizadas_, filial)) return out;
   // The changes come in branch order: the scan stops past the branch.
   for (std::int64_t primeira = 0; primeira < total_; primeira += kLinhasServidor) {
-    for (const Row& r : linhasDe(busca(primeira, kLinhasServidor))) {
+    const VariantArray resposta = busca(primeira, kLinhasServidor);
+    for (const Row& r : linhasDe(resposta)) {
       const std::string b = r[0].toString();
       if (b == filial) out.push_back(r);
       if (b > filial) return out;
