@@ -1608,6 +1608,27 @@ inherited frmParamPla: TfrmParamPla
           Tag = 99
         end
       end
+      object panFilialPadrao: TPanel
+        Align = alTop
+        Height = 31
+        BevelOuter = bvNone
+        Visible = False
+        object lblFilialPadrao: TLabel
+          Left = 8
+          Top = 7
+          Width = 440
+          Height = 17
+        end
+        object sbtVisualizaCopia: TSpeedButton
+          Left = 456
+          Top = 3
+          Width = 110
+          Height = 25
+          Caption = 'Visualizar cópia'
+          Hint = 'Visualizar o que será copiado para as filiais dependentes'
+          ShowHint = True
+        end
+      end
       object pgcPlanejFili: TPageControl
         Align = alClient
         ActivePage = tshPlanejamento
@@ -4840,6 +4861,8 @@ inherited frmParamPla: TfrmParamPla
   object qryTipoCard: TADOIBQuery
   end
   object qryCentral: TADOIBQuery
+  end
+  object qryFilialPadrao: TADOIBQuery
   end
   object dtsParamPlaneja: TDataSource
     DataSet = cdsParamPlaneja

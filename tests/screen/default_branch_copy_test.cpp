@@ -1,0 +1,168 @@
+// A default branch's record edited on page "Filial": the line that says how
+// many branches receive what is saved, the preview of the copy with its
+// confirm (refused when the parameters changed since) and the confirmation
+// an operator group may ask for, driven through the input API against the
+// real server objects over the small demo company (0002 is the default
+// branch of 0005 and 0008).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/client_dataset.h"
+#include "forms/buttons.h"
+#include "forms/db/db_controls.h"
+#include "forms/input.h"
+#include "forms/label.h"
+#include "forms/panels.h"
+#include "forms/scripted_services.h"
+#include "net/net_connection.h"
+#include "shell/Cli_pla01900.h"
+#include "tests/screen/records_fixture.h"
+#include "visualizacao/visualizacao.h"
+
+namespace pp {
+namespace {
+
+constexpr const char* kStale = "Os parâmetros mudaram desde a visualização. Visualize novamente antes de confirmar.";
+
+class DefaultBranchCopy : public test::RecordsTest {
+ protected:
+  DefaultBranchCopy() { sql("UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'Antes'"); }
+
+  // Branch 0002 on tab "Mens. Cardápio Diário".
+  TfrmParamPla& abreMatriz() {
+    session().filiProc = "0002";
+    TfrmParamPla& f = open();
+    abreFilial(*f.tshDia);
+    return f;
+  }
+  // Runs `steps` in each preview window the next action opens.
+  void naVisualizacao(const std::function<void(TfrmVisualizacao&)>& steps) {
+    app().setModalLoop([steps](Form& form) {
+      steps(dynamic_cast<TfrmVisualizacao&>(form));
+      if (!form.modalEnded()) Input::closeForm(form);
+    });
+  }
+  std::string mensagem(const std::string& branch) {
+    return cell("SELECT TXMENSCARDIA FROM PARAMPLANEJA WHERE CDFILIAL = '" + branch + "'");
+  }
+  std::vector<std::string> asked() {
+    std::vector<std::string> out;
+    for (const auto& m : services().messages().asked) out.push_back(m.text);
+    return out;
+  }
+};
+
+// Only while the record is edited, and only for a default branch: the
+// line and the button show, and leave with the edit.
+TEST_F(DefaultBranchCopy, TheLineShowsWhileADefaultBranchIsEdited) {
+  TfrmParamPla& f = abreMatriz();
+  EXPECT_FALSE(f.panFilialPadrao->visible());
+  ASSERT_TRUE(altera()) << lastError();
+  EXPECT_TRUE(f.panFilialPadrao->visible());
+  EXPECT_EQ(f.lblFilialPadrao->caption(), "Filial padrão de 2 filiais: o que for gravado será copiado");
+  EXPECT_TRUE(f.sbtVisualizaCopia->enabled());
+  ASSERT_TRUE(cancela()) << lastError();
+  EXPECT_FALSE(f.panFilialPadrao->visible());
+
+  // A rescinded dependent receives nothing and is not counted.
+  sql("UPDATE FILIAL SET IDCNTRRESC = 'S' WHERE CDFILIAL = '0008'");
+  ASSERT_TRUE(altera()) << lastError();
+  EXPECT_EQ(f.lblFilialPadrao->caption(), "Filial padrão de 1 filial: o que for gravado será copiado");
+  ASSERT_TRUE(cancela()) << lastError();
+
+  // A branch that is no one's default branch shows nothing.
+  ASSERT_TRUE(Input::replaceText(*f.medCdFilial, "0004"));
+  ASSERT_TRUE(Input::focus(*f.dbmCardaDia)) << lastError();
+  ASSERT_TRUE(altera()) << lastError();
+  EXPECT_FALSE(f.panFilialPadrao->visible());
+}
+
+// "Visualizar cópia" shows the pending change at the branch and at each
+// dependent; "Voltar" keeps the edit, "Confirmar" saves exactly that.
+TEST_F(DefaultBranchCopy, TheCopyIsPreviewedThenConfirmed) {
+  TfrmParamPla& f = abreMatriz();
+  ASSERT_TRUE(altera()) << lastError();
+  ASSERT_TRUE(Input::replaceText(*f.dbmCardaDia, "Depois"));
+  std::vector<std::string> shown;
+  naVisualizacao([&](TfrmVisualizacao& v) {
+    EXPECT_EQ(v.lblResumo->caption(), "3 filiais, 1 campo, 0 linhas de listas");
+    ClientDataSet& ds = *v.cdsAlteracoes;
+    for (ds.first(); !ds.eof(); ds.next())
+      shown.push_back(ds.fieldByName("CDFILIAL").asString() + "|" + ds.fieldByName("DSCAMPO").asString() + "|" +
+                      ds.fieldByName("VRANTERIOR").asString() + "|" + ds.fieldByName("VRNOVO").asString());
+    EXPECT_TRUE(Input::click(*v.sbtFechar));
+  });
+  ASSERT_TRUE(Input::click(*f.sbtVisualizaCopia)) << lastError();
+  EXPECT_EQ(shown, (std::vector<std::string>{"0002|Mens. Cardápio Diário|Antes|Depois",
+                                             "0005|Mens. Cardápio Diário|Antes|Depois",
+                                             "0008|Mens. Cardápio Diário|Antes|Depois"}));
+  EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Edit) << "going back keeps the edit";
+  EXPECT_EQ(mensagem("0005"), "Antes");
+
+  naVisualizacao([&](TfrmVisualizacao& v) { EXPECT_TRUE(Input::click(*v.sbtConfirma)); });
+  ASSERT_TRUE(Input::click(*f.sbtVisualizaCopia)) << lastError();
+  for (const char* b : {"0002", "0005", "0008"}) EXPECT_EQ(mensagem(b), "Depois") << b;
+  EXPECT_EQ(f.cdsParamPlaneja->state(), DataSetState::Browse);
+  EXPECT_FALSE(f.panFilialPadrao->visible());
+  EXPECT_TRUE(errors().empty());
+}
+
+// A dependent changed after the preview: the confirm is refused with the
+// server's message and nothing is stored.
+TEST_F(DefaultBranchCopy, AConfirmAfterADependentChangedIsRefused) {
+  TfrmParamPla& f = abreMatriz();
+  ASSERT_TRUE(altera()) << lastError();
+  ASSERT_TRUE(Input::replaceText(*f.dbmCardaDia, "Depois"));
+  naVisualizacao([&](TfrmVisualizacao& v) {
+    sql("UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'Outro' WHERE CDFILIAL = '0005'");
+    EXPECT_TRUE(Input::click(*v.sbtConfirma));
+  });
+  EXPECT_FALSE(Input::click(*f.sbtVisualizaCopia));
+  EXPECT_EQ(lastError(), kStale);
+  EXPECT_EQ(mensagem("0002"), "Antes");
+  EXPECT_EQ(mensagem("0008"), "Antes");
+}
+
+// The confirmation before the copy is the operator group's setting: off by
+// default (the save goes as before); on, it names the fields and the
+// branches, and "Não" keeps the record in edit with nothing stored.
+TEST_F(DefaultBranchCopy, TheOperatorGroupsSettingAsksBeforeTheCopy) {
+  struct Case {
+    const char* name;
+    const char* setting;  // GRUPOPER.IDCONFCOPIPADR of the operator's group
+    ModalResult answer;   // None: nothing is asked
+    bool stored;
+  };
+  const Case cases[] = {{"off", nullptr, ModalResult::None, true},
+                        {"onYes", "S", ModalResult::Yes, true},
+                        {"onNo", "S", ModalResult::No, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sql("UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'Antes'");
+    sql(std::string("UPDATE GRUPOPER SET IDCONFCOPIPADR = ") + (c.setting ? "'S'" : "NULL"));
+    if (frmParamPla) {
+      ASSERT_TRUE(Input::closeForm(form()));
+    }
+    services().messages().asked.clear();
+    TfrmParamPla& f = abreMatriz();
+    ASSERT_TRUE(altera()) << lastError();
+    ASSERT_TRUE(Input::replaceText(*f.dbmCardaDia, "Depois"));
+    if (c.answer != ModalResult::None) Input::answerNext(c.answer);
+    EXPECT_EQ(confirma(), c.stored) << lastError();
+    EXPECT_EQ(asked(),
+              c.answer == ModalResult::None
+                  ? std::vector<std::string>{}
+                  : std::vector<std::string>{"O campo Mens. Cardápio Diário será copiado para 2 filiais. Continuar?"});
+    EXPECT_EQ(mensagem("0008"), c.stored ? "Depois" : "Antes");
+    EXPECT_EQ(f.cdsParamPlaneja->state(), c.stored ? DataSetState::Browse : DataSetState::Edit);
+    if (!c.stored) {
+      ASSERT_TRUE(cancela());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pp
