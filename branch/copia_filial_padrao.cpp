@@ -54,14 +54,22 @@ std::string primeiraColuna(TADOIBQuery& q) {
 }  // namespace
 
 void RegistroFilial::consultaFilialPadrao() {
+  dependentes_ = 0;
+  confirmaCopia_ = false;
   TADOIBQuery& q = *f.qryFilialPadrao;
-  q.setSql(kDependentes);
-  q.paramByName("P_CDFILIAL").setAsString(f.branchCode());
-  const std::string n = primeiraColuna(q);
-  dependentes_ = n.empty() ? 0 : std::stoi(n);
-  q.setSql(kConfirmaCopia);
-  q.paramByName("P_CDOPERADOR").setAsString(Vindmar::Operador());
-  confirmaCopia_ = primeiraColuna(q) == "S";
+  try {
+    q.setSql(kDependentes);
+    q.paramByName("P_CDFILIAL").setAsString(f.branchCode());
+    const std::string n = primeiraColuna(q);
+    dependentes_ = n.empty() ? 0 : std::stoi(n);
+    q.setSql(kConfirmaCopia);
+    q.paramByName("P_CDOPERADOR").setAsString(Vindmar::Operador());
+    confirmaCopia_ = primeiraColuna(q) == "S";
+  } catch (const std::exception&) {
+    // The line only informs: a suite database that cannot answer it (one
+    // without the default branches' tables) stops no edit, and shows none.
+    q.close();
+  }
 }
 
 void RegistroFilial::mostraFilialPadrao() {

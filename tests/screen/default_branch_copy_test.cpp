@@ -19,6 +19,7 @@
 #include "forms/scripted_services.h"
 #include "net/net_connection.h"
 #include "shell/Cli_pla01900.h"
+#include "test_database.h"
 #include "tests/screen/records_fixture.h"
 #include "visualizacao/visualizacao.h"
 
@@ -27,9 +28,9 @@ namespace {
 
 constexpr const char* kStale = "Os parâmetros mudaram desde a visualização. Visualize novamente antes de confirmar.";
 
-class DefaultBranchCopy : public test::RecordsTest {
+class DefaultBranchCopy : public test::RecordsTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  DefaultBranchCopy() { sql("UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'Antes'"); }
+  DefaultBranchCopy() : RecordsTest(GetParam()) { sql("UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'Antes'"); }
 
   // Branch 0002 on tab "Mens. Cardápio Diário".
   TfrmParamPla& abreMatriz() {
@@ -57,7 +58,7 @@ class DefaultBranchCopy : public test::RecordsTest {
 
 // Only while the record is edited, and only for a default branch: the
 // line and the button show, and leave with the edit.
-TEST_F(DefaultBranchCopy, TheLineShowsWhileADefaultBranchIsEdited) {
+TEST_P(DefaultBranchCopy, TheLineShowsWhileADefaultBranchIsEdited) {
   TfrmParamPla& f = abreMatriz();
   EXPECT_FALSE(f.panFilialPadrao->visible());
   ASSERT_TRUE(altera()) << lastError();
@@ -82,7 +83,7 @@ TEST_F(DefaultBranchCopy, TheLineShowsWhileADefaultBranchIsEdited) {
 
 // "Visualizar cópia" shows the pending change at the branch and at each
 // dependent; "Voltar" keeps the edit, "Confirmar" saves exactly that.
-TEST_F(DefaultBranchCopy, TheCopyIsPreviewedThenConfirmed) {
+TEST_P(DefaultBranchCopy, TheCopyIsPreviewedThenConfirmed) {
   TfrmParamPla& f = abreMatriz();
   ASSERT_TRUE(altera()) << lastError();
   ASSERT_TRUE(Input::replaceText(*f.dbmCardaDia, "Depois"));
@@ -112,7 +113,7 @@ TEST_F(DefaultBranchCopy, TheCopyIsPreviewedThenConfirmed) {
 
 // A dependent changed after the preview: the confirm is refused with the
 // server's message and nothing is stored.
-TEST_F(DefaultBranchCopy, AConfirmAfterADependentChangedIsRefused) {
+TEST_P(DefaultBranchCopy, AConfirmAfterADependentChangedIsRefused) {
   TfrmParamPla& f = abreMatriz();
   ASSERT_TRUE(altera()) << lastError();
   ASSERT_TRUE(Input::replaceText(*f.dbmCardaDia, "Depois"));
@@ -129,7 +130,7 @@ TEST_F(DefaultBranchCopy, AConfirmAfterADependentChangedIsRefused) {
 // The confirmation before the copy is the operator group's setting: off by
 // default (the save goes as before); on, it names the fields and the
 // branches, and "Não" keeps the record in edit with nothing stored.
-TEST_F(DefaultBranchCopy, TheOperatorGroupsSettingAsksBeforeTheCopy) {
+TEST_P(DefaultBranchCopy, TheOperatorGroupsSettingAsksBeforeTheCopy) {
   struct Case {
     const char* name;
     const char* setting;  // GRUPOPER.IDCONFCOPIPADR of the operator's group
@@ -163,6 +164,9 @@ TEST_F(DefaultBranchCopy, TheOperatorGroupsSettingAsksBeforeTheCopy) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, DefaultBranchCopy, ::testing::Values(test::kSqlite, test::kPostgres),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace pp

@@ -25,6 +25,7 @@
 #include "host/context.h"
 #include "host/search_service.h"
 #include "net/net_connection.h"
+#include "test_database.h"
 #include "tests/screen/screen_fixture.h"
 #include "visualizacao/visualizacao.h"
 
@@ -34,9 +35,9 @@ namespace {
 constexpr const char* kSource = "0004";
 constexpr const char* kStale = "Os parâmetros mudaram desde a visualização. Visualize novamente antes de confirmar.";
 
-class PreviewDialog : public test::ScreenTest {
+class PreviewDialog : public test::ScreenTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  PreviewDialog() {
+  PreviewDialog() : ScreenTest(GetParam()) {
     // The source's own value in a column of "Planejamento" and one of
     // "Mens. Cardápio Diário": an export changes them at every other branch.
     sql("UPDATE PARAMPLANEJA SET IDBLPRCUSZER = 'N', TXMENSCARDIA = 'Outro texto' WHERE CDFILIAL <> '0004'");
@@ -97,7 +98,7 @@ class PreviewDialog : public test::ScreenTest {
 // "Visualizar" shows the summary and the first page, each change under the
 // caption the screen gives its field, old -> new; "Confirmar" there exports
 // exactly that, with the preview's fingerprint.
-TEST_F(PreviewDialog, ThePreviewShowsTheChangesAndItsConfirmExports) {
+TEST_P(PreviewDialog, ThePreviewShowsTheChangesAndItsConfirmExports) {
   const int others = branchesOtherThanSource();
   ASSERT_TRUE(withDialog(
       [&](TfrmExpParam& d) {
@@ -125,7 +126,7 @@ TEST_F(PreviewDialog, ThePreviewShowsTheChangesAndItsConfirmExports) {
 
 // The pages go forward and back a page at a time; the filter keeps only
 // one branch's changes, and a branch the export does not change shows none.
-TEST_F(PreviewDialog, ThePreviewPagesAndFiltersByBranch) {
+TEST_P(PreviewDialog, ThePreviewPagesAndFiltersByBranch) {
   // Ten more columns apart at the source: more than a page of changes.
   sql("UPDATE PARAMPLANEJA SET NRCORSAFRA = 11, NRCORINICSAF = 12, NRCORENTRSAF = 13, NRCORNUTIL = 14, "
       "NRCORNALTE = 15, TXMENSCARSEM = 'Semana', TXMENSCARMES = 'Mês', QTDIAVALPRODA = '9', CDTIPOCUSTOPLA = '01', "
@@ -172,7 +173,7 @@ TEST_F(PreviewDialog, ThePreviewPagesAndFiltersByBranch) {
 
 // A change at a destination after the preview: its confirm is refused with
 // the server's message and nothing is exported.
-TEST_F(PreviewDialog, AConfirmAfterTheParametersChangedIsRefused) {
+TEST_P(PreviewDialog, AConfirmAfterTheParametersChangedIsRefused) {
   ASSERT_TRUE(withDialog(
       [&](TfrmExpParam& d) {
         ASSERT_TRUE(Input::click(*d.chbPlanejamento));
@@ -187,7 +188,7 @@ TEST_F(PreviewDialog, AConfirmAfterTheParametersChangedIsRefused) {
 }
 
 // A preview the server refuses shows why, and no window opens.
-TEST_F(PreviewDialog, ARefusedPreviewOpensNoWindow) {
+TEST_P(PreviewDialog, ARefusedPreviewOpensNoWindow) {
   ASSERT_TRUE(withDialog([&](TfrmExpParam& d) {
     ASSERT_TRUE(Input::click(*d.chbPlanejamento));
     ASSERT_TRUE(Input::click(*d.rbtListaFili));
@@ -204,7 +205,7 @@ TEST_F(PreviewDialog, ARefusedPreviewOpensNoWindow) {
 // A profile saved under the name written in "Perfil" is listed; picking it
 // fills the groups and the destination; one naming a branch rescinded since
 // says so and leaves it out; "Excluir perfil" deletes it.
-TEST_F(PreviewDialog, ProfilesAreSavedPickedAndDeleted) {
+TEST_P(PreviewDialog, ProfilesAreSavedPickedAndDeleted) {
   ASSERT_TRUE(withDialog([&](TfrmExpParam& d) {
     EXPECT_TRUE(d.grbPerfil->enabled());
     EXPECT_TRUE(d.cmbPerfil->items().empty());
@@ -251,6 +252,9 @@ TEST_F(PreviewDialog, ProfilesAreSavedPickedAndDeleted) {
   EXPECT_FALSE(hasRow("SELECT 1 FROM EXPPERFIL"));
   EXPECT_EQ(errors().size(), 1u) << "only the missing name";
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, PreviewDialog, ::testing::Values(test::kSqlite, test::kPostgres),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace pp

@@ -19,7 +19,8 @@ std::unique_ptr<server::EmbeddedServer> serveScreen() {
   return server;
 }
 
-ScreenTest::ScreenTest() : target_(freshDatabase(kSqlite)) {
+ScreenTest::ScreenTest(const std::string& backend) : target_(freshDatabase(backend)) {
+  if (target_.empty()) return;  // SetUp skips
   static int n = 0;
   server_ = std::make_unique<server::EmbeddedServer>(target_, "screen-" + std::to_string(++n));
   database_ = std::shared_ptr<db::Connection>(db::Connection::open(target_));
@@ -40,7 +41,15 @@ ScreenTest::~ScreenTest() {
   host::setContext({});
 }
 
-void ScreenTest::sql(const std::string& statement) { database_->execute(statement); }
+void ScreenTest::SetUp() {
+  if (!database_) PP_WITHOUT_POSTGRES();
+}
+
+// Without a database (a backend missing here) the test is skipped: what its
+// fixture arranges goes nowhere.
+void ScreenTest::sql(const std::string& statement) {
+  if (database_) database_->execute(statement);
+}
 
 bool ScreenTest::hasRow(const std::string& query) { return !database_->query(query).empty(); }
 

@@ -33,8 +33,11 @@ std::unique_ptr<server::EmbeddedServer> serveScreen();
 
 class ScreenTest : public ::testing::Test {
  protected:
-  ScreenTest();
+  // The company on a database of `backend` ("sqlite", "postgresql"); a
+  // backend missing here skips the test (fails it in CI).
+  explicit ScreenTest(const std::string& backend = "sqlite");
   ~ScreenTest() override;
+  void SetUp() override;
 
   // The session the screen will read: operator ADMIN, branch 0004, host
   // module 43; change it before open().
