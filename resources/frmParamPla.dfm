@@ -1451,6 +1451,26 @@ inherited frmParamPla: TfrmParamPla
                   end
                 end
               end
+              object grbConfCopia: TGroupBox
+                Left = 0
+                Top = 432
+                Width = 772
+                Height = 120
+                Caption = 'Confirmação da Cópia da Filial Padrão'
+                Font.Style = [fsBold]
+                TabOrder = 11
+                object clbConfCopia: TCheckListBox
+                  Left = 7
+                  Top = 18
+                  Width = 758
+                  Height = 95
+                  Hint = 'Os operadores dos grupos marcados confirmam os campos copiados ao gravar uma filial padrão'
+                  ShowHint = True
+                  ItemHeight = 12
+                  ParentFont = False
+                  Font.Style = []
+                end
+              end
             end
           end
         end
@@ -4863,6 +4883,8 @@ inherited frmParamPla: TfrmParamPla
   object qryCentral: TADOIBQuery
   end
   object qryFilialPadrao: TADOIBQuery
+  end
+  object cdsGrupOperConf: TClientDataSet
   end
   object dtsParamPlaneja: TDataSource
     DataSet = cdsParamPlaneja

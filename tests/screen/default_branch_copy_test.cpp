@@ -12,9 +12,11 @@
 
 #include "data/client_dataset.h"
 #include "forms/buttons.h"
+#include "forms/checklistbox.h"
 #include "forms/db/db_controls.h"
 #include "forms/input.h"
 #include "forms/label.h"
+#include "forms/menu.h"
 #include "forms/panels.h"
 #include "forms/scripted_services.h"
 #include "net/net_connection.h"
@@ -163,6 +165,32 @@ TEST_P(DefaultBranchCopy, TheOperatorGroupsSettingAsksBeforeTheCopy) {
       ASSERT_TRUE(cancela());
     }
   }
+}
+
+// The setting is ticked per group on tab "Grupo de Operadores", stored as
+// it is ticked; the operator of a ticked group is then asked.
+TEST_P(DefaultBranchCopy, TheSettingIsTickedOnTheOperatorGroupsTab) {
+  TfrmParamPla& f = open();
+  ASSERT_TRUE(Input::clickMenu(*f.mnuGrupoOperador)) << lastError();
+  CheckListBox& box = *f.clbConfCopia;
+  ASSERT_GE(box.count(), 2);
+  EXPECT_EQ(box.items()[0], "01 - Administradores do Sistema");
+  for (int i = 0; i < box.count(); ++i) EXPECT_FALSE(box.checked(i)) << "off by default";
+  ASSERT_TRUE(Input::toggleCheck(box, 0)) << lastError();
+  EXPECT_EQ(cell("SELECT IDCONFCOPIPADR FROM GRUPOPER WHERE CDGRUPOPER = '01'"), "S");
+  EXPECT_EQ(cell("SELECT COUNT(*) FROM GRUPOPER WHERE IDCONFCOPIPADR = 'S'"), "1");
+  ASSERT_TRUE(Input::toggleCheck(box, 0)) << lastError();
+  EXPECT_EQ(cell("SELECT IDCONFCOPIPADR FROM GRUPOPER WHERE CDGRUPOPER = '01'"), "N");
+  ASSERT_TRUE(Input::toggleCheck(box, 0)) << lastError();
+  ASSERT_TRUE(Input::closeForm(f));
+
+  TfrmParamPla& g = abreMatriz();  // ADMIN is of group 01
+  ASSERT_TRUE(altera()) << lastError();
+  ASSERT_TRUE(Input::replaceText(*g.dbmCardaDia, "Depois"));
+  Input::answerNext(ModalResult::Yes);
+  ASSERT_TRUE(confirma()) << lastError();
+  EXPECT_EQ(asked(), std::vector<std::string>{"O campo Mens. Cardápio Diário será copiado para 2 filiais. Continuar?"});
+  EXPECT_EQ(mensagem("0005"), "Depois");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DefaultBranchCopy, ::testing::Values(test::kSqlite, test::kPostgres),
