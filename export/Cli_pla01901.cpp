@@ -32,7 +32,7 @@ TfrmExpParam* frmExpParam = nullptr;
 TfrmExpParam::TfrmExpParam(Component* owner) : TfrmRotiGeral(owner) {
   resource::loadResource(*this, resources::kExpParamForm);
   bindExpParamComponents(*this);
-  wireEvents();
+  ligaEventos();
   FormCreate(*this);
 }
 
@@ -40,7 +40,7 @@ TfrmExpParam::~TfrmExpParam() {
   if (frmExpParam == this) frmExpParam = nullptr;
 }
 
-void TfrmExpParam::wireEvents() {
+void TfrmExpParam::ligaEventos() {
   onActivate = [this](Form& sender) { FormActivate(sender); };
   netExpParam->beforeConnect = [this](TNetConnection& sender) { netExpParamBeforeConnect(sender); };
   rbtTodosFili->onClick = [this](Control& sender) { rbtTodosFiliClick(sender); };
@@ -53,7 +53,7 @@ void TfrmExpParam::wireEvents() {
   sbtExcluiPerfil->onClick = [this](Control& sender) { sbtExcluiPerfilClick(sender); };
 }
 
-std::array<DBCheckBox*, 13> TfrmExpParam::groupChecks() const {
+std::array<DBCheckBox*, 13> TfrmExpParam::caixasDosGrupos() const {
   return {chbPlanejamento,        chbSafraCard,  chbMetaRISL,  chbEfetivos,   chbMsgCardaDia, chbMsgCardaSem,
           chbMsgCardaMes,         chbReqRetPrat, chbConfPrato, chbDadosTrans, chbCalcConsPla, chbElCardapio,
           chbProducaoDistribuicao};
@@ -101,14 +101,14 @@ void TfrmExpParam::btnFiliDestClick(Control& /*sender*/) {
                            stFiliDest);
 }
 
-std::string TfrmExpParam::destination() const { return rbtTodosFili->checked() ? std::string("T") : stFiliDest; }
+std::string TfrmExpParam::destino() const { return rbtTodosFili->checked() ? std::string("T") : stFiliDest; }
 
 void TfrmExpParam::validaEscolha() {
   if (rbtListaFili->checked() && stFiliDest.empty()) {
     rbtListaFili->setFocus();
     Consiste::MensErro(msgPadrao->msg("FILIAL_NAO_INF"));
   }
-  const auto checks = groupChecks();
+  const auto checks = caixasDosGrupos();
   if (std::none_of(checks.begin(), checks.end(), [](const DBCheckBox* c) { return c->checked(); })) {
     chbPlanejamento->setFocus();
     Consiste::MensErro(msgPadrao->msg("PARAM_NAO_INF"));
@@ -125,11 +125,11 @@ void TfrmExpParam::sbtConfirmaClick(Control& /*sender*/) {
 void TfrmExpParam::sbtVisualizaClick(Control& /*sender*/) {
   validaEscolha();
   const auto flags = std::make_shared<DataPacket>(cdsParametros->data());
-  const std::string origem = medCdFilial->text(), destino = destination();
+  const std::string origem = medCdFilial->text(), para = destino();
   const std::string impressao =
-      mostraVisualizacao([this, flags, origem, destino](std::int64_t primeira, std::int64_t quantas) {
+      mostraVisualizacao([this, flags, origem, para](std::int64_t primeira, std::int64_t quantas) {
         return netExpParam->appServer().call(
-            "PreviewExpParam", {Variant(flags), Variant(origem), Variant(destino), Variant(Trad_utl::RetornaIdioma()),
+            "PreviewExpParam", {Variant(flags), Variant(origem), Variant(para), Variant(Trad_utl::RetornaIdioma()),
                                 Variant(primeira), Variant(quantas)});
       });
   if (!impressao.empty()) exporta(impressao);
@@ -142,7 +142,7 @@ void TfrmExpParam::exporta(const std::string& impressao) {
     // updated; that answer is not the user's list, so stFiliDest keeps what
     // was chosen.
     VariantArray args{Variant(std::make_shared<DataPacket>(cdsParametros->data())), Variant(medCdFilial->text()),
-                      Variant(destination()), Variant(Trad_utl::RetornaIdioma()), Variant(impressao)};
+                      Variant(destino()), Variant(Trad_utl::RetornaIdioma()), Variant(impressao)};
     Consiste::CheckResultServ(netExpParam->appServer().call("ExpParam", args), true);
   } catch (...) {
     Showavi::DeactiveShowAvi();

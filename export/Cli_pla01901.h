@@ -47,7 +47,7 @@ class TfrmExpParam : public TfrmRotiGeral, public ExpParamComponents {
   void sbtExcluiPerfilClick(Control& sender);
 
   // The thirteen group check boxes, top to bottom.
-  std::array<DBCheckBox*, 13> groupChecks() const;
+  std::array<DBCheckBox*, 13> caixasDosGrupos() const;
 
   // The destination list chosen by the user, as the list selection returns
   // it ("0002,0015"); "T" (all branches) is never kept here.
@@ -58,9 +58,9 @@ class TfrmExpParam : public TfrmRotiGeral, public ExpParamComponents {
   std::string stGrupoOper;
 
  private:
-  void wireEvents();
+  void ligaEventos();
   // The destination ExpParam gets: "T" for "Todos", else the list.
-  std::string destination() const;
+  std::string destino() const;
   // Refuses, with its message and focus, a choice that cannot be exported.
   void validaEscolha();
   // The export, with the fingerprint of the preview confirmed (or none).

@@ -57,14 +57,14 @@ void TfrmExpParam::carregaPerfis() {
 
 std::string TfrmExpParam::gruposMarcados() const {
   std::string out;
-  for (const DBCheckBox* c : groupChecks())
+  for (const DBCheckBox* c : caixasDosGrupos())
     if (c->checked()) out += (out.empty() ? "" : ",") + c->dataField();
   return out;
 }
 
 void TfrmExpParam::aplicaPerfil(const std::string& grupos, const std::string& destino) {
   cdsParametros->edit();
-  for (const DBCheckBox* c : groupChecks())
+  for (const DBCheckBox* c : caixasDosGrupos())
     cdsParametros->fieldByName(c->dataField()).setAsString(listado(grupos, c->dataField()) ? "S" : "N");
   cdsParametros->post();
   const bool todos = destino == "T";
@@ -94,7 +94,7 @@ void TfrmExpParam::sbtSalvaPerfilClick(Control& /*sender*/) {
     return;
   cdsParametros->checkBrowseMode();
   confereAlteracao(netExpParam->appServer().call(
-      "SetExpPerfil", {Variant(stGrupoOper), Variant(nome), Variant(gruposMarcados()), Variant(destination())}));
+      "SetExpPerfil", {Variant(stGrupoOper), Variant(nome), Variant(gruposMarcados()), Variant(destino())}));
   carregaPerfis();
   cmbPerfil->setItemIndex(cmbPerfil->indexOf(nome));
 }

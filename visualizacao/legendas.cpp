@@ -10,25 +10,25 @@ namespace pp {
 
 namespace {
 
-const resource::Value* property(const resource::Object& o, const char* name) {
+const resource::Value* propriedade(const resource::Object& o, const char* nome) {
   for (const resource::Property& p : o.properties)
-    if (p.name == name) return &p.value;
+    if (p.name == nome) return &p.value;
   return nullptr;
 }
 
-std::string text(const resource::Object& o, const char* name) {
-  const resource::Value* v = property(o, name);
+std::string texto(const resource::Object& o, const char* nome) {
+  const resource::Value* v = propriedade(o, nome);
   if (!v || (v->kind != resource::Value::Kind::String && v->kind != resource::Value::Kind::Identifier)) return {};
   return v->text;
 }
 
 // "&Filial:" reads "Filial".
-std::string clean(std::string caption) {
-  std::string out;
-  for (char c : caption)
-    if (c != '&') out += c;
-  while (!out.empty() && (out.back() == ':' || out.back() == ' ')) out.pop_back();
-  return out;
+std::string limpa(const std::string& legenda) {
+  std::string saida;
+  for (char c : legenda)
+    if (c != '&') saida += c;
+  while (!saida.empty() && (saida.back() == ':' || saida.back() == ' ')) saida.pop_back();
+  return saida;
 }
 
 }  // namespace
@@ -36,44 +36,46 @@ std::string clean(std::string caption) {
 // Walks the resource once: what a control shows by its own caption, the
 // labels' targets, and the grids under the nearest tab or box.
 struct LeitorLegendas {
-  Legendas& out;
+  Legendas& legendas;
   std::map<std::string, std::string> campoDoControle;         // control name -> DataField
   std::vector<std::pair<std::string, std::string>> rotulos;   // label caption, FocusControl
   std::vector<std::pair<std::string, std::string>> molduras;  // DataField, caption of its tab or box
 
   void le(const resource::Object& o, const std::string& moldura) {
-    const std::string caption = clean(text(o, "Caption"));
-    const std::string campo = text(o, "DataField");
+    const std::string legenda = limpa(texto(o, "Caption"));
+    const std::string campo = texto(o, "DataField");
     if (!campo.empty()) {
       campoDoControle[o.name] = campo;
-      if (!caption.empty()) out.campos_.emplace(campo, caption);
+      if (!legenda.empty()) legendas.campos_.emplace(campo, legenda);
       if (!moldura.empty()) molduras.emplace_back(campo, moldura);
     }
-    if (const std::string alvo = text(o, "FocusControl"); !alvo.empty() && !caption.empty())
-      rotulos.emplace_back(caption, alvo);
-    if (const resource::Value* cols = property(o, "Columns"); cols && cols->kind == resource::Value::Kind::Collection)
+    if (const std::string alvo = texto(o, "FocusControl"); !alvo.empty() && !legenda.empty())
+      rotulos.emplace_back(legenda, alvo);
+    if (const resource::Value* cols = propriedade(o, "Columns");
+        cols && cols->kind == resource::Value::Kind::Collection)
       for (const resource::CollectionItem& item : cols->items) leColuna(item, moldura);
     const bool emoldura = o.className == "TTabSheet" || o.className == "TGroupBox";
-    for (const resource::Object& filho : o.children) le(filho, emoldura && !caption.empty() ? caption : moldura);
+    for (const resource::Object& filho : o.children) le(filho, emoldura && !legenda.empty() ? legenda : moldura);
   }
 
   void leColuna(const resource::CollectionItem& item, const std::string& moldura) {
     std::string campo, titulo;
     for (const resource::Property& p : item.properties) {
       if (p.name == "FieldName") campo = p.value.text;
-      if (p.name == "Title.Caption") titulo = clean(p.value.text);
+      if (p.name == "Title.Caption") titulo = limpa(p.value.text);
     }
     if (campo.empty()) return;
-    if (!titulo.empty()) out.campos_.emplace(campo, titulo);
-    if (!moldura.empty()) out.listas_.emplace(campo, moldura);
+    if (!titulo.empty()) legendas.campos_.emplace(campo, titulo);
+    if (!moldura.empty()) legendas.listas_.emplace(campo, moldura);
   }
 
   // A control without a caption or label of its own (a memo on its tab)
   // is read under its tab or box.
   void ligaRotulos() {
-    for (const auto& [caption, alvo] : rotulos)
-      if (auto it = campoDoControle.find(alvo); it != campoDoControle.end()) out.campos_.emplace(it->second, caption);
-    for (const auto& [campo, moldura] : molduras) out.campos_.emplace(campo, moldura);
+    for (const auto& [legenda, alvo] : rotulos)
+      if (auto it = campoDoControle.find(alvo); it != campoDoControle.end())
+        legendas.campos_.emplace(it->second, legenda);
+    for (const auto& [campo, moldura] : molduras) legendas.campos_.emplace(campo, moldura);
   }
 };
 

@@ -5,12 +5,13 @@
 namespace pp {
 
 std::string formataNumero(std::int64_t n) {
-  std::string digits = std::to_string(n < 0 ? -n : n), out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
-    out += digits[i];
+  const std::string digitos = std::to_string(n < 0 ? -n : n);
+  std::string saida;
+  for (std::size_t i = 0; i < digitos.size(); ++i) {
+    if (i > 0 && (digitos.size() - i) % 3 == 0) saida += '.';
+    saida += digitos[i];
   }
-  return n < 0 ? "-" + out : out;
+  return n < 0 ? "-" + saida : saida;
 }
 
 namespace {

@@ -46,7 +46,7 @@ TfrmVisualizacao::TfrmVisualizacao(Component* owner, BuscaVisualizacao pagina)
     : TfrmRotiGeral(owner), busca_(std::move(pagina)) {
   resource::loadResource(*this, resources::kVisualizacaoForm);
   bindVisualizacaoComponents(*this);
-  wireEvents();
+  ligaEventos();
   FormCreate(*this);
   cdsAlteracoes->createDataSet();
   const VariantArray primeira = busca(0, kLinhasPagina);
@@ -55,7 +55,7 @@ TfrmVisualizacao::TfrmVisualizacao(Component* owner, BuscaVisualizacao pagina)
   mostraPagina(0);
 }
 
-void TfrmVisualizacao::wireEvents() {
+void TfrmVisualizacao::ligaEventos() {
   sbtConfirma->onClick = [this](Control& sender) { sbtConfirmaClick(sender); };
   sbtAnterior->onClick = [this](Control& sender) { sbtAnteriorClick(sender); };
   sbtProxima->onClick = [this](Control& sender) { sbtProximaClick(sender); };

@@ -45,7 +45,7 @@ class TfrmVisualizacao : public TfrmRotiGeral, public VisualizacaoComponents {
   std::int64_t paginas() const;
 
  private:
-  void wireEvents();
+  void ligaEventos();
   // Asks the server for a page and checks it belongs to the same preview.
   VariantArray busca(std::int64_t primeira, std::int64_t quantas);
   // Fills the grid with page `pagina` of the current view, then shows it.

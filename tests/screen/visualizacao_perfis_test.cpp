@@ -133,7 +133,7 @@ TEST_P(PreviewDialog, ThePreviewPagesAndFiltersByBranch) {
       "TXLAYOUTCATR = '  999999 334455 66 77 22 ' WHERE CDFILIAL = '0004'");
   ASSERT_TRUE(withDialog(
       [&](TfrmExpParam& d) {
-        for (DBCheckBox* c : d.groupChecks()) ASSERT_TRUE(Input::click(*c));
+        for (DBCheckBox* c : d.caixasDosGrupos()) ASSERT_TRUE(Input::click(*c));
         EXPECT_TRUE(Input::click(*d.sbtVisualiza));
       },
       [&](TfrmVisualizacao& v) {
@@ -235,7 +235,7 @@ TEST_P(PreviewDialog, ProfilesAreSavedPickedAndDeleted) {
     ASSERT_TRUE(Input::pickItem(*d.cmbPerfil, "Safra das escolas"));
     EXPECT_EQ(lastMessage(), "Filiais deixadas de fora do perfil: 0006 (contrato rescindido).");
     std::set<std::string> ticked;
-    for (DBCheckBox* c : d.groupChecks())
+    for (DBCheckBox* c : d.caixasDosGrupos())
       if (c->checked()) ticked.insert(c->name());
     EXPECT_EQ(ticked, (std::set<std::string>{"chbSafraCard", "chbEfetivos"}));
     EXPECT_TRUE(d.rbtListaFili->checked());
