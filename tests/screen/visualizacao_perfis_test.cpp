@@ -64,6 +64,14 @@ class PreviewDialog : public test::ScreenTest, public ::testing::WithParamInterf
     return app().runAction([] { CriaExpParam(kSource, "Escola Municipal"); });
   }
 
+  // Ten more columns apart at the source: an export of every group makes
+  // more than a page of changes.
+  void maisDeUmaPagina() {
+    sql("UPDATE PARAMPLANEJA SET NRCORSAFRA = 11, NRCORINICSAF = 12, NRCORENTRSAF = 13, NRCORNUTIL = 14, "
+        "NRCORNALTE = 15, TXMENSCARSEM = 'Semana', TXMENSCARMES = 'Mês', QTDIAVALPRODA = '9', CDTIPOCUSTOPLA = '01', "
+        "TXLAYOUTCATR = '  999999 334455 66 77 22 ' WHERE CDFILIAL = '0004'");
+  }
+
   int count(const std::string& method) const {
     return static_cast<int>(std::count(calls_.begin(), calls_.end(), method));
   }
@@ -127,10 +135,7 @@ TEST_P(PreviewDialog, ThePreviewShowsTheChangesAndItsConfirmExports) {
 // The pages go forward and back a page at a time; the filter keeps only
 // one branch's changes, and a branch the export does not change shows none.
 TEST_P(PreviewDialog, ThePreviewPagesAndFiltersByBranch) {
-  // Ten more columns apart at the source: more than a page of changes.
-  sql("UPDATE PARAMPLANEJA SET NRCORSAFRA = 11, NRCORINICSAF = 12, NRCORENTRSAF = 13, NRCORNUTIL = 14, "
-      "NRCORNALTE = 15, TXMENSCARSEM = 'Semana', TXMENSCARMES = 'Mês', QTDIAVALPRODA = '9', CDTIPOCUSTOPLA = '01', "
-      "TXLAYOUTCATR = '  999999 334455 66 77 22 ' WHERE CDFILIAL = '0004'");
+  maisDeUmaPagina();
   ASSERT_TRUE(withDialog(
       [&](TfrmExpParam& d) {
         for (DBCheckBox* c : d.caixasDosGrupos()) ASSERT_TRUE(Input::click(*c));
@@ -185,6 +190,26 @@ TEST_P(PreviewDialog, AConfirmAfterTheParametersChangedIsRefused) {
       }));
   EXPECT_EQ(errors(), std::vector<std::string>{kStale});
   EXPECT_EQ(exported(), 1) << "only the branch changed meanwhile";
+}
+
+// A page read after the parameters changed belongs to another preview: the
+// window says so and takes no confirm.
+TEST_P(PreviewDialog, APageReadAfterTheParametersChangedStopsTheConfirm) {
+  maisDeUmaPagina();
+  ASSERT_TRUE(withDialog(
+      [&](TfrmExpParam& d) {
+        for (DBCheckBox* c : d.caixasDosGrupos()) ASSERT_TRUE(Input::click(*c));
+        EXPECT_TRUE(Input::click(*d.sbtVisualiza));
+      },
+      [&](TfrmVisualizacao& v) {
+        ASSERT_GT(v.paginas(), 1);
+        sql("UPDATE PARAMPLANEJA SET IDBLPRCUSZER = 'S' WHERE CDFILIAL = '0009'");
+        EXPECT_FALSE(Input::click(*v.sbtProxima));
+        EXPECT_EQ(lastError(), "Os parâmetros mudaram durante a visualização. Volte e visualize novamente.");
+        EXPECT_FALSE(Input::click(*v.sbtConfirma)) << "refused while disabled";
+        EXPECT_TRUE(Input::click(*v.sbtFechar));
+      }));
+  EXPECT_EQ(count("ExpParam"), 0);
 }
 
 // A preview the server refuses shows why, and no window opens.
