@@ -100,7 +100,10 @@ DataPacket RegistroFilial::deltaPendente(ClientDataSet& ds) const {
 
 void RegistroFilial::sbtVisualizaCopiaClick() {
   ClientDataSet& ds = *f.cdsParamPlaneja;
+  // The record as its save would send it: the tab's checks and the fields
+  // its confirm writes from the boxes.
   ds.updateRecord();
+  preparaGravacao(ds);
   const auto delta = std::make_shared<DataPacket>(deltaPendente(ds));
   const std::string impressao = mostraVisualizacao([this, delta](std::int64_t primeira, std::int64_t quantas) {
     return f.netParamPla->appServer().call("PreviewSetParamPlaneja",

@@ -242,6 +242,12 @@ void RegistroFilial::cdsParamPlanejaAfterEdit(ClientDataSet&) {
 // ---- before post --------------------------------------------------------------
 
 void RegistroFilial::cdsParamPlanejaBeforePost(ClientDataSet& ds) {
+  preparaGravacao(ds);
+  if (ds.state() == DataSetState::Edit) confirmaCopia(ds);
+}
+
+// What the tabs check and write into the record before it is stored.
+void RegistroFilial::preparaGravacao(ClientDataSet& ds) {
   const bool editando = ds.state() == DataSetState::Edit;
   TabSheet* const t = aba();
   if (t == f.tshPlanejamento) antesDeGravarPlanejamento();
@@ -252,7 +258,6 @@ void RegistroFilial::cdsParamPlanejaBeforePost(ClientDataSet& ds) {
   if (t == f.tshDadosTransp) antesDeGravarTransporte();
   if (t == f.tshElCardapio) antesDeGravarElaboracao();
   if (t == f.tshProducaoDistribucao) antesDeGravarProducao();
-  if (editando) confirmaCopia(ds);
 }
 
 void RegistroFilial::antesDeGravarPlanejamento() {

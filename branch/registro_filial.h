@@ -83,6 +83,7 @@ class RegistroFilial {
   void nomesDaRequisicao();
   void nomesDosNutrientes();
 
+  void preparaGravacao(ClientDataSet& ds);
   // The record's pending change as the delta SetParamPlaneja receives,
   // without posting it.
   DataPacket deltaPendente(ClientDataSet& ds) const;

@@ -113,6 +113,27 @@ TEST_P(DefaultBranchCopy, TheCopyIsPreviewedThenConfirmed) {
   EXPECT_TRUE(errors().empty());
 }
 
+// On tab "Planejamento", whose confirm writes more fields from its boxes,
+// the preview's confirm saves what was shown.
+TEST_P(DefaultBranchCopy, TheCopyOfTabPlanejamentoIsConfirmedFromItsPreview) {
+  session().filiProc = "0002";
+  TfrmParamPla& f = open();
+  abreFilial(*f.tshPlanejamento);
+  const std::string before = cell("SELECT IDBLPRCUSZER FROM PARAMPLANEJA WHERE CDFILIAL = '0008'");
+  ASSERT_TRUE(altera()) << lastError();
+  ASSERT_TRUE(Input::click(*f.dckZeroCusto));
+  naVisualizacao([&](TfrmVisualizacao& v) {
+    // What the tab's confirm writes from its boxes shows too.
+    EXPECT_EQ(v.lblResumo->caption().substr(0, 10), "3 filiais,");
+    EXPECT_TRUE(v.cdsAlteracoes->locate("CDFILIAL;DSCAMPO",
+                                        {Variant("0008"), Variant("Consiste Produto com Preço Zero na Receita")}));
+    EXPECT_TRUE(Input::click(*v.sbtConfirma));
+  });
+  ASSERT_TRUE(Input::click(*f.sbtVisualizaCopia)) << lastError();
+  EXPECT_NE(cell("SELECT IDBLPRCUSZER FROM PARAMPLANEJA WHERE CDFILIAL = '0008'"), before);
+  EXPECT_TRUE(errors().empty());
+}
+
 // A dependent changed after the preview: the confirm is refused with the
 // server's message and nothing is stored.
 TEST_P(DefaultBranchCopy, AConfirmAfterADependentChangedIsRefused) {
