@@ -52,8 +52,9 @@ Large& large() {
       // The source's own value in columns of several groups: the export
       // changes them at every other branch.
       lease->execute(
-          "UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'Cardápio da matriz', NRCORSAFRA = 11, "
-          "QTDIAVALPRODA = '9' WHERE CDFILIAL = :B",
+          "UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'Cardápio da matriz', TXMENSCARSEM = 'Semana', "
+          "TXMENSCARMES = 'Mês', NRCORSAFRA = 11, NRCORINICSAF = 12, NRCORENTRSAF = 13, NRCORNUTIL = 14, "
+          "NRCORNALTE = 15, QTDIAVALPRODA = '9', TXLAYOUTCATR = '  999999 334455 66 77 22 ' WHERE CDFILIAL = :B",
           {{"B", Variant(kSource)}});
     }
     server::HttpServerOptions o;
