@@ -14,7 +14,7 @@
 #include "forms/services.h"
 #include "host/adoibquery.h"
 #include "host/context.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "visualizacao/legendas.h"
 #include "visualizacao/resumo.h"

@@ -15,7 +15,7 @@
 #include "host/btn_pesquisa.h"
 #include "host/consiste.h"
 #include "host/context.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 
 namespace pp {
 

@@ -6,7 +6,7 @@
 #include "data/client_dataset.h"
 #include "forms/checklistbox.h"
 #include "general/grupo_operador.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 

@@ -19,7 +19,7 @@
 #include "db/connection.h"
 #include "forms/application.h"
 #include "forms/scripted_services.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "server/demo_data.h"
 #include "server/embedded.h"
 #include "server/http_server.h"

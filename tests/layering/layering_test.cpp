@@ -54,10 +54,11 @@ const std::vector<Part> kParts = {
     {"data", {"platform"}},
     {"visualizacao", {"resources", "data", "platform"}},
     {"export", {"visualizacao", "resources", "data", "platform"}},
-    {"shell", {"export", "visualizacao", "resources", "data", "platform"}},
+    {"historico", {"resources", "data", "platform"}},
+    {"shell", {"export", "historico", "visualizacao", "resources", "data", "platform"}},
     {"general", {"shell", "resources", "data", "platform"}},
     {"branch", {"shell", "visualizacao", "resources", "data", "platform"}},
-    {"module", {"general", "branch", "shell", "export", "visualizacao", "resources", "data", "platform"}},
+    {"module", {"general", "branch", "shell", "export", "historico", "visualizacao", "resources", "data", "platform"}},
     // The programs on top.
     {"gui", {"script", "platform"}},
     {"script", {"server", "server/rules", "platform"}},
@@ -74,9 +75,6 @@ struct Exception {
 };
 
 const std::vector<Exception> kExceptions = {
-    // TNetConnection is a component of the form layer kept beside the RPC
-    // messages and transports; its place is above platform/forms.
-    {"platform/net/net_connection.h", "platform/forms"},
     // The rules are built on the server's registry, records and readers: the
     // server's part sits below its rules, not above.
     {"server/rules/*", "server"},

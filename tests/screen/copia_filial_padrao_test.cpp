@@ -19,7 +19,7 @@
 #include "forms/menu.h"
 #include "forms/panels.h"
 #include "forms/scripted_services.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "test_database.h"
 #include "tests/screen/records_fixture.h"

@@ -33,10 +33,13 @@ std::unique_ptr<server::EmbeddedServer> serveScreen();
 
 class ScreenTest : public ::testing::Test {
  protected:
-  // The company on a database of `backend` ("sqlite", "postgresql"); a
-  // backend missing here skips the test (fails it in CI).
-  explicit ScreenTest(const std::string& backend = "sqlite");
+  ScreenTest();
+  // On a database of `backend` (test::kSqlite, test::kPostgres); when that
+  // backend is not available here nothing is made and available() is false.
+  explicit ScreenTest(const std::string& backend);
+  bool available() const { return server_ != nullptr; }
   ~ScreenTest() override;
+  // Skips the test when the backend is not available (fails it in CI).
   void SetUp() override;
 
   // The session the screen will read: operator ADMIN, branch 0004, host
