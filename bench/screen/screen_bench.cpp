@@ -107,6 +107,10 @@ struct Work {
   // Values the screen read that its calls and queries pass on (group codes
   // of the general record, the branch's cost type).
   std::vector<std::string> values;
+  // The operator, module and tab the screen's calls declared, as its
+  // connection declares them after the step (the connection does not note
+  // them per call; these steps only read).
+  net::RpcSession session;
   void sort() {
     std::sort(calls.begin(), calls.end());
     std::sort(statements.begin(), statements.end());
@@ -232,8 +236,11 @@ struct Bare {
     paramPla = net::makeHttpTransport(o);
     custProd = net::makeHttpTransport(o);
   }
-  void post(net::Transport& t, const std::string& method, const std::vector<Variant>& args) {
-    const net::RpcResponse r = net::decodeResponse(t.post(net::encodeRequest(id++, method, VariantArray(args))));
+  net::RpcSession session;  // what each call declares; pings declare nothing
+  void post(net::Transport& t, const std::string& method, const std::vector<Variant>& args,
+            const net::RpcSession& declared = {}) {
+    const net::RpcResponse r =
+        net::decodeResponse(t.post(net::encodeRequest(id++, method, VariantArray(args), declared)));
     if (!r.ok) throw std::runtime_error(r.message);
     benchmark::DoNotOptimize(r);
   }
@@ -242,7 +249,7 @@ struct Bare {
     if (log) log->calls.push_back(callText(net::kPingMethod, {object}));
   }
   void call(net::Transport& t, const char* object, const std::string& method, const std::vector<Variant>& args) {
-    post(t, std::string(object) + "." + method, args);
+    post(t, std::string(object) + "." + method, args, session);
     if (!log) return;
     std::vector<std::string> sent;
     for (const Variant& a : args) sent.push_back(argumentText(a));
@@ -330,6 +337,7 @@ Work screenOpenWork() {
   }
   w = openWork(*frmParamPla, std::move(statements));
   for (const char* field : kGroupFields) w.values.push_back(frmParamPla->cdsParamGeral->fieldByName(field).asString());
+  w.session = frmParamPla->netParamPla->session();
   closeScreen(app);
   host::setContext({});
   return w;
@@ -339,6 +347,7 @@ Work screenOpenWork() {
 bool openAloneMatches(benchmark::State& state, const Work& screen) {
   Work alone;
   Bare b;
+  b.session = screen.session;
   b.log = &alone;
   openAlone(b, screen.values);
   setCounters(state, alone);
@@ -356,6 +365,7 @@ void BM_OpenScreen(benchmark::State& state) {
   p.finish = [&app] { closeScreen(app); };
   p.alone = [&work] {
     Bare b;  // the screen connects anew each time it opens
+    b.session = work.session;
     openAlone(b, work.values);
   };
   alternate(state, p, 1.3);
@@ -406,6 +416,7 @@ Work screenBranchWork() {
   w.values.push_back(page.f->stIdioma);
   w.values.push_back(page.f->cdsParamPlaneja->fieldByName("CDTPCUSTCMP").asString());
   w.values.push_back(limites.isEmpty() ? std::string() : limites.fieldByName("CDTIPOCUSTODESC").asString());
+  w.session = page.f->netParamPla->session();
   return w;
 }
 
@@ -436,6 +447,7 @@ void branchAlone(Bare& b, const std::vector<std::string>& custo) {
 void BM_EnterBranchPage(benchmark::State& state) {
   const Work screen = screenBranchWork();
   Bare b;
+  b.session = screen.session;
   b.post(*b.paramPla, net::kPingMethod, {Variant("PLA01900.rdmParamPla")});  // connected before, as the screen is
   Work alone;
   b.log = &alone;
