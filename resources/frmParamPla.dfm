@@ -21,6 +21,16 @@ inherited frmParamPla: TfrmParamPla
       Caption = 'Exportar'
       Flat = True
     end
+    object sbtComparaFiliais: TSpeedButton
+      Left = 580
+      Top = 4
+      Width = 60
+      Height = 32
+      Hint = 'Comparar Filiais'
+      ShowHint = True
+      Caption = 'Comparar'
+      Flat = True
+    end
   end
   inherited pgcPadrao: TPageControl
     ActivePage = tshPadrao
@@ -3959,6 +3969,9 @@ inherited frmParamPla: TfrmParamPla
       object mnuExpParam: TMenuItem
         Caption = 'Exportar Parâmetros de Planejamento'
         Enabled = False
+      end
+      object mnuComparaFiliais: TMenuItem
+        Caption = 'Comparar Filiais'
       end
     end
   end

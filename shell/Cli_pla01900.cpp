@@ -49,6 +49,7 @@ TfrmParamPla::TfrmParamPla(Component* owner, const RegistraAbas& registraAbas) :
   wireLookups();
   wireCodeEdits();
   wireExportCommand();
+  wireCompareCommand();
   wireShell();
   registraAbas(*this);
   // A tab's enter handler also runs whenever the focus enters its sheet.

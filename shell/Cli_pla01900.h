@@ -198,6 +198,11 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
 
   // --- the export command (export_command.cpp): sbtExpParam and mnuExpParam
   void sbtExpParamClick(Component& sender);
+  // --- the comparison of branches (compara_command.cpp): sbtComparaFiliais
+  // and mnuComparaFiliais open it; a double click on a branch there shows
+  // that branch here, on the tab captioned `aba` of page "Filial".
+  void sbtComparaFiliaisClick(Component& sender);
+  void mostraFilialComparada(const std::string& cdFilial, const std::string& aba);
 
   // --- the tabs (registered by the module when the form is made)
   void registraAba(std::unique_ptr<AbaParamPla> aba);
@@ -265,6 +270,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void wireLookups();
   void wireCodeEdits();
   void wireExportCommand();
+  void wireCompareCommand();
   const Lookup& lookupOf(const TBtnPesquisa& button) const;
   // One of the four report-nutrient buttons of tab "Planejamento".
   bool nutrienteDaFilial(const TBtnPesquisa& button) const;

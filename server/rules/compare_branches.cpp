@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::size_t kMaxBranches = 10000;
 constexpr std::size_t kMaxColumns = 200;
+// The marks of a branch at most: every column, a set's with two counts.
+constexpr int kMaxMarksText = 8000;
 // Longer branch or group lists are refused before anything is read.
 constexpr std::size_t kMaxListText = 128 * 1024;
 
@@ -317,19 +319,23 @@ Variant textOrNull(const std::string& s) {
   return v;
 }
 
-// "n a mais, m a menos" than the reference; empty when the sets are equal.
-std::string setDifference(const std::vector<Item>& mine, const std::vector<Item>& theirs) {
+// How a set differs from the reference's: items it has more and fewer.
+struct SetDifference {
   std::size_t more = 0, fewer = 0;
+  bool none() const { return more == 0 && fewer == 0; }
+};
+
+SetDifference setDifference(const std::vector<Item>& mine, const std::vector<Item>& theirs) {
+  SetDifference d;
   for (auto m = mine.begin(), t = theirs.begin(); m != mine.end() || t != theirs.end();) {
     if (t == theirs.end() || (m != mine.end() && *m < *t))
-      ++more, ++m;
+      ++d.more, ++m;
     else if (m == mine.end() || *t < *m)
-      ++fewer, ++t;
+      ++d.fewer, ++t;
     else
       ++m, ++t;
   }
-  if (more == 0 && fewer == 0) return {};
-  return std::to_string(more) + " a mais, " + std::to_string(fewer) + " a menos";
+  return d;
 }
 
 Variant valueAs(const CompareColumn& col, Read& read, const Holdings& h, std::size_t i) {
@@ -341,6 +347,20 @@ Variant valueAs(const CompareColumn& col, Read& read, const Holdings& h, std::si
   return Variant(nullptr);
 }
 
+// The marks of a branch as the answer carries them: the places of the
+// columns that differ, "3,7,12+1-2", a set's with the items it has more
+// and fewer than the reference.
+std::string marksText(const std::vector<std::pair<std::size_t, SetDifference>>& marks,
+                      const std::vector<CompareColumn>& columns, const std::vector<std::size_t>& place) {
+  std::string out;
+  for (const auto& [i, d] : marks) {
+    if (!out.empty()) out += ',';
+    out += std::to_string(place[i]);
+    if (columns[i].isSet()) out += '+' + std::to_string(d.more) + '-' + std::to_string(d.fewer);
+  }
+  return out;
+}
+
 const std::vector<FieldDef>& columnFields() {
   static const std::vector<FieldDef> f = {textField("CAMPO", 30),   textField("TITULO", 120),
                                           textField("GRUPO", 60),   textField("TIPO", 10),
@@ -350,7 +370,7 @@ const std::vector<FieldDef>& columnFields() {
 
 // The answer: [0] a row per column (key, caption, group, type, display
 // format, branches that differ); [1] a row per branch (code, name,
-// reference, fields that differ, then per column its value and its mark).
+// reference, fields that differ, their marks, then per column its value).
 Variant compare(db::Connection& c, VariantArray& a) {
   const std::vector<CompareColumn> all = compareColumns(chosenGroups(a[2].asText()));
   if (all.size() > kMaxColumns)
@@ -371,23 +391,23 @@ Variant compare(db::Connection& c, VariantArray& a) {
   const std::size_t n = all.size();
   const auto holdings = [&](const std::string& code) -> const Holdings& { return read.find(code); };
 
-  // The marks of every branch (the columns that differ, in column order),
-  // and per column how many branches differ.
-  std::vector<std::vector<std::pair<std::size_t, std::string>>> marks(branches.size());
+  // The marks of every branch (the columns that differ, in column order,
+  // with how a set differs), and per column how many branches differ.
+  std::vector<std::vector<std::pair<std::size_t, SetDifference>>> marks(branches.size());
   std::vector<std::size_t> differing(n, 0);
   for (std::size_t b = 0; b < branches.size(); ++b) {
     if (branches[b].reference.empty()) continue;
     const Holdings& mine = holdings(branches[b].code);
     const Holdings& theirs = holdings(branches[b].reference);
     for (std::size_t i = 0; i < n; ++i) {
-      std::string mark;
+      SetDifference d;
       if (all[i].isSet())
-        mark = setDifference(read.set(mine, i), read.set(theirs, i));
+        d = setDifference(read.set(mine, i), read.set(theirs, i));
       else if (!same(read.value(mine, i), read.value(theirs, i)))
-        mark = "S";
-      if (mark.empty()) continue;
+        d.more = 1;
+      if (d.none()) continue;
       ++differing[i];
-      marks[b].emplace_back(i, std::move(mark));
+      marks[b].emplace_back(i, d);
     }
   }
 
@@ -400,32 +420,29 @@ Variant compare(db::Connection& c, VariantArray& a) {
   columnsPacket->fields = columnFields();
   auto rows = std::make_shared<DataPacket>();
   rows->fields = {textField("CDFILIAL", 4), textField("NMFILIAL", 60), textField("CDFILIREF", 4),
-                  FieldDef("QTDIFERENCAS", FieldType::Integer)};
+                  FieldDef("QTDIFERENCAS", FieldType::Integer), textField("DIFERENCAS", kMaxMarksText)};
+  // A column's place among those answered, for the marks.
+  std::vector<std::size_t> place(n, 0);
+  for (std::size_t k = 0; k < shown.size(); ++k) place[shown[k]] = k;
   for (std::size_t i : shown) {
     const CompareColumn& col = all[i];
     columnsPacket->rows.push_back({Variant(col.key), Variant(col.caption), Variant(col.group),
                                    Variant(col.isSet() ? "Lista" : fieldTypeName(col.type)), Variant(col.format),
                                    Variant(static_cast<std::int64_t>(differing[i]))});
-    FieldDef value(col.key, col.type, col.size);
-    rows->fields.push_back(value);
-    rows->fields.push_back(textField(col.key + "_DIF", 40));
+    rows->fields.push_back(FieldDef(col.key, col.type, col.size));
   }
   for (std::size_t b = 0; b < branches.size(); ++b) {
     if (onlyDifferences && marks[b].empty()) continue;
     const Branch& br = branches[b];
     const Holdings& mine = holdings(br.code);
     Row r;
-    r.reserve(4 + 2 * shown.size());
+    r.reserve(5 + shown.size());
     r.push_back(Variant(br.code));
     r.push_back(Variant(br.name));
     r.push_back(textOrNull(br.reference));
     r.push_back(Variant(static_cast<std::int64_t>(marks[b].size())));
-    auto mark = marks[b].begin();
-    for (std::size_t i : shown) {
-      r.push_back(valueAs(all[i], read, mine, i));
-      while (mark != marks[b].end() && mark->first < i) ++mark;
-      r.push_back(mark != marks[b].end() && mark->first == i ? Variant(std::move(mark->second)) : Variant());
-    }
+    r.push_back(textOrNull(marksText(marks[b], all, place)));
+    for (std::size_t i : shown) r.push_back(valueAs(all[i], read, mine, i));
     rows->rows.push_back(std::move(r));
   }
   return Variant(VariantArray{Variant(PacketPtr(columnsPacket)), Variant(PacketPtr(rows))});

@@ -43,6 +43,8 @@ const std::vector<Part> kParts = {
     // The application server and its program.
     {"server", {"platform/net", "platform/db", "platform/core"}},
     {"server/rules", {"platform/db", "platform/core"}},
+    // The comparison's column captions are read from the screen's form.
+    {"server/rules/compare_captions.cpp", {"server/rules", "resources", "platform/forms/resource", "platform/core"}},
     {"server/main.cpp", {"server", "server/rules", "platform/db", "platform/core"}},
     // What answers the change history (queries, undo) is built with the
     // rules, whose maintenance it re-checks; what records it is the server's.
@@ -53,7 +55,8 @@ const std::vector<Part> kParts = {
     {"resources", {}},
     {"data", {"platform"}},
     {"export", {"resources", "data", "platform"}},
-    {"shell", {"export", "resources", "data", "platform"}},
+    {"comparacao", {"resources", "data", "platform"}},
+    {"shell", {"comparacao", "export", "resources", "data", "platform"}},
     {"general", {"shell", "resources", "data", "platform"}},
     {"branch", {"shell", "resources", "data", "platform"}},
     {"module", {"general", "branch", "shell", "export", "resources", "data", "platform"}},

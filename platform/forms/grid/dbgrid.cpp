@@ -440,9 +440,28 @@ Rect DBGrid::cellRect(int r, int c) const {
   return Rect{t.left, top, t.right, top + rowHeight_};
 }
 
+void DBGrid::setFrozenColumns(int n) {
+  frozen_ = std::max(n, 0);
+  layoutChanged();
+}
+
+void DBGrid::setHighlightColor(Color c) {
+  highlightColor_ = c;
+  changed("columns");
+}
+
+bool DBGrid::cellHighlighted(int r, int c) const {
+  ClientDataSet* ds = dataSet();
+  if (!onHighlightCell || !ds || !ds->active() || r < 0 || r >= rowCount() || c < 0 || c >= columnCount()) return false;
+  bool on = false;
+  ds->withDisplayRow(r, [&] { on = onHighlightCell(const_cast<DBGrid&>(*this), c, column(c)); });
+  return on;
+}
+
 void DBGrid::defaultDrawColumnCell(const Rect& rect, int, Column& column, GridDrawState state) {
-  canvas_.brushColor =
-      state.selected ? colors::highlight : (column.color() == colors::window ? color() : column.color());
+  canvas_.brushColor = state.selected      ? colors::highlight
+                       : state.highlighted ? highlightColor_
+                                           : (column.color() == colors::window ? color() : column.color());
   canvas_.fontColor = state.selected ? colors::highlightText : column.font().color;
   canvas_.fillRect(rect);
   if (const Field* f = column.field()) canvas_.textRect(rect, f->displayText());
@@ -459,6 +478,7 @@ std::vector<DrawOp> DBGrid::paintCell(int r, int c) {
   state.focused = state.selected && focused();
   const Rect rect = cellRect(r, c);
   ds->withDisplayRow(r, [&] {
+    state.highlighted = onHighlightCell && onHighlightCell(*this, c, col);
     defaultDrawColumnCell(rect, c, col, state);
     if (onDrawColumnCell) {
       canvas_.brushColor = state.selected ? colors::highlight : color();
