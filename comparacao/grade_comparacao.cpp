@@ -95,7 +95,6 @@ void GradeComparacao::mostra(ClientDataSet& dados, DBGrid& grade, const std::str
   for (const Campo& c : campos_)
     coluna(c.chave, c.titulo + " (" + thousands(c.diferentes) + ")",
            std::clamp(static_cast<int>(c.titulo.size()) * 6, 80, 240));
-  grade.setFrozenColumns(2);
   dados.enableControls();
 }
 

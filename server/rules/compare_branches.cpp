@@ -3,6 +3,7 @@
 // default branch, or one branch for all), with the fields that differ
 // marked. Lists are compared as sets of rows.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <unordered_map>
 
@@ -150,7 +151,13 @@ void chooseReference(db::Connection& c, const std::string& code, std::vector<Bra
 
 bool numeric(const Variant& v) { return v.kind() == Variant::Kind::Int || v.kind() == Variant::Kind::Float; }
 
-bool blank(const Variant& v) { return v.isNull() || (v.isText() && trim(v.asText()).empty()); }
+// Null, or a text of spaces only (as trim() sees them), read in place.
+bool blank(const Variant& v) {
+  if (v.isNull()) return true;
+  if (!v.isText()) return false;
+  const std::string& t = v.asText();
+  return std::all_of(t.begin(), t.end(), [](unsigned char ch) { return std::isspace(ch) != 0; });
+}
 
 // An item of a set: the values of a row read, from its column `from` to
 // before `to`, as a 64-bit digest (FNV-1a over each value's kind and bytes;
@@ -307,8 +314,10 @@ Read readHoldings(db::Connection& c, const std::vector<CompareColumn>& columns, 
 }
 
 bool same(const Variant& a, const Variant& b) {
-  if (blank(a) || blank(b)) return blank(a) && blank(b);
+  const bool blankA = blank(a), blankB = blank(b);
+  if (blankA || blankB) return blankA && blankB;
   if (numeric(a) && numeric(b)) return a.asFloat() == b.asFloat();
+  if (a.isText() && b.isText()) return a.asText() == b.asText();
   return a.toString() == b.toString();
 }
 

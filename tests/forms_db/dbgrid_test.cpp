@@ -151,6 +151,26 @@ TEST_F(Grid, DrawingHandlerSeesThePaintedRowAndIsRecorded) {
   EXPECT_EQ(ds().recNo(), 1);  // painting moves no cursor
 }
 
+// A highlighted cell is a property of the cell, read with the data set on
+// its row, and is drawn on the highlight colour unless it is the selected one.
+TEST_F(Grid, HighlightedCellsAreReadPerCellAndDrawnOnTheirColour) {
+  EXPECT_FALSE(grid().cellHighlighted(1, 1));  // no handler: nothing is
+  grid().onHighlightCell = [&](DBGrid&, int, Column& column) {
+    return column.fieldName() == "NMITEM" && ds().fieldByName("IDATIVO").asString() == "S";
+  };
+  grid().setHighlightColor(colors::yellow);
+  EXPECT_TRUE(grid().cellHighlighted(0, 1));
+  EXPECT_FALSE(grid().cellHighlighted(0, 0));
+  EXPECT_FALSE(grid().cellHighlighted(1, 1));
+  EXPECT_FALSE(grid().cellHighlighted(7, 1));  // out of range
+  EXPECT_EQ(ds().recNo(), 1);                  // reading moves no cursor
+  ASSERT_TRUE(Input::moveToCell(grid(), 1, 0));
+  EXPECT_EQ(grid().paintCell(0, 1).at(0).color, colors::yellow);
+  EXPECT_NE(grid().paintCell(1, 1).at(0).color, colors::yellow);
+  ASSERT_TRUE(Input::moveToCell(grid(), 0, 1));
+  EXPECT_EQ(grid().paintCell(0, 1).at(0).color, colors::highlight);  // the selected cell shows as selected
+}
+
 TEST_F(Grid, HiddenColumnsAreSkippedAndAGridWithoutColumnsShowsTheVisibleFields) {
   grid().addColumn().setFieldName("IDATIVO");
   grid().column(1).setVisible(false);
