@@ -69,6 +69,8 @@ void GradeComparacao::mostra(ClientDataSet& dados, DBGrid& grade, const std::str
   for (const Row& r : filiais_.rows)
     if (filtro.empty() || (code >= 0 && r[static_cast<std::size_t>(code)].toString().starts_with(filtro)))
       shown.rows.push_back(r);
+  // One layout for the views, not one per column added.
+  const GridUpdate update(grade);
   dados.disableControls();
   dados.close();
   dados.setData(std::move(shown));

@@ -171,6 +171,25 @@ TEST_F(Grid, HighlightedCellsAreReadPerCellAndDrawnOnTheirColour) {
   EXPECT_EQ(grid().paintCell(0, 1).at(0).color, colors::highlight);  // the selected cell shows as selected
 }
 
+// A grid laid out again column by column, its data set reloaded, tells its
+// views once at the end instead of at every step.
+TEST_F(Grid, AnUpdateTellsTheViewsOnceAtItsEnd) {
+  std::vector<std::string> heard;
+  const int id = grid().addObserver([&](Component&, std::string_view p) { heard.emplace_back(p); });
+  {
+    const GridUpdate update(grid());
+    grid().clearColumns();
+    for (const char* f : {"CDITEM", "NMITEM", "IDATIVO"}) grid().addColumn().setFieldName(f);
+    ds().next();
+    EXPECT_TRUE(heard.empty());
+  }
+  EXPECT_EQ(heard, std::vector<std::string>{"columns"});
+  EXPECT_EQ(grid().columnCount(), 3);
+  ds().next();
+  EXPECT_EQ(heard.size(), 2u);  // outside an update every change is told
+  grid().removeObserver(id);
+}
+
 TEST_F(Grid, HiddenColumnsAreSkippedAndAGridWithoutColumnsShowsTheVisibleFields) {
   grid().addColumn().setFieldName("IDATIVO");
   grid().column(1).setVisible(false);

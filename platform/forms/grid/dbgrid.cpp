@@ -75,7 +75,7 @@ class DBGrid::Link : public DataLink {
   void dataSetScrolled(int) override { grid_.dataChanged(); }
   void recordChanged(Field*) override {
     if (!grid_.editorModified_ && grid_.editorMode_) grid_.loadEditor();
-    grid_.changed("data");
+    grid_.notifyViews("data");
   }
   void layoutChanged() override {
     grid_.rebuildColumns();
@@ -390,7 +390,7 @@ void DBGrid::dataChanged() {
   if (!options_.alwaysShowEditor) editorMode_ = false;
   if (editorMode_) loadEditor();
   showAlwaysShownEditor();
-  changed("data");
+  notifyViews("data");
 }
 
 void DBGrid::showAlwaysShownEditor() {
@@ -438,6 +438,20 @@ Rect DBGrid::cellRect(int r, int c) const {
   const int step = rowHeight_ + (options_.rowLines ? 1 : 0);
   const int top = (options_.titles ? step : 0) + r * step;
   return Rect{t.left, top, t.right, top + rowHeight_};
+}
+
+void DBGrid::notifyViews(const char* what) {
+  if (updating_ > 0)
+    heldBack_ = true;
+  else
+    changed(what);
+}
+
+void DBGrid::endUpdate() {
+  if (updating_ > 0 && --updating_ == 0 && heldBack_) {
+    heldBack_ = false;
+    changed("columns");
+  }
 }
 
 void DBGrid::setFrozenColumns(int n) {

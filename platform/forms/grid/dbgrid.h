@@ -151,6 +151,10 @@ class DBGrid : public WinControl {
   const std::vector<Column*>& columns() const;
   Column& addColumn();
   void clearColumns();
+  // Column and data changes made between these reach the views once, at
+  // the end (a grid laid out again column by column).
+  void beginUpdate() { ++updating_; }
+  void endUpdate();
   bool customColumns() const { return !declared_.empty(); }
   // Index of the column showing `fieldName` (case-insensitive), -1 if none.
   int columnOf(const std::string& fieldName) const;
@@ -259,7 +263,9 @@ class DBGrid : public WinControl {
   void deleteRecord();
   void dataChanged();
   void rebuildColumns();
-  void layoutChanged() { changed("columns"); }
+  // "columns" (or "data") for the views, held back while updating.
+  void layoutChanged() { notifyViews("columns"); }
+  void notifyViews(const char* what);
 
   std::unique_ptr<Link> link_;
   GridOptions options_;
@@ -267,6 +273,8 @@ class DBGrid : public WinControl {
   bool readOnly_ = false;
   int rowHeight_ = 18;
   int frozen_ = 0;
+  int updating_ = 0;
+  bool heldBack_ = false;              // a change came while updating
   Color highlightColor_ = 0x0080FFFF;  // light yellow ($00BBGGRR)
   std::vector<std::unique_ptr<Column>> declared_;
   std::vector<std::unique_ptr<Column>> dynamic_;
@@ -278,6 +286,18 @@ class DBGrid : public WinControl {
   bool editorModified_ = false;
   Edit editor_;
   GridCanvas canvas_;
+};
+
+// Holds a grid's view changes for its lifetime (beginUpdate, endUpdate).
+class GridUpdate {
+ public:
+  explicit GridUpdate(DBGrid& grid) : grid_(grid) { grid_.beginUpdate(); }
+  ~GridUpdate() { grid_.endUpdate(); }
+  GridUpdate(const GridUpdate&) = delete;
+  GridUpdate& operator=(const GridUpdate&) = delete;
+
+ private:
+  DBGrid& grid_;
 };
 
 }  // namespace pp
