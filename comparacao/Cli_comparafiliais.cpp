@@ -40,7 +40,7 @@ std::string aparado(const std::string& text) {
 TfrmComparaFiliais::TfrmComparaFiliais(Component* owner) : TfrmRotiGeral(owner) {
   resource::loadResource(*this, resources::kComparaFiliaisForm);
   bindComparaFiliaisComponents(*this);
-  wireEvents();
+  ligaEventos();
   FormCreate(*this);
 }
 
@@ -48,7 +48,7 @@ TfrmComparaFiliais::~TfrmComparaFiliais() {
   if (frmComparaFiliais == this) frmComparaFiliais = nullptr;
 }
 
-void TfrmComparaFiliais::wireEvents() {
+void TfrmComparaFiliais::ligaEventos() {
   onActivate = [this](Form& sender) { FormActivate(sender); };
   netComparaFiliais->beforeConnect = [this](TNetConnection& sender) { netComparaFiliaisBeforeConnect(sender); };
   for (RadioButton* r : {rbtListaFili, rbtPadraoFili, rbtTodasFili})

@@ -54,7 +54,7 @@ class TfrmComparaFiliais : public TfrmRotiGeral, public ComparaFiliaisComponents
   GradeComparacao comparacao;
 
  private:
-  void wireEvents();
+  void ligaEventos();
   void comparaFiliais();
   void mostraComparacao();
 };

@@ -37,7 +37,7 @@ void TfrmParamPla::mostraFilialComparada(const std::string& cdFilial, const std:
   if (!first || !Input::focus(*first)) Input::focus(*sheet);
 }
 
-void TfrmParamPla::wireCompareCommand() {
+void TfrmParamPla::ligaComparacao() {
   sbtComparaFiliais->onClick = [this](Control& sender) { sbtComparaFiliaisClick(sender); };
   mnuComparaFiliais->onClick = [this](MenuItem& sender) { sbtComparaFiliaisClick(sender); };
 }
