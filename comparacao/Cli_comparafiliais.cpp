@@ -56,6 +56,8 @@ void TfrmComparaFiliais::ligaEventos() {
   for (RadioButton* r : {rbtRefPadrao, rbtRefFilial})
     r->onClick = [this](Control& sender) { rbtReferenciaClick(sender); };
   btnFiliais->onClick = [this](Control& sender) { btnFiliaisClick(sender); };
+  btnFiliPadrao->onClick = [this](Control& sender) { btnFiliPadraoClick(sender); };
+  btnFiliRef->onClick = [this](Control& sender) { btnFiliRefClick(sender); };
   sbtConfirma->onClick = [this](Control& sender) { sbtConfirmaClick(sender); };
   chkSomenteDif->onClick = [this](Control& sender) { chkSomenteDifClick(sender); };
   edtFiltro->onChange = [this](Control& sender) { edtFiltroChange(sender); };
@@ -95,16 +97,32 @@ void TfrmComparaFiliais::rbtFiliaisClick(Control& /*sender*/) {
   edtListaFili->setEnabled(rbtListaFili->checked());
   btnFiliais->setEnabled(rbtListaFili->checked());
   medCdPadrao->setEnabled(rbtPadraoFili->checked());
+  btnFiliPadrao->setEnabled(rbtPadraoFili->checked());
 }
 
 void TfrmComparaFiliais::rbtReferenciaClick(Control& /*sender*/) {
   medCdReferencia->setEnabled(rbtRefFilial->checked());
+  btnFiliRef->setEnabled(rbtRefFilial->checked());
 }
 
-void TfrmComparaFiliais::btnFiliaisClick(Control& /*sender*/) {
+void TfrmComparaFiliais::carregaFiliais() {
   const Variant branches = netComparaFiliais->appServer().call("GetPesqFilial", {Variant(std::string())});
   Consiste::CheckResultServ(branches, true);
   cdsPesqFilial->setData(*branches.asPacket());
+}
+
+void TfrmComparaFiliais::escolheFilial(Edit& codigo) {
+  carregaFiliais();
+  if (Pesquisa::Pesquisar(dtsPesqFilial, msgPadrao->msg("FILIAL") + "|" + msgPadrao->msg("filial_cad"), false, true))
+    codigo.setText(cdsPesqFilial->fieldByName("CDFILIAL").asString());
+}
+
+void TfrmComparaFiliais::btnFiliPadraoClick(Control& /*sender*/) { escolheFilial(*medCdPadrao); }
+
+void TfrmComparaFiliais::btnFiliRefClick(Control& /*sender*/) { escolheFilial(*medCdReferencia); }
+
+void TfrmComparaFiliais::btnFiliaisClick(Control& /*sender*/) {
+  carregaFiliais();
   std::string selection = edtListaFili->text();
   if (Pesqlista::PesquisaLista(dtsPesqFilial, "CDFILIAL", msgPadrao->msg("FILIAL") + "|" + msgPadrao->msg("filial_cad"),
                                false, selection))

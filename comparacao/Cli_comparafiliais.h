@@ -38,6 +38,9 @@ class TfrmComparaFiliais : public TfrmRotiGeral, public ComparaFiliaisComponents
   void rbtReferenciaClick(Control& sender);  // both references
   // The multi-selection list of the branches compared.
   void btnFiliaisClick(Control& sender);
+  // The search window of one branch: the default branch, the reference.
+  void btnFiliPadraoClick(Control& sender);
+  void btnFiliRefClick(Control& sender);
   // Checks the choices, then compares.
   void sbtConfirmaClick(Control& sender);
   void chkSomenteDifClick(Control& sender);
@@ -55,6 +58,8 @@ class TfrmComparaFiliais : public TfrmRotiGeral, public ComparaFiliaisComponents
 
  private:
   void ligaEventos();
+  void carregaFiliais();  // GetPesqFilial into cdsPesqFilial
+  void escolheFilial(Edit& codigo);
   void comparaFiliais();
   void mostraComparacao();
 };

@@ -78,6 +78,17 @@ inherited frmComparaFiliais: TfrmComparaFiliais
         MaxLength = 4
         Enabled = False
       end
+      object btnFiliPadrao: TBtnPesquisa
+        Left = 202
+        Top = 44
+        Width = 21
+        Height = 21
+        Hint = 'Pesquisar'
+        ShowHint = True
+        Title = 'Filial'
+        DataSource = dtsPesqFilial
+        Enabled = False
+      end
       object rbtTodasFili: TRadioButton
         Left = 10
         Top = 72
@@ -115,6 +126,17 @@ inherited frmComparaFiliais: TfrmComparaFiliais
         Height = 21
         EditMask = '>aaaa;0; '
         MaxLength = 4
+        Enabled = False
+      end
+      object btnFiliRef: TBtnPesquisa
+        Left = 122
+        Top = 38
+        Width = 21
+        Height = 21
+        Hint = 'Pesquisar'
+        ShowHint = True
+        Title = 'Filial'
+        DataSource = dtsPesqFilial
         Enabled = False
       end
     end
@@ -374,6 +396,7 @@ inherited frmComparaFiliais: TfrmComparaFiliais
       FieldName = 'IDMARCADO'
       FixedChar = True
       Size = 1
+      Visible = False
     end
     object cdsPesqFilialCDFILIAL: TStringField
       DisplayLabel = 'Código'

@@ -25,6 +25,7 @@
 #include "forms/menu.h"
 #include "forms/pagecontrol.h"
 #include "forms/scripted_services.h"
+#include "host/btn_pesquisa.h"
 #include "host/context.h"
 #include "host/search_service.h"
 #include "module/tela_param_pla.h"
@@ -55,7 +56,7 @@ class ComparaFiliais : public ::testing::TestWithParam<const char*> {
     session_.filiProc = "0004";
     session_.moduloAtiv = 43;
     session_.database = database_;
-    host::setSearchService(std::make_shared<host::ScriptedSearch>());
+    host::setSearchService(search_);
     host::setContext(session_);
     CriaParamPla();
   }
@@ -96,6 +97,7 @@ class ComparaFiliais : public ::testing::TestWithParam<const char*> {
   host::HostContext session_;
   Application app_;
   ScriptedServices services_;
+  std::shared_ptr<host::ScriptedSearch> search_ = std::make_shared<host::ScriptedSearch>();
 };
 
 TEST_P(ComparaFiliais, HighlightsTheCellsThatDifferAndCountsThemInTheTitle) {
@@ -170,6 +172,25 @@ TEST_P(ComparaFiliais, WritesTheGridAsShownToCsv) {
   EXPECT_TRUE(lines[1].starts_with("0002;")) << lines[1];
   EXPECT_NE(lines[1].find(";12,50;"), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find(";\"Cozinha; \"\"Norte\"\"\";"), std::string::npos) << lines[2];
+}
+
+// The branches compared come from the multi-selection list, the default
+// branch and the reference from the search window, as in the export dialog.
+TEST_P(ComparaFiliais, TheLookupsFillTheBranchCodes) {
+  TfrmComparaFiliais& w = abre();
+  search_->markKeys({"0002", "0003"});
+  ASSERT_TRUE(Input::click(*w.btnFiliais)) << lastError();
+  EXPECT_EQ(w.edtListaFili->text(), "0002,0003");
+  EXPECT_FALSE(Input::click(*w.btnFiliRef));  // off until "Filial" is the reference
+  ASSERT_TRUE(Input::click(*w.rbtRefFilial));
+  search_->pickKey("0001");
+  ASSERT_TRUE(Input::click(*w.btnFiliRef)) << lastError();
+  EXPECT_EQ(w.medCdReferencia->text(), "0001");
+  ASSERT_TRUE(Input::click(*w.rbtPadraoFili));
+  EXPECT_FALSE(w.btnFiliais->enabled());
+  search_->pickKey("0001");
+  ASSERT_TRUE(Input::click(*w.btnFiliPadrao)) << lastError();
+  EXPECT_EQ(w.medCdPadrao->text(), "0001");
 }
 
 TEST_P(ComparaFiliais, RefusesBadChoicesWithClearMessages) {
