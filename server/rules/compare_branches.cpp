@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 
 #include "compare_columns.h"
@@ -161,7 +162,7 @@ bool blank(const Variant& v) {
 
 // An item of a set: the values of a row read, from its column `from` to
 // before `to`, as a 64-bit digest (FNV-1a over each value's kind and bytes;
-// blanks are null, numbers compare as numbers). Sets of digests sort and
+// blanks are null, numbers compare as numbers, dates as instants). Sets of digests sort and
 // compare far faster than sets of rows; two different items sharing a
 // digest is a chance of one in 2^64.
 using Item = std::uint64_t;
@@ -181,6 +182,13 @@ Item itemOf(const Row& r, std::size_t from, std::size_t to) {
       const double d = v.asFloat() + 0.0;  // -0 as 0
       mix(&kind, 1);
       mix(&d, sizeof d);
+    } else if (v.kind() == Variant::Kind::DateTime) {
+      // A date as its instant: formatting it for every row would cost more
+      // than the read.
+      kind = 3;
+      const std::int64_t ms = v.asDateTime().ms;
+      mix(&kind, 1);
+      mix(&ms, sizeof ms);
     } else {
       kind = 2;
       const std::string t = v.isText() ? std::string() : v.toString();
@@ -194,11 +202,42 @@ Item itemOf(const Row& r, std::size_t from, std::size_t to) {
   return h;
 }
 
+constexpr std::size_t kNotRead = static_cast<std::size_t>(-1);
+
 // What one branch read holds: its row of the record and the branch table
-// (null when it has neither), and a sorted set of items per set column.
+// (null when it has neither), and its place among the branches read, where
+// its sets are found.
 struct Holdings {
   const Row* record = nullptr;
-  std::vector<std::vector<Item>> sets;
+  std::size_t index = kNotRead;
+};
+
+// The items of one set column for every branch read: gathered as the rows
+// come, then sorted once into one list where each branch's items are a run
+// (far fewer allocations than a list per branch).
+class SetColumn {
+ public:
+  void add(std::size_t branch, Item item) { gathered_.emplace_back(branch, item); }
+  void finish(std::size_t branches) {
+    std::sort(gathered_.begin(), gathered_.end());
+    start_.assign(branches + 1, 0);
+    items_.reserve(gathered_.size());
+    for (const auto& [branch, item] : gathered_) {
+      ++start_[branch + 1];
+      items_.push_back(item);
+    }
+    for (std::size_t b = 0; b < branches; ++b) start_[b + 1] += start_[b];
+    gathered_ = {};
+  }
+  std::span<const Item> of(std::size_t branch) const {
+    if (branch + 1 >= start_.size()) return {};
+    return {items_.data() + start_[branch], items_.data() + start_[branch + 1]};
+  }
+
+ private:
+  std::vector<std::pair<std::size_t, Item>> gathered_;
+  std::vector<Item> items_;
+  std::vector<std::size_t> start_;
 };
 
 // The holdings of every branch read, found by code. Reads come in runs of
@@ -206,13 +245,13 @@ struct Holdings {
 class Read {
  public:
   // Column i is at slot[i]: its place in the record's row, or its set.
-  Read(std::vector<std::size_t> slot, std::size_t sets) : slot_(std::move(slot)) { none_.sets.resize(sets); }
+  Read(std::vector<std::size_t> slot, std::size_t sets) : slot_(std::move(slot)), sets_(sets) {}
 
   Holdings& of(const Variant& code) {
     const std::string& c = code.isText() ? code.asText() : (scratch_ = code.toString());
     if (last_ && c == lastCode_) return *last_;
     auto [it, added] = index_.try_emplace(c, holdings_.size());
-    if (added) holdings_.push_back(none_);
+    if (added) holdings_.push_back(Holdings{nullptr, holdings_.size()});
     lastCode_ = c;
     last_ = &holdings_[it->second];
     return *last_;
@@ -230,18 +269,21 @@ class Read {
     if (!h.record) return Variant();
     return std::move(records[static_cast<std::size_t>(h.record - records.data())][slot_[column]]);
   }
-  const std::vector<Item>& set(const Holdings& h, std::size_t column) const { return h.sets[slot_[column]]; }
-  std::vector<Item>& set(Holdings& h, std::size_t column) const { return h.sets[slot_[column]]; }
+  // The sorted items of a set column, once every row is read.
+  std::span<const Item> set(const Holdings& h, std::size_t column) const {
+    return h.index == kNotRead ? std::span<const Item>() : sets_[slot_[column]].of(h.index);
+  }
+  void add(const Holdings& h, std::size_t column, Item item) { sets_[slot_[column]].add(h.index, item); }
 
   void sortSets() {
-    for (Holdings& h : holdings_)
-      for (auto& set : h.sets) std::sort(set.begin(), set.end());
+    for (SetColumn& set : sets_) set.finish(holdings_.size());
   }
   void reserve(std::size_t branches) { holdings_.reserve(branches); }
   std::vector<Row> records;  // the rows Holdings::record points into
 
  private:
   std::vector<std::size_t> slot_;
+  std::vector<SetColumn> sets_;
   Holdings none_;
   std::unordered_map<std::string, std::size_t> index_;
   std::vector<Holdings> holdings_;
@@ -295,7 +337,7 @@ Read readHoldings(db::Connection& c, const std::vector<CompareColumn>& columns, 
       Holdings& h = read.of(r[0]);
       for (std::size_t j = 0; j < flagColumns.size(); ++j) {
         const Variant& flag = r[j + 2];
-        if (flag.isText() && trimUpper(flag.asText()) == "S") read.set(h, flagColumns[j]).push_back(itemOf(r, 1, 2));
+        if (flag.isText() && trimUpper(flag.asText()) == "S") read.add(h, flagColumns[j], itemOf(r, 1, 2));
       }
     }
   }
@@ -307,7 +349,7 @@ Read readHoldings(db::Connection& c, const std::vector<CompareColumn>& columns, 
     db::Params p;
     for (const Row& r :
          c.query("SELECT L.CDFILIAL" + cols + " FROM " + columns[i].key + " L" + scope.where("L.CDFILIAL", p), p).rows)
-      read.set(read.of(r[0]), i).push_back(itemOf(r, 1, r.size()));
+      read.add(read.of(r[0]), i, itemOf(r, 1, r.size()));
   }
   read.sortSets();
   return read;
@@ -334,7 +376,7 @@ struct SetDifference {
   bool none() const { return more == 0 && fewer == 0; }
 };
 
-SetDifference setDifference(const std::vector<Item>& mine, const std::vector<Item>& theirs) {
+SetDifference setDifference(std::span<const Item> mine, std::span<const Item> theirs) {
   SetDifference d;
   for (auto m = mine.begin(), t = theirs.begin(); m != mine.end() || t != theirs.end();) {
     if (t == theirs.end() || (m != mine.end() && *m < *t))
