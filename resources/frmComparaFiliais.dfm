@@ -25,7 +25,7 @@ inherited frmComparaFiliais: TfrmComparaFiliais
     end
   end
   inherited lblCodTela: TLabel
-    Caption = 'PLA01902'
+    Caption = 'PLA01903'
   end
   object panSelecao: TPanel
     Align = alTop
@@ -328,7 +328,7 @@ inherited frmComparaFiliais: TfrmComparaFiliais
     Options = [dgTitles, dgColumnResize, dgColLines, dgRowLines, dgTabs, dgAlwaysShowSelection]
   end
   inherited msgPadrao: TMessages
-    Messages = 'msgPadrao_pla01902.msg'
+    Messages = 'msgPadrao_pla01903.msg'
   end
   object netComparaFiliais: TNetConnection
     ServerName = 'PLA01900.rdmParamPla'

@@ -198,6 +198,10 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
 
   // --- the export command (export_command.cpp): sbtExpParam and mnuExpParam
   void sbtExpParamClick(Component& sender);
+  // --- the history command (historico_command.cpp): sbtHistorico and mnuHistorico
+  void sbtHistoricoClick(Component& sender);
+  // The tab the server calls declare: "Filial / Planejamento" (empty before a page is shown).
+  std::string abaDaSessao() const;
   // --- the comparison of branches (compara_command.cpp): sbtComparaFiliais
   // and mnuComparaFiliais open it; a double click on a branch there shows
   // that branch here, on the tab captioned `aba` of page "Filial".
@@ -270,6 +274,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void ligaPesquisas();
   void ligaCodigos();
   void ligaExportacao();
+  void ligaHistorico();
   void ligaComparacao();
   const BotaoPesquisa& pesquisaDoBotao(const TBtnPesquisa& button) const;
   // One of the four report-nutrient buttons of tab "Planejamento".

@@ -1,7 +1,7 @@
 // The screen's comparison command: the button and the menu item open the
 // comparison of branches beside the screen; a double click on a branch
 // there brings it here, on the tab of page "Filial" that shows the field.
-#include "comparacao/Cli_comparafiliais.h"
+#include "comparacao/Cli_pla01903.h"
 #include "core/errors.h"
 #include "forms/application.h"
 #include "forms/buttons.h"

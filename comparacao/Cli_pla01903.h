@@ -1,5 +1,5 @@
 #pragma once
-// TfrmComparaFiliais: the comparison of branches (PLA01902), a non-modal
+// TfrmComparaFiliais: the comparison of branches (PLA01903), a non-modal
 // MDI child on the host's routine base. Its components, and the typed
 // members of ComparaFiliaisComponents, come from frmComparaFiliais.dfm.
 // The user chooses the branches (a list, "Filiais desta padrão" or

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "comparacao/Cli_comparafiliais.h"
+#include "comparacao/Cli_pla01903.h"
 #include "data/client_dataset.h"
 #include "db/connection.h"
 #include "forms/application.h"
