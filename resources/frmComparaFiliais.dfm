@@ -144,7 +144,7 @@ inherited frmComparaFiliais: TfrmComparaFiliais
       Left = 316
       Top = 4
       Width = 610
-      Height = 106
+      Height = 118
       Caption = 'Parâmetros'
     object chbPlanejamento: TDBCheckBox
       Left = 10
@@ -292,14 +292,14 @@ inherited frmComparaFiliais: TfrmComparaFiliais
     end
     object chkSomenteDif: TCheckBox
       Left = 316
-      Top = 118
+      Top = 126
       Width = 160
       Height = 17
       Caption = 'Somente diferenças'
     end
     object lblFiltro: TLabel
       Left = 316
-      Top = 146
+      Top = 151
       Width = 110
       Height = 17
       Caption = 'Filtrar por filial'
@@ -307,14 +307,14 @@ inherited frmComparaFiliais: TfrmComparaFiliais
     end
     object edtFiltro: TEdit
       Left = 430
-      Top = 144
+      Top = 149
       Width = 80
       Height = 21
       MaxLength = 4
     end
     object lblResumo: TLabel
       Left = 520
-      Top = 146
+      Top = 151
       Width = 400
       Height = 17
       Caption = ''
