@@ -1,7 +1,9 @@
 #include "compare_captions.h"
 
 #include <map>
+#include <set>
 
+#include "export_groups.h"
 #include "forms/resource/embedded.h"
 #include "forms/resource/resource_parser.h"
 #include "resources/resource_files.h"
@@ -112,6 +114,7 @@ std::map<std::string, ShownField> readShownFields() {
   index.add(form, nullptr);
   std::map<std::string, ShownField> out;
   std::map<std::string, const Object*> controls;
+  // How many of the fields a comparison shows share each caption.
   std::map<std::string, int> uses;
   const auto note = [&](const std::string& key) {
     if (out.count(key)) return;
@@ -120,12 +123,17 @@ std::map<std::string, ShownField> readShownFields() {
     if (f.caption.empty()) f.caption = key;
     if (const auto fmt = index.formatOf.find(key); fmt != index.formatOf.end()) f.format = fmt->second;
     controls.emplace(key, c);
-    ++uses[f.caption];
     out.emplace(key, std::move(f));
   };
   for (const auto& [key, name] : unboundControls()) note(key);
   for (const auto& [key, control] : index.byDataField) note(key);
   for (const auto& [key, grid] : index.byGridColumn) note(key);
+  std::set<std::string> compared;
+  for (const ExportGroup& g : exportGroups())
+    for (const auto* keys : {&g.record, &g.branchColumns, &g.serviceFlags, &g.lists})
+      compared.insert(keys->begin(), keys->end());
+  for (const std::string& key : compared)
+    if (const auto f = out.find(key); f != out.end()) ++uses[f->second.caption];
   // Two fields the form captions alike ("Tipo de Prato" of either default
   // consumption) are told apart by the frame around each.
   for (auto& [key, f] : out) {
