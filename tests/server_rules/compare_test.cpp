@@ -1,6 +1,7 @@
 // The comparison of branches: the branches chosen (a list, all in force, a
 // default branch and its chain), the reference of each, lists compared as
 // sets, "only differences", and the refusals.
+#include <map>
 #include <sstream>
 
 #include "rules_fixture.h"
@@ -128,6 +129,27 @@ TEST_P(CompareTest, DescribesEachColumnAndAnswersValuesInTheirTypes) {
   EXPECT_EQ(text(rows, 0, "PRODNALT"), "2");  // the rows of the list
   EXPECT_EQ(text(rows, 0, "NMFILIAL"), "Cozinha Central Campinas");
   EXPECT_EQ(text(rows, 1, "QTDIFERENCAS"), "2");
+}
+
+// Every column is titled as the planning screen's form captions its field:
+// the control's own caption, the label naming it, or the frame around it;
+// two fields captioned alike carry their frame's caption too.
+TEST_P(CompareTest, TitlesEveryColumnFromTheScreensForm) {
+  const net::RpcResponse r = compare("LISTA", "0001", "T");
+  ASSERT_TRUE(r.ok) << r.message;
+  const DataPacket& columns = *r.value.asArray()[0].asPacket();
+  ASSERT_EQ(columns.rows.size(), 89u);
+  std::map<std::string, std::string> title;
+  for (std::size_t c = 0; c < columns.rows.size(); ++c) {
+    title[text(columns, c, "CAMPO")] = text(columns, c, "TITULO");
+    EXPECT_NE(text(columns, c, "TITULO"), text(columns, c, "CAMPO"));
+  }
+  EXPECT_EQ(title["IDBLPRCUSZER"], "Consiste Produto com Preço Zero na Receita");  // its own caption
+  EXPECT_EQ(title["VRINDCALCMP"], "Índice do Custo Padrão");                       // the label naming it
+  EXPECT_EQ(title["TXMENSCARDIA"], "Mens. Cardápio Diário");                       // its tab
+  EXPECT_EQ(title["NRCORSAFRA"], "Safra");                                         // an unbound colour panel
+  EXPECT_EQ(title["CDTPRCONSFIX"], "Tipo de Prato (Default de Consumo Fixo)");
+  EXPECT_EQ(title["CDTPRCONSPER"], "Tipo de Prato (Default de Consumo Per Capita)");
 }
 
 TEST_P(CompareTest, RefusesBadChoicesWithClearMessages) {
