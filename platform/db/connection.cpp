@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 #include "db/named_params.h"
+#include "db/postgres_reader.h"
 
 namespace pp::db {
 
@@ -57,6 +58,7 @@ struct Connection::Impl {
   std::unordered_map<std::string, std::unique_ptr<Prepared>> prepared;
   sqlite_api::sqlite3* sqlite = nullptr;  // the session's handle, for reads
   std::unordered_map<std::string, std::unique_ptr<SqliteKept>> sqliteKept;
+  std::unique_ptr<PostgresReader> postgres;  // the session's connection, for reads
   ResultSet querySqlite(const std::string& sql, const Params& params);
 };
 
@@ -148,45 +150,6 @@ void bindAll(soci::statement& st, const ParsedSql& sql, const Params& params, st
       case Variant::Kind::Packet:
         throw DbError("parameter :" + sql.names[i] + " holds a value that SQL cannot take", DbError::Kind::Other);
     }
-  }
-}
-
-ColumnType columnType(soci::data_type t) {
-  switch (t) {
-    case soci::dt_string:
-      return ColumnType::Text;
-    case soci::dt_integer:
-    case soci::dt_long_long:
-    case soci::dt_unsigned_long_long:
-      return ColumnType::Integer;
-    case soci::dt_double:
-      return ColumnType::Float;
-    case soci::dt_date:
-      return ColumnType::DateTime;
-    default:
-      return ColumnType::Other;
-  }
-}
-
-Variant cell(const soci::row& r, std::size_t i) {
-  if (r.get_indicator(i) == soci::i_null) return Variant();
-  switch (r.get_properties(i).get_data_type()) {
-    case soci::dt_string:
-      return Variant(r.get<std::string>(i));
-    case soci::dt_integer:
-      return Variant(r.get<int>(i));
-    case soci::dt_long_long:
-      return Variant(static_cast<std::int64_t>(r.get<long long>(i)));
-    case soci::dt_unsigned_long_long:
-      return Variant(static_cast<std::int64_t>(r.get<unsigned long long>(i)));
-    case soci::dt_double:
-      return Variant(r.get<double>(i));
-    case soci::dt_date: {
-      const std::tm t = r.get<std::tm>(i);
-      return Variant(DateTime::fromParts(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec));
-    }
-    default:
-      return Variant(r.get<std::string>(i));
   }
 }
 
@@ -405,6 +368,8 @@ std::unique_ptr<Connection> Connection::open(const std::string& target) {
   try {
     if (isPostgresTarget(target)) {
       impl->session.open(soci::postgresql, target);
+      impl->postgres = std::make_unique<PostgresReader>(
+          static_cast<soci::postgresql_session_backend*>(impl->session.get_backend())->conn_);
       std::unique_ptr<Connection> c(new Connection(std::move(impl), Dialect::PostgreSQL));
       c->execute("SET client_min_messages TO WARNING");
       return c;
@@ -434,6 +399,11 @@ Connection::Connection(std::unique_ptr<Impl> impl, Dialect d) : impl_(std::move(
 Connection::~Connection() = default;
 
 bool Connection::isAlive() const { return impl_->session.is_connected(); }
+
+bool Connection::isOpen() const {
+  if (dialect_ != Dialect::PostgreSQL) return true;
+  return PQstatus(static_cast<soci::postgresql_session_backend*>(impl_->session.get_backend())->conn_) == CONNECTION_OK;
+}
 
 // A statement ready to take this call's values: a kept one (its previous
 // values released), or one prepared for this call only.
@@ -522,37 +492,7 @@ ResultSet Connection::Impl::querySqlite(const std::string& text, const Params& p
 ResultSet Connection::query(const std::string& sql, const Params& params) {
   if (observer_) observer_(sql);
   if (impl_->sqlite) return impl_->querySqlite(sql, params);
-  ResultSet rs;
-
-  // The values and the row outlive the statement's hold on them.
-  std::vector<Bound> bound;
-  soci::row r;
-  std::optional<Run> run;
-  try {
-    run.emplace(*impl_, sql);
-    soci::statement& st = run->st();
-    bindAll(st, run->sql(), params, bound);
-    st.exchange(soci::into(r));
-    st.define_and_bind();
-    if (!st.execute(true)) return rs;
-    for (std::size_t i = 0; i < r.size(); ++i) {
-      rs.columns.push_back(upper(r.get_properties(i).get_name()));
-      rs.types.push_back(columnType(r.get_properties(i).get_data_type()));
-    }
-    do {
-      Row row;
-      row.reserve(r.size());
-      for (std::size_t i = 0; i < r.size(); ++i) row.push_back(cell(r, i));
-      rs.rows.push_back(std::move(row));
-    } while (st.fetch());
-  } catch (const soci::soci_error& e) {
-    if (run) run->failed();
-    throw translate(e);
-  } catch (...) {
-    if (run) run->failed();
-    throw;
-  }
-  return rs;
+  return impl_->postgres->query(sql, params, worthKeeping(sql));
 }
 
 long long Connection::execute(const std::string& sql, const Params& params) {
@@ -578,6 +518,7 @@ long long Connection::execute(const std::string& sql, const Params& params) {
 void Connection::forgetPreparedStatements() {
   impl_->prepared.clear();
   impl_->sqliteKept.clear();
+  if (impl_->postgres) impl_->postgres->forget();
 }
 
 void Connection::gatherStatistics() {
