@@ -2,6 +2,10 @@
 
 #include <malloc.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/packet.h"
@@ -83,8 +87,57 @@ std::string answerTooLargeText(const CallLimits& limits) {
   return "A resposta passaria do limite de " + size + " do servidor; consulte menos dados de uma vez.";
 }
 
+namespace {
+
+// Trimming walks every arena of the allocator, holding each one's lock
+// meanwhile: in the thread that moves every connection's bytes, or in a
+// worker, it would hold up the calls of other clients. One thread of its
+// own trims instead, at most once a second, whatever number of large calls
+// asked for it meanwhile.
+class Trimmer {
+ public:
+  ~Trimmer() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+  void request() {
+    {
+      std::lock_guard lock(mutex_);
+      if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+      wanted_ = true;
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return wanted_ || stopping_; });
+      if (stopping_) return;
+      wanted_ = false;
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+      wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; });
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool wanted_ = false, stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace
+
 void returnFreedMemory(std::size_t bytesHandled, const CallLimits& limits) {
-  if (bytesHandled >= limits.trimAfterBytes) malloc_trim(0);
+  static Trimmer trimmer;
+  if (bytesHandled >= limits.trimAfterBytes) trimmer.request();
 }
 
 }  // namespace pp::server

@@ -24,7 +24,8 @@ std::string firstCell(const std::string& db, const std::string& sql) {
 // 40 branches: 0001 is the default branch of 0002 to 0020 (PARAMPLANEJA);
 // the others stand alone.
 void seedCompany(const std::string& db) {
-  auto c = openDatabase(db, 1)->acquire();
+  const auto pool = openDatabase(db, 1);
+  auto c = pool->acquire();
   seedDemo(*c, {40, 3, 240, 120});
   db::Connection::Transaction tx(*c);
   c->execute("UPDATE FILIAL SET CDFILIPADR = NULL, IDCNTRRESC = 'N'");
