@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   server::rules::install();
   server::EmbeddedServer server(argv[2], "read-answers", 1);
   struct Read {
-    const char* method;
+    const char* method;  // of the screen's object, or named in full
     VariantArray args;
   };
   std::vector<Read> reads = {
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
       {"getTipoReti", {2}},
       {"GetCustoDefault", {"06", "pt"}},
       {"GetCustoIndice", {"03", "PT"}},
-      {"ListaTipoCusto", {}},
+      {"Cus.rdmCustProd.ListaTipoCusto", {}},
   };
   for (const char* branch : {"0001", "0002", "2500", "5000"}) {
     const std::string b = branch;
@@ -53,7 +53,11 @@ int main(int argc, char** argv) {
   }
   for (const Read& r : reads)
     std::cout << "== " << r.method << "\n"
-              << server.service().handle(net::encodeRequest(1, std::string("PLA01900.rdmParamPla.") + r.method, r.args))
+              << server.service().handle(net::encodeRequest(1,
+                                                            std::string(r.method).find('.') == std::string::npos
+                                                                ? std::string("PLA01900.rdmParamPla.") + r.method
+                                                                : r.method,
+                                                            r.args))
               << "\n";
   return 0;
 }
