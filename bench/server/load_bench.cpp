@@ -6,8 +6,8 @@
 //   (GetNDPCAL on the large demo), beside the small reads alone;
 // - GetNDPCAL over HTTP on PostgreSQL beside the same SQL, prepared, read
 //   through libpq (alternate calls);
-// - save cycles (read a branch record, save it) of 8 clients through 1, 2 and
-//   4 server processes on one PostgreSQL database.
+// - save cycles (read a branch record, save it) and branch reads of 8
+//   clients through 1, 2 and 4 server processes on one PostgreSQL database.
 //
 // PLAPARAM_BENCH_SERVER_CPUS and PLAPARAM_BENCH_CLIENT_CPUS ("0-3", "4,6")
 // pin the servers' threads (and server processes) and the clients' to
@@ -362,15 +362,16 @@ std::vector<std::string> standaloneBranches(db::Connection& c, std::size_t count
   return out;
 }
 
-// Save cycles per second of 8 clients, each on a branch of its own, spread
-// over `servers` processes.
-void BM_SaveCyclesThroughServers(benchmark::State& state) {
+// `calls` per second of 8 clients, each on a branch of its own, spread over
+// `servers` processes; a call is one round (the first one opens the
+// connection before the clock starts).
+void throughServers(benchmark::State& state, const std::function<void(net::Transport&, const std::string&, int)>& call,
+                    int rounds) {
   server::EmbeddedServer* pg = largePostgres();
   if (!pg) return state.SkipWithError("no PostgreSQL (PLAPARAM_BENCH_PG or PLAPARAM_TEST_PG)");
   const std::vector<std::string> branches = standaloneBranches(*pg->pool().acquire(), kClients);
   std::vector<std::unique_ptr<ServerRun>> servers;
   for (int i = 0; i < state.range(0); ++i) servers.push_back(std::make_unique<ServerRun>(pg->pool().target()));
-  constexpr int cycles = 40;
   double seconds = 0;
   for (auto _ : state) {
     std::atomic<int> ready = 0;
@@ -380,10 +381,11 @@ void BM_SaveCyclesThroughServers(benchmark::State& state) {
       clients.emplace_back([&, i] {
         pinThisThread("PLAPARAM_BENCH_CLIENT_CPUS");
         auto t = net::makeHttpTransport(at(servers[static_cast<std::size_t>(i) % servers.size()]->port()));
-        saveCycle(*t, branches.at(static_cast<std::size_t>(i)), 0);
+        const std::string& branch = branches.at(static_cast<std::size_t>(i));
+        call(*t, branch, 0);
         ++ready;
         while (!go) std::this_thread::yield();
-        for (int n = 1; n <= cycles; ++n) saveCycle(*t, branches.at(static_cast<std::size_t>(i)), n);
+        for (int n = 1; n <= rounds; ++n) call(*t, branch, n);
       });
     while (ready < kClients) std::this_thread::yield();
     const auto t0 = Clock::now();
@@ -391,10 +393,31 @@ void BM_SaveCyclesThroughServers(benchmark::State& state) {
     for (auto& c : clients) c.join();
     seconds += since(t0);
   }
-  state.counters["cycles_s"] = static_cast<double>(state.iterations()) * kClients * cycles / seconds;
+  state.counters["rounds_s"] = static_cast<double>(state.iterations()) * kClients * rounds / seconds;
   state.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
 }
+
+// A round: a save cycle (the record read, then saved).
+void BM_SaveCyclesThroughServers(benchmark::State& state) { throughServers(state, saveCycle, 40); }
 BENCHMARK(BM_SaveCyclesThroughServers)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// A round: the branch tab's reads of the record and the services.
+void BM_BranchReadsThroughServers(benchmark::State& state) {
+  throughServers(
+      state,
+      [](net::Transport& t, const std::string& branch, int) {
+        rpc(t, "PLA01900.rdmParamPla.GetParamPlaneja", {branch, "POR"});
+        rpc(t, "PLA01900.rdmParamPla.GetServico", {branch, "N"});
+      },
+      200);
+}
+BENCHMARK(BM_BranchReadsThroughServers)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
