@@ -92,10 +92,12 @@ namespace {
 // Trimming walks every arena of the allocator, holding each one's lock
 // meanwhile: in the thread that moves every connection's bytes, or in a
 // worker, it would hold up the calls of other clients. One thread of its
-// own trims instead, at most once a second, whatever number of large calls
-// asked for it meanwhile.
+// own trims instead, once large calls have stopped for a second: the
+// memory one of a steady run of them frees is taken again by the next,
+// which would otherwise find it given back and fault every page in anew.
 class Trimmer {
  public:
+  using Clock = std::chrono::steady_clock;
   ~Trimmer() {
     {
       std::lock_guard lock(mutex_);
@@ -109,6 +111,7 @@ class Trimmer {
       std::lock_guard lock(mutex_);
       if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
       wanted_ = true;
+      last_ = Clock::now();
     }
     wake_.notify_one();
   }
@@ -118,18 +121,20 @@ class Trimmer {
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [this] { return wanted_ || stopping_; });
+      while (!stopping_ && Clock::now() < last_ + kQuiet) wake_.wait_until(lock, last_ + kQuiet);
       if (stopping_) return;
       wanted_ = false;
       lock.unlock();
       malloc_trim(0);
       lock.lock();
-      wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; });
     }
   }
 
+  static constexpr std::chrono::seconds kQuiet{1};
   std::mutex mutex_;
   std::condition_variable wake_;
   bool wanted_ = false, stopping_ = false;
+  Clock::time_point last_;
   std::thread thread_;
 };
 

@@ -29,8 +29,8 @@ std::size_t estimatedJsonBytes(const Variant& v);
 std::string answerTooLargeText(const CallLimits& limits);
 
 // Gives the memory a large call freed back to the system (the allocator
-// otherwise keeps it for the process's whole life), soon after, in the
-// background.
+// otherwise keeps it for the process's whole life), in the background once
+// large calls have stopped for a second.
 void returnFreedMemory(std::size_t bytesHandled, const CallLimits& limits);
 
 }  // namespace pp::server
