@@ -73,7 +73,7 @@ std::string TabProducaoDistribucao::Vd_TipoOper(DBEdit& edit, const std::string&
     // into its field.
     auto mostra = [&](const std::string& code) {
       if (f.cdsParamPlaneja->editing())
-        data::writeCode(edit, code);
+        data::poeCodigo(edit, code);
       else
         edit.setText(code);
     };

@@ -184,7 +184,7 @@ void TabRequisicao::editaDiretorio(bool inclui) {
   } else {
     dir.edit();
   }
-  if (ClientDataSet* atual = f.dtsPadrao->dataSet(); atual && atual != &dir) data::startEdit(*atual);
+  if (ClientDataSet* atual = f.dtsPadrao->dataSet(); atual && atual != &dir) data::poeEmEdicao(*atual);
 }
 
 // Backspace erases through medDiretorioKeyDown, which opens no row of its own.

@@ -82,7 +82,7 @@ void TfrmParamPla::carregaUnidMedFili() {
 
 std::string TfrmParamPla::nomeNutriente(const std::string& code) {
   if (Consiste::EmptyString(code)) return {};
-  return data::nutrientName(*qryNutriente, code).value_or(std::string());
+  return data::buscaNomeNutriente(*qryNutriente, code).value_or(std::string());
 }
 
 void TfrmParamPla::mostraNutrientesGeral(bool todos) {

@@ -26,7 +26,7 @@ void TfrmParamPla::sbtAlterarClick(Component& sender) {
   // Alter chosen while a tab has the focus: the focus goes into the tab.
   const WinControl* ativo = activeControl();
   if (aba && (ativo == pgcPadrao || ativo == pgcPlanejGeral || ativo == pgcPlanejFili))
-    selectNext(&aba->sheet(), true, true);
+    selectNext(&aba->folha(), true, true);
   if (dbeArquivo->focused()) {
     Atualiza_DataSources();
     dtsPadrao->setDataSet(cdsParamGeral);
