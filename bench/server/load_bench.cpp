@@ -121,6 +121,13 @@ server::EmbeddedServer* largePostgres() {
 
 // ---- clients -------------------------------------------------------------------
 
+// The product server's defaults, on any free port.
+server::HttpServerOptions anyPort() {
+  server::HttpServerOptions o;
+  o.port = 0;
+  return o;
+}
+
 net::HttpOptions at(int port) {
   net::HttpOptions o;
   o.port = port;
@@ -192,9 +199,7 @@ constexpr int kClients = 8;
 // same request; "x_echo" is the server's throughput over the echo's.
 void BM_SmallReadsEightClientsBesideEcho(benchmark::State& state) {
   bench::EchoServer echo;
-  server::HttpServerOptions o;
-  o.port = 0;
-  server::HttpServer http(smallSqlite().service(), o);
+  server::HttpServer http(smallSqlite().service(), anyPort());
   constexpr int calls = 400;
   double server = 0, bare = 0;
   for (auto _ : state) {
@@ -215,9 +220,7 @@ BENCHMARK(BM_SmallReadsEightClientsBesideEcho)->UseRealTime()->Unit(benchmark::k
 // latency under the same mix is the floor.
 void BM_SmallReadLatencyBesideLongReads(benchmark::State& state) {
   bench::EchoServer echo;
-  server::HttpServerOptions o;
-  o.port = 0;
-  server::HttpServer http(largeSqlite().service(), o);
+  server::HttpServer http(largeSqlite().service(), anyPort());
   constexpr int calls = 300;
   std::vector<double> mix, alone, echoMix;
   for (auto _ : state) {
@@ -259,9 +262,7 @@ void BM_GetNDPCALPostgresBesideLibpq(benchmark::State& state) {
   if (sql.size() != 1) return state.SkipWithError("GetNDPCAL runs other than one statement");
   PGconn* bare = PQconnectdb(pg->pool().target().c_str());
   PQclear(PQprepare(bare, "ndpcal", sql[0].c_str(), 0, nullptr));
-  server::HttpServerOptions o;
-  o.port = 0;
-  server::HttpServer http(pg->service(), o);
+  server::HttpServer http(pg->service(), anyPort());
   auto client = net::makeHttpTransport(at(http.port()));
   double server = 0, libpq = 0;
   std::size_t rows = 0;

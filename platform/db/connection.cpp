@@ -17,6 +17,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "db/bound_text.h"
 #include "db/named_params.h"
 #include "db/postgres_reader.h"
 
@@ -99,14 +100,6 @@ struct Bound {
   soci::indicator ind = soci::i_ok;
 };
 
-std::string sqlTimestamp(DateTime d) {
-  int y, mo, da, h, mi, sec, ms;
-  d.toParts(y, mo, da, h, mi, sec, ms);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, da, h, mi, sec);
-  return text;
-}
-
 void bindAll(soci::statement& st, const ParsedSql& sql, const Params& params, std::vector<Bound>& bound) {
   std::unordered_map<std::string, const Variant*> byName;
   byName.reserve(params.size());
@@ -143,7 +136,7 @@ void bindAll(soci::statement& st, const ParsedSql& sql, const Params& params, st
       case Variant::Kind::DateTime:
         // As text with a four-digit year: the backends' own formatting of a
         // year below 1000 ("1-01-01") reads back as another date or none.
-        b.text = sqlTimestamp(v->asDateTime());
+        b.text = timestampText(v->asDateTime());
         st.exchange(soci::use(b.text, ph));
         break;
       case Variant::Kind::Array:
@@ -269,7 +262,7 @@ void bindSqlite(sqlite3* db, sqlite3_stmt* st, const ParsedSql& sql, const Param
         break;
       case Variant::Kind::DateTime:
         // As text with a four-digit year, as the writes bind dates.
-        texts.push_back(sqlTimestamp(v->asDateTime()));
+        texts.push_back(timestampText(v->asDateTime()));
         rc = sqlite3_bind_text(st, at, texts.back().data(), static_cast<int>(texts.back().size()), SQLITE_STATIC);
         break;
       case Variant::Kind::Array:

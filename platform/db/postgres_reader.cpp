@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "db/bound_text.h"
+
 namespace pp::db {
 namespace {
 
@@ -158,14 +160,6 @@ std::string upper(const char* s) {
   std::string out = s;
   for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return out;
-}
-
-std::string timestampText(DateTime d) {
-  int y, mo, da, h, mi, sec, ms;
-  d.toParts(y, mo, da, h, mi, sec, ms);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, da, h, mi, sec);
-  return text;
 }
 
 // Every value as text, for the server to read by the type it expects, as
