@@ -196,22 +196,27 @@ double percentile(std::vector<double> v, double p) {
 constexpr int kClients = 8;
 
 // Calls per second of 8 clients reading GetDiretorio, beside the echo of the
-// same request; "x_echo" is the server's throughput over the echo's.
+// same request in alternate rounds; "x_echo" is the median over the pairs of
+// rounds of the server's throughput over the echo's.
 void BM_SmallReadsEightClientsBesideEcho(benchmark::State& state) {
   bench::EchoServer echo;
   server::HttpServer http(smallSqlite().service(), anyPort());
-  constexpr int calls = 400;
+  constexpr int calls = 1000;
   double server = 0, bare = 0;
+  std::vector<double> ratios;
   for (auto _ : state) {
-    server += runClients(http.port(), kClients, kSmallRead, calls).seconds;
-    bare += runClients(echo.port(), kClients, kSmallRead, calls).seconds;
+    const double s = runClients(http.port(), kClients, kSmallRead, calls).seconds;
+    const double e = runClients(echo.port(), kClients, kSmallRead, calls).seconds;
+    server += s;
+    bare += e;
+    ratios.push_back(e / s);
   }
   const double total = static_cast<double>(state.iterations()) * kClients * calls;
   state.counters["server_calls_s"] = total / server;
   state.counters["echo_calls_s"] = total / bare;
-  state.counters["x_echo"] = bare / server;
+  state.counters["x_echo"] = percentile(ratios, 0.5);
 }
-BENCHMARK(BM_SmallReadsEightClientsBesideEcho)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_SmallReadsEightClientsBesideEcho)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The small reads' latency: 6 clients read GetDiretorio while 2 read
 // GetNDPCAL (5,075 rows) without pause, on the large demo; then 8 clients
