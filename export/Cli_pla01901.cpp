@@ -18,9 +18,9 @@
 #include "host/consiste.h"
 #include "host/context.h"
 #include "host/messages.h"
+#include "host/net_connection.h"
 #include "host/pesquisa.h"
 #include "host/showavi.h"
-#include "net/net_connection.h"
 #include "resources/resource_files.h"
 
 namespace pp {

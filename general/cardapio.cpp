@@ -13,7 +13,7 @@
 #include "host/consiste.h"
 #include "host/context.h"
 #include "host/messages.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 

@@ -20,8 +20,8 @@
 #include "host/btn_pesquisa.h"
 #include "host/consiste.h"
 #include "host/messages.h"
+#include "host/net_connection.h"
 #include "host/pesquisa.h"
-#include "net/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 

@@ -21,8 +21,8 @@
 #include "host/consiste.h"
 #include "host/context.h"
 #include "host/messages.h"
+#include "host/net_connection.h"
 #include "host/pesquisa.h"
-#include "net/net_connection.h"
 #include "resources/resource_files.h"
 #include "shell/server_results.h"
 
@@ -49,6 +49,7 @@ TfrmParamPla::TfrmParamPla(Component* owner, const RegistraAbas& registraAbas) :
   ligaPesquisas();
   ligaCodigos();
   ligaExportacao();
+  ligaHistorico();
   ligaComandos();
   registraAbas(*this);
   // A tab's enter handler also runs whenever the focus enters its sheet.

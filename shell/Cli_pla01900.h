@@ -198,6 +198,10 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
 
   // --- the export command (export_command.cpp): sbtExpParam and mnuExpParam
   void sbtExpParamClick(Component& sender);
+  // --- the history command (historico_command.cpp): sbtHistorico and mnuHistorico
+  void sbtHistoricoClick(Component& sender);
+  // The tab the server calls declare: "Filial / Planejamento" (empty before a page is shown).
+  std::string abaDaSessao() const;
 
   // --- the tabs (registered by the module when the form is made)
   void registraAba(std::unique_ptr<AbaParamPla> aba);
@@ -265,6 +269,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void ligaPesquisas();
   void ligaCodigos();
   void ligaExportacao();
+  void ligaHistorico();
   const BotaoPesquisa& pesquisaDoBotao(const TBtnPesquisa& button) const;
   // One of the four report-nutrient buttons of tab "Planejamento".
   bool nutrienteDaFilial(const TBtnPesquisa& button) const;

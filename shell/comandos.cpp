@@ -8,7 +8,7 @@
 #include "forms/grid/dbgrid.h"
 #include "forms/pagecontrol.h"
 #include "host/messages.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 

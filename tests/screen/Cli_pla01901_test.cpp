@@ -25,9 +25,9 @@
 #include "forms/menu.h"
 #include "host/btn_pesquisa.h"
 #include "host/context.h"
+#include "host/net_connection.h"
 #include "host/search_service.h"
 #include "host/showavi.h"
-#include "net/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/screen_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "forms/pagecontrol.h"
 #include "forms/panels.h"
 #include "forms/scripted_services.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/screen_fixture.h"
 
