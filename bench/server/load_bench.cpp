@@ -403,15 +403,13 @@ void throughServers(benchmark::State& state, const std::function<void(net::Trans
   state.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
 }
 
+void oneTwoFourServers(benchmark::internal::Benchmark* b) {
+  b->RangeMultiplier(2)->Range(1, 4)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
 // A round: a save cycle (the record read, then saved).
 void BM_SaveCyclesThroughServers(benchmark::State& state) { throughServers(state, saveCycle, 40); }
-BENCHMARK(BM_SaveCyclesThroughServers)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_SaveCyclesThroughServers)->Apply(oneTwoFourServers);
 
 // A round: the branch tab's reads of the record and the services.
 void BM_BranchReadsThroughServers(benchmark::State& state) {
@@ -423,13 +421,7 @@ void BM_BranchReadsThroughServers(benchmark::State& state) {
       },
       200);
 }
-BENCHMARK(BM_BranchReadsThroughServers)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_BranchReadsThroughServers)->Apply(oneTwoFourServers);
 
 }  // namespace
 
