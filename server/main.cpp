@@ -182,6 +182,7 @@ int main(int argc, char** argv) {
     }
     // One connection per worker, and one for the repair of owed copies, so
     // that it never makes a call wait for a connection.
+    keepMemoryBetweenCalls();
     auto pool = openDatabase(o.db, o.http.databaseConnections() + 1);
     if (o.seed) {
       auto lease = pool->acquire();

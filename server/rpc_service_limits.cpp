@@ -140,6 +140,12 @@ class Trimmer {
 
 }  // namespace
 
+void keepMemoryBetweenCalls() {
+  // Fixed thresholds also stop the allocator from moving them by itself.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+}
+
 void returnFreedMemory(std::size_t bytesHandled, const CallLimits& limits) {
   static Trimmer trimmer;
   if (bytesHandled >= limits.trimAfterBytes) trimmer.request();

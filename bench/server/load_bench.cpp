@@ -426,9 +426,11 @@ BENCHMARK(BM_BranchReadsThroughServers)->Apply(oneTwoFourServers);
 }  // namespace
 
 // The servers made from here on (their threads, and their processes) run on
-// the server cores; each client thread moves to the client cores.
+// the server cores; each client thread moves to the client cores. The
+// allocator is set as plaparam-server sets it, for both sides.
 int main(int argc, char** argv) {
   pinThisThread("PLAPARAM_BENCH_SERVER_CPUS");
+  server::keepMemoryBetweenCalls();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
