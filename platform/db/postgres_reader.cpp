@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -124,6 +125,15 @@ Variant date(const char* text) {
   return Variant(DateTime::fromParts(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec));
 }
 
+// The double nearest the text, as strtod reads it; the common case without
+// its multi-precision path.
+double number(const char* text, std::size_t length) {
+  double d = 0;
+  const auto [end, failed] = std::from_chars(text, text + length, d);
+  if (failed == std::errc() && end == text + length) return d;
+  return std::strtod(text, nullptr);
+}
+
 // PostgreSQL's "t" and "f" read as 1 and 0.
 Variant integer(const char* text) {
   char* end = nullptr;
@@ -140,15 +150,16 @@ void appendCell(Row& row, PGresult* r, int at, int column, Cell c) {
     return;
   }
   const char* text = PQgetvalue(r, at, column);
+  const auto length = static_cast<std::size_t>(PQgetlength(r, at, column));
   switch (c) {
     case Cell::Text:
-      row.emplace_back(std::string_view(text, static_cast<std::size_t>(PQgetlength(r, at, column))));
+      row.emplace_back(std::string_view(text, length));
       return;
     case Cell::Integer:
       row.push_back(integer(text));
       return;
     case Cell::Float:
-      row.emplace_back(std::strtod(text, nullptr));
+      row.emplace_back(number(text, length));
       return;
     case Cell::Date:
       row.push_back(date(text));
