@@ -483,13 +483,13 @@ ResultSet Connection::Impl::querySqlite(const std::string& text, const Params& p
 }
 
 ResultSet Connection::query(const std::string& sql, const Params& params) {
-  if (observer_) observer_(sql);
+  if (observer_) observer_(sql, params);
   if (impl_->sqlite) return impl_->querySqlite(sql, params);
   return impl_->postgres->query(sql, params, worthKeeping(sql));
 }
 
 long long Connection::execute(const std::string& sql, const Params& params) {
-  if (observer_) observer_(sql);
+  if (observer_) observer_(sql, params);
   std::vector<Bound> bound;
   std::optional<Run> run;
   try {
