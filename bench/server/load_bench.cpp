@@ -253,7 +253,7 @@ BENCHMARK(BM_SmallReadLatencyBesideLongReads)->UseRealTime()->Unit(benchmark::kM
 std::vector<std::string> statementsOf(const std::string& target, const std::string& method) {
   auto c = db::Connection::open(target);
   std::vector<std::string> seen;
-  c->setStatementObserver([&](const std::string& sql) { seen.push_back(sql); });
+  c->setStatementObserver([&](const std::string& sql, const db::Params&) { seen.push_back(sql); });
   server::CallContext ctx{*c};
   VariantArray args;
   largePostgres()->service().registry().find(method)->run(ctx, args);
