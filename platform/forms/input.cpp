@@ -285,4 +285,8 @@ void Input::answerNextDirectory(const std::string& directory, bool accept) {
   scripted().directories().answers.push_back({accept, directory});
 }
 
+void Input::answerNextText(const std::string& text, bool accept) {
+  scripted().texts().answers.push_back({accept, text});
+}
+
 }  // namespace pp

@@ -1,6 +1,6 @@
 #pragma once
 // Screen services the host provides: message dialog, colour and directory
-// dialogs, screen cursor, busy indicator and the error display. Code asks
+// dialogs, the text-input dialog, screen cursor, busy indicator and the error display. Code asks
 // services() for them; the Qt front end installs real dialogs, tests and the
 // scenario runner install the scripted ones (scripted_services.h).
 #include <memory>
@@ -79,6 +79,15 @@ class DirectoryPicker {
   virtual bool select(const std::string& caption, std::string& directory, bool allowNew) = 0;
 };
 
+class TextInput {
+ public:
+  virtual ~TextInput() = default;
+  // Asks for a text in a dialog titled `title`, `prompt` above a box that
+  // starts with `value`: true with the text typed when answered OK, false
+  // (`value` unchanged) when cancelled.
+  virtual bool ask(const std::string& title, const std::string& prompt, std::string& value) = 0;
+};
+
 class CursorDisplay {
  public:
   virtual ~CursorDisplay() = default;
@@ -107,6 +116,7 @@ class Services {
   MessageDialog& messageDialog() const { return *messageDialog_; }
   ColorPicker& colorPicker() const { return *colorPicker_; }
   DirectoryPicker& directoryPicker() const { return *directoryPicker_; }
+  TextInput& textInput() const { return *textInput_; }
   CursorDisplay& cursorDisplay() const { return *cursorDisplay_; }
   BusyIndicator& busyIndicator() const { return *busyIndicator_; }
   ErrorDisplay& errorDisplay() const { return *errorDisplay_; }
@@ -115,6 +125,7 @@ class Services {
   void setMessageDialog(std::shared_ptr<MessageDialog> s);
   void setColorPicker(std::shared_ptr<ColorPicker> s);
   void setDirectoryPicker(std::shared_ptr<DirectoryPicker> s);
+  void setTextInput(std::shared_ptr<TextInput> s);
   void setCursorDisplay(std::shared_ptr<CursorDisplay> s);
   void setBusyIndicator(std::shared_ptr<BusyIndicator> s);
   void setErrorDisplay(std::shared_ptr<ErrorDisplay> s);
@@ -125,6 +136,7 @@ class Services {
   std::shared_ptr<MessageDialog> messageDialog_;
   std::shared_ptr<ColorPicker> colorPicker_;
   std::shared_ptr<DirectoryPicker> directoryPicker_;
+  std::shared_ptr<TextInput> textInput_;
   std::shared_ptr<CursorDisplay> cursorDisplay_;
   std::shared_ptr<BusyIndicator> busyIndicator_;
   std::shared_ptr<ErrorDisplay> errorDisplay_;
@@ -135,6 +147,9 @@ Services& services();
 // Shorthands.
 ModalResult messageDlg(const std::string& text, DialogType type, DialogButtons buttons, int helpContext = 0);
 void showError(const std::string& text);
+// The text-input dialog: true with the typed text in `value` when answered
+// OK; `value` unchanged when cancelled.
+bool inputQuery(const std::string& title, const std::string& prompt, std::string& value);
 
 // The screen cursor (hourglass around long work). Setting it tells the
 // installed cursor display.
