@@ -26,7 +26,8 @@ constexpr std::size_t kNoLimit = std::numeric_limits<std::int32_t>::max();
 
 std::string registeredBranch(db::Connection& c, const std::string& text) {
   const std::string code = branchCode(text);
-  if (code.empty() || utf8Length(code) > 4 || !branchExists(c, code))
+  if (code.empty()) throw Error("Filial deve ser informada.");
+  if (utf8Length(code) > 4 || !branchExists(c, code))
     throw Error("A filial " + utf8Truncate(code, 20) + " não está cadastrada.");
   return code;
 }

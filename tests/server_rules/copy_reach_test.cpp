@@ -73,10 +73,15 @@ TEST_P(CopyReachTest, CountsTheBranchesTheCopyReaches) {
 
 TEST_P(CopyReachTest, CodesAsTheSuiteWritesThemAndUnknownBranches) {
   EXPECT_EQ(reach(" 1 "), 3);
-  for (const std::string& code : {std::string("9999"), std::string(""), std::string(300, 'x')}) {
+  const std::pair<std::string, std::string> refused[] = {
+      {"9999", "A filial 9999 não está cadastrada."},
+      {" ", "Filial deve ser informada."},
+      {std::string(300, 'x'), "A filial " + std::string(20, 'X') + " não está cadastrada."},
+  };
+  for (const auto& [code, message] : refused) {
     const net::RpcResponse r = call("PLA01900.rdmParamPla.GetQtFiliaisCopia", {code});
     EXPECT_FALSE(r.ok) << code;
-    EXPECT_EQ(r.message, "A filial " + code.substr(0, 20) + " não está cadastrada.");
+    EXPECT_EQ(r.message, message);
   }
 }
 
