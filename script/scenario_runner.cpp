@@ -185,6 +185,7 @@ void ScenarioRunner::reportUnusedAnswers(bool scriptEnds) {
   check(env_.services->colors().answers, queuedAnswers_[1]);
   check(env_.services->directories().answers, queuedAnswers_[2]);
   check(env_.services->texts().answers, queuedAnswers_[3]);
+  check(env_.services->files().answers, queuedAnswers_[4]);
 }
 
 Component& ScenarioRunner::find(const std::string& name) {
@@ -415,6 +416,13 @@ void ScenarioRunner::doAnswer(const Step& s) {
     else
       Input::answerNextText(a[1]);
     queuedAnswers_[3].push_back({s.line, describe(s), false});
+  } else if (kind == "file" || kind == "arquivo") {
+    if (a.size() < 2) stepFailed("answer file precisa de um caminho ou cancel");
+    if (!s.quoted[1] && lower(a[1]) == "cancel")
+      Input::answerNextFile("", false);
+    else
+      Input::answerNextFile(a[1]);
+    queuedAnswers_[4].push_back({s.line, describe(s), false});
   } else {
     if (a.size() != 1) stepFailed("answer BOTÃO não leva outros argumentos");
     Input::answerNext(resultByName(a[0]));

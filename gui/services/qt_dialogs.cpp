@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -138,6 +139,14 @@ bool QtTextInput::ask(const std::string& title, const std::string& prompt, std::
   return true;
 }
 
+bool QtFileSaver::save(const std::string& caption, const std::string& filter, std::string& fileName) {
+  const QString chosen = QFileDialog::getSaveFileName(dialogParent(), QString::fromStdString(caption),
+                                                      QString::fromStdString(fileName), QString::fromStdString(filter));
+  if (chosen.isEmpty()) return false;
+  fileName = chosen.toStdString();
+  return true;
+}
+
 void QtCursorDisplay::setCursor(Cursor c) {
   if (overridden_) {
     QApplication::restoreOverrideCursor();
@@ -185,6 +194,7 @@ void installQtServices(QWidget* parent) {
   s.setColorPicker(std::make_shared<QtColorPicker>());
   s.setDirectoryPicker(std::make_shared<QtDirectoryPicker>());
   s.setTextInput(std::make_shared<QtTextInput>());
+  s.setFileSaver(std::make_shared<QtFileSaver>());
   s.setCursorDisplay(std::make_shared<QtCursorDisplay>());
   s.setBusyIndicator(std::make_shared<QtBusyIndicator>());
   s.setErrorDisplay(std::make_shared<QtErrorDisplay>());

@@ -289,4 +289,8 @@ void Input::answerNextText(const std::string& text, bool accept) {
   scripted().texts().answers.push_back({accept, text});
 }
 
+void Input::answerNextFile(const std::string& fileName, bool accept) {
+  scripted().files().answers.push_back({accept, fileName});
+}
+
 }  // namespace pp

@@ -1,8 +1,9 @@
 #pragma once
 // Scripted services for tests and the scenario runner: dialogs answer from
 // queues and everything asked is recorded. When a queue is empty a dialog
-// gives its default (message: the default button; colour, directory and
-// text: cancelled), unless strict, which raises std::logic_error instead.
+// gives its default (message: the default button; colour, directory, text
+// and save-file: cancelled), unless strict, which raises std::logic_error
+// instead.
 #include <deque>
 #include <memory>
 #include <string>
@@ -47,6 +48,18 @@ class ScriptedDirectoryPicker : public DirectoryPicker {
   bool select(const std::string& caption, std::string& directory, bool allowNew) override;
   std::deque<Answer> answers;
   std::vector<std::string> asked;  // the start directories
+  bool strict = false;
+};
+
+class ScriptedFileSaver : public FileSaver {
+ public:
+  struct Answer {
+    bool accept;
+    std::string fileName;
+  };
+  bool save(const std::string& caption, const std::string& filter, std::string& fileName) override;
+  std::deque<Answer> answers;
+  std::vector<std::string> asked;  // the file names offered
   bool strict = false;
 };
 
@@ -103,6 +116,7 @@ class ScriptedServices {
   ScriptedColorPicker& colors() { return *colors_; }
   ScriptedDirectoryPicker& directories() { return *directories_; }
   ScriptedTextInput& texts() { return *texts_; }
+  ScriptedFileSaver& files() { return *files_; }
   RecordingCursorDisplay& cursor() { return *cursor_; }
   RecordingBusyIndicator& busy() { return *busy_; }
   RecordingErrorDisplay& errors() { return *errors_; }
@@ -112,6 +126,7 @@ class ScriptedServices {
   std::shared_ptr<ScriptedColorPicker> colors_;
   std::shared_ptr<ScriptedDirectoryPicker> directories_;
   std::shared_ptr<ScriptedTextInput> texts_;
+  std::shared_ptr<ScriptedFileSaver> files_;
   std::shared_ptr<RecordingCursorDisplay> cursor_;
   std::shared_ptr<RecordingBusyIndicator> busy_;
   std::shared_ptr<RecordingErrorDisplay> errors_;
