@@ -531,51 +531,75 @@ namespace {
 
 namespace od = simdjson::ondemand;
 
-// A cell read as readCell reads it, or false for anything readCell refuses.
-bool readCellOnDemand(od::value cell, const FieldDef& f, PackedRows& rows) {
-  bool null = false;
-  if (cell.is_null().get(null) != simdjson::SUCCESS) return false;
-  if (null) {
-    rows.addNull();
-    return true;
+Variant::Kind cellKind(FieldType t) {
+  switch (t) {
+    case FieldType::Integer:
+      return Variant::Kind::Int;
+    case FieldType::Float:
+      return Variant::Kind::Float;
+    case FieldType::DateTime:
+      return Variant::Kind::DateTime;
+    case FieldType::Boolean:
+      return Variant::Kind::Bool;
+    default:
+      return Variant::Kind::Text;
   }
+}
+
+// A cell's value of its field's type; a getter that fails has read nothing,
+// so that the cell may still be a null.
+enum class CellRead { Added, NotOfTheType, Refused };
+
+CellRead readValueOnDemand(od::value cell, FieldType type, PackedRows& rows) {
   std::string_view text;
   od::number number;
-  switch (f.type) {
+  switch (type) {
     case FieldType::Text:
     case FieldType::FixedText:
-      if (cell.get_string().get(text) != simdjson::SUCCESS) return false;
-      rows.addText(text);
-      return true;
+      if (cell.get_string().get(text) != simdjson::SUCCESS) return CellRead::NotOfTheType;
+      return rows.addText(text) ? CellRead::Added : CellRead::Refused;
     case FieldType::Integer: {
-      if (cell.get_number().get(number) != simdjson::SUCCESS) return false;
-      if (number.is_int64()) {
-        rows.addInt(number.get_int64());
-        return true;
+      std::int64_t i = 0;
+      if (cell.get_int64().get(i) == simdjson::SUCCESS) {
+        rows.addInt(i);
+        return CellRead::Added;
       }
+      if (cell.get_number().get(number) != simdjson::SUCCESS) return CellRead::NotOfTheType;
+      // A float with no fraction, or an integer beyond int64, as readCell takes them.
       const double d = number.as_double();
-      if (std::trunc(d) != d || std::fabs(d) >= 9.2e18) return false;
+      if (std::trunc(d) != d || std::fabs(d) >= 9.2e18) return CellRead::Refused;
       rows.addInt(static_cast<std::int64_t>(d));
-      return true;
+      return CellRead::Added;
     }
     case FieldType::Float:
-      if (cell.get_number().get(number) != simdjson::SUCCESS) return false;
+      if (cell.get_number().get(number) != simdjson::SUCCESS) return CellRead::NotOfTheType;
       rows.addFloat(number.as_double());
-      return true;
+      return CellRead::Added;
     case FieldType::DateTime: {
       DateTime dt;
-      if (cell.get_string().get(text) != simdjson::SUCCESS || !DateTime::parseIso(text, dt)) return false;
+      if (cell.get_string().get(text) != simdjson::SUCCESS) return CellRead::NotOfTheType;
+      if (!DateTime::parseIso(text, dt)) return CellRead::Refused;
       rows.addDateTime(dt);
-      return true;
+      return CellRead::Added;
     }
     case FieldType::Boolean: {
       bool b = false;
-      if (cell.get_bool().get(b) != simdjson::SUCCESS) return false;
+      if (cell.get_bool().get(b) != simdjson::SUCCESS) return CellRead::NotOfTheType;
       rows.addBool(b);
-      return true;
+      return CellRead::Added;
     }
   }
-  return false;
+  return CellRead::Refused;
+}
+
+// A cell read as readCell reads it, or false for anything readCell refuses.
+bool readCellOnDemand(od::value cell, const FieldDef& f, PackedRows& rows) {
+  const CellRead read = readValueOnDemand(cell, f.type, rows);
+  if (read != CellRead::NotOfTheType) return read == CellRead::Added;
+  bool null = false;
+  if (cell.is_null().get(null) != simdjson::SUCCESS || !null) return false;
+  rows.addNull();
+  return true;
 }
 
 // A text's cells are never longer than the text itself.
@@ -585,7 +609,9 @@ std::shared_ptr<const PackedRows> readRowsOnDemand(od::value list, const std::ve
   std::size_t count = 0;
   if (list.get_array().get(items) != simdjson::SUCCESS || items.count_elements().get(count) != simdjson::SUCCESS)
     return nullptr;
-  auto rows = std::make_shared<PackedRows>(fields.size());
+  std::vector<Variant::Kind> kinds;
+  for (const FieldDef& f : fields) kinds.push_back(cellKind(f.type));
+  auto rows = std::make_shared<PackedRows>(std::move(kinds));
   rows->reserve(count, textBytes);
   for (auto item : items) {
     od::array cells;
@@ -708,6 +734,22 @@ std::optional<PacketRowsInText> readPacketRowsOnDemand(std::string_view text, Js
     }
   }
   return std::nullopt;
+}
+
+std::string withoutRows(std::string_view text, const PacketRowsInText& rows) {
+  std::string out;
+  out.reserve(text.size() - (rows.end - rows.begin) + 2);
+  out.append(text.substr(0, rows.begin)).append("[]").append(text.substr(rows.end));
+  return out;
+}
+
+bool putRowsBack(Variant& value, PacketRowsInText&& rows) {
+  if (!value.isPacket()) return false;
+  const PacketPtr& packet = value.asPacket();
+  if (!packet || packet.use_count() != 1 || packet->isDelta || !packet->rows.empty() || packet->fields != rows.fields)
+    return false;
+  packet->rows = RowList(std::move(rows.rows));
+  return true;
 }
 
 }  // namespace pp

@@ -101,5 +101,12 @@ struct PacketRowsInText {
 };
 std::optional<PacketRowsInText> readPacketRowsOnDemand(std::string_view text, JsonDocument::Path path,
                                                        const JsonLimits& limits = {});
+// The text with the list of rows cut out ("[]" in its place), for
+// JsonDocument to read the rest.
+std::string withoutRows(std::string_view text, const PacketRowsInText& rows);
+// The rows put into the packet read from that text; false when `value` is
+// not a packet of the same fields without rows, which only the whole text
+// can explain.
+bool putRowsBack(Variant& value, PacketRowsInText&& rows);
 
 }  // namespace pp

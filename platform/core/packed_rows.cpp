@@ -1,55 +1,77 @@
 #include "core/packed_rows.h"
 
+#include <cstring>
+#include <limits>
+
 namespace pp {
 
 void PackedRows::reserve(std::size_t rows, std::size_t textBytes) {
-  cells_.reserve(rows * columns_);
+  cells_.reserve(rows * columns_.size());
+  nulls_.reserve(cells_.capacity() / 64 + 1);
   text_.reserve(textBytes);
 }
 
-void PackedRows::addFloat(double f) {
-  Cell c{{0}, 0, Variant::Kind::Float};
-  c.value.f = f;
-  cells_.push_back(c);
+void PackedRows::addNull() {
+  const std::size_t cell = cells_.size();
+  nulls_.resize(cell / 64 + 1);
+  nulls_[cell / 64] |= std::uint64_t{1} << (cell % 64);
+  cells_.push_back(0);
 }
 
-void PackedRows::addText(std::string_view s) {
-  cells_.push_back(
-      {{static_cast<std::int64_t>(text_.size())}, static_cast<std::uint32_t>(s.size()), Variant::Kind::Text});
+void PackedRows::addFloat(double f) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  cells_.push_back(bits);
+}
+
+bool PackedRows::addText(std::string_view s) {
+  constexpr std::size_t kMax = std::numeric_limits<std::uint32_t>::max();
+  if (text_.size() + s.size() > kMax) return false;
+  cells_.push_back(static_cast<std::uint64_t>(text_.size()) << 32 | s.size());
   text_.append(s);
+  return true;
 }
 
 bool PackedRows::endRow() {
-  if (cells_.size() != (rows_ + 1) * columns_) return false;
+  if (cells_.size() != (rows_ + 1) * columns_.size()) return false;
   ++rows_;
   return true;
 }
 
 Row PackedRows::row(std::size_t index) const {
   Row r;
-  r.reserve(columns_);
-  const Cell* c = cells_.data() + index * columns_;
-  for (std::size_t k = 0; k < columns_; ++k, ++c) {
-    switch (c->kind) {
-      case Variant::Kind::Bool:
-        r.emplace_back(c->value.i != 0);
-        break;
-      case Variant::Kind::Int:
-        r.emplace_back(c->value.i);
-        break;
-      case Variant::Kind::Float:
-        r.emplace_back(c->value.f);
-        break;
-      case Variant::Kind::DateTime:
-        r.emplace_back(DateTime{c->value.i});
-        break;
-      case Variant::Kind::Text:
-        r.emplace_back(std::string_view(text_).substr(static_cast<std::size_t>(c->value.i), c->size));
-        break;
-      default:
-        r.emplace_back();
-        break;
+  r.reserve(columns_.size());
+  std::size_t cell = index * columns_.size();
+  for (const Variant::Kind kind : columns_) {
+    const std::uint64_t v = cells_[cell];
+    if (cell / 64 < nulls_.size() && (nulls_[cell / 64] >> (cell % 64) & 1)) {
+      r.emplace_back();
+    } else {
+      switch (kind) {
+        case Variant::Kind::Bool:
+          r.emplace_back(v != 0);
+          break;
+        case Variant::Kind::Int:
+          r.emplace_back(static_cast<std::int64_t>(v));
+          break;
+        case Variant::Kind::Float: {
+          double f;
+          std::memcpy(&f, &v, sizeof f);
+          r.emplace_back(f);
+          break;
+        }
+        case Variant::Kind::DateTime:
+          r.emplace_back(DateTime{static_cast<std::int64_t>(v)});
+          break;
+        case Variant::Kind::Text:
+          r.emplace_back(std::string_view(text_).substr(v >> 32, v & 0xFFFFFFFFu));
+          break;
+        default:
+          r.emplace_back();
+          break;
+      }
     }
+    ++cell;
   }
   return r;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Rows of cells held compactly: sixteen bytes a cell, numbers and dates in
-// place and texts as a place in one buffer, so that a packet of a million
-// cells is three blocks of memory instead of a million. A row becomes
+// Rows of cells held compactly: eight bytes a cell (a number or a date in
+// place, a text as its place in one buffer of texts) and a bit for null,
+// every cell of a column of the column's kind, so that a packet of a million
+// cells is a few blocks of memory instead of a million. A row becomes
 // Variants when it is first read.
 #include <cstddef>
 #include <cstdint>
@@ -17,38 +18,31 @@ using Row = std::vector<Variant>;
 
 class PackedRows {
  public:
-  explicit PackedRows(std::size_t columns) : columns_(columns) {}
+  // One kind per column: Bool, Int, Float, Text or DateTime.
+  explicit PackedRows(std::vector<Variant::Kind> columns) : columns_(std::move(columns)) {}
 
   void reserve(std::size_t rows, std::size_t textBytes);
-  // The cells of a row, in column order, then endRow.
-  void addNull() { cells_.push_back({{0}, 0, Variant::Kind::Null}); }
-  void addBool(bool b) { cells_.push_back({{b ? 1 : 0}, 0, Variant::Kind::Bool}); }
-  void addInt(std::int64_t i) { cells_.push_back({{i}, 0, Variant::Kind::Int}); }
+  // The cells of a row, in column order, each of its column's kind or null;
+  // then endRow, false when the row has not one cell per column. A text
+  // beyond the buffer's 4 GiB is refused.
+  void addNull();
+  void addBool(bool b) { cells_.push_back(b ? 1 : 0); }
+  void addInt(std::int64_t i) { cells_.push_back(static_cast<std::uint64_t>(i)); }
   void addFloat(double f);
-  void addDateTime(DateTime d) { cells_.push_back({{d.ms}, 0, Variant::Kind::DateTime}); }
-  void addText(std::string_view s);
-  // False when the row has not one cell per column.
+  void addDateTime(DateTime d) { addInt(d.ms); }
+  bool addText(std::string_view s);
   bool endRow();
 
-  std::size_t columnCount() const { return columns_; }
+  std::size_t columnCount() const { return columns_.size(); }
   std::size_t rowCount() const { return rows_; }
   Row row(std::size_t index) const;
   std::vector<Row> rows() const;
 
  private:
-  struct Cell {
-    union {
-      std::int64_t i;
-      double f;
-    } value;
-    std::uint32_t size;  // of a text, whose place in text_ is value.i
-    Variant::Kind kind;
-  };
-  static_assert(sizeof(Cell) == 16);
-
-  std::size_t columns_;
+  std::vector<Variant::Kind> columns_;
   std::size_t rows_ = 0;
-  std::vector<Cell> cells_;
+  std::vector<std::uint64_t> cells_;  // a text: its place in text_ (high half) and size
+  std::vector<std::uint64_t> nulls_;  // a bit per cell
   std::string text_;
 };
 

@@ -238,15 +238,8 @@ std::optional<RpcResponse> decodeWithLargePacket(std::string_view body, const Js
   if (body.size() < kLargeAnswerBytes) return std::nullopt;
   auto rows = readPacketRowsOnDemand(body, {"result", "value"}, limits);
   if (!rows) return std::nullopt;
-  std::string rest;
-  rest.reserve(body.size() - (rows->end - rows->begin) + 2);
-  rest.append(body.substr(0, rows->begin)).append("[]").append(body.substr(rows->end));
-  RpcResponse r = decodeWithDocument(rest, limits);
-  if (!r.ok || !r.value.isPacket()) return std::nullopt;
-  const PacketPtr& packet = r.value.asPacket();
-  if (!packet || packet.use_count() != 1 || packet->isDelta || !packet->rows.empty() || packet->fields != rows->fields)
-    return std::nullopt;
-  packet->rows = RowList(std::move(rows->rows));
+  RpcResponse r = decodeWithDocument(withoutRows(body, *rows), limits);
+  if (!r.ok || !putRowsBack(r.value, std::move(*rows))) return std::nullopt;
   return r;
 }
 
