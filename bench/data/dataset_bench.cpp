@@ -1,8 +1,8 @@
 // Loading a large packet (100,000 rows x 10 columns) into a client data set:
 // from the server's answer as the screen does it, and from the binary file
 // format, each timed alternately with simdjson's on-demand parse touching
-// every cell of the same answer bytes (and, for history, nlohmann::json's
-// parse of them); and 10,000 edits with their delta.
+// every cell of the same answer bytes; nlohmann::json's parse of them, for
+// history; and 10,000 edits with their delta.
 #include <benchmark/benchmark.h>
 
 #include <simdjson.h>
@@ -95,30 +95,26 @@ double touchEveryCell() {
   return sum;
 }
 
-// Each iteration times `body`, then the on-demand walk of the same answer
-// bytes, then nlohmann::json::parse of them (a DOM parse, kept for
-// history), so all three see the same machine load; "x_ondemand" and
-// "x_parse" are the ratios of the totals.
-void besideBareParse(benchmark::State& state, const std::function<void()>& body) {
-  double product = 0, ondemand = 0, bare = 0;
+// Each iteration times `body` and then the on-demand walk of the same
+// answer bytes, so both see the same machine load; "x_ondemand" is the
+// ratio of the two totals.
+void besideOnDemand(benchmark::State& state, const std::function<void()>& body) {
+  double product = 0, ondemand = 0;
   for (auto _ : state) {
     product += seconds(body);
     ondemand += seconds([] { benchmark::DoNotOptimize(touchEveryCell()); });
-    bare += seconds([] { benchmark::DoNotOptimize(nlohmann::json::parse(answerBytes())); });
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["product_ms"] = product / n * 1e3;
   state.counters["ondemand_ms"] = ondemand / n * 1e3;
-  state.counters["bare_parse_ms"] = bare / n * 1e3;
   state.counters["x_ondemand"] = product / ondemand;
-  state.counters["x_parse"] = product / bare;
   state.counters["MB"] = static_cast<double>(answerBytes().size()) / 1e6;
 }
 
 // The screen's path: the answer's bytes decoded (decodeResponse, as
 // TNetConnection does) and the packet loaded into its data set.
 void BM_AnswerToLoadedDataSet(benchmark::State& state) {
-  besideBareParse(state, [] {
+  besideOnDemand(state, [] {
     net::RpcResponse r = net::decodeResponse(answerBytes());
     ClientDataSet ds;
     ds.setData(takePacket(std::move(r.value)));
@@ -128,11 +124,18 @@ void BM_AnswerToLoadedDataSet(benchmark::State& state) {
 
 // A data set saved locally (the binary format) loaded again.
 void BM_BinaryFileToLoadedDataSet(benchmark::State& state) {
-  besideBareParse(state, [] {
+  besideOnDemand(state, [] {
     ClientDataSet ds;
     ds.setData(decodeBinary(binaryBytes()));
     benchmark::DoNotOptimize(ds.recordCount());
   });
+}
+
+// For history: nlohmann::json's DOM parse of the same answer bytes, the
+// lower bound this benchmark used before (timed on its own: its million
+// allocations would disturb the pair above).
+void BM_NlohmannParseOfTheAnswer(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(answerBytes()));
 }
 
 void BM_TenThousandEditsAndDelta(benchmark::State& state) {
@@ -157,6 +160,7 @@ void BM_TenThousandEditsAndDelta(benchmark::State& state) {
 
 BENCHMARK(BM_AnswerToLoadedDataSet)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BinaryFileToLoadedDataSet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NlohmannParseOfTheAnswer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TenThousandEditsAndDelta)->Unit(benchmark::kMillisecond);
 
 }  // namespace pp

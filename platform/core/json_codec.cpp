@@ -602,17 +602,18 @@ bool readCellOnDemand(od::value cell, const FieldDef& f, PackedRows& rows) {
   return true;
 }
 
-// A text's cells are never longer than the text itself.
+// Room is made for a cell every eight bytes of the text, about what rows
+// of short values take, and for all of the text's bytes as texts (cells
+// are never longer than their JSON): the cells are then written once,
+// without counting them first.
 std::shared_ptr<const PackedRows> readRowsOnDemand(od::value list, const std::vector<FieldDef>& fields,
                                                    std::size_t textBytes) {
   od::array items;
-  std::size_t count = 0;
-  if (list.get_array().get(items) != simdjson::SUCCESS || items.count_elements().get(count) != simdjson::SUCCESS)
-    return nullptr;
+  if (list.get_array().get(items) != simdjson::SUCCESS) return nullptr;
   std::vector<Variant::Kind> kinds;
   for (const FieldDef& f : fields) kinds.push_back(cellKind(f.type));
   auto rows = std::make_shared<PackedRows>(std::move(kinds));
-  rows->reserve(count, textBytes);
+  rows->reserve(textBytes / 8, textBytes);
   for (auto item : items) {
     od::array cells;
     if (item.get_array().get(cells) != simdjson::SUCCESS) return nullptr;

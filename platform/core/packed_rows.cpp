@@ -5,8 +5,8 @@
 
 namespace pp {
 
-void PackedRows::reserve(std::size_t rows, std::size_t textBytes) {
-  cells_.reserve(rows * columns_.size());
+void PackedRows::reserve(std::size_t cells, std::size_t textBytes) {
+  cells_.reserve(cells);
   nulls_.reserve(cells_.capacity() / 64 + 1);
   text_.reserve(textBytes);
 }

@@ -21,7 +21,7 @@ class PackedRows {
   // One kind per column: Bool, Int, Float, Text or DateTime.
   explicit PackedRows(std::vector<Variant::Kind> columns) : columns_(std::move(columns)) {}
 
-  void reserve(std::size_t rows, std::size_t textBytes);
+  void reserve(std::size_t cells, std::size_t textBytes);
   // The cells of a row, in column order, each of its column's kind or null;
   // then endRow, false when the row has not one cell per column. A text
   // beyond the buffer's 4 GiB is refused.
