@@ -571,10 +571,16 @@ CellRead readValueOnDemand(od::value cell, FieldType type, PackedRows& rows) {
       rows.addInt(static_cast<std::int64_t>(d));
       return CellRead::Added;
     }
-    case FieldType::Float:
-      if (cell.get_number().get(number) != simdjson::SUCCESS) return CellRead::NotOfTheType;
-      rows.addFloat(number.as_double());
+    case FieldType::Float: {
+      // Read as a double straight away; where the document would have read
+      // it otherwise (an integer zero written "-0", an integer too large
+      // for it) the whole answer goes to the document.
+      double d = 0;
+      if (cell.get_double().get(d) != simdjson::SUCCESS) return CellRead::NotOfTheType;
+      if ((d == 0 && std::signbit(d)) || std::fabs(d) >= 9.2e18) return CellRead::Refused;
+      rows.addFloat(d);
       return CellRead::Added;
+    }
     case FieldType::DateTime: {
       DateTime dt;
       if (cell.get_string().get(text) != simdjson::SUCCESS) return CellRead::NotOfTheType;

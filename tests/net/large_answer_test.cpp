@@ -64,6 +64,11 @@ TEST(LargeAnswer, ReadsWhatTheDocumentReadsOrRefusesAsItDoes) {
       {"a float where an integer goes", "424242", "4.5"},
       {"an integral float for an integer", "424242", "4.0e2"},
       {"an integer too large", "424242", "1e30"},
+      {"a float written as an integer", ",0.5,", ",2,"},
+      {"a float written as a negative integer zero", ",0.5,", ",-0,"},
+      {"a negative float zero", ",0.5,", ",-0.0,"},
+      {"a float beyond the integers", ",0.5,", ",1e19,"},
+      {"a float written as an integer beyond 64 bits", ",0.5,", ",18446744073709551616,"},
       {"a row with a cell too few", "\"MARCA\",", ""},
       {"a row with a cell too many", "\"MARCA\",", "\"MARCA\",1,"},
       {"a row that is not a list", "[\"0001\",\"MARCA\"", "{\"a\":[\"0001\",\"MARCA\"]"},
@@ -90,6 +95,8 @@ TEST(LargeAnswer, ReadsWhatTheDocumentReadsOrRefusesAsItDoes) {
     EXPECT_EQ(r.ok, expected.ok) << c.name << ": " << r.message;
     if (expected.ok) {
       EXPECT_TRUE(r.value == expected.value) << c.name;
+      // Written out again, byte for byte (a -0.0 equals a 0.0 above).
+      EXPECT_TRUE(encodeVariant(r.value) == encodeVariant(expected.value)) << c.name;
       EXPECT_EQ(r.byRef.size(), 1u) << c.name;
     } else {
       EXPECT_EQ(r.message, "Resposta inválida do servidor: " + expected.error) << c.name;
