@@ -1,7 +1,6 @@
 #include "core/packed_rows.h"
 
 #include <cstring>
-#include <limits>
 
 namespace pp {
 
@@ -9,27 +8,6 @@ void PackedRows::reserve(std::size_t cells, std::size_t textBytes) {
   cells_.reserve(cells);
   nulls_.reserve(cells_.capacity() / 64 + 1);
   text_.reserve(textBytes);
-}
-
-void PackedRows::addNull() {
-  const std::size_t cell = cells_.size();
-  nulls_.resize(cell / 64 + 1);
-  nulls_[cell / 64] |= std::uint64_t{1} << (cell % 64);
-  cells_.push_back(0);
-}
-
-void PackedRows::addFloat(double f) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &f, sizeof bits);
-  cells_.push_back(bits);
-}
-
-bool PackedRows::addText(std::string_view s) {
-  constexpr std::size_t kMax = std::numeric_limits<std::uint32_t>::max();
-  if (text_.size() + s.size() > kMax) return false;
-  cells_.push_back(static_cast<std::uint64_t>(text_.size()) << 32 | s.size());
-  text_.append(s);
-  return true;
 }
 
 bool PackedRows::endRow() {

@@ -6,6 +6,7 @@
 // Variants when it is first read.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ using Row = std::vector<Variant>;
 
 class PackedRows {
  public:
+  static constexpr std::size_t kMaxText = 0xFFFFFFFFu;  // bytes of all the texts
+
   // One kind per column: Bool, Int, Float, Text or DateTime.
   explicit PackedRows(std::vector<Variant::Kind> columns) : columns_(std::move(columns)) {}
 
@@ -25,12 +28,26 @@ class PackedRows {
   // The cells of a row, in column order, each of its column's kind or null;
   // then endRow, false when the row has not one cell per column. A text
   // beyond the buffer's 4 GiB is refused.
-  void addNull();
+  void addNull() {
+    const std::size_t cell = cells_.size();
+    if (cell / 64 >= nulls_.size()) nulls_.resize(cell / 64 + 1);
+    nulls_[cell / 64] |= std::uint64_t{1} << (cell % 64);
+    cells_.push_back(0);
+  }
   void addBool(bool b) { cells_.push_back(b ? 1 : 0); }
   void addInt(std::int64_t i) { cells_.push_back(static_cast<std::uint64_t>(i)); }
-  void addFloat(double f);
+  void addFloat(double f) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    cells_.push_back(bits);
+  }
   void addDateTime(DateTime d) { addInt(d.ms); }
-  bool addText(std::string_view s);
+  bool addText(std::string_view s) {
+    if (text_.size() + s.size() > kMaxText) return false;
+    cells_.push_back(static_cast<std::uint64_t>(text_.size()) << 32 | s.size());
+    text_.append(s);
+    return true;
+  }
   bool endRow();
 
   std::size_t columnCount() const { return columns_.size(); }
