@@ -18,7 +18,7 @@
 #include "host/consiste.h"
 #include "host/consiste_controls.h"
 #include "host/lib00200.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/aguarde.h"
 #include "shell/server_results.h"

@@ -18,7 +18,7 @@
 #include "host/consiste.h"
 #include "host/consiste_controls.h"
 #include "host/messages.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/aguarde.h"
 
@@ -127,8 +127,8 @@ void TabDadosTransp::liberaDadosTransp() {
 
 void TabDadosTransp::menusPelasAbas() {
   for (const auto& a : f.abas())
-    if (a->menuItem() && a->menuItem() != f.mnuAvisos && a->menuItem() != f.mnuAvaliacaoVet)
-      a->menuItem()->setEnabled(a->sheet().enabled());
+    if (a->itemMenu() && a->itemMenu() != f.mnuAvisos && a->itemMenu() != f.mnuAvaliacaoVet)
+      a->itemMenu()->setEnabled(a->folha().enabled());
   f.mnuGeral->setEnabled(f.tshPadrao->enabled());
   f.mnuFilial->setEnabled(f.tshFilial->enabled());
 }

@@ -25,7 +25,7 @@
 #include "host/context.h"
 #include "host/lib00200.h"
 #include "host/lib00500.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/aguarde.h"
 #include "shell/server_results.h"

@@ -58,12 +58,12 @@ namespace {
 // Diner code, turnstile code, year, month, day, hour, minute.
 constexpr RunsDosDigitos kRunsLayout = {10, 10, 4, 2, 2, 2, 2, 0, 0};
 
-bool flag(const ClientDataSet& ds, const char* field) {
+bool ligado(const ClientDataSet& ds, const char* field) {
   return ds.active() && !ds.isEmpty() && ds.fieldByName(field).asString() == "S";
 }
 }  // namespace
 
-bool TabImpoEfet::usaDataProcessamento() const { return flag(*f.cdsParamGeral, "IDUTILDTPROC"); }
+bool TabImpoEfet::usaDataProcessamento() const { return ligado(*f.cdsParamGeral, "IDUTILDTPROC"); }
 
 void TabImpoEfet::habilitaDiasAnteriores(bool bloqueia) {
   const bool aberto = bloqueia && usaDataProcessamento();
@@ -76,12 +76,12 @@ void TabImpoEfet::habilitaDiasAnteriores(bool bloqueia) {
 void TabImpoEfet::atualizaMarcas() {
   if (!f.naAba(f.tshImpoEfet)) return;
   const ClientDataSet& r = *f.cdsParamPlaneja;
-  f.dckEfetCardia->setChecked(flag(r, "IDEFETCARDIA"));
-  f.dckPerEfetRetPla->setChecked(flag(r, "IDPERLEFESRETPLA"));
-  f.dckPerEfetAposDtProc->setChecked(flag(r, "IDPEREFEPOSDTPR"));
-  f.dckBlqEfeDiaFech->setChecked(flag(r, "IDBLQEFEDIAFECH"));
+  f.dckEfetCardia->setChecked(ligado(r, "IDEFETCARDIA"));
+  f.dckPerEfetRetPla->setChecked(ligado(r, "IDPERLEFESRETPLA"));
+  f.dckPerEfetAposDtProc->setChecked(ligado(r, "IDPEREFEPOSDTPR"));
+  f.dckBlqEfeDiaFech->setChecked(ligado(r, "IDBLQEFEDIAFECH"));
   f.dckBlqEfeDiaFech->setEnabled(usaDataProcessamento());
-  habilitaDiasAnteriores(flag(r, "IDBLQEFEDIAFECH"));
+  habilitaDiasAnteriores(ligado(r, "IDBLQEFEDIAFECH"));
 }
 
 void TabImpoEfet::tshImpoEfetExit() {

@@ -12,7 +12,7 @@ TabMensagem::TabMensagem(TfrmParamPla& form, TabSheet& sheet, MenuItem* menu, DB
   sheet.onExit = [this](Control&) { sai(); };
 }
 
-TabMensagem::~TabMensagem() { sheet().onExit = nullptr; }
+TabMensagem::~TabMensagem() { folha().onExit = nullptr; }
 
 // --- the shell's rows for this tab
 

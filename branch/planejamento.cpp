@@ -25,7 +25,7 @@
 #include "forms/services.h"
 #include "host/consiste.h"
 #include "host/messages.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 

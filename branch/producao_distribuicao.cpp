@@ -12,7 +12,7 @@
 #include "forms/spinedit.h"
 #include "host/consiste.h"
 #include "host/messages.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 
@@ -73,7 +73,7 @@ std::string TabProducaoDistribucao::Vd_TipoOper(DBEdit& edit, const std::string&
     // into its field.
     auto mostra = [&](const std::string& code) {
       if (f.cdsParamPlaneja->editing())
-        data::writeCode(edit, code);
+        data::poeCodigo(edit, code);
       else
         edit.setText(code);
     };

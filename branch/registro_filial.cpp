@@ -29,8 +29,8 @@
 #include "host/lib00200.h"
 #include "host/lib00500.h"
 #include "host/messages.h"
+#include "host/net_connection.h"
 #include "host/showavi.h"
-#include "net/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/aguarde.h"
 #include "shell/server_results.h"
@@ -40,11 +40,11 @@ namespace pp {
 namespace {
 
 // The seven colour samples of the record, in the order the record shows them.
-struct ColourSample {
+struct AmostraCor {
   Panel* TfrmParamPla::*panel;
   const char* field;
 };
-constexpr ColourSample kSamples[] = {
+constexpr AmostraCor kAmostrasCor[] = {
     {&TfrmParamPla::pnlCorNAlte, "NRCORNALTE"},     {&TfrmParamPla::pnlCorFeriado, "NRCORNUTIL"},
     {&TfrmParamPla::pnlCorCardEsp, "NRCORCARDESP"}, {&TfrmParamPla::pnlCorCardRev, "NRCORCARDREV"},
     {&TfrmParamPla::pnlSafra, "NRCORSAFRA"},        {&TfrmParamPla::pnlInicFinSafra, "NRCORINICSAF"},
@@ -52,14 +52,14 @@ constexpr ColourSample kSamples[] = {
 };
 
 // A dish default: its field, code box, name box, lookup button and label.
-struct DishDefault {
+struct PadraoPrato {
   const char* field;
   DBEdit* TfrmParamPla::*code;
   Edit* TfrmParamPla::*name;
   TBtnPesquisa* TfrmParamPla::*button;
   Label* TfrmParamPla::*label;
 };
-constexpr DishDefault kDishDefaults[] = {
+constexpr PadraoPrato kPadroesPrato[] = {
     {"CDTPRCONSFIX", &TfrmParamPla::dbeTPConsFix, &TfrmParamPla::edtTPConsFix, &TfrmParamPla::btpTPConsFix,
      &TfrmParamPla::lblTPConsFix},
     {"CDPRACONSFIX", &TfrmParamPla::dbePratConsFix, &TfrmParamPla::edtPratConsFix, &TfrmParamPla::btpPratConsFix,
@@ -76,11 +76,11 @@ constexpr DishDefault kDishDefaults[] = {
 
 constexpr const char* kLayoutPadrao = "  111111 334455 66 77 22 ";
 
-void setFlag(Field& field, const CheckBox& box) { field.setAsString(box.checked() ? "S" : "N"); }
+void poeMarca(Field& field, const CheckBox& box) { field.setAsString(box.checked() ? "S" : "N"); }
 
 // Focus moves to the offending control when it can take it; the message
 // is the report either way.
-[[noreturn]] void refuse(Control& control, const std::string& text) {
+[[noreturn]] void recusa(Control& control, const std::string& text) {
   if (control.canFocus()) control.setFocus();
   Consiste::MensErro(text);
 }
@@ -125,7 +125,7 @@ void RegistroFilial::dtsParamPlanejaStateChange() {
                             f.tshMes,          f.tshImpoEfet, f.tshRequisicao, f.tshReqPrat, f.tshConfigPrato};
   const DataSetState st = rec.state();
   if ((st == DataSetState::Inactive || st == DataSetState::Browse) && f.dtsPadrao->dataSet() == &rec) {
-    for (const DishDefault& d : kDishDefaults) {
+    for (const PadraoPrato& d : kPadroesPrato) {
       TBtnPesquisa& b = *(f.*d.button);
       b.setEnabled(!rec.active() || campo(d.field).asString().empty());
       (f.*d.code)->setEnabled(b.enabled());
@@ -166,7 +166,7 @@ void RegistroFilial::selecionaTipoCustoCmp() {
 
 void RegistroFilial::cdsParamPlanejaAfterOpen(ClientDataSet&) {
   f.aba<TabElCardapio>().mostraComensais();
-  const data::ConsProd boxes = data::decodeConsProd(campo("IDCONSPROD").asString());
+  const data::ConsProd boxes = data::leConsProd(campo("IDCONSPROD").asString());
   f.chbMatPrima->setChecked(boxes.materiaPrima);
   f.chbConsFixo->setChecked(boxes.consumoFixo);
   f.chbConsPerCa->setChecked(boxes.consumoPerCapita);
@@ -230,7 +230,7 @@ void RegistroFilial::restauraControlesLivres() {
   f.coloreAmostras();
 }
 
-void RegistroFilial::cdsParamPlanejaNewRecord(ClientDataSet& ds) { data::setNewBranchDefaults(ds); }
+void RegistroFilial::cdsParamPlanejaNewRecord(ClientDataSet& ds) { data::preencheNovaFilial(ds); }
 
 void RegistroFilial::cdsParamPlanejaAfterEdit(ClientDataSet&) {
   if (campo("TXLAYOUTCATR").asString().empty()) campo("TXLAYOUTCATR").setAsString(kLayoutPadrao);
@@ -266,16 +266,16 @@ void RegistroFilial::antesDeGravarPlanejamento() {
       {"IDSOMACOMEST", f.dckSomaComest},     {"IDSERVINCFILAGR", f.dckCopiaServ},
       {"IDCARDIFRETI", f.dckIdCarDifReti},   {"IDPRINVENRETI", f.dckProdRetiMereBaseInve},
   };
-  for (const auto& [name, box] : flags) setFlag(campo(name), *box);
+  for (const auto& [name, box] : flags) poeMarca(campo(name), *box);
   custoPadraoCompras();
-  setFlag(campo("IDBLOQNECCOMP"), *f.dckBloqNecCompServNaAprov);
-  setFlag(campo("IDENVMAILCARD"), *f.dckEnvMailLib);
+  poeMarca(campo("IDBLOQNECCOMP"), *f.dckBloqNecCompServNaAprov);
+  poeMarca(campo("IDENVMAILCARD"), *f.dckEnvMailLib);
   const int reti = f.cbbTpRetiPadr->itemIndex();
   if (reti < 0 || reti >= static_cast<int>(f.slTipoReti.size()))
     campo("CDTPRETIPADR").clear();
   else
     campo("CDTPRETIPADR").setAsString(f.slTipoReti[static_cast<std::size_t>(reti)]);
-  setFlag(campo("IDEXIBESALDOESTRETI"), *f.dckSaldoEstRG);
+  poeMarca(campo("IDEXIBESALDOESTRETI"), *f.dckSaldoEstRG);
 }
 
 // Standard cost of the purchase-needs calculation: with the check box on,
@@ -289,30 +289,30 @@ void RegistroFilial::custoPadraoCompras() {
     return;
   }
   campo("IDCALPADCMP").setAsString("S");
-  if (Consiste::EmptyString(f.cbbTipoCustoCmp->text())) refuse(*f.cbbTipoCustoCmp, f.msgPadrao->msg("TipoCusto_Inf"));
+  if (Consiste::EmptyString(f.cbbTipoCustoCmp->text())) recusa(*f.cbbTipoCustoCmp, f.msgPadrao->msg("TipoCusto_Inf"));
   const std::string indice = f.dbeIndiceCust->text();
-  if (Consiste::EmptyString(indice)) refuse(*f.dbeIndiceCust, f.msgPadrao->msg("IndiceCustPadr_Inf"));
+  if (Consiste::EmptyString(indice)) recusa(*f.dbeIndiceCust, f.msgPadrao->msg("IndiceCustPadr_Inf"));
   Field& vr = campo("VRINDCALCMP");
   vr.setText(indice);
-  if (vr.asFloat() == 0) refuse(*f.dbeIndiceCust, f.msgPadrao->msg("IndiceCustPadr<>0"));
+  if (vr.asFloat() == 0) recusa(*f.dbeIndiceCust, f.msgPadrao->msg("IndiceCustPadr<>0"));
   campo("CDTPCUSTCMP")
       .setAsString(Consiste::Ajusta(std::to_string(Lib00500::NumeroTipoCusto(f.cbbTipoCustoCmp->itemIndex())), 2));
 }
 
 void RegistroFilial::antesDeGravarSafra() {
   campo("CDFILIAL").setAsString(f.branchCode());
-  for (const ColourSample& s : kSamples) campo(s.field).setAsFloat(static_cast<double>((f.*s.panel)->color()));
-  setFlag(campo("IDALTCOMCARD"), *f.chbAltComCardAlt);
+  for (const AmostraCor& s : kAmostrasCor) campo(s.field).setAsFloat(static_cast<double>((f.*s.panel)->color()));
+  poeMarca(campo("IDALTCOMCARD"), *f.chbAltComCardAlt);
   campo("IDCONSPROD")
       .setAsString(
-          data::encodeConsProd({f.chbMatPrima->checked(), f.chbConsFixo->checked(), f.chbConsPerCa->checked()}));
+          data::escreveConsProd({f.chbMatPrima->checked(), f.chbConsFixo->checked(), f.chbConsPerCa->checked()}));
 }
 
 void RegistroFilial::antesDeGravarEfetivos() {
-  setFlag(campo("IDEFETCARDIA"), *f.dckEfetCardia);
-  setFlag(campo("IDPERLEFESRETPLA"), *f.dckPerEfetRetPla);
-  setFlag(campo("IDPEREFEPOSDTPR"), *f.dckPerEfetAposDtProc);
-  setFlag(campo("IDBLQEFEDIAFECH"), *f.dckBlqEfeDiaFech);
+  poeMarca(campo("IDEFETCARDIA"), *f.dckEfetCardia);
+  poeMarca(campo("IDPERLEFESRETPLA"), *f.dckPerEfetRetPla);
+  poeMarca(campo("IDPEREFEPOSDTPR"), *f.dckPerEfetAposDtProc);
+  poeMarca(campo("IDBLQEFEDIAFECH"), *f.dckBlqEfeDiaFech);
   const std::string dias = f.dbeDiaAntDtProc->text();
   if (Consiste::EmptyString(dias))
     campo("NRDIAANTDTPROC").setAsFloat(0);
@@ -349,9 +349,9 @@ void RegistroFilial::antesDeGravarReqPrat(bool editando) {
     if (falta(*f.dbeTipoCardFix, *f.edtTipoCardFix)) f.edtTipoCardFix->setText(reqPrat.Vd_TipoCard(*f.dbeTipoCardFix));
     if (falta(*f.dbeTipoCardPer, *f.edtTipoCardPer)) f.edtTipoCardPer->setText(reqPrat.Vd_TipoCard(*f.dbeTipoCardPer));
     if (Consiste::EmptyString(f.dbeTipoCardFix->text()) && !Consiste::EmptyString(f.edtTipoCardFix->text()))
-      refuse(*f.dbeTipoCardFix, f.msgPadrao->msg("CDTCARFIX"));
+      recusa(*f.dbeTipoCardFix, f.msgPadrao->msg("CDTCARFIX"));
     if (Consiste::EmptyString(f.dbeTipoCardPer->text()) && !Consiste::EmptyString(f.edtTipoCardPer->text()))
-      refuse(*f.dbeTipoCardPer, f.msgPadrao->msg("CDTCARPER"));
+      recusa(*f.dbeTipoCardPer, f.msgPadrao->msg("CDTCARPER"));
   }
   if (!f.dckRequisicao->checked()) return;
   const std::pair<DBEdit*, const char*> required[] = {{f.dbeTPConsFix, "CDTPPRATOFIXO"},
@@ -359,7 +359,7 @@ void RegistroFilial::antesDeGravarReqPrat(bool editando) {
                                                       {f.dbeTPConsPerc, "CDTPPRATOPER"},
                                                       {f.dbePratConsPerc, "CDPRATOPER"}};
   for (const auto& [box, key] : required)
-    if (Consiste::EmptyString(box->text())) refuse(*box, f.msgPadrao->msg(key));
+    if (Consiste::EmptyString(box->text())) recusa(*box, f.msgPadrao->msg(key));
 }
 
 // On every tab: a dish or dish-type name typed without its code.
@@ -370,13 +370,13 @@ void RegistroFilial::nomeSemCodigo() {
                                                            {f.dbePratConsPerc, f.edtPratConsPerc, "CDPRATOPER"}};
   for (const auto& [code, name, key] : pairs)
     if (Consiste::EmptyString(code->text()) && !Consiste::EmptyString(name->text()))
-      refuse(*code, f.msgPadrao->msg(key));
+      recusa(*code, f.msgPadrao->msg(key));
 }
 
 void RegistroFilial::antesDeGravarTransporte() {
   Field& minimo = campo("VRPEMINCONT");
   if (Consiste::EmptyString(f.dbePeMinCont->text())) minimo.setAsFloat(0);
-  if (minimo.asFloat() < 0 || minimo.asFloat() > 100) refuse(*f.dbePeMinCont, f.msgPadrao->msg("VRPEMIN_INV"));
+  if (minimo.asFloat() < 0 || minimo.asFloat() > 100) recusa(*f.dbePeMinCont, f.msgPadrao->msg("VRPEMIN_INV"));
 }
 
 void RegistroFilial::antesDeGravarElaboracao() {
@@ -408,17 +408,17 @@ void RegistroFilial::cdsParamPlanejaAfterCancel(ClientDataSet& ds) {
   f.aba<TabElCardapio>().mostraComensais();
   f.aba<TabPlanejamento>().mostraTipoReti(campo("CDTPRETIPADR").asString());
   f.coloreAmostras();
-  for (const DishDefault& d : kDishDefaults)
+  for (const PadraoPrato& d : kPadroesPrato)
     if (Consiste::EmptyString((f.*d.code)->text())) (f.*d.name)->setText("");
   if (aba() == f.tshElCardapio) f.aba<TabElCardapio>().tshElCardapioEnter();
 }
 
 void RegistroFilial::cdsParamPlanejaBeforeClose(ClientDataSet&) {
-  for (const DishDefault& d : kDishDefaults) (f.*d.name)->setText("");
+  for (const PadraoPrato& d : kPadroesPrato) (f.*d.name)->setText("");
 }
 
 void RegistroFilial::cdsParamPlanejaAfterClose(ClientDataSet&) {
-  for (const ColourSample& s : kSamples) (f.*s.panel)->setColor(colors::btnFace);
+  for (const AmostraCor& s : kAmostrasCor) (f.*s.panel)->setColor(colors::btnFace);
 }
 
 void RegistroFilial::cdsParamPlanejaAfterScroll(ClientDataSet&) {

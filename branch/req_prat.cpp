@@ -115,7 +115,7 @@ void TabReqPrat::mascaraPratos() {
 }
 
 void TabReqPrat::AtualizaReqParams() {
-  if (!f.naAba(&sheet()) || !f.cdsParamPlaneja->active() || f.cdsParamPlaneja->isEmpty()) return;
+  if (!f.naAba(&folha()) || !f.cdsParamPlaneja->active() || f.cdsParamPlaneja->isEmpty()) return;
   ClientDataSet& r = *f.cdsParamPlaneja;
   auto tipoPrato = [&](const char* field) {
     TADOIBQuery& q = *f.qryTipoPrat;
@@ -160,7 +160,7 @@ void TabReqPrat::AtualizaReqParams() {
 // after the save (its box is disabled once it holds a code) shows the
 // stored code already.
 void TabReqPrat::escreveCodigo(DBEdit& box, const std::string& code) {
-  if (f.cdsParamPlaneja->editing()) data::writeCode(box, code);
+  if (f.cdsParamPlaneja->editing()) data::poeCodigo(box, code);
 }
 
 std::string TabReqPrat::Vd_TipoPrat(DBEdit& box) {
@@ -209,7 +209,7 @@ std::string TabReqPrat::Vd_CdPrato(DBEdit& box, std::string& owner) {
 // its box.
 std::string TabReqPrat::Vd_TipoCard(DBEdit& box) {
   if (Consiste::EmptyString(box.text())) return {};
-  data::writeCode(box, Consiste::Ajusta(box.text(), 10));
+  data::poeCodigo(box, Consiste::Ajusta(box.text(), 10));
   TADOIBQuery& q = *f.qryTipoCard;
   q.close();
   q.paramByName("P_CDTIPOCARD").setAsString(box.text());
@@ -268,10 +268,10 @@ void TabReqPrat::dbePratConsPercExit() { f.edtPratConsPerc->setText(Vd_CdPrato(*
 void TabReqPrat::dbeTipoCardPerChange() { limpaNome(*f.edtTipoCardPer); }
 void TabReqPrat::dbeTipoCardPerExit() { f.edtTipoCardPer->setText(Vd_TipoCard(*f.dbeTipoCardPer)); }
 
-void TabReqPrat::edtTPConsFixKeyPress(char32_t&) { data::startEdit(*f.cdsParamPlaneja); }
+void TabReqPrat::edtTPConsFixKeyPress(char32_t&) { data::poeEmEdicao(*f.cdsParamPlaneja); }
 
 void TabReqPrat::edtTPConsFixKeyDown(Key& key) {
-  if (key == keys::del) data::startEdit(*f.cdsParamPlaneja);
+  if (key == keys::del) data::poeEmEdicao(*f.cdsParamPlaneja);
 }
 
 }  // namespace pp

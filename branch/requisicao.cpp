@@ -20,7 +20,7 @@
 #include "host/btn_pesquisa.h"
 #include "host/consiste.h"
 #include "host/messages.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 
@@ -184,7 +184,7 @@ void TabRequisicao::editaDiretorio(bool inclui) {
   } else {
     dir.edit();
   }
-  if (ClientDataSet* atual = f.dtsPadrao->dataSet(); atual && atual != &dir) data::startEdit(*atual);
+  if (ClientDataSet* atual = f.dtsPadrao->dataSet(); atual && atual != &dir) data::poeEmEdicao(*atual);
 }
 
 // Backspace erases through medDiretorioKeyDown, which opens no row of its own.

@@ -20,7 +20,7 @@
 #include "host/consiste.h"
 #include "host/consiste_controls.h"
 #include "host/messages.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 
 namespace pp {

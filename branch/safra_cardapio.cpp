@@ -18,7 +18,7 @@
 #include "host/context.h"
 #include "host/lib00500.h"
 #include "host/messages.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/aguarde.h"
 

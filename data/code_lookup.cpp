@@ -13,11 +13,11 @@ namespace pp::data {
 
 namespace {
 
-bool editingOrInserting(DataSetState s) { return s == DataSetState::Edit || s == DataSetState::Insert; }
+bool emEdicaoOuInclusao(DataSetState s) { return s == DataSetState::Edit || s == DataSetState::Insert; }
 
 // Runs the query for one code and answers the named column of its row.
-std::optional<std::string> lookUp(TADOIBQuery& q, const char* codeParam, const std::string& code, const char* allParam,
-                                  const Variant& allValue, const char* resultField) {
+std::optional<std::string> procuraNome(TADOIBQuery& q, const char* codeParam, const std::string& code,
+                                       const char* allParam, const Variant& allValue, const char* resultField) {
   q.close();
   q.paramByName(codeParam).setAsString(code);
   q.paramByName(allParam).setValue(allValue);
@@ -28,13 +28,13 @@ std::optional<std::string> lookUp(TADOIBQuery& q, const char* codeParam, const s
 
 }  // namespace
 
-void prepareAllNutrients(TADOIBQuery& q) {
+void preparaTodosNutrientes(TADOIBQuery& q) {
   q.close();
   q.paramByName("P_TCDNUTRIENTE").setAsString("T");
   q.paramByName("P_CDNUTRIENTE").setAsString("");
 }
 
-void prepareAllGroups(TADOIBQuery& q, bool nullCode) {
+void preparaTodosGrupos(TADOIBQuery& q, bool nullCode) {
   q.close();
   if (nullCode)
     q.paramByName("P_CDGRUPOPER").clear();
@@ -43,19 +43,19 @@ void prepareAllGroups(TADOIBQuery& q, bool nullCode) {
   q.paramByName("P_TCDGRUPOPER").setAsString("T");
 }
 
-std::optional<std::string> nutrientName(TADOIBQuery& q, const std::string& code) {
-  return lookUp(q, "P_CDNUTRIENTE", code, "P_TCDNUTRIENTE", Variant("N"), "NMNUTRIENTE");
+std::optional<std::string> buscaNomeNutriente(TADOIBQuery& q, const std::string& code) {
+  return procuraNome(q, "P_CDNUTRIENTE", code, "P_TCDNUTRIENTE", Variant("N"), "NMNUTRIENTE");
 }
 
-std::optional<std::string> groupName(TADOIBQuery& q, const std::string& code, bool nullAllRows) {
-  return lookUp(q, "P_CDGRUPOPER", code, "P_TCDGRUPOPER", nullAllRows ? Variant() : Variant(""), "DSGRUPOPER");
+std::optional<std::string> buscaNomeGrupo(TADOIBQuery& q, const std::string& code, bool nullAllRows) {
+  return procuraNome(q, "P_CDGRUPOPER", code, "P_TCDGRUPOPER", nullAllRows ? Variant() : Variant(""), "DSGRUPOPER");
 }
 
-void startEdit(ClientDataSet& dataSet) {
+void poeEmEdicao(ClientDataSet& dataSet) {
   if (!dataSet.editing()) dataSet.edit();
 }
 
-void writeCode(Edit& codeEdit, const std::string& code) {
+void poeCodigo(Edit& codeEdit, const std::string& code) {
   if (auto* dbe = dynamic_cast<DBEdit*>(&codeEdit); dbe && dbe->field()) {
     dbe->field()->setAsString(code);
     return;
@@ -63,14 +63,14 @@ void writeCode(Edit& codeEdit, const std::string& code) {
   codeEdit.setText(code);
 }
 
-void pickIntoCurrent(DataSource& current, Edit& codeEdit, const std::string& code, Edit& nameEdit,
-                     const std::string& name) {
-  if (ClientDataSet* ds = current.dataSet()) startEdit(*ds);
-  writeCode(codeEdit, code);
+void copiaEscolha(DataSource& current, Edit& codeEdit, const std::string& code, Edit& nameEdit,
+                  const std::string& name) {
+  if (ClientDataSet* ds = current.dataSet()) poeEmEdicao(*ds);
+  poeCodigo(codeEdit, code);
   nameEdit.setText(name);
 }
 
-void CheckCodigo(const CodeCheck& check, Edit& nameEdit, Field& code) {
+void CheckCodigo(const FontesCheckCodigo& check, Edit& nameEdit, Field& code) {
   const std::string text = code.asString();
   if (Consiste::EmptyString(text)) return;
   try {
@@ -85,7 +85,7 @@ void CheckCodigo(const CodeCheck& check, Edit& nameEdit, Field& code) {
       nameEdit.setText(servico.fieldByName("NMSERVICO").asString());
       return;
     }
-    const auto name = nutrientName(check.qryNutriente, code.asString());
+    const auto name = buscaNomeNutriente(check.qryNutriente, code.asString());
     if (!name) Consiste::MensErro(check.msgCalcNutr.msg("Nutri_N_Cad"));
     nameEdit.setText(*name);
   } catch (...) {
@@ -94,60 +94,60 @@ void CheckCodigo(const CodeCheck& check, Edit& nameEdit, Field& code) {
   }
 }
 
-void nutrientCodeChanged(const DataSource& current, Edit& nameEdit) {
+void mudouCodigoNutriente(const DataSource& current, Edit& nameEdit) {
   if (current.state() == DataSetState::Edit) nameEdit.setText("");
 }
 
-void nutrientCodeExited(const DataSource& current, const CodeCheck& check, Edit& nameEdit, Field& code) {
-  if (editingOrInserting(current.state())) CheckCodigo(check, nameEdit, code);
+void saiuCodigoNutriente(const DataSource& current, const FontesCheckCodigo& check, Edit& nameEdit, Field& code) {
+  if (emEdicaoOuInclusao(current.state())) CheckCodigo(check, nameEdit, code);
 }
 
-void branchCodeChanged(const ClientDataSet& branchRecord, Edit& nameEdit) {
-  if (editingOrInserting(branchRecord.state())) nameEdit.setText("");
+void mudouCodigoDaFilial(const ClientDataSet& branchRecord, Edit& nameEdit) {
+  if (emEdicaoOuInclusao(branchRecord.state())) nameEdit.setText("");
 }
 
-void branchCodeExited(const DataSource& current, const ClientDataSet& branchRecord, Edit& codeEdit,
-                      const CodeCheck& check, Edit& nameEdit, Field& code) {
-  if (current.dataSet() != &branchRecord || !editingOrInserting(branchRecord.state())) return;
+void saiuCodigoDaFilial(const DataSource& current, const ClientDataSet& branchRecord, Edit& codeEdit,
+                        const FontesCheckCodigo& check, Edit& nameEdit, Field& code) {
+  if (current.dataSet() != &branchRecord || !emEdicaoOuInclusao(branchRecord.state())) return;
   if (Consiste::EmptyString(codeEdit.text())) code.clear();
   CheckCodigo(check, nameEdit, code);
 }
 
-void groupCodeChanged(TADOIBQuery& q, const Edit& codeEdit, Edit& nameEdit) {
+void mudouCodigoGrupo(TADOIBQuery& q, const Edit& codeEdit, Edit& nameEdit) {
   nameEdit.setText("");
-  nameEdit.setText(groupName(q, codeEdit.text()).value_or(""));
+  nameEdit.setText(buscaNomeGrupo(q, codeEdit.text()).value_or(""));
 }
 
 namespace {
-[[noreturn]] void unknownGroup(const TMessages& msgPadrao, Edit& codeEdit) {
+[[noreturn]] void recusaGrupo(const TMessages& msgPadrao, Edit& codeEdit) {
   codeEdit.setFocus();
   Consiste::MensErro(msgPadrao.msg("GRUPO_NAO_CAD"));
 }
 }  // namespace
 
-void groupRecordCodeExited(const ClientDataSet& record, TADOIBQuery& q, const TMessages& msgPadrao, Edit& codeEdit,
-                           Field& code, Edit& nameEdit) {
-  if (!editingOrInserting(record.state()) || Consiste::EmptyString(codeEdit.text())) return;
+void saiuCodigoGrupoDoRegistro(const ClientDataSet& record, TADOIBQuery& q, const TMessages& msgPadrao, Edit& codeEdit,
+                               Field& code, Edit& nameEdit) {
+  if (!emEdicaoOuInclusao(record.state()) || Consiste::EmptyString(codeEdit.text())) return;
   const std::string typed = Consiste::Ajusta(codeEdit.text(), 2);
   codeEdit.setText(typed);
   code.setAsString(typed);
-  const auto name = groupName(q, typed, true);
+  const auto name = buscaNomeGrupo(q, typed, true);
   code.setAsString(name ? q.fieldByName("CDGRUPOPER").asString() : "");
   nameEdit.setText(name.value_or(""));
-  if (!name) unknownGroup(msgPadrao, codeEdit);
+  if (!name) recusaGrupo(msgPadrao, codeEdit);
 }
 
-void groupKindCodeExited(ClientDataSet& kindSet, const std::string& kind, TADOIBQuery& q, const TMessages& msgPadrao,
-                         Edit& codeEdit, Edit& nameEdit) {
-  if (!editingOrInserting(kindSet.state()) || Consiste::EmptyString(codeEdit.text())) return;
+void saiuCodigoGrupoDoTipo(ClientDataSet& kindSet, const std::string& kind, TADOIBQuery& q, const TMessages& msgPadrao,
+                           Edit& codeEdit, Edit& nameEdit) {
+  if (!emEdicaoOuInclusao(kindSet.state()) || Consiste::EmptyString(codeEdit.text())) return;
   Field& code = kindSet.fieldByName("CDGRUPOPER");
   code.setAsString(Consiste::Ajusta(codeEdit.text(), 2));
-  const auto name = groupName(q, code.asString());
+  const auto name = buscaNomeGrupo(q, code.asString());
   nameEdit.setText(name.value_or(""));
   kindSet.fieldByName("IDAUTGRUPOP").setAsString(kind);
   if (!name) {
     codeEdit.setText("");
-    unknownGroup(msgPadrao, codeEdit);
+    recusaGrupo(msgPadrao, codeEdit);
   }
 }
 

@@ -14,22 +14,24 @@ class Field;
 namespace pp::data {
 
 // The text of a message key of the form's standard message table.
-using MessageText = std::function<std::string(std::string_view key)>;
+using TextoMensagem = std::function<std::string(std::string_view key)>;
 
 // A code and the message key of its text.
-struct CodeText {
+struct TextoCodigo {
   const char* code;
   const char* messageKey;
 };
 
 // Text of a code: the message of the matching pair, empty for any other code.
-std::string codeToText(const std::string& code, const CodeText* begin, const CodeText* end, const MessageText& message);
+std::string textoDoCodigo(const std::string& code, const TextoCodigo* begin, const TextoCodigo* end,
+                          const TextoMensagem& message);
 // Code of a text: the code whose message equals the text exactly; nullptr
 // when none does (the field is then left unchanged).
-const char* textToCode(const std::string& text, const CodeText* begin, const CodeText* end, const MessageText& message);
+const char* codigoDoTexto(const std::string& text, const TextoCodigo* begin, const TextoCodigo* end,
+                          const TextoMensagem& message);
 
 // Installs the conversions on the fields' get-text and set-text events.
-void attachPercComeConversion(Field& idPercCome, MessageText message);
-void attachTipCalcFatConversion(Field& idTipCalcFat, MessageText message);
+void ligaConversaoPercCome(Field& idPercCome, TextoMensagem message);
+void ligaConversaoTipCalcFat(Field& idTipCalcFat, TextoMensagem message);
 
 }  // namespace pp::data

@@ -9,12 +9,12 @@ int comCusPercItem(const std::string& idComCusPerc) { return idComCusPerc == "T"
 
 std::string comCusPercCode(int itemIndex) { return itemIndex == 0 ? "T" : "C"; }
 
-ConsProd decodeConsProd(const std::string& v) {
+ConsProd leConsProd(const std::string& v) {
   auto at = [&](std::size_t i, char letter) { return v.size() > i && v[i] == letter; };
   return ConsProd{at(0, 'C'), at(1, 'F'), at(2, 'P')};
 }
 
-std::string encodeConsProd(const ConsProd& boxes) {
+std::string escreveConsProd(const ConsProd& boxes) {
   std::string v = "XXX";
   if (boxes.materiaPrima) v[0] = 'C';
   if (boxes.consumoFixo) v[1] = 'F';
@@ -22,7 +22,7 @@ std::string encodeConsProd(const ConsProd& boxes) {
   return v;
 }
 
-int daysOf(const std::string& fieldText) {
+int diasDoCampo(const std::string& fieldText) {
   std::size_t b = fieldText.find_first_not_of(' ');
   std::size_t e = fieldText.find_last_not_of(' ');
   if (b == std::string::npos) return 0;
@@ -33,19 +33,19 @@ int daysOf(const std::string& fieldText) {
   return ec == std::errc() && ptr == last ? days : 0;
 }
 
-ExibeCusto decodeExibeCusto(const std::string& v) {
+ExibeCusto leExibeCusto(const std::string& v) {
   if (v.empty()) return ExibeCusto{};
   return ExibeCusto{true, v == "R", v != "R"};
 }
 
-std::string encodeExibeCusto(const ExibeCusto& c, const std::string& current) {
+std::string escreveExibeCusto(const ExibeCusto& c, const std::string& current) {
   if (!c.exibir) return {};
   if (c.dataCardapio) return "C";
   if (c.dataReferencia) return "R";
   return current;
 }
 
-std::int64_t colourOf(double fieldValue, bool isNull, std::int64_t fallback) {
+std::int64_t corDoCampo(double fieldValue, bool isNull, std::int64_t fallback) {
   return isNull ? fallback : static_cast<std::int64_t>(std::llround(fieldValue));
 }
 

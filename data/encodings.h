@@ -20,13 +20,13 @@ struct ConsProd {
   bool consumoPerCapita = false;
   friend bool operator==(const ConsProd&, const ConsProd&) = default;
 };
-ConsProd decodeConsProd(const std::string& idConsProd);  // a missing position is not checked
-std::string encodeConsProd(const ConsProd& boxes);
+ConsProd leConsProd(const std::string& idConsProd);  // a missing position is not checked
+std::string escreveConsProd(const ConsProd& boxes);
 
 // QTDIAVALPRODA, QTVALIDPRODCONG, QTVALIDPRODRESF: days kept as text. The
 // spin edit shows the field's number, 0 when the field is empty or not a
 // number; its text goes back into the field unchanged.
-int daysOf(const std::string& fieldText);
+int diasDoCampo(const std::string& fieldText);
 
 // IDEXIBECUSTO with "Exibir custos com base na:", "Data de Referência" and
 // "Data do Cardápio": "" hides the costs, "R" the reference date, any other
@@ -37,13 +37,13 @@ struct ExibeCusto {
   bool dataCardapio = false;
   friend bool operator==(const ExibeCusto&, const ExibeCusto&) = default;
 };
-ExibeCusto decodeExibeCusto(const std::string& idExibeCusto);
+ExibeCusto leExibeCusto(const std::string& idExibeCusto);
 // "" when the box is unchecked; otherwise "R" or "C" from the checked (and
 // enabled) radio button; `current` when neither applies.
-std::string encodeExibeCusto(const ExibeCusto& controls, const std::string& current);
+std::string escreveExibeCusto(const ExibeCusto& controls, const std::string& current);
 
 // Colour fields hold a colour value 0x00BBGGRR in a float field; an empty
 // field gives `fallback` (the panel's own colour).
-std::int64_t colourOf(double fieldValue, bool isNull, std::int64_t fallback);
+std::int64_t corDoCampo(double fieldValue, bool isNull, std::int64_t fallback);
 
 }  // namespace pp::data

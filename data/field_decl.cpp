@@ -8,7 +8,7 @@
 namespace pp::data {
 
 namespace {
-std::unique_ptr<Field> makeField(const FieldDecl& s) {
+std::unique_ptr<Field> criaCampo(const DeclCampo& s) {
   switch (s.type) {
     case FieldType::Text:
       return std::make_unique<StringField>(s.fieldName, s.size);
@@ -27,16 +27,16 @@ std::unique_ptr<Field> makeField(const FieldDecl& s) {
 }
 }  // namespace
 
-void setOrigins(std::vector<FieldDecl>& decls, std::initializer_list<const char*> fieldNames,
+void poeOrigens(std::vector<DeclCampo>& decls, std::initializer_list<const char*> fieldNames,
                 const std::string& prefix) {
-  for (FieldDecl& s : decls)
+  for (DeclCampo& s : decls)
     for (const char* name : fieldNames)
       if (std::string_view(name) == s.fieldName) s.origin = prefix + s.fieldName;
 }
 
-void declareFields(ClientDataSet& dataSet, const std::vector<FieldDecl>& decls) {
-  for (const FieldDecl& s : decls) {
-    Field& f = dataSet.addField(makeField(s));
+void declaraCampos(ClientDataSet& dataSet, const std::vector<DeclCampo>& decls) {
+  for (const DeclCampo& s : decls) {
+    Field& f = dataSet.addField(criaCampo(s));
     f.setName(dataSet.name() + s.fieldName);
     if (*s.label) f.setDisplayLabel(s.label);
     if (*s.displayFormat) f.setDisplayFormat(s.displayFormat);

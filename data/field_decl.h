@@ -13,7 +13,7 @@ class ClientDataSet;
 
 namespace pp::data {
 
-struct FieldDecl {
+struct DeclCampo {
   const char* fieldName;
   FieldType type = FieldType::Text;
   int size = 0;            // characters of a text field
@@ -27,19 +27,19 @@ struct FieldDecl {
   bool required = false;
 };
 
-inline FieldDecl textField(const char* name, int size, bool hidden = false) {
-  return FieldDecl{.fieldName = name, .type = FieldType::Text, .size = size, .hidden = hidden};
+inline DeclCampo campoTexto(const char* name, int size, bool hidden = false) {
+  return DeclCampo{.fieldName = name, .type = FieldType::Text, .size = size, .hidden = hidden};
 }
-inline FieldDecl floatField(const char* name) { return FieldDecl{.fieldName = name, .type = FieldType::Float}; }
+inline DeclCampo campoReal(const char* name) { return DeclCampo{.fieldName = name, .type = FieldType::Float}; }
 
 // Gives the named fields the origin `prefix` followed by the field name
 // ("PARAMGERAL." or "ROZUDAROZ.PARAMGERAL.").
-void setOrigins(std::vector<FieldDecl>& decls, std::initializer_list<const char*> fieldNames,
+void poeOrigens(std::vector<DeclCampo>& decls, std::initializer_list<const char*> fieldNames,
                 const std::string& prefix);
 
 // Adds the fields to a closed data set, in order. Each field's component
 // name is the data set's name followed by the field name
 // ("cdsParamPlanejaCDFILIAL").
-void declareFields(ClientDataSet& dataSet, const std::vector<FieldDecl>& decls);
+void declaraCampos(ClientDataSet& dataSet, const std::vector<DeclCampo>& decls);
 
 }  // namespace pp::data

@@ -18,20 +18,20 @@ class TADOIBQuery;
 
 namespace pp::data {
 
-struct QueryDecl {
+struct DeclConsulta {
   const char* name;  // component name, "qryNutriente"
   db::DialectTexts sql;
   std::vector<const char*> params;  // in the order the screen sets them
-  std::vector<FieldDecl> fields;    // result fields; hidden ones are not listed by a search
+  std::vector<DeclCampo> fields;    // result fields; hidden ones are not listed by a search
 };
 
 // qryNutriente, qryGrupOperServ, qryFilial, qryProduto, qryValidProd,
 // qryTipoPrat, qryPrato, qryVdPrato, qryAuxPrat, qryTipoCard, qryCentral.
-const std::vector<QueryDecl>& lookupQueries();
+const std::vector<DeclConsulta>& consultasDePesquisa();
 // Throws std::out_of_range for a name that is not one of them.
-const QueryDecl& lookupQuery(std::string_view name);
+const DeclConsulta& consultaDePesquisa(std::string_view name);
 
 // Gives a closed query its SQL texts and persistent result fields.
-void configureLookupQuery(TADOIBQuery& query, const QueryDecl& decl);
+void configuraConsulta(TADOIBQuery& query, const DeclConsulta& decl);
 
 }  // namespace pp::data

@@ -5,7 +5,7 @@ namespace pp::data {
 
 // The texts are set together, so that the parameters are declared once from
 // all of them (each text set alone declares them anew from every text).
-void configureLookupQuery(TADOIBQuery& query, const QueryDecl& decl) {
+void configuraConsulta(TADOIBQuery& query, const DeclConsulta& decl) {
   db::DialectTexts texts = query.sql();
   texts.generic = decl.sql.generic;
   const std::pair<std::string*, const std::string*> own[] = {{&texts.oracle, &decl.sql.oracle},
@@ -16,7 +16,7 @@ void configureLookupQuery(TADOIBQuery& query, const QueryDecl& decl) {
   for (const auto& [mine, text] : own)
     if (!text->empty()) *mine = *text;
   query.setSql(texts);
-  declareFields(query, decl.fields);
+  declaraCampos(query, decl.fields);
 }
 
 }  // namespace pp::data

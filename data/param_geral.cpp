@@ -7,71 +7,71 @@ namespace pp::data {
 namespace {
 
 // Nutrient codes typed as three digits; the mask's literals are not stored.
-FieldDecl nutrientCode(const char* name) {
-  return FieldDecl{.fieldName = name, .type = FieldType::Text, .size = 3, .editMask = "999;0; "};
+DeclCampo codigoNutriente(const char* name) {
+  return DeclCampo{.fieldName = name, .type = FieldType::Text, .size = 3, .editMask = "999;0; "};
 }
 
-std::vector<FieldDecl> build() {
-  std::vector<FieldDecl> f = {
-      textField("IDBLOQPRADUP", 1),
-      textField("CDPARGERAL", 4),
-      textField("IDUTRPADCA", 1),
-      textField("CDNDPCAL", 3),
-      nutrientCode("CDPROTEINA"),
-      FieldDecl{.fieldName = "QTDIABLOQCAR",
+std::vector<DeclCampo> montaCampos() {
+  std::vector<DeclCampo> f = {
+      campoTexto("IDBLOQPRADUP", 1),
+      campoTexto("CDPARGERAL", 4),
+      campoTexto("IDUTRPADCA", 1),
+      campoTexto("CDNDPCAL", 3),
+      codigoNutriente("CDPROTEINA"),
+      DeclCampo{.fieldName = "QTDIABLOQCAR",
                 .type = FieldType::Float,
                 .label = "Dia(s) Bloqueado(s) a partir da Data de Processamento (inclusive)"},
-      textField("IDCONSMINEFE", 1),
-      nutrientCode("CDLIPIDIOS"),
-      textField("CDGROPERRESE", 2),
-      textField("CDCALORIAS", 3),
-      textField("CDGROPERREEX", 2),
-      textField("CDGROPERREPA", 2),
-      textField("TXNMARQUREQU", 250),
-      nutrientCode("CDCARBOHIDRA"),
-      nutrientCode("CDALCOOL"),
-      nutrientCode("CDPROTANIMAL"),
-      nutrientCode("CDPROTVEGETA"),
-      textField("IDRECREVICOP", 1, true),
-      textField("IDBLOPRATLOC", 1),
-      textField("IDBLOQEFET", 1),
-      textField("IDPERCOMENSPRAT", 1),
-      textField("IDUTCARDPADR", 1),
-      FieldDecl{.fieldName = "NRMESHISTCARD",
+      campoTexto("IDCONSMINEFE", 1),
+      codigoNutriente("CDLIPIDIOS"),
+      campoTexto("CDGROPERRESE", 2),
+      campoTexto("CDCALORIAS", 3),
+      campoTexto("CDGROPERREEX", 2),
+      campoTexto("CDGROPERREPA", 2),
+      campoTexto("TXNMARQUREQU", 250),
+      codigoNutriente("CDCARBOHIDRA"),
+      codigoNutriente("CDALCOOL"),
+      codigoNutriente("CDPROTANIMAL"),
+      codigoNutriente("CDPROTVEGETA"),
+      campoTexto("IDRECREVICOP", 1, true),
+      campoTexto("IDBLOPRATLOC", 1),
+      campoTexto("IDBLOQEFET", 1),
+      campoTexto("IDPERCOMENSPRAT", 1),
+      campoTexto("IDUTCARDPADR", 1),
+      DeclCampo{.fieldName = "NRMESHISTCARD",
                 .type = FieldType::Float,
                 .label = "Considerar Histórico Ajuste de Cardápio no(s) último(s) "},
-      textField("IDPESQPRATNOME", 1),
-      textField("IDPESQCOMPPROD", 1),
-      textField("CDFILIPADRAO", 4),
-      textField("CDACUCARES", 3),
-      textField("CDACIDGRAXOS", 3),
-      textField("IDMANCORCARDALT", 1),
-      textField("IDUTILDTPROC", 1),
-      textField("CDFIBRAS", 3),
-      textField("CDSODIO", 3),
-      textField("CDGRUPPROD", 10, true),
-      textField("NMGRUPPROD", 40),
-      FieldDecl{.fieldName = "IDJUSTALTCOMENS", .type = FieldType::FixedText, .size = 1, .hidden = true},
-      textField("CDGORDURASATURADA", 3),
-      textField("IDOCULTRECINATOPFI", 1),
-      textField("IDPERMSELCENTRALPLA", 1),
+      campoTexto("IDPESQPRATNOME", 1),
+      campoTexto("IDPESQCOMPPROD", 1),
+      campoTexto("CDFILIPADRAO", 4),
+      campoTexto("CDACUCARES", 3),
+      campoTexto("CDACIDGRAXOS", 3),
+      campoTexto("IDMANCORCARDALT", 1),
+      campoTexto("IDUTILDTPROC", 1),
+      campoTexto("CDFIBRAS", 3),
+      campoTexto("CDSODIO", 3),
+      campoTexto("CDGRUPPROD", 10, true),
+      campoTexto("NMGRUPPROD", 40),
+      DeclCampo{.fieldName = "IDJUSTALTCOMENS", .type = FieldType::FixedText, .size = 1, .hidden = true},
+      campoTexto("CDGORDURASATURADA", 3),
+      campoTexto("IDOCULTRECINATOPFI", 1),
+      campoTexto("IDPERMSELCENTRALPLA", 1),
   };
-  setOrigins(
+  poeOrigens(
       f,
       {"CDPARGERAL", "IDUTRPADCA", "CDNDPCAL", "CDPROTEINA", "IDCONSMINEFE", "CDLIPIDIOS", "CDGROPERRESE",
        "CDGROPERREEX", "CDGROPERREPA", "TXNMARQUREQU", "CDCARBOHIDRA", "CDALCOOL", "CDPROTANIMAL", "CDPROTVEGETA"},
       "PARAMGERAL.");
-  setOrigins(f, {"IDRECREVICOP"}, "ROZUDAROZ.PARAMGERAL.");
+  poeOrigens(f, {"IDRECREVICOP"}, "ROZUDAROZ.PARAMGERAL.");
   return f;
 }
 
 }  // namespace
 
-const std::vector<FieldDecl>& paramGeralFields() {
-  static const std::vector<FieldDecl> fields = build();
+const std::vector<DeclCampo>& camposParamGeral() {
+  static const std::vector<DeclCampo> fields = montaCampos();
   return fields;
 }
 
-void declareParamGeral(ClientDataSet& cdsParamGeral) { declareFields(cdsParamGeral, paramGeralFields()); }
+void declaraParamGeral(ClientDataSet& cdsParamGeral) { declaraCampos(cdsParamGeral, camposParamGeral()); }
 
 }  // namespace pp::data

@@ -13,11 +13,11 @@ class ClientDataSet;
 
 namespace pp::data {
 
-const std::vector<FieldDecl>& paramPlanejaFields();  // 82 fields
-const std::vector<FieldDecl>& paramGeralFields();    // 38 fields
+const std::vector<DeclCampo>& camposParamPlaneja();  // 82 fields
+const std::vector<DeclCampo>& camposParamGeral();    // 38 fields
 
-void declareParamPlaneja(ClientDataSet& cdsParamPlaneja);
-void declareParamGeral(ClientDataSet& cdsParamGeral);
+void declaraParamPlaneja(ClientDataSet& cdsParamPlaneja);
+void declaraParamGeral(ClientDataSet& cdsParamGeral);
 
 // Colours of a new branch record (0x00BBGGRR).
 inline constexpr long kCorNaoAlterado = 255;         // red
@@ -30,6 +30,6 @@ inline constexpr long kCorEntreSafra = 13154717;     // 0xC8B99D, grey-blue
 // "1", NRCORNALTE, NRCORNUTIL, NRCORSAFRA, NRCORINICSAF, NRCORENTRSAF. The
 // menu colours NRCORCARDESP and NRCORCARDREV stay empty. The record must be
 // inserting (the data set's new-record event).
-void setNewBranchDefaults(ClientDataSet& cdsParamPlaneja);
+void preencheNovaFilial(ClientDataSet& cdsParamPlaneja);
 
 }  // namespace pp::data

@@ -18,9 +18,9 @@
 #include "host/consiste.h"
 #include "host/context.h"
 #include "host/messages.h"
+#include "host/net_connection.h"
 #include "host/pesquisa.h"
 #include "host/showavi.h"
-#include "net/net_connection.h"
 #include "resources/resource_files.h"
 
 namespace pp {
@@ -30,7 +30,7 @@ TfrmExpParam* frmExpParam = nullptr;
 TfrmExpParam::TfrmExpParam(Component* owner) : TfrmRotiGeral(owner) {
   resource::loadResource(*this, resources::kExpParamForm);
   bindExpParamComponents(*this);
-  wireEvents();
+  ligaEventos();
   FormCreate(*this);
 }
 
@@ -38,7 +38,7 @@ TfrmExpParam::~TfrmExpParam() {
   if (frmExpParam == this) frmExpParam = nullptr;
 }
 
-void TfrmExpParam::wireEvents() {
+void TfrmExpParam::ligaEventos() {
   onActivate = [this](Form& sender) { FormActivate(sender); };
   netExpParam->beforeConnect = [this](TNetConnection& sender) { netExpParamBeforeConnect(sender); };
   rbtTodosFili->onClick = [this](Control& sender) { rbtTodosFiliClick(sender); };
@@ -47,7 +47,7 @@ void TfrmExpParam::wireEvents() {
   sbtConfirma->onClick = [this](Control& sender) { sbtConfirmaClick(sender); };
 }
 
-std::array<DBCheckBox*, 13> TfrmExpParam::groupChecks() const {
+std::array<DBCheckBox*, 13> TfrmExpParam::caixasDosGrupos() const {
   return {chbPlanejamento,        chbSafraCard,  chbMetaRISL,  chbEfetivos,   chbMsgCardaDia, chbMsgCardaSem,
           chbMsgCardaMes,         chbReqRetPrat, chbConfPrato, chbDadosTrans, chbCalcConsPla, chbElCardapio,
           chbProducaoDistribuicao};
@@ -94,14 +94,14 @@ void TfrmExpParam::btnFiliDestClick(Control& /*sender*/) {
                            stFiliDest);
 }
 
-std::string TfrmExpParam::destination() const { return rbtTodosFili->checked() ? std::string("T") : stFiliDest; }
+std::string TfrmExpParam::destino() const { return rbtTodosFili->checked() ? std::string("T") : stFiliDest; }
 
 void TfrmExpParam::sbtConfirmaClick(Control& /*sender*/) {
   if (rbtListaFili->checked() && stFiliDest.empty()) {
     rbtListaFili->setFocus();
     Consiste::MensErro(msgPadrao->msg("FILIAL_NAO_INF"));
   }
-  const auto checks = groupChecks();
+  const auto checks = caixasDosGrupos();
   if (std::none_of(checks.begin(), checks.end(), [](const DBCheckBox* c) { return c->checked(); })) {
     chbPlanejamento->setFocus();
     Consiste::MensErro(msgPadrao->msg("PARAM_NAO_INF"));
@@ -114,7 +114,7 @@ void TfrmExpParam::sbtConfirmaClick(Control& /*sender*/) {
     // updated; that answer is not the user's list, so stFiliDest keeps what
     // was chosen.
     VariantArray args{Variant(std::make_shared<DataPacket>(cdsParametros->data())), Variant(medCdFilial->text()),
-                      Variant(destination()), Variant(Trad_utl::RetornaIdioma())};
+                      Variant(destino()), Variant(Trad_utl::RetornaIdioma())};
     Consiste::CheckResultServ(netExpParam->appServer().call("ExpParam", args), true);
   } catch (...) {
     Showavi::DeactiveShowAvi();

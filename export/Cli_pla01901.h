@@ -35,7 +35,7 @@ class TfrmExpParam : public TfrmRotiGeral, public ExpParamComponents {
   void sbtConfirmaClick(Control& sender);
 
   // The thirteen group check boxes, top to bottom.
-  std::array<DBCheckBox*, 13> groupChecks() const;
+  std::array<DBCheckBox*, 13> caixasDosGrupos() const;
 
   // The destination list chosen by the user, as the list selection returns
   // it ("0002,0015"); "T" (all branches) is never kept here.
@@ -43,9 +43,9 @@ class TfrmExpParam : public TfrmRotiGeral, public ExpParamComponents {
   bool boPrimeiraAtivacao = true;
 
  private:
-  void wireEvents();
+  void ligaEventos();
   // The destination ExpParam gets: "T" for "Todos", else the list.
-  std::string destination() const;
+  std::string destino() const;
 };
 
 // The dialog opened last by CriaExpParam.

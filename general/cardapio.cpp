@@ -13,7 +13,7 @@
 #include "host/consiste.h"
 #include "host/context.h"
 #include "host/messages.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 
@@ -174,11 +174,11 @@ void TabCardapio::dbeAgrupProdExit(Control&) { vd_AgrupProd(); }
 void TabCardapio::vd_AgrupProd() {
   if (!f.cdsParamGeral->editing() || Consiste::EmptyString(f.dbeAgrupProd->text())) return;
   const std::string code = Consiste::Ajusta(f.dbeAgrupProd->text(), 10);
-  data::writeCode(*f.dbeAgrupProd, code);
+  data::poeCodigo(*f.dbeAgrupProd, code);
   carregaPacote(*f.cdsAgrupProd, f.netParamPla->appServer().call("getAgrupProd", {Variant(code)}));
   if (f.cdsAgrupProd->isEmpty()) recusa(*f.dbeAgrupProd, f.msgPadrao->msg("AGRUP_N_CAD"));
   const std::string found = f.cdsAgrupProd->fieldByName("CDGRUPPROD").asString();
-  data::writeCode(*f.dbeAgrupProd, found);
+  data::poeCodigo(*f.dbeAgrupProd, found);
   f.cdsParamGeral->fieldByName("CDGRUPPROD").setAsString(found);
   f.edtNmAgrupProd->setText(f.cdsAgrupProd->fieldByName("NMGRUPPROD").asString());
 }

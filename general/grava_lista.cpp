@@ -5,7 +5,7 @@
 #include "core/variant.h"
 #include "data/client_dataset.h"
 #include "host/consiste.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 
 namespace pp {
 

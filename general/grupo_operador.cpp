@@ -20,8 +20,8 @@
 #include "host/btn_pesquisa.h"
 #include "host/consiste.h"
 #include "host/messages.h"
+#include "host/net_connection.h"
 #include "host/pesquisa.h"
-#include "net/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 
@@ -177,13 +177,13 @@ void TabGrupoOperador::carregaGrupos(bool atualiza) {
   for (const char* k : ordem) kinds.push_back(Variant(k));
   VariantArray list =
       resultadoLista(f.netParamPla->appServer().call("getGrupoOper", {Variant(kinds), Variant("000")}), 9);
-  struct Box {
+  struct CaixaGrupo {
     std::size_t element;
     ClientDataSet* ds;
     DBEdit* edit;
     Edit* name;
   };
-  auto carregaCaixa = [&](const Box& b, bool sempre) {
+  auto carregaCaixa = [&](const CaixaGrupo& b, bool sempre) {
     if (sempre || Consiste::EmptyString(b.edit->text())) carregaElemento(*b.ds, list, b.element);
     if (sempre || !Consiste::EmptyString(b.edit->text())) mostraGrupo(f, *b.edit, *b.name, !sempre);
   };
@@ -205,7 +205,7 @@ void TabGrupoOperador::carregaGrupos(bool atualiza) {
 }
 
 void TabGrupoOperador::Atualiza_GrupoOper() {
-  if (f.naAba(&sheet())) carregaGrupos(true);
+  if (f.naAba(&folha())) carregaGrupos(true);
 }
 
 // --- the tab's own handlers
@@ -252,7 +252,7 @@ void TabGrupoOperador::tipoEmEdicao(ClientDataSet& ds) {
 // An unknown group stops the post; a blank one is posted blank.
 void TabGrupoOperador::antesDeGravarTipo(ClientDataSet& ds) {
   const Tipo& t = tipo(ds);
-  data::groupKindCodeExited(ds, t.kind, *f.qryGrupOperServ, *f.msgPadrao, *t.edit, *t.name);
+  data::saiuCodigoGrupoDoTipo(ds, t.kind, *f.qryGrupOperServ, *f.msgPadrao, *t.edit, *t.name);
   ds.fieldByName("NRAUTGRUPOP").setAsString("000");
   ds.fieldByName("CDSETOR").clear();
 }
@@ -322,7 +322,7 @@ void TabGrupoOperador::Vd_CdGrupOper(bool final) {
       return;
     }
     codigo.setAsString(Consiste::Ajusta(codigo.asString(), 2));
-    const auto nome = data::groupName(*f.qryGrupOperServ, codigo.asString(), true);
+    const auto nome = data::buscaNomeGrupo(*f.qryGrupOperServ, codigo.asString(), true);
     if (!nome) Consiste::MensErro(f.msgPadrao->msg("GRUP_N_CAD"));
     ds.fieldByName("DSGRUPOPER").setAsString(*nome);
     if (f.cdsVdCdGrupOper->active() && f.cdsVdCdGrupOper->locate("CDGRUPOPER", Variant(codigo.asString()))) {
@@ -411,7 +411,7 @@ void TabGrupoOperador::dbgAltCardEditButtonClick(Control& sender) {
   auto* grid = dynamic_cast<DBGrid*>(&sender);
   if (!grid || campoAtual(*grid) != "CDGRUPOPER" || f.dtsAutAlterCard->state() != DataSetState::Insert) return;
   TADOIBQuery& q = *f.qryGrupOperServ;
-  data::prepareAllGroups(q);
+  data::preparaTodosGrupos(q);
   q.open();
   if (!Pesquisa::Pesquisar_Plus(f.dtsGrupOperServ, f.msgPadrao->msg("Grupo de Operador"), false, true)) return;
   ClientDataSet& ds = *f.cdsAutAlterCard;

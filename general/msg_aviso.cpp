@@ -17,7 +17,7 @@
 #include "general/grava_lista.h"
 #include "host/consiste.h"
 #include "host/messages.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/aguarde.h"
 #include "shell/server_results.h"

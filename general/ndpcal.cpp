@@ -12,9 +12,9 @@
 #include "host/consiste.h"
 #include "host/context.h"
 #include "host/messages.h"
+#include "host/net_connection.h"
 #include "host/pesquisa.h"
 #include "host/tabvalid.h"
-#include "net/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 

@@ -68,4 +68,6 @@ CriaParamPlaFn ModuleLoader::criaParamPla() { return reinterpret_cast<CriaParamP
 
 CriaExpParamFn ModuleLoader::criaExpParam() { return reinterpret_cast<CriaExpParamFn>(resolve("CriaExpParam")); }
 
+CriaHistoricoFn ModuleLoader::criaHistorico() { return reinterpret_cast<CriaHistoricoFn>(resolve("CriaHistorico")); }
+
 }  // namespace pp::gui

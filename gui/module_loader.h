@@ -14,6 +14,7 @@ namespace pp::gui {
 // The exported entry points (C linkage, no name mangling).
 using CriaParamPlaFn = void (*)();
 using CriaExpParamFn = void (*)(const char* cdFilial, const char* nmFilial);
+using CriaHistoricoFn = void (*)(const char* cdFilial);
 
 class ModuleLoader {
  public:
@@ -32,6 +33,7 @@ class ModuleLoader {
   // The entry point, or null with the reason in error().
   CriaParamPlaFn criaParamPla();
   CriaExpParamFn criaExpParam();
+  CriaHistoricoFn criaHistorico();
 
  private:
   QFunctionPointer resolve(const char* symbol);

@@ -8,4 +8,6 @@ extern "C" {
 void CriaParamPla();
 // Opens the export dialog for a branch (code and name, UTF-8).
 void CriaExpParam(const char* cdFilial, const char* nmFilial);
+// Opens the change-history window, filtered by a branch when one is given.
+void CriaHistorico(const char* cdFilial);
 }

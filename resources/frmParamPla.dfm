@@ -21,6 +21,16 @@ inherited frmParamPla: TfrmParamPla
       Caption = 'Exportar'
       Flat = True
     end
+    object sbtHistorico: TSpeedButton
+      Left = 516
+      Top = 4
+      Width = 60
+      Height = 32
+      Hint = 'Histórico de Alterações'
+      ShowHint = True
+      Caption = 'Histórico'
+      Flat = True
+    end
   end
   inherited pgcPadrao: TPageControl
     ActivePage = tshPadrao
@@ -3959,6 +3969,9 @@ inherited frmParamPla: TfrmParamPla
       object mnuExpParam: TMenuItem
         Caption = 'Exportar Parâmetros de Planejamento'
         Enabled = False
+      end
+      object mnuHistorico: TMenuItem
+        Caption = 'Histórico de Alterações'
       end
     end
   end

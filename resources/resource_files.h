@@ -7,5 +7,7 @@ inline constexpr const char* kExpParamForm = "frmExpParam.dfm";
 inline constexpr const char* kParamPlaMessages = "msgPadrao_pla01900.msg";
 inline constexpr const char* kParamPlaNutritionMessages = "msgCalcNutr_pla01900.msg";
 inline constexpr const char* kExpParamMessages = "msgPadrao_pla01901.msg";
+inline constexpr const char* kHistoricoForm = "frmHistorico.dfm";
+inline constexpr const char* kHistoricoMessages = "msgPadrao_pla01902.msg";
 
 }  // namespace pp::resources

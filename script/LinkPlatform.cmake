@@ -7,7 +7,7 @@
 function(plaparam_link_whole_platform target)
   set(libs plaparam_core plaparam_data plaparam_forms plaparam_forms_db plaparam_forms_resource
     plaparam_host plaparam_db)
-  foreach(lib plaparam_net plaparam_rpc ${ARGN})
+  foreach(lib plaparam_rpc ${ARGN})
     if(TARGET ${lib})
       list(APPEND libs ${lib})
     endif()

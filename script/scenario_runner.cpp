@@ -23,8 +23,8 @@
 #include "forms/resource/data_components.h"
 #include "forms/scripted_services.h"
 #include "host/context.h"
+#include "host/net_connection.h"
 #include "host/search_service.h"
-#include "net/net_connection.h"
 #include "step_words.h"
 
 namespace pp::script {
@@ -355,10 +355,15 @@ bool ScenarioRunner::doOpen(const Step& s) {
   if (what == "demo") return env_.app->runAction([this] { showDemoForm(*env_.app); });
   if (auto it = env_.forms.find(what); it != env_.forms.end())
     return env_.app->runAction([this, &it] { it->second(*env_.app); });
-  if (what != "pla01900" && what != "pla01901") stepFailed("tela desconhecida: " + s.args[0]);
+  if (what != "pla01900" && what != "pla01901" && what != "pla01902") stepFailed("tela desconhecida: " + s.args[0]);
   if (what == "pla01900") {
     auto entry = reinterpret_cast<void (*)()>(entryPoint("CriaParamPla"));
     return env_.app->runAction([entry] { entry(); });
+  }
+  if (what == "pla01902") {
+    auto entry = reinterpret_cast<void (*)(const char*)>(entryPoint("CriaHistorico"));
+    const std::string code = s.args.size() > 1 ? s.args[1] : std::string();
+    return env_.app->runAction([&] { entry(code.c_str()); });
   }
   {
     auto entry = reinterpret_cast<void (*)(const char*, const char*)>(entryPoint("CriaExpParam"));

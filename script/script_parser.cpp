@@ -24,7 +24,7 @@ const std::map<std::string, Arity>& verbs() {
       {"context", {1, 16}},    // key=value ...
       {"sql", {1, 1}},         // "statement"
       {"session", {1, 1}},     // operator name
-      {"open", {1, 3}},        // PLA01900 | PLA01901 [code [name]]
+      {"open", {1, 3}},        // PLA01900 | PLA01901 [code [name]] | PLA01902 [code]
       {"close", {0, 1}},       // [form]
       {"activate", {0, 1}},    // [form]
       {"focus", {1, 1}},       // control

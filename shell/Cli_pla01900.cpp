@@ -21,8 +21,8 @@
 #include "host/consiste.h"
 #include "host/context.h"
 #include "host/messages.h"
+#include "host/net_connection.h"
 #include "host/pesquisa.h"
-#include "net/net_connection.h"
 #include "resources/resource_files.h"
 #include "shell/server_results.h"
 
@@ -45,14 +45,15 @@ bool boIdTodos = true;
 TfrmParamPla::TfrmParamPla(Component* owner, const RegistraAbas& registraAbas) : TfrmPadraoGrid(owner) {
   resource::loadResource(*this, resources::kParamPlaForm);
   bindParamPlaComponents(*this);
-  setUpData();
-  wireLookups();
-  wireCodeEdits();
-  wireExportCommand();
-  wireShell();
+  preparaDados();
+  ligaPesquisas();
+  ligaCodigos();
+  ligaExportacao();
+  ligaHistorico();
+  ligaComandos();
   registraAbas(*this);
   // A tab's enter handler also runs whenever the focus enters its sheet.
-  for (const auto& a : abas_) a->sheet().onEnter = [aba = a.get()](Control&) { aba->entrar(); };
+  for (const auto& a : abas_) a->folha().onEnter = [aba = a.get()](Control&) { aba->entrar(); };
   pastaDiretorio = pastaDados();
   // As the host's form creation does, an error of FormCreate (the server
   // cannot be reached) is shown and the screen is made all the same; its
@@ -72,7 +73,7 @@ TfrmParamPla::~TfrmParamPla() {
   }
 }
 
-void TfrmParamPla::wireShell() {
+void TfrmParamPla::ligaComandos() {
   onActivate = [this](Form& sender) { FormActivate(sender); };
   netParamPla->beforeConnect = [this](TNetConnection& c) { netParamPlaBeforeConnect(c); };
   netCustProd->beforeConnect = [this](TNetConnection& c) { netCustProdBeforeConnect(c); };
@@ -122,7 +123,7 @@ void TfrmParamPla::registraAba(std::unique_ptr<AbaParamPla> aba) { abas_.push_ba
 
 AbaParamPla* TfrmParamPla::aba(const TabSheet* sheet) const {
   for (const auto& a : abas_)
-    if (&a->sheet() == sheet) return a.get();
+    if (&a->folha() == sheet) return a.get();
   return nullptr;
 }
 
@@ -138,20 +139,20 @@ AbaParamPla* TfrmParamPla::abaAtiva() const {
 
 // The records get their persistent fields and the lookup queries their SQL
 // and result fields before anything is loaded into them.
-void TfrmParamPla::setUpData() {
-  data::declareParamPlaneja(*cdsParamPlaneja);
-  data::declareParamGeral(*cdsParamGeral);
+void TfrmParamPla::preparaDados() {
+  data::declaraParamPlaneja(*cdsParamPlaneja);
+  data::declaraParamGeral(*cdsParamGeral);
   auto standard = [this](std::string_view key) { return msgPadrao->msg(std::string(key)); };
-  data::attachPercComeConversion(cdsParamPlaneja->fieldByName("IDPERCCOME"), standard);
-  data::attachTipCalcFatConversion(cdsParamPlaneja->fieldByName("IDTIPCALCFAT"), standard);
-  cdsParamPlaneja->onNewRecord = [](ClientDataSet& ds) { data::setNewBranchDefaults(ds); };
+  data::ligaConversaoPercCome(cdsParamPlaneja->fieldByName("IDPERCCOME"), standard);
+  data::ligaConversaoTipCalcFat(cdsParamPlaneja->fieldByName("IDTIPCALCFAT"), standard);
+  cdsParamPlaneja->onNewRecord = [](ClientDataSet& ds) { data::preencheNovaFilial(ds); };
   for (TADOIBQuery* q : {qryNutriente, qryGrupOperServ, qryFilial, qryProduto, qryValidProd, qryTipoPrat, qryPrato,
                          qryVdPrato, qryAuxPrat, qryTipoCard, qryCentral})
-    data::configureLookupQuery(*q, data::lookupQuery(q->name()));
+    data::configuraConsulta(*q, data::consultaDePesquisa(q->name()));
 }
 
-void TfrmParamPla::wireLookups() {
-  lookups_ = {
+void TfrmParamPla::ligaPesquisas() {
+  pesquisas_ = {
       {sbtCarboi, dbeCdCarboi, edtCarboi},
       {sbtProteinas, dbeCdProteinas, edtProteinas},
       {sbtPesqAlcool, dbeCdAlcool, edtAlcool},
@@ -179,7 +180,7 @@ void TfrmParamPla::wireLookups() {
       {btnPesqEntTipoOper, dbeCdEntTipoOper, edtNmEntTipoOper},
       {sbtFilial, medCdFilial, edtNmFilial},
   };
-  groups_ = {
+  pesquisasGrupo_ = {
       {btpGrupOperServ, cdsParamGeral, "CDGROPERRESE", edtNmGrupOperServ, dbeCdGrupOperServ, ""},
       {btpGrupOperExtr, cdsParamGeral, "CDGROPERREEX", edtNmGrupOperExtr, dbeCdGrupOperExtr, ""},
       {btpCdGrupOperRepa, cdsParamGeral, "CDGROPERREPA", edtNmGrupOperRepa, dbeCdGrupOperRepa, ""},
@@ -203,7 +204,7 @@ void TfrmParamPla::wireLookups() {
     b->onBeforePesq = before(&TfrmParamPla::sbtCarboiBeforePesq);
     b->onAfterPesq = after(&TfrmParamPla::sbtCarboiAfterPesq);
   }
-  for (const GroupLookup& g : groups_) {
+  for (const PesquisaGrupo& g : pesquisasGrupo_) {
     g.button->onBeforePesq =
         before(g.button == btnLibCard ? &TfrmParamPla::btnLibCardBeforePesq : &TfrmParamPla::btpGrupOperServBeforePesq);
     g.button->onAfterPesq = after(&TfrmParamPla::btpGrupOperAfterPesq);
@@ -228,13 +229,13 @@ void TfrmParamPla::wireLookups() {
 }
 
 // What typing in a code edit and leaving it do, family by family.
-void TfrmParamPla::wireCodeEdits() {
-  struct Coded {
+void TfrmParamPla::ligaCodigos() {
+  struct CampoCodificado {
     DBEdit* edit;
     const char* field;
     Edit* name;
   };
-  const Coded general[] = {
+  const CampoCodificado general[] = {
       {dbeCdCarboi, "CDCARBOHIDRA", edtCarboi},      {dbeCdProteinas, "CDPROTEINA", edtProteinas},
       {dbeCdAlcool, "CDALCOOL", edtAlcool},          {dbeCdLipidios, "CDLIPIDIOS", edtLipidios},
       {dbeCdProtVeg, "CDPROTVEGETA", edtProtVeg},    {dbeCdProtAni, "CDPROTANIMAL", edtProtAni},
@@ -242,47 +243,50 @@ void TfrmParamPla::wireCodeEdits() {
       {dbeCalorias, "CDCALORIAS", edtCalorias},      {dbeFibras, "CDFIBRAS", edtFibras},
       {dbeGordSat, "CDGORDURASATURADA", edtGordSat}, {dbeSodio, "CDSODIO", edtSodio},
   };
-  for (const Coded& c : general) {
-    c.edit->onChange = [this, name = c.name](Control&) { data::nutrientCodeChanged(*dtsPadrao, *name); };
+  for (const CampoCodificado& c : general) {
+    c.edit->onChange = [this, name = c.name](Control&) { data::mudouCodigoNutriente(*dtsPadrao, *name); };
     c.edit->onExit = [this, c](Control&) {
-      data::nutrientCodeExited(*dtsPadrao, codeCheck(), *c.name, cdsParamGeral->fieldByName(c.field));
+      data::saiuCodigoNutriente(*dtsPadrao, fontesCheckCodigo(), *c.name, cdsParamGeral->fieldByName(c.field));
     };
   }
-  const Coded branch[] = {
+  const CampoCodificado branch[] = {
       {dbeCdNutriente1, "CDNUTRRELAT1", edtNmNutriente1}, {dbeCdNutriente2, "CDNUTRRELAT2", edtNmNutriente2},
       {dbeCdNutriente3, "CDNUTRRELAT3", edtNmNutriente3}, {dbeCdNutriente4, "CDNUTRRELAT4", edtNmNutriente4},
       {dbeServReti, "CDSERVRETPME", edtServReti},
   };
-  for (const Coded& c : branch) {
-    c.edit->onChange = [this, name = c.name](Control&) { data::branchCodeChanged(*cdsParamPlaneja, *name); };
+  for (const CampoCodificado& c : branch) {
+    c.edit->onChange = [this, name = c.name](Control&) { data::mudouCodigoDaFilial(*cdsParamPlaneja, *name); };
     c.edit->onExit = [this, c](Control&) {
-      data::branchCodeExited(*dtsPadrao, *cdsParamPlaneja, *c.edit, codeCheck(), *c.name,
-                             cdsParamPlaneja->fieldByName(c.field));
+      data::saiuCodigoDaFilial(*dtsPadrao, *cdsParamPlaneja, *c.edit, fontesCheckCodigo(), *c.name,
+                               cdsParamPlaneja->fieldByName(c.field));
     };
   }
-  for (const GroupLookup& g : groups_) {
-    g.codeEdit->onChange = [this, g](Control&) { data::groupCodeChanged(*qryGrupOperServ, *g.codeEdit, *g.nameEdit); };
+  for (const PesquisaGrupo& g : pesquisasGrupo_) {
+    g.codeEdit->onChange = [this, g](Control&) { data::mudouCodigoGrupo(*qryGrupOperServ, *g.codeEdit, *g.nameEdit); };
     if (*g.kind)
       g.codeEdit->onExit = [this, g](Control&) {
-        data::groupKindCodeExited(*g.dataSet, g.kind, *qryGrupOperServ, *msgPadrao, *g.codeEdit, *g.nameEdit);
+        data::saiuCodigoGrupoDoTipo(*g.dataSet, g.kind, *qryGrupOperServ, *msgPadrao, *g.codeEdit, *g.nameEdit);
       };
     else
       g.codeEdit->onExit = [this, g](Control&) {
-        data::groupRecordCodeExited(*g.dataSet, *qryGrupOperServ, *msgPadrao, *g.codeEdit,
-                                    g.dataSet->fieldByName(g.field), *g.nameEdit);
+        data::saiuCodigoGrupoDoRegistro(*g.dataSet, *qryGrupOperServ, *msgPadrao, *g.codeEdit,
+                                        g.dataSet->fieldByName(g.field), *g.nameEdit);
       };
   }
 }
 
-const TfrmParamPla::Lookup& TfrmParamPla::lookupOf(const TBtnPesquisa& button) const {
-  const auto it = std::find_if(lookups_.begin(), lookups_.end(), [&](const Lookup& l) { return l.button == &button; });
-  if (it == lookups_.end()) throw std::logic_error("botão de pesquisa sem código: " + button.name());
+const TfrmParamPla::BotaoPesquisa& TfrmParamPla::pesquisaDoBotao(const TBtnPesquisa& button) const {
+  const auto it =
+      std::find_if(pesquisas_.begin(), pesquisas_.end(), [&](const BotaoPesquisa& l) { return l.button == &button; });
+  if (it == pesquisas_.end()) throw std::logic_error("botão de pesquisa sem código: " + button.name());
   return *it;
 }
 
-data::CodeCheck TfrmParamPla::codeCheck() { return data::CodeCheck{*qryNutriente, *cdsServico, *msgCalcNutr}; }
+data::FontesCheckCodigo TfrmParamPla::fontesCheckCodigo() {
+  return data::FontesCheckCodigo{*qryNutriente, *cdsServico, *msgCalcNutr};
+}
 
-void TfrmParamPla::CheckCodigo(Edit& nameEdit, Field& code) { data::CheckCodigo(codeCheck(), nameEdit, code); }
+void TfrmParamPla::CheckCodigo(Edit& nameEdit, Field& code) { data::CheckCodigo(fontesCheckCodigo(), nameEdit, code); }
 
 // --- nutrients
 
@@ -295,39 +299,39 @@ bool TfrmParamPla::nutrienteDaFilial(const TBtnPesquisa& button) const {
 // branch is validated and loaded).
 void TfrmParamPla::sbtCarboiBeforePesq(TBtnPesquisa& sender, bool& proceed) {
   if (nutrienteDaFilial(sender) && !cdsParamPlaneja->active()) {
-    Edit& code = *lookupOf(sender).codeEdit;
+    Edit& code = *pesquisaDoBotao(sender).codeEdit;
     if (code.canFocus()) code.setFocus();
     if (!cdsParamPlaneja->active()) {
       proceed = false;
       return;
     }
   }
-  data::prepareAllNutrients(*qryNutriente);
+  data::preparaTodosNutrientes(*qryNutriente);
 }
 
 // The report nutrients belong to the branch record: its edit starts the
 // normal way (with the default-branch check) and drives the commands.
 void TfrmParamPla::sbtCarboiAfterPesq(TBtnPesquisa& sender) {
-  const Lookup& l = lookupOf(sender);
+  const BotaoPesquisa& l = pesquisaDoBotao(sender);
   const DataSetState estado = dtsPadrao->state();
   if (nutrienteDaFilial(sender) && estado != DataSetState::Edit && estado != DataSetState::Insert)
     dtsPadrao->setDataSet(cdsParamPlaneja);
-  data::pickIntoCurrent(*dtsPadrao, *l.codeEdit, qryNutriente->fieldByName("CDNUTRIENTE").asString(), *l.nameEdit,
-                        qryNutriente->fieldByName("NMNUTRIENTE").asString());
+  data::copiaEscolha(*dtsPadrao, *l.codeEdit, qryNutriente->fieldByName("CDNUTRIENTE").asString(), *l.nameEdit,
+                     qryNutriente->fieldByName("NMNUTRIENTE").asString());
 }
 
 // --- operator groups
 
-void TfrmParamPla::btpGrupOperServBeforePesq(TBtnPesquisa&, bool&) { data::prepareAllGroups(*qryGrupOperServ); }
+void TfrmParamPla::btpGrupOperServBeforePesq(TBtnPesquisa&, bool&) { data::preparaTodosGrupos(*qryGrupOperServ); }
 
-void TfrmParamPla::btnLibCardBeforePesq(TBtnPesquisa&, bool&) { data::prepareAllGroups(*qryGrupOperServ, true); }
+void TfrmParamPla::btnLibCardBeforePesq(TBtnPesquisa&, bool&) { data::preparaTodosGrupos(*qryGrupOperServ, true); }
 
 // The box's own data set starts editing and becomes the current one; the
 // kind code is written when the row is posted.
 void TfrmParamPla::btpGrupOperAfterPesq(TBtnPesquisa& sender) {
-  const auto it =
-      std::find_if(groups_.begin(), groups_.end(), [&](const GroupLookup& g) { return g.button == &sender; });
-  if (it == groups_.end()) throw std::logic_error("botão de grupo desconhecido: " + sender.name());
+  const auto it = std::find_if(pesquisasGrupo_.begin(), pesquisasGrupo_.end(),
+                               [&](const PesquisaGrupo& g) { return g.button == &sender; });
+  if (it == pesquisasGrupo_.end()) throw std::logic_error("botão de grupo desconhecido: " + sender.name());
   ClientDataSet& ds = *it->dataSet;
   if (ds.state() == DataSetState::Browse) {
     ds.edit();
@@ -339,8 +343,9 @@ void TfrmParamPla::btpGrupOperAfterPesq(TBtnPesquisa& sender) {
 
 // --- dish types, dishes and menu types of the consumption defaults
 
-void TfrmParamPla::pickIntoBranch(const char* field, const std::string& code, Edit& nameEdit, const std::string& name) {
-  data::startEdit(*cdsParamPlaneja);
+void TfrmParamPla::copiaParaFilial(const char* field, const std::string& code, Edit& nameEdit,
+                                   const std::string& name) {
+  data::poeEmEdicao(*cdsParamPlaneja);
   cdsParamPlaneja->fieldByName(field).setAsString(code);
   nameEdit.setText(name);
 }
@@ -352,13 +357,13 @@ void TfrmParamPla::btpTPConsFixBeforePesq(TBtnPesquisa&, bool&) {
 }
 
 void TfrmParamPla::btpTPConsFixAfterPesq(TBtnPesquisa&) {
-  pickIntoBranch("CDTPRCONSFIX", qryTipoPrat->fieldByName("CDTIPOPRAT").asString(), *edtTPConsFix,
-                 qryTipoPrat->fieldByName("NMTIPOPRAT").asString());
+  copiaParaFilial("CDTPRCONSFIX", qryTipoPrat->fieldByName("CDTIPOPRAT").asString(), *edtTPConsFix,
+                  qryTipoPrat->fieldByName("NMTIPOPRAT").asString());
 }
 
 void TfrmParamPla::btpTPConsPercAfterPesq(TBtnPesquisa&) {
-  pickIntoBranch("CDTPRCONSPER", qryTipoPrat->fieldByName("CDTIPOPRAT").asString(), *edtTPConsPerc,
-                 qryTipoPrat->fieldByName("NMTIPOPRAT").asString());
+  copiaParaFilial("CDTPRCONSPER", qryTipoPrat->fieldByName("CDTIPOPRAT").asString(), *edtTPConsPerc,
+                  qryTipoPrat->fieldByName("NMTIPOPRAT").asString());
 }
 
 // The branch's own dishes and the standard ones, of the last level of the
@@ -370,14 +375,14 @@ void TfrmParamPla::btpPratConsFixBeforePesq(TBtnPesquisa&, bool&) {
 }
 
 void TfrmParamPla::btpPratConsFixAfterPesq(TBtnPesquisa&) {
-  pickIntoBranch("CDPRACONSFIX", qryPrato->fieldByName("CDPRATO").asString(), *edtPratConsFix,
-                 qryPrato->fieldByName("NMPRATO").asString());
+  copiaParaFilial("CDPRACONSFIX", qryPrato->fieldByName("CDPRATO").asString(), *edtPratConsFix,
+                  qryPrato->fieldByName("NMPRATO").asString());
   cdsParamPlaneja->fieldByName("CDFILCONSFIX").setAsString(qryPrato->fieldByName("CDFILAUXPRAT").asString());
 }
 
 void TfrmParamPla::btpPratConsPercAfterPesq(TBtnPesquisa&) {
-  pickIntoBranch("CDPRACONSPER", qryPrato->fieldByName("CDPRATO").asString(), *edtPratConsPerc,
-                 qryPrato->fieldByName("NMPRATO").asString());
+  copiaParaFilial("CDPRACONSPER", qryPrato->fieldByName("CDPRATO").asString(), *edtPratConsPerc,
+                  qryPrato->fieldByName("NMPRATO").asString());
   cdsParamPlaneja->fieldByName("CDFILCONSPER").setAsString(qryPrato->fieldByName("CDFILAUXPRAT").asString());
 }
 
@@ -389,13 +394,13 @@ void TfrmParamPla::btpTipoCardFixBeforePesq(TBtnPesquisa&, bool&) {
 }
 
 void TfrmParamPla::btpTipoCardFixAfterPesq(TBtnPesquisa&) {
-  pickIntoBranch("CDTCACONSFIX", qryTipoCard->fieldByName("CDTIPOCARD").asString(), *edtTipoCardFix,
-                 qryTipoCard->fieldByName("NMTIPOCARD").asString());
+  copiaParaFilial("CDTCACONSFIX", qryTipoCard->fieldByName("CDTIPOCARD").asString(), *edtTipoCardFix,
+                  qryTipoCard->fieldByName("NMTIPOCARD").asString());
 }
 
 void TfrmParamPla::btpTipoCardPerAfterPesq(TBtnPesquisa&) {
-  pickIntoBranch("CDTCACONSPER", qryTipoCard->fieldByName("CDTIPOCARD").asString(), *edtTipoCardPer,
-                 qryTipoCard->fieldByName("NMTIPOCARD").asString());
+  copiaParaFilial("CDTCACONSPER", qryTipoCard->fieldByName("CDTIPOCARD").asString(), *edtTipoCardPer,
+                  qryTipoCard->fieldByName("NMTIPOCARD").asString());
 }
 
 // --- operation types of meal distribution (server list)
@@ -409,9 +414,9 @@ void TfrmParamPla::btnPesqEntTipoOperBeforePesq(TBtnPesquisa&, bool&) {
 }
 
 void TfrmParamPla::btnPesqTipoOperAfterPesq(TBtnPesquisa& sender) {
-  const Lookup& l = lookupOf(sender);
-  data::pickIntoCurrent(*dtsPadrao, *l.codeEdit, cdsTipoOper->fieldByName("CDTIPOOPER").asString(), *l.nameEdit,
-                        cdsTipoOper->fieldByName("NMTIPOOPER").asString());
+  const BotaoPesquisa& l = pesquisaDoBotao(sender);
+  data::copiaEscolha(*dtsPadrao, *l.codeEdit, cdsTipoOper->fieldByName("CDTIPOOPER").asString(), *l.nameEdit,
+                     cdsTipoOper->fieldByName("NMTIPOOPER").asString());
 }
 
 // --- service for automatic withdrawal (server list of the branch's services)
@@ -425,9 +430,9 @@ void TfrmParamPla::btnServRetiBeforePesq(TBtnPesquisa&, bool&) {
 }
 
 void TfrmParamPla::btnServRetiAfterPesq(TBtnPesquisa& sender) {
-  const Lookup& l = lookupOf(sender);
-  data::pickIntoCurrent(*dtsPadrao, *l.codeEdit, cdsServico->fieldByName("CDSERVFILI").asString(), *l.nameEdit,
-                        cdsServico->fieldByName("NMSERVICO").asString());
+  const BotaoPesquisa& l = pesquisaDoBotao(sender);
+  data::copiaEscolha(*dtsPadrao, *l.codeEdit, cdsServico->fieldByName("CDSERVFILI").asString(), *l.nameEdit,
+                     cdsServico->fieldByName("NMSERVICO").asString());
 }
 
 // --- branch of the filter panel
@@ -449,7 +454,7 @@ void TfrmParamPla::btnPesqAgrupProdClick(Control&) {
   const std::string caption = msgPadrao->msg("AGRUP_PROD") + "|" + msgPadrao->msg("AGRUP_PROD_N_CAD");
   if (!Pesquisa::Pesquisar(dtsAgrupProd, caption, false, true)) return;
   if (cdsParamGeral->state() == DataSetState::Browse) cdsParamGeral->edit();
-  data::writeCode(*dbeAgrupProd, cdsAgrupProd->fieldByName("CDGRUPPROD").asString());
+  data::poeCodigo(*dbeAgrupProd, cdsAgrupProd->fieldByName("CDGRUPPROD").asString());
   edtNmAgrupProd->setText(cdsAgrupProd->fieldByName("NMGRUPPROD").asString());
 }
 

@@ -170,7 +170,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   // Validates the code held by `code` and shows its name in `nameEdit`
   // (nutrient codes and the automatic-withdrawal service).
   void CheckCodigo(Edit& nameEdit, Field& code);
-  data::CodeCheck codeCheck();
+  data::FontesCheckCodigo fontesCheckCodigo();
 
   // --- code lookups: before the search, after a pick
   void sbtCarboiBeforePesq(TBtnPesquisa& sender, bool& proceed);  // every nutrient button
@@ -198,6 +198,10 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
 
   // --- the export command (export_command.cpp): sbtExpParam and mnuExpParam
   void sbtExpParamClick(Component& sender);
+  // --- the history command (historico_command.cpp): sbtHistorico and mnuHistorico
+  void sbtHistoricoClick(Component& sender);
+  // The tab the server calls declare: "Filial / Planejamento" (empty before a page is shown).
+  std::string abaDaSessao() const;
 
   // --- the tabs (registered by the module when the form is made)
   void registraAba(std::unique_ptr<AbaParamPla> aba);
@@ -237,7 +241,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
 
  private:
   // A lookup button with the code edit it serves and the name edit beside it.
-  struct Lookup {
+  struct BotaoPesquisa {
     TBtnPesquisa* button;
     Edit* codeEdit;
     Edit* nameEdit;
@@ -245,7 +249,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   // An operator-group box: its button, the data set and field it writes,
   // its code edit and the kind of authorisation (empty for the three codes
   // of the general record).
-  struct GroupLookup {
+  struct PesquisaGrupo {
     TBtnPesquisa* button;
     ClientDataSet* dataSet;
     const char* field;
@@ -254,7 +258,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
     const char* kind;
   };
 
-  void setUpData();
+  void preparaDados();
   // The steps of the first activation (FormActivate), in order.
   void ajustaExibicao();
   void mostraFilialProcessada();
@@ -262,21 +266,22 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void ajustaLayoutDoModulo();
   void mostraPrimeiraPagina();
   void mostraRetiradaECusto();
-  void wireLookups();
-  void wireCodeEdits();
-  void wireExportCommand();
-  const Lookup& lookupOf(const TBtnPesquisa& button) const;
+  void ligaPesquisas();
+  void ligaCodigos();
+  void ligaExportacao();
+  void ligaHistorico();
+  const BotaoPesquisa& pesquisaDoBotao(const TBtnPesquisa& button) const;
   // One of the four report-nutrient buttons of tab "Planejamento".
   bool nutrienteDaFilial(const TBtnPesquisa& button) const;
-  void wireShell();
+  void ligaComandos();
   // Menu handler pattern: confirm, validate the branch, go to the tab.
   void vaiPara(TabSheet& sheet, bool confirma, bool valida, TabSheet* tabFalha);
   // The branch record goes into edit, the field takes the code and the
   // name edit the name.
-  void pickIntoBranch(const char* field, const std::string& code, Edit& nameEdit, const std::string& name);
+  void copiaParaFilial(const char* field, const std::string& code, Edit& nameEdit, const std::string& name);
 
-  std::vector<Lookup> lookups_;
-  std::vector<GroupLookup> groups_;
+  std::vector<BotaoPesquisa> pesquisas_;
+  std::vector<PesquisaGrupo> pesquisasGrupo_;
   std::vector<std::unique_ptr<AbaParamPla>> abas_;
 };
 

@@ -11,8 +11,8 @@
 #include "host/adoibquery.h"
 #include "host/consiste.h"
 #include "host/context.h"
+#include "host/net_connection.h"
 #include "host/valida_filial.h"
-#include "net/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 
@@ -82,7 +82,7 @@ void TfrmParamPla::carregaUnidMedFili() {
 
 std::string TfrmParamPla::nomeNutriente(const std::string& code) {
   if (Consiste::EmptyString(code)) return {};
-  return data::nutrientName(*qryNutriente, code).value_or(std::string());
+  return data::buscaNomeNutriente(*qryNutriente, code).value_or(std::string());
 }
 
 void TfrmParamPla::mostraNutrientesGeral(bool todos) {

@@ -8,7 +8,7 @@
 #include "forms/grid/dbgrid.h"
 #include "forms/pagecontrol.h"
 #include "host/messages.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 
@@ -26,7 +26,7 @@ void TfrmParamPla::sbtAlterarClick(Component& sender) {
   // Alter chosen while a tab has the focus: the focus goes into the tab.
   const WinControl* ativo = activeControl();
   if (aba && (ativo == pgcPadrao || ativo == pgcPlanejGeral || ativo == pgcPlanejFili))
-    selectNext(&aba->sheet(), true, true);
+    selectNext(&aba->folha(), true, true);
   if (dbeArquivo->focused()) {
     Atualiza_DataSources();
     dtsPadrao->setDataSet(cdsParamGeral);

@@ -12,7 +12,7 @@ namespace pp {
 
 void TfrmParamPla::sbtExpParamClick(Component& /*sender*/) { CriaExpParam(medCdFilial->text(), edtNmFilial->text()); }
 
-void TfrmParamPla::wireExportCommand() {
+void TfrmParamPla::ligaExportacao() {
   sbtExpParam->onClick = [this](Control& sender) { sbtExpParamClick(sender); };
   mnuExpParam->onClick = [this](MenuItem& sender) { sbtExpParamClick(sender); };
 }

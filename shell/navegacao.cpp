@@ -18,8 +18,8 @@
 #include "host/consiste.h"
 #include "host/context.h"
 #include "host/messages.h"
+#include "host/net_connection.h"
 #include "host/valida_filial.h"
-#include "net/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "shell/server_results.h"
 
@@ -112,7 +112,7 @@ void TfrmParamPla::tshFilialEnter(Control&) {
 void TfrmParamPla::pgcPlanejGeralChange(Control&) {
   Atualiza_DataSources();
   for (const auto& a : abas())
-    if (a->geral() && a->menuItem()) a->menuItem()->setChecked(&a->sheet() == pgcPlanejGeral->activePage());
+    if (a->geral() && a->itemMenu()) a->itemMenu()->setChecked(&a->folha() == pgcPlanejGeral->activePage());
   if (AbaParamPla* aba = abaGeral()) aba->aoMudarAba();
 }
 
@@ -175,7 +175,7 @@ void TfrmParamPla::pgcPlanejFiliChanging(Control&, bool& allowChange) {
 
 void TfrmParamPla::pgcPlanejFiliChange(Control&) {
   for (const auto& a : abas())
-    if (!a->geral() && a->menuItem()) a->menuItem()->setChecked(&a->sheet() == pgcPlanejFili->activePage());
+    if (!a->geral() && a->itemMenu()) a->itemMenu()->setChecked(&a->folha() == pgcPlanejFili->activePage());
   Atualiza_DataSources();
   if (medCdFilial->focused()) {
     Habilita(kNenhumComando);

@@ -30,8 +30,8 @@ class AbaParamPla {
   AbaParamPla(const AbaParamPla&) = delete;
   AbaParamPla& operator=(const AbaParamPla&) = delete;
 
-  TabSheet& sheet() const { return sheet_; }
-  MenuItem* menuItem() const { return menu_; }
+  TabSheet& folha() const { return sheet_; }
+  MenuItem* itemMenu() const { return menu_; }
   // True for the tabs of page "Geral" (pgcPlanejGeral).
   bool geral() const;
   // True while this tab is the active tab of the page shown.

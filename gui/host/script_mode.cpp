@@ -43,6 +43,7 @@ int runScript(MainWindow& window, ModuleLoader& module, const HostOptions& optio
     const std::string name = symbol;
     if (name == "CriaParamPla") return reinterpret_cast<void*>(module.criaParamPla());
     if (name == "CriaExpParam") return reinterpret_cast<void*>(module.criaExpParam());
+    if (name == "CriaHistorico") return reinterpret_cast<void*>(module.criaHistorico());
     return nullptr;
   };
   env.modulePath = module.fileName().toStdString();  // another operator loads a copy

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 
 namespace pp::host {
 
@@ -12,9 +12,10 @@ HostContext& context() {
 }
 
 // Every server connection of the session sends its token, unless it has one
-// of its own.
+// of its own, and declares the session's operator and host module.
 void setContext(HostContext ctx) {
   TNetConnection::setDefaultToken(ctx.token);
+  TNetConnection::setDefaultSession(ctx.operador, ctx.moduloAtiv ? std::to_string(ctx.moduloAtiv) : std::string());
   context() = std::move(ctx);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/errors.h"
 #include "host/consiste.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 
 namespace pp::Lib00200 {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/packet.h"
 #include "forms/combobox.h"
 #include "host/consiste.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 
 namespace pp::Lib00500 {
 namespace {

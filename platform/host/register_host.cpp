@@ -7,9 +7,9 @@
 #include "host/adoibquery.h"
 #include "host/btn_pesquisa.h"
 #include "host/messages.h"
+#include "host/net_connection.h"
 #include "host/padrao_grid.h"
 #include "host/roti_geral.h"
-#include "net/net_connection.h"
 
 namespace pp::host {
 namespace {

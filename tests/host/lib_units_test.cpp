@@ -9,7 +9,7 @@
 #include "forms/combobox.h"
 #include "host/lib00200.h"
 #include "host/lib00500.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "server/embedded.h"
 
 namespace pp {

@@ -8,9 +8,9 @@
 #include "forms/resource/typed_access.h"
 #include "host/btn_pesquisa.h"
 #include "host/messages.h"
+#include "host/net_connection.h"
 #include "host/padrao_grid.h"
 #include "host/roti_geral.h"
-#include "net/net_connection.h"
 
 namespace pp {
 namespace {

@@ -53,10 +53,11 @@ const std::vector<Part> kParts = {
     {"resources", {}},
     {"data", {"platform"}},
     {"export", {"resources", "data", "platform"}},
-    {"shell", {"export", "resources", "data", "platform"}},
+    {"historico", {"resources", "data", "platform"}},
+    {"shell", {"export", "historico", "resources", "data", "platform"}},
     {"general", {"shell", "resources", "data", "platform"}},
     {"branch", {"shell", "resources", "data", "platform"}},
-    {"module", {"general", "branch", "shell", "export", "resources", "data", "platform"}},
+    {"module", {"general", "branch", "shell", "export", "historico", "resources", "data", "platform"}},
     // The programs on top.
     {"gui", {"script", "platform"}},
     {"script", {"server", "server/rules", "platform"}},
@@ -73,9 +74,6 @@ struct Exception {
 };
 
 const std::vector<Exception> kExceptions = {
-    // TNetConnection is a component of the form layer kept beside the RPC
-    // messages and transports; its place is above platform/forms.
-    {"platform/net/net_connection.h", "platform/forms"},
     // The rules are built on the server's registry, records and readers: the
     // server's part sits below its rules, not above.
     {"server/rules/*", "server"},

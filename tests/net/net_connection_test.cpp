@@ -5,7 +5,9 @@
 
 #include "core/errors.h"
 #include "host/context.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
+#include "net/rpc_message.h"
+#include "net/transport.h"
 #include "server/demo_data.h"
 #include "server/embedded.h"
 #include "server/http_server.h"
@@ -156,6 +158,44 @@ TEST_F(NetConnectionTest, SendsTheTokenOfTheHostSessionUnlessItHasItsOwn) {
   session.token = "outro-token";
   host::setContext(session);
   EXPECT_EQ(refusal("token-da-sessao"), "");
+}
+
+// Every call declares the host session's operator and module and the tab
+// the form answers; the ping of the connection declares nothing.
+TEST_F(NetConnectionTest, DeclaresTheSessionOfTheHostAndTheTabOfTheForm) {
+  std::vector<net::RpcRequest> seen;
+  net::bindInProcess("net-session", [&](std::string_view body) {
+    bool batch = false;
+    for (net::RpcRequest& r : net::parseRequests(body, batch, {})) seen.push_back(std::move(r));
+    return net::resultText(seen.back().id, Variant(true), {});
+  });
+  struct Guard {
+    ~Guard() {
+      host::setContext({});
+      net::unbindInProcess("net-session");
+    }
+  } guard;
+  host::HostContext session;
+  session.operador = "MARIA";
+  session.moduloAtiv = 56;
+  host::setContext(session);
+  auto c = planning("inproc:net-session");
+  std::string tab = "Filial / Planejamento";
+  c->sessionTab = [&] { return tab; };
+  c->appServer().call("SetParamPlaneja");
+  tab = "Geral / Cardápio";
+  c->appServer().call("SetParamGeral");
+  host::setContext({});
+  c->sessionTab = nullptr;
+  c->appServer().call("GetServico");
+  ASSERT_EQ(seen.size(), 4u);
+  const auto declared = [](const net::RpcRequest& r) {
+    return r.session.operatorCode + "|" + r.session.module + "|" + r.session.tab;
+  };
+  EXPECT_EQ(declared(seen[0]), "||");  // rpc.ping
+  EXPECT_EQ(declared(seen[1]), "MARIA|56|Filial / Planejamento");
+  EXPECT_EQ(declared(seen[2]), "MARIA|56|Geral / Cardápio");
+  EXPECT_EQ(declared(seen[3]), "||");
 }
 
 TEST_F(NetConnectionTest, AServerThatGoesAwayGivesTheTextAndTheNextCallConnectsAgain) {

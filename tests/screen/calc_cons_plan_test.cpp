@@ -18,7 +18,7 @@
 #include "forms/keys.h"
 #include "forms/menu.h"
 #include "forms/pagecontrol.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/records_fixture.h"
 

@@ -20,7 +20,7 @@
 #include "forms/keys.h"
 #include "forms/pagecontrol.h"
 #include "forms/services.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "tests/screen/filial_tab_fixture.h"
 
 namespace pp {

@@ -9,7 +9,7 @@
 #include "db/connection.h"
 #include "forms/input.h"
 #include "forms/menu.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/screen_fixture.h"
 

@@ -11,6 +11,7 @@
 #include "forms/input.h"
 #include "forms/panels.h"
 #include "forms/radiogroup.h"
+#include "historico/Cli_pla01902.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/screen_fixture.h"
 
@@ -64,6 +65,9 @@ TEST_F(LayoutFit, NoChildReachesPastItsGroupOrPanelInAnyHostModule) {
     TfrmExpParam& exp = app().createForm<TfrmExpParam>();
     collectOverflows(exp, overflows);
     exp.release();
+    TfrmHistorico& historico = app().createForm<TfrmHistorico>();
+    collectOverflows(historico, overflows);
+    historico.release();
     EXPECT_EQ(overflows, std::vector<std::string>{});
     ASSERT_TRUE(Input::closeForm(f));
   }

@@ -23,7 +23,7 @@ class LookupQueries : public ::testing::TestWithParam<const char*> {
   }
 
   db::ResultSet run(const char* query, const db::Params& params) {
-    const data::QueryDecl& decl = data::lookupQuery(query);
+    const data::DeclConsulta& decl = data::consultaDePesquisa(query);
     return conn_->query(decl.sql.textFor(conn_->dialect()), params);
   }
 
@@ -91,9 +91,9 @@ TEST_P(LookupQueries, AllRowsAndOneCode) {
     EXPECT_EQ(column(rs, c.column), c.expected) << c.query << " " << c.column;
     if (rs.empty()) continue;
     // the columns answered are the query's declared result fields
-    const data::QueryDecl& decl = data::lookupQuery(c.query);
+    const data::DeclConsulta& decl = data::consultaDePesquisa(c.query);
     EXPECT_EQ(rs.columns.size(), decl.fields.size()) << c.query;
-    for (const data::FieldDecl& f : decl.fields)
+    for (const data::DeclCampo& f : decl.fields)
       EXPECT_GE(rs.columnIndex(f.fieldName), 0) << c.query << " " << f.fieldName;
   }
 }
@@ -102,21 +102,21 @@ INSTANTIATE_TEST_SUITE_P(Backends, LookupQueries, ::testing::Values(test::kSqlit
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(LookupQueryTexts, DialectsDifferOnlyInTheBranchNullReplacement) {
-  const data::QueryDecl& filial = data::lookupQuery("qryFilial");
+  const data::DeclConsulta& filial = data::consultaDePesquisa("qryFilial");
   EXPECT_NE(filial.sql.textFor(db::Dialect::Oracle).find("NVL(CDFILCENTPME, CDFILIAL) CDFILCENTPME"),
             std::string::npos);
   EXPECT_NE(filial.sql.textFor(db::Dialect::MSSQL).find("ISNULL(CDFILCENTPME, CDFILIAL) CDFILCENTPME"),
             std::string::npos);
   EXPECT_NE(filial.sql.textFor(db::Dialect::InterBase).find("NVLSTR(CDFILCENTPME, CDFILIAL) CDFILCENTPME"),
             std::string::npos);
-  for (const data::QueryDecl& decl : data::lookupQueries()) {
+  for (const data::DeclConsulta& decl : data::consultasDePesquisa()) {
     if (std::string(decl.name) == "qryFilial") continue;
     for (db::Dialect d : {db::Dialect::Oracle, db::Dialect::MSSQL, db::Dialect::InterBase})
       EXPECT_EQ(decl.sql.textFor(d), decl.sql.generic) << decl.name;
   }
-  EXPECT_TRUE(data::lookupQuery("qryTipoCard").sql.oracle.empty());
-  EXPECT_TRUE(data::lookupQuery("qryPrato").sql.interbase.empty());
-  EXPECT_EQ(data::lookupQuery("qryNutriente").sql.generic,
+  EXPECT_TRUE(data::consultaDePesquisa("qryTipoCard").sql.oracle.empty());
+  EXPECT_TRUE(data::consultaDePesquisa("qryPrato").sql.interbase.empty());
+  EXPECT_EQ(data::consultaDePesquisa("qryNutriente").sql.generic,
             "SELECT CDNUTRIENTE, NMNUTRIENTE\nFROM NUTRIENTE\n"
             "WHERE (CDNUTRIENTE = :P_CDNUTRIENTE OR :P_TCDNUTRIENTE = 'T')\nORDER BY CDNUTRIENTE");
 }

@@ -8,7 +8,7 @@
 
 #include "core/variant.h"
 #include "data/client_dataset.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "server/embedded.h"
 
 namespace pp::test {

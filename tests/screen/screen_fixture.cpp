@@ -19,7 +19,10 @@ std::unique_ptr<server::EmbeddedServer> serveScreen() {
   return server;
 }
 
-ScreenTest::ScreenTest() : target_(freshDatabase(kSqlite)) {
+ScreenTest::ScreenTest() : ScreenTest(kSqlite) {}
+
+ScreenTest::ScreenTest(const std::string& backend) : target_(freshDatabase(backend)) {
+  if (target_.empty()) return;
   static int n = 0;
   server_ = std::make_unique<server::EmbeddedServer>(target_, "screen-" + std::to_string(++n));
   database_ = std::shared_ptr<db::Connection>(db::Connection::open(target_));

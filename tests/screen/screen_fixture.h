@@ -34,6 +34,10 @@ std::unique_ptr<server::EmbeddedServer> serveScreen();
 class ScreenTest : public ::testing::Test {
  protected:
   ScreenTest();
+  // On a database of `backend` (test::kSqlite, test::kPostgres); when that
+  // backend is not available here nothing is made and available() is false.
+  explicit ScreenTest(const std::string& backend);
+  bool available() const { return server_ != nullptr; }
   ~ScreenTest() override;
 
   // The session the screen will read: operator ADMIN, branch 0004, host

@@ -20,8 +20,8 @@
 #include "forms/resource/loader.h"
 #include "forms/services.h"
 #include "host/context.h"
+#include "host/net_connection.h"
 #include "host/search_service.h"
-#include "net/net_connection.h"
 #include "script_parser.h"
 #include "script_runner.h"
 

@@ -3,7 +3,9 @@
 // object ("PLA01900.rdmParamPla"), connects to the host and port the host
 // application supplies (BeforeConnect is where the form sets them) and calls
 // the object's methods by name. A host "inproc:NAME" reaches the server
-// embedded in this process instead of a network server.
+// embedded in this process instead of a network server. Every call declares
+// the session it comes from (operator, host module, the screen's tab), which
+// the server records with the changes the call makes.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "core/variant.h"
 #include "forms/component.h"
+#include "net/rpc_message.h"
 #include "net/transport.h"
 
 namespace pp {
@@ -36,6 +39,13 @@ class TNetConnection : public Component {
   // from the session it runs in. A connection reads it when it connects.
   static void setDefaultToken(const std::string& token);
   static std::string defaultToken();
+  // The operator and host module every call declares; the host sets them
+  // from the session it runs in.
+  static void setDefaultSession(const std::string& operatorCode, const std::string& module);
+  // The session the next call declares: the default one with the tab
+  // `sessionTab` answers (none when unset).
+  net::RpcSession session() const;
+  std::function<std::string()> sessionTab;
   long timeoutMs() const { return timeoutMs_; }
   void setTimeoutMs(long ms) { timeoutMs_ = ms; }
   long connectTimeoutMs() const { return connectTimeoutMs_; }

@@ -14,7 +14,7 @@
 #include "forms/pagecontrol.h"
 #include "forms/panels.h"
 #include "forms/scripted_services.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/screen_fixture.h"
 
@@ -111,8 +111,8 @@ TEST_F(Navigation, MenusSwitchPagesAndTabsAndMoveTheirMarks) {
               c.tab);
     EXPECT_TRUE(c.item->checked());
     for (const auto& a : f.abas()) {
-      if (a->menuItem() && a->geral() == (c.page == f.tshPadrao) && a->menuItem() != c.item) {
-        EXPECT_FALSE(a->menuItem()->checked()) << a->menuItem()->name();
+      if (a->itemMenu() && a->geral() == (c.page == f.tshPadrao) && a->itemMenu() != c.item) {
+        EXPECT_FALSE(a->itemMenu()->checked()) << a->itemMenu()->name();
       }
     }
     EXPECT_EQ(f.mnuGeral->checked(), c.page == f.tshPadrao);

@@ -17,7 +17,7 @@ namespace {
 
 TEST(ParamRecords, DeclaredFieldsCarryTheirProperties) {
   ClientDataSet cds("cdsParamPlaneja");
-  data::declareParamPlaneja(cds);
+  data::declaraParamPlaneja(cds);
   ASSERT_EQ(cds.fieldCount(), 82);
   const Field& indice = cds.fieldByName("VRINDCALCMP");
   EXPECT_EQ(indice.name(), "cdsParamPlanejaVRINDCALCMP");
@@ -29,7 +29,7 @@ TEST(ParamRecords, DeclaredFieldsCarryTheirProperties) {
   EXPECT_EQ(cds.fieldByName("IDCONSGRPRAT").origin(), "ROZUDAROZ.PARAMPLANEJA.IDCONSGRPRAT");
 
   ClientDataSet geral("cdsParamGeral");
-  data::declareParamGeral(geral);
+  data::declaraParamGeral(geral);
   ASSERT_EQ(geral.fieldCount(), 38);
   EXPECT_TRUE(geral.fieldByName("IDJUSTALTCOMENS").fixedChar());
   EXPECT_EQ(geral.fieldByName("CDCARBOHIDRA").editMask(), "999;0; ");
@@ -37,8 +37,8 @@ TEST(ParamRecords, DeclaredFieldsCarryTheirProperties) {
 
 TEST(ParamRecords, NewBranchRecordGetsItsDefaults) {
   ClientDataSet cds("cdsParamPlaneja");
-  data::declareParamPlaneja(cds);
-  cds.onNewRecord = [](ClientDataSet& ds) { data::setNewBranchDefaults(ds); };
+  data::declaraParamPlaneja(cds);
+  cds.onNewRecord = [](ClientDataSet& ds) { data::preencheNovaFilial(ds); };
   cds.createDataSet();
   cds.insert();
   struct Case {
@@ -54,7 +54,7 @@ TEST(ParamRecords, NewBranchRecordGetsItsDefaults) {
   for (const Case& c : cases) EXPECT_EQ(cds.fieldByName(c.field).value(), c.value) << c.field;
 }
 
-data::MessageText standardMessages() {
+data::TextoMensagem standardMessages() {
   static const resource::MessageTable table =
       resource::MessageTable::parse(resource::embeddedText(resources::kParamPlaMessages), resources::kParamPlaMessages);
   return [](std::string_view key) {
@@ -65,9 +65,9 @@ data::MessageText standardMessages() {
 
 TEST(DisplayConversions, CodesShowTheirMessagesBothWays) {
   ClientDataSet cds("cdsParamPlaneja");
-  data::declareParamPlaneja(cds);
-  data::attachPercComeConversion(cds.fieldByName("IDPERCCOME"), standardMessages());
-  data::attachTipCalcFatConversion(cds.fieldByName("IDTIPCALCFAT"), standardMessages());
+  data::declaraParamPlaneja(cds);
+  data::ligaConversaoPercCome(cds.fieldByName("IDPERCCOME"), standardMessages());
+  data::ligaConversaoTipCalcFat(cds.fieldByName("IDTIPCALCFAT"), standardMessages());
   cds.createDataSet();
   cds.insert();
   struct Case {

@@ -19,13 +19,13 @@ TEST_F(ScreenTabs, EverySheetHasItsTabInPageOrder) {
   ASSERT_EQ(f.abas().size(), sheets.size());
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     const AbaParamPla& aba = *f.abas()[i];
-    EXPECT_EQ(&aba.sheet(), sheets[i]) << sheets[i]->name();
+    EXPECT_EQ(&aba.folha(), sheets[i]) << sheets[i]->name();
     EXPECT_EQ(aba.geral(), i < f.pgcPlanejGeral->pages().size()) << sheets[i]->name();
     EXPECT_EQ(f.aba(sheets[i]), &aba);
   }
-  EXPECT_EQ(f.aba(f.tshCardapio)->menuItem(), f.mnuCardapio);
-  EXPECT_EQ(f.aba(f.tshRISL)->menuItem(), f.mnuMetas);
-  EXPECT_EQ(f.aba(f.tshProducaoDistribucao)->menuItem(), nullptr);  // the one tab without a menu item
+  EXPECT_EQ(f.aba(f.tshCardapio)->itemMenu(), f.mnuCardapio);
+  EXPECT_EQ(f.aba(f.tshRISL)->itemMenu(), f.mnuMetas);
+  EXPECT_EQ(f.aba(f.tshProducaoDistribucao)->itemMenu(), nullptr);  // the one tab without a menu item
 }
 
 }  // namespace

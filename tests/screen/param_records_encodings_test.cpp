@@ -12,24 +12,24 @@
 namespace pp {
 namespace {
 
-using data::FieldDecl;
+using data::DeclCampo;
 
-std::set<std::string> hiddenOf(const std::vector<FieldDecl>& decls) {
+std::set<std::string> hiddenOf(const std::vector<DeclCampo>& decls) {
   std::set<std::string> out;
-  for (const FieldDecl& s : decls)
+  for (const DeclCampo& s : decls)
     if (s.hidden) out.insert(s.fieldName);
   return out;
 }
 
-int originsWithPrefix(const std::vector<FieldDecl>& decls, const std::string& prefix) {
+int originsWithPrefix(const std::vector<DeclCampo>& decls, const std::string& prefix) {
   int n = 0;
-  for (const FieldDecl& s : decls)
+  for (const DeclCampo& s : decls)
     if (s.origin == prefix + s.fieldName) ++n;
   return n;
 }
 
 TEST(ParamRecords, BranchRecordDeclaresItsFieldsInOrder) {
-  const auto& f = data::paramPlanejaFields();
+  const auto& f = data::camposParamPlaneja();
   ASSERT_EQ(f.size(), 82u);
   EXPECT_STREQ(f.front().fieldName, "CDFILIAL");
   EXPECT_STREQ(f[18].fieldName, "CDPARPLANEJA");
@@ -45,7 +45,7 @@ TEST(ParamRecords, BranchRecordDeclaresItsFieldsInOrder) {
 }
 
 TEST(ParamRecords, GeneralRecordDeclaresItsFieldsInOrder) {
-  const auto& f = data::paramGeralFields();
+  const auto& f = data::camposParamGeral();
   ASSERT_EQ(f.size(), 38u);
   EXPECT_STREQ(f.front().fieldName, "IDBLOQPRADUP");
   EXPECT_STREQ(f[21].fieldName, "IDUTCARDPADR");
@@ -54,7 +54,7 @@ TEST(ParamRecords, GeneralRecordDeclaresItsFieldsInOrder) {
   EXPECT_EQ(originsWithPrefix(f, "PARAMGERAL."), 14);
   EXPECT_EQ(originsWithPrefix(f, "ROZUDAROZ.PARAMGERAL."), 1);
   std::set<std::string> masked;
-  for (const FieldDecl& s : f)
+  for (const DeclCampo& s : f)
     if (std::string(s.editMask) == "999;0; ") masked.insert(s.fieldName);
   EXPECT_EQ(masked, (std::set<std::string>{"CDPROTEINA", "CDLIPIDIOS", "CDCARBOHIDRA", "CDALCOOL", "CDPROTANIMAL",
                                            "CDPROTVEGETA"}));
@@ -62,10 +62,10 @@ TEST(ParamRecords, GeneralRecordDeclaresItsFieldsInOrder) {
 
 // The server's packets carry the records' fields; the persistent fields
 // must match them column for column or the packets do not load.
-void expectSameFields(const std::vector<FieldDecl>& screen, const std::vector<FieldDef>& server) {
+void expectSameFields(const std::vector<DeclCampo>& screen, const std::vector<FieldDef>& server) {
   ASSERT_EQ(screen.size(), server.size());
   for (std::size_t i = 0; i < screen.size(); ++i) {
-    const FieldDecl& a = screen[i];
+    const DeclCampo& a = screen[i];
     const FieldDef& b = server[i];
     EXPECT_EQ(a.fieldName, b.name) << i;
     EXPECT_EQ(a.type, b.type) << a.fieldName;
@@ -78,8 +78,8 @@ void expectSameFields(const std::vector<FieldDecl>& screen, const std::vector<Fi
 }
 
 TEST(ParamRecords, FieldsMatchTheServerPackets) {
-  expectSameFields(data::paramPlanejaFields(), server::paramPlanejaFields());
-  expectSameFields(data::paramGeralFields(), server::paramGeralFields());
+  expectSameFields(data::camposParamPlaneja(), server::paramPlanejaFields());
+  expectSameFields(data::camposParamGeral(), server::paramGeralFields());
 }
 
 TEST(Encodings, ComensaisComboFollowsTheCode) {
@@ -100,14 +100,14 @@ TEST(Encodings, ConsProdPositions) {
       {"CFP", {true, true, true}}, {"XFP", {false, true, true}},  {"XXX", {}}, {"", {}},
       {"C", {true, false, false}}, {"FCP", {false, false, true}},
   };
-  for (const Case& c : read) EXPECT_EQ(data::decodeConsProd(c.stored), c.boxes) << c.stored;
+  for (const Case& c : read) EXPECT_EQ(data::leConsProd(c.stored), c.boxes) << c.stored;
   const Case write[] = {
       {"XXX", {}},
       {"CXX", {true, false, false}},
       {"XFP", {false, true, true}},
       {"CFP", {true, true, true}},
   };
-  for (const Case& c : write) EXPECT_EQ(data::encodeConsProd(c.boxes), c.stored);
+  for (const Case& c : write) EXPECT_EQ(data::escreveConsProd(c.boxes), c.stored);
 }
 
 TEST(Encodings, DaysShownFromTheirText) {
@@ -116,24 +116,24 @@ TEST(Encodings, DaysShownFromTheirText) {
     int days;
   };
   const Case cases[] = {{"", 0}, {"  ", 0}, {"0", 0}, {"15", 15}, {"999", 999}, {" 7 ", 7}, {"abc", 0}};
-  for (const Case& c : cases) EXPECT_EQ(data::daysOf(c.text), c.days) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(data::diasDoCampo(c.text), c.days) << c.text;
 }
 
 TEST(Encodings, ExibeCustoFromCheckBoxAndRadioButtons) {
   using data::ExibeCusto;
-  EXPECT_EQ(data::decodeExibeCusto(""), (ExibeCusto{false, false, false}));
-  EXPECT_EQ(data::decodeExibeCusto("R"), (ExibeCusto{true, true, false}));
-  EXPECT_EQ(data::decodeExibeCusto("C"), (ExibeCusto{true, false, true}));
-  EXPECT_EQ(data::decodeExibeCusto("Z"), (ExibeCusto{true, false, true}));
-  EXPECT_EQ(data::encodeExibeCusto({false, true, false}, "R"), "");
-  EXPECT_EQ(data::encodeExibeCusto({true, true, false}, ""), "R");
-  EXPECT_EQ(data::encodeExibeCusto({true, false, true}, "R"), "C");
-  EXPECT_EQ(data::encodeExibeCusto({true, false, false}, "R"), "R");
+  EXPECT_EQ(data::leExibeCusto(""), (ExibeCusto{false, false, false}));
+  EXPECT_EQ(data::leExibeCusto("R"), (ExibeCusto{true, true, false}));
+  EXPECT_EQ(data::leExibeCusto("C"), (ExibeCusto{true, false, true}));
+  EXPECT_EQ(data::leExibeCusto("Z"), (ExibeCusto{true, false, true}));
+  EXPECT_EQ(data::escreveExibeCusto({false, true, false}, "R"), "");
+  EXPECT_EQ(data::escreveExibeCusto({true, true, false}, ""), "R");
+  EXPECT_EQ(data::escreveExibeCusto({true, false, true}, "R"), "C");
+  EXPECT_EQ(data::escreveExibeCusto({true, false, false}, "R"), "R");
 }
 
 TEST(Encodings, ColourOfAField) {
-  EXPECT_EQ(data::colourOf(4227072.0, false, 0), 4227072);
-  EXPECT_EQ(data::colourOf(0, true, 0x00F0F0F0), 0x00F0F0F0);
+  EXPECT_EQ(data::corDoCampo(4227072.0, false, 0), 4227072);
+  EXPECT_EQ(data::corDoCampo(0, true, 0x00F0F0F0), 0x00F0F0F0);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "forms/pagecontrol.h"
 #include "forms/panels.h"
 #include "host/btn_pesquisa.h"
+#include "host/net_connection.h"
 #include "module/tela_param_pla.h"
-#include "net/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/screen_fixture.h"
 

@@ -16,7 +16,7 @@
 #include "forms/menu.h"
 #include "forms/pagecontrol.h"
 #include "forms/scripted_services.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/screen_fixture.h"
 

@@ -20,7 +20,7 @@
 #include "forms/input.h"
 #include "forms/pagecontrol.h"
 #include "forms/panels.h"
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/records_fixture.h"
 

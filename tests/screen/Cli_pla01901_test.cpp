@@ -25,9 +25,9 @@
 #include "forms/menu.h"
 #include "host/btn_pesquisa.h"
 #include "host/context.h"
+#include "host/net_connection.h"
 #include "host/search_service.h"
 #include "host/showavi.h"
-#include "net/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/screen_fixture.h"
 
@@ -130,7 +130,7 @@ class ExportDialog : public test::ScreenTest {
   }
 
   static DBCheckBox& groupBox(TfrmExpParam& d, const std::string& caption) {
-    for (DBCheckBox* c : d.groupChecks())
+    for (DBCheckBox* c : d.caixasDosGrupos())
       if (c->caption() == caption) return *c;
     throw std::logic_error("no group " + caption);
   }
@@ -151,7 +151,7 @@ TEST_F(ExportDialog, OpensForTheSourceAndTheRadioButtonsSwitchTheListButton) {
     EXPECT_TRUE(d.rbtTodosFili->checked());
     EXPECT_FALSE(d.btnFiliDest->enabled());
     EXPECT_EQ(d.cdsParametros->recordCount(), 1);
-    for (DBCheckBox* c : d.groupChecks()) EXPECT_FALSE(c->checked()) << c->name();
+    for (DBCheckBox* c : d.caixasDosGrupos()) EXPECT_FALSE(c->checked()) << c->name();
 
     EXPECT_TRUE(Input::click(*d.rbtListaFili));
     EXPECT_TRUE(d.btnFiliDest->enabled());
@@ -395,7 +395,7 @@ TEST_F(ExportDialog, TheKeyboardFollowsTheResourcesOrder) {
       order.push_back(d.activeControl()->name());
     }
     std::vector<std::string> expected = {"rbtTodosFili", "rbtListaFili"};
-    for (DBCheckBox* c : d.groupChecks()) expected.push_back(c->name());
+    for (DBCheckBox* c : d.caixasDosGrupos()) expected.push_back(c->name());
     EXPECT_EQ(order, expected);
 
     ASSERT_TRUE(Input::key(*d.chbProducaoDistribuicao, keys::space));

@@ -19,8 +19,8 @@
 #include "forms/pagecontrol.h"
 #include "forms/scripted_services.h"
 #include "host/btn_pesquisa.h"
+#include "host/net_connection.h"
 #include "host/search_service.h"
-#include "net/net_connection.h"
 #include "shell/Cli_pla01900.h"
 #include "tests/screen/screen_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "net/net_connection.h"
+#include "host/net_connection.h"
 
 #include <cstdio>
 #include <mutex>
@@ -10,13 +10,14 @@
 namespace pp {
 namespace {
 
-struct DefaultToken {
+struct Defaults {
   std::mutex mutex;
   std::string token;
+  net::RpcSession session;
 };
 
-DefaultToken& defaults() {
-  static DefaultToken d;
+Defaults& defaults() {
+  static Defaults d;
   return d;
 }
 
@@ -48,6 +49,21 @@ void TNetConnection::setDefaultToken(const std::string& token) {
 std::string TNetConnection::defaultToken() {
   std::lock_guard lock(defaults().mutex);
   return defaults().token;
+}
+
+void TNetConnection::setDefaultSession(const std::string& operatorCode, const std::string& module) {
+  std::lock_guard lock(defaults().mutex);
+  defaults().session = {operatorCode, module, {}};
+}
+
+net::RpcSession TNetConnection::session() const {
+  net::RpcSession s;
+  {
+    std::lock_guard lock(defaults().mutex);
+    s = defaults().session;
+  }
+  if (sessionTab) s.tab = sessionTab();
+  return s;
 }
 
 std::string TNetConnection::address() const {
@@ -125,7 +141,7 @@ Variant TNetConnection::invoke(const std::string& method, VariantArray& args) {
   setConnected(true);
   std::string body;
   try {
-    body = transport_->post(net::encodeRequest(nextId_++, serverName_ + "." + method, args));
+    body = transport_->post(net::encodeRequest(nextId_++, serverName_ + "." + method, args, session()));
   } catch (const net::TransportError& e) {
     // The socket is in an unknown state; the next call connects again.
     setConnected(false);
