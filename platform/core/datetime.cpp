@@ -132,7 +132,15 @@ bool DateTime::parseIso(std::string_view text, DateTime& out) {
     }
   }
   if (y < 1 || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m) || h > 23 || mi > 59 || s > 59) return false;
-  out = fromParts(y, m, d, h, mi, s, msec);
+  // The rows of a packet often share their day: its count is kept.
+  thread_local int lastDate = -1;
+  thread_local std::int64_t lastDays = 0;
+  const int date = (y * 16 + m) * 32 + d;
+  if (date != lastDate) {
+    lastDays = daysFromCivil(y, m, d);
+    lastDate = date;
+  }
+  out = DateTime{lastDays * kMsPerDay + ((h * 60LL + mi) * 60LL + s) * 1000LL + msec};
   return true;
 }
 
