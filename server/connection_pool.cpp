@@ -41,7 +41,7 @@ ConnectionPool::Usage ConnectionPool::usage() {
 
 std::unique_ptr<db::Connection> ConnectionPool::open() {
   auto c = db::Connection::open(target_);
-  c->setStatementObserver([this](const std::string& sql) {
+  c->setStatementObserver([this](const std::string& sql, const db::Params&) {
     if (cancelled_ && sql != "ROLLBACK")
       throw Error("O servidor de aplicação está sendo encerrado; a operação não foi concluída. Tente novamente.");
   });

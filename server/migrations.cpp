@@ -52,6 +52,8 @@ const std::vector<Migration>& migrations() {
        [](db::Connection& c) { addColumnIfMissing(c, "FILIPADRPEND", "NRSEQPEND"); }},
       {5, "export profiles of operator groups", [](db::Connection& c) { createTableIfMissing(c, "EXPPERFIL"); }},
       {6, "change history: batches, changes and the triggers that record them", history::createHistoryTables},
+      {7, "operator groups that confirm a default branch's copy",
+       [](db::Connection& c) { addColumnIfMissing(c, "GRUPOPER", "IDCONFCOPIPADR"); }},
   };
   return list;
 }

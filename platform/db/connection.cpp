@@ -520,7 +520,7 @@ ResultSet Connection::Impl::querySqlite(const std::string& text, const Params& p
 }
 
 ResultSet Connection::query(const std::string& sql, const Params& params) {
-  if (observer_) observer_(sql);
+  if (observer_) observer_(sql, params);
   if (impl_->sqlite) return impl_->querySqlite(sql, params);
   ResultSet rs;
 
@@ -556,7 +556,7 @@ ResultSet Connection::query(const std::string& sql, const Params& params) {
 }
 
 long long Connection::execute(const std::string& sql, const Params& params) {
-  if (observer_) observer_(sql);
+  if (observer_) observer_(sql, params);
   std::vector<Bound> bound;
   std::optional<Run> run;
   try {

@@ -52,12 +52,13 @@ const std::vector<Part> kParts = {
     // The screen: the tabs and the module above the shell.
     {"resources", {}},
     {"data", {"platform"}},
-    {"export", {"resources", "data", "platform"}},
+    {"visualizacao", {"resources", "data", "platform"}},
+    {"export", {"visualizacao", "resources", "data", "platform"}},
     {"historico", {"resources", "data", "platform"}},
-    {"shell", {"export", "historico", "resources", "data", "platform"}},
+    {"shell", {"export", "historico", "visualizacao", "resources", "data", "platform"}},
     {"general", {"shell", "resources", "data", "platform"}},
-    {"branch", {"shell", "resources", "data", "platform"}},
-    {"module", {"general", "branch", "shell", "export", "historico", "resources", "data", "platform"}},
+    {"branch", {"shell", "visualizacao", "resources", "data", "platform"}},
+    {"module", {"general", "branch", "shell", "export", "historico", "visualizacao", "resources", "data", "platform"}},
     // The programs on top.
     {"gui", {"script", "platform"}},
     {"script", {"server", "server/rules", "platform"}},
