@@ -25,7 +25,8 @@ class RowList {
   using const_iterator = Rows::const_iterator;
 
   RowList() = default;
-  RowList(Rows rows) : rows_(std::move(rows)) {}
+  // Explicit: a list and a vector of rows would each convert to the other.
+  explicit RowList(Rows rows) : rows_(std::move(rows)) {}
   RowList(std::initializer_list<Row> rows) : rows_(rows) {}
   explicit RowList(std::shared_ptr<const PackedRows> packed) : packed_(std::move(packed)) {}
   RowList& operator=(Rows rows) {
