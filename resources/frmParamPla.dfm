@@ -31,6 +31,16 @@ inherited frmParamPla: TfrmParamPla
       Caption = 'Histórico'
       Flat = True
     end
+    object sbtComparaFiliais: TSpeedButton
+      Left = 580
+      Top = 4
+      Width = 60
+      Height = 32
+      Hint = 'Comparar Filiais'
+      ShowHint = True
+      Caption = 'Comparar'
+      Flat = True
+    end
   end
   inherited pgcPadrao: TPageControl
     ActivePage = tshPadrao
@@ -4013,6 +4023,9 @@ inherited frmParamPla: TfrmParamPla
       end
       object mnuHistorico: TMenuItem
         Caption = 'Histórico de Alterações'
+      end
+      object mnuComparaFiliais: TMenuItem
+        Caption = 'Comparar Filiais'
       end
     end
   end

@@ -184,6 +184,7 @@ void ScenarioRunner::reportUnusedAnswers(bool scriptEnds) {
   check(env_.services->messages().answers, queuedAnswers_[0]);
   check(env_.services->colors().answers, queuedAnswers_[1]);
   check(env_.services->directories().answers, queuedAnswers_[2]);
+  check(env_.services->files().answers, queuedAnswers_[3]);
 }
 
 Component& ScenarioRunner::find(const std::string& name) {
@@ -407,6 +408,13 @@ void ScenarioRunner::doAnswer(const Step& s) {
     else
       Input::answerNextDirectory(a[1]);
     queuedAnswers_[2].push_back({s.line, describe(s), false});
+  } else if (kind == "file" || kind == "arquivo") {
+    if (a.size() < 2) stepFailed("answer file precisa de um caminho ou cancel");
+    if (!s.quoted[1] && lower(a[1]) == "cancel")
+      Input::answerNextFile("", false);
+    else
+      Input::answerNextFile(a[1]);
+    queuedAnswers_[3].push_back({s.line, describe(s), false});
   } else {
     if (a.size() != 1) stepFailed("answer BOTÃO não leva outros argumentos");
     Input::answerNext(resultByName(a[0]));

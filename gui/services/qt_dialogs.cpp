@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <array>
@@ -121,6 +122,14 @@ bool QtDirectoryPicker::select(const std::string& caption, std::string& director
   return true;
 }
 
+bool QtFileSaver::save(const std::string& caption, const std::string& filter, std::string& fileName) {
+  const QString chosen = QFileDialog::getSaveFileName(dialogParent(), QString::fromStdString(caption),
+                                                      QString::fromStdString(fileName), QString::fromStdString(filter));
+  if (chosen.isEmpty()) return false;
+  fileName = chosen.toStdString();
+  return true;
+}
+
 void QtCursorDisplay::setCursor(Cursor c) {
   if (overridden_) {
     QApplication::restoreOverrideCursor();
@@ -167,6 +176,7 @@ void installQtServices(QWidget* parent) {
   s.setMessageDialog(std::make_shared<QtMessageDialog>());
   s.setColorPicker(std::make_shared<QtColorPicker>());
   s.setDirectoryPicker(std::make_shared<QtDirectoryPicker>());
+  s.setFileSaver(std::make_shared<QtFileSaver>());
   s.setCursorDisplay(std::make_shared<QtCursorDisplay>());
   s.setBusyIndicator(std::make_shared<QtBusyIndicator>());
   s.setErrorDisplay(std::make_shared<QtErrorDisplay>());

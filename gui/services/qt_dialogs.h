@@ -23,6 +23,11 @@ class QtColorPicker : public ColorPicker {
   bool pick(Color initial, Color& chosen) override;
 };
 
+class QtFileSaver : public FileSaver {
+ public:
+  bool save(const std::string& caption, const std::string& filter, std::string& fileName) override;
+};
+
 class QtDirectoryPicker : public DirectoryPicker {
  public:
   bool select(const std::string& caption, std::string& directory, bool allowNew) override;

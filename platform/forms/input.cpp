@@ -285,4 +285,8 @@ void Input::answerNextDirectory(const std::string& directory, bool accept) {
   scripted().directories().answers.push_back({accept, directory});
 }
 
+void Input::answerNextFile(const std::string& fileName, bool accept) {
+  scripted().files().answers.push_back({accept, fileName});
+}
+
 }  // namespace pp

@@ -50,6 +50,18 @@ class ScriptedDirectoryPicker : public DirectoryPicker {
   bool strict = false;
 };
 
+class ScriptedFileSaver : public FileSaver {
+ public:
+  struct Answer {
+    bool accept;
+    std::string fileName;
+  };
+  bool save(const std::string& caption, const std::string& filter, std::string& fileName) override;
+  std::deque<Answer> answers;
+  std::vector<std::string> asked;  // the file names offered
+  bool strict = false;
+};
+
 class RecordingCursorDisplay : public CursorDisplay {
  public:
   void setCursor(Cursor c) override { log.push_back(c); }
@@ -85,6 +97,7 @@ class ScriptedServices {
   ScriptedMessageDialog& messages() { return *messages_; }
   ScriptedColorPicker& colors() { return *colors_; }
   ScriptedDirectoryPicker& directories() { return *directories_; }
+  ScriptedFileSaver& files() { return *files_; }
   RecordingCursorDisplay& cursor() { return *cursor_; }
   RecordingBusyIndicator& busy() { return *busy_; }
   RecordingErrorDisplay& errors() { return *errors_; }
@@ -93,6 +106,7 @@ class ScriptedServices {
   std::shared_ptr<ScriptedMessageDialog> messages_;
   std::shared_ptr<ScriptedColorPicker> colors_;
   std::shared_ptr<ScriptedDirectoryPicker> directories_;
+  std::shared_ptr<ScriptedFileSaver> files_;
   std::shared_ptr<RecordingCursorDisplay> cursor_;
   std::shared_ptr<RecordingBusyIndicator> busy_;
   std::shared_ptr<RecordingErrorDisplay> errors_;

@@ -71,6 +71,7 @@ Services::Services() {
   setMessageDialog(nullptr);
   setColorPicker(nullptr);
   setDirectoryPicker(nullptr);
+  setFileSaver(nullptr);
   setCursorDisplay(nullptr);
   setBusyIndicator(nullptr);
   setErrorDisplay(nullptr);
@@ -87,6 +88,10 @@ void Services::setMessageDialog(std::shared_ptr<MessageDialog> s) {
 void Services::setColorPicker(std::shared_ptr<ColorPicker> s) {
   colorPicker_ = s ? std::move(s) : std::make_shared<ScriptedColorPicker>();
 }
+void Services::setFileSaver(std::shared_ptr<FileSaver> s) {
+  fileSaver_ = s ? std::move(s) : std::make_shared<ScriptedFileSaver>();
+}
+
 void Services::setDirectoryPicker(std::shared_ptr<DirectoryPicker> s) {
   directoryPicker_ = s ? std::move(s) : std::make_shared<ScriptedDirectoryPicker>();
 }

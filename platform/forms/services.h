@@ -79,6 +79,14 @@ class DirectoryPicker {
   virtual bool select(const std::string& caption, std::string& directory, bool allowNew) = 0;
 };
 
+class FileSaver {
+ public:
+  virtual ~FileSaver() = default;
+  // Offers `fileName` as the start; true with the chosen path when
+  // accepted. `filter` names the kind of file ("Arquivos CSV (*.csv)").
+  virtual bool save(const std::string& caption, const std::string& filter, std::string& fileName) = 0;
+};
+
 class CursorDisplay {
  public:
   virtual ~CursorDisplay() = default;
@@ -107,6 +115,7 @@ class Services {
   MessageDialog& messageDialog() const { return *messageDialog_; }
   ColorPicker& colorPicker() const { return *colorPicker_; }
   DirectoryPicker& directoryPicker() const { return *directoryPicker_; }
+  FileSaver& fileSaver() const { return *fileSaver_; }
   CursorDisplay& cursorDisplay() const { return *cursorDisplay_; }
   BusyIndicator& busyIndicator() const { return *busyIndicator_; }
   ErrorDisplay& errorDisplay() const { return *errorDisplay_; }
@@ -115,6 +124,7 @@ class Services {
   void setMessageDialog(std::shared_ptr<MessageDialog> s);
   void setColorPicker(std::shared_ptr<ColorPicker> s);
   void setDirectoryPicker(std::shared_ptr<DirectoryPicker> s);
+  void setFileSaver(std::shared_ptr<FileSaver> s);
   void setCursorDisplay(std::shared_ptr<CursorDisplay> s);
   void setBusyIndicator(std::shared_ptr<BusyIndicator> s);
   void setErrorDisplay(std::shared_ptr<ErrorDisplay> s);
@@ -125,6 +135,7 @@ class Services {
   std::shared_ptr<MessageDialog> messageDialog_;
   std::shared_ptr<ColorPicker> colorPicker_;
   std::shared_ptr<DirectoryPicker> directoryPicker_;
+  std::shared_ptr<FileSaver> fileSaver_;
   std::shared_ptr<CursorDisplay> cursorDisplay_;
   std::shared_ptr<BusyIndicator> busyIndicator_;
   std::shared_ptr<ErrorDisplay> errorDisplay_;
