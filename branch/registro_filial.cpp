@@ -102,6 +102,7 @@ RegistroFilial::RegistroFilial(TfrmParamPla& form) : f(form) {
   r.afterScroll = [this](ClientDataSet& ds) { cdsParamPlanejaAfterScroll(ds); };
   r.onNewRecord = [this](ClientDataSet& ds) { cdsParamPlanejaNewRecord(ds); };
   f.dtsParamPlaneja->onStateChange = [this](DataSource&) { dtsParamPlanejaStateChange(); };
+  f.sbtVisualizaCopia->onClick = [this](Control&) { sbtVisualizaCopiaClick(); };
 }
 
 RegistroFilial::~RegistroFilial() {
@@ -109,6 +110,7 @@ RegistroFilial::~RegistroFilial() {
   r.afterOpen = r.beforeClose = r.afterClose = r.beforeInsert = r.afterInsert = r.afterEdit = r.beforeEdit = nullptr;
   r.beforePost = r.afterPost = r.afterCancel = r.afterDelete = r.afterScroll = r.onNewRecord = nullptr;
   f.dtsParamPlaneja->onStateChange = nullptr;
+  f.sbtVisualizaCopia->onClick = nullptr;
 }
 
 Field& RegistroFilial::campo(const char* name) const { return f.cdsParamPlaneja->fieldByName(name); }
@@ -148,6 +150,7 @@ void RegistroFilial::dtsParamPlanejaStateChange() {
   const bool diasAnteriores = rec.active() && campo("IDBLQEFEDIAFECH").asString() == "S";
   f.dbeDiaAntDtProc->setEnabled(diasAnteriores);
   f.lblDiaAntdtProc->setEnabled(diasAnteriores);
+  mostraFilialPadrao();
 }
 
 // --- the record's own handlers
@@ -239,6 +242,12 @@ void RegistroFilial::cdsParamPlanejaAfterEdit(ClientDataSet&) {
 // ---- before post --------------------------------------------------------------
 
 void RegistroFilial::cdsParamPlanejaBeforePost(ClientDataSet& ds) {
+  preparaGravacao(ds);
+  if (ds.state() == DataSetState::Edit) confirmaCopia(ds);
+}
+
+// What the tabs check and write into the record before it is stored.
+void RegistroFilial::preparaGravacao(ClientDataSet& ds) {
   const bool editando = ds.state() == DataSetState::Edit;
   TabSheet* const t = aba();
   if (t == f.tshPlanejamento) antesDeGravarPlanejamento();
@@ -463,8 +472,13 @@ void RegistroFilial::grava(ClientDataSet& ds, bool exclusao) {
   try {
     if (ds.changeCount() > 0) {
       Aguarde busy(&f, 1, f.msgPadrao->msg("Cop_Param_Fili"));
+      // Confirmed from the preview of the copy: stored only while it would
+      // still do what the preview showed.
+      const std::string impressao = std::exchange(impressaoCopia_, {});
       const VariantArray r = resultadoLista(
-          f.netParamPla->appServer().call("SetParamPlaneja", {Variant(std::make_shared<DataPacket>(ds.delta()))}), 2);
+          f.netParamPla->appServer().call("SetParamPlaneja",
+                                          {Variant(std::make_shared<DataPacket>(ds.delta())), Variant(impressao)}),
+          2);
       const std::string erro = r[0].toString();
       if (!r[1].toString().empty()) copiaFalhou();
       if (!erro.empty()) Consiste::MensErro(erro);

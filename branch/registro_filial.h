@@ -5,6 +5,8 @@
 // that use it as their default branch.
 #include <string>
 
+#include "core/packet.h"
+
 namespace pp {
 
 class ClientDataSet;
@@ -43,6 +45,18 @@ class RegistroFilial {
   // The purchase-needs cost type's box shows the record's type again.
   void selecionaTipoCustoCmp();
 
+  // --- a default branch's copy to its dependents (copia_filial_padrao.cpp)
+  // While the record of a default branch is edited, the line on page
+  // "Filial" says how many branches receive what is saved, beside the
+  // button that previews the copy.
+  void mostraFilialPadrao();
+  // The preview of the pending change and its copies; confirmed there, the
+  // record is confirmed with the preview's fingerprint.
+  void sbtVisualizaCopiaClick();
+  // For an operator group that asks for it, the fields copied and to how
+  // many branches, before the save; "Não" keeps the record in edit.
+  void confirmaCopia(ClientDataSet& ds);
+
  private:
   Field& campo(const char* name) const;
   std::string filial() const;
@@ -69,7 +83,18 @@ class RegistroFilial {
   void nomesDaRequisicao();
   void nomesDosNutrientes();
 
+  void preparaGravacao(ClientDataSet& ds);
+  // The record's pending change as the delta SetParamPlaneja receives,
+  // without posting it.
+  DataPacket deltaPendente(ClientDataSet& ds) const;
+  // Reads, when the edit starts, the dependents and the operator's setting.
+  void consultaFilialPadrao();
+
   TfrmParamPla& f;
+  // Branches that receive the record's copy (-1: not read for this edit).
+  int dependentes_ = -1;
+  bool confirmaCopia_ = false;
+  std::string impressaoCopia_;  // the fingerprint of the copy's preview confirmed
 };
 
 }  // namespace pp

@@ -8,6 +8,7 @@
 #include "forms/application.h"
 #include "forms/buttons.h"
 #include "forms/checkbox.h"
+#include "forms/combobox.h"
 #include "forms/db/db_controls.h"
 #include "forms/edit.h"
 #include "forms/label.h"
@@ -22,6 +23,7 @@
 #include "host/pesquisa.h"
 #include "host/showavi.h"
 #include "resources/resource_files.h"
+#include "visualizacao/visualizacao.h"
 
 namespace pp {
 
@@ -45,6 +47,10 @@ void TfrmExpParam::ligaEventos() {
   rbtListaFili->onClick = [this](Control& sender) { rbtListaFiliClick(sender); };
   btnFiliDest->onClick = [this](Control& sender) { btnFiliDestClick(sender); };
   sbtConfirma->onClick = [this](Control& sender) { sbtConfirmaClick(sender); };
+  sbtVisualiza->onClick = [this](Control& sender) { sbtVisualizaClick(sender); };
+  cmbPerfil->onChange = [this](Control& sender) { cmbPerfilChange(sender); };
+  sbtSalvaPerfil->onClick = [this](Control& sender) { sbtSalvaPerfilClick(sender); };
+  sbtExcluiPerfil->onClick = [this](Control& sender) { sbtExcluiPerfilClick(sender); };
 }
 
 std::array<DBCheckBox*, 13> TfrmExpParam::caixasDosGrupos() const {
@@ -71,6 +77,7 @@ void TfrmExpParam::FormActivate(Form& /*sender*/) {
   const Variant groups = netExpParam->appServer().call("GetParametros");
   Consiste::CheckResultServ(groups, true);
   cdsParametros->setData(*groups.asPacket());
+  carregaPerfis();
   boPrimeiraAtivacao = false;
   lblFilialOrigem->setCaption(msgPadrao->msg("FILIAL"));
   // The hourglass of the opening ends here: the dialog now waits for the user.
@@ -96,7 +103,7 @@ void TfrmExpParam::btnFiliDestClick(Control& /*sender*/) {
 
 std::string TfrmExpParam::destino() const { return rbtTodosFili->checked() ? std::string("T") : stFiliDest; }
 
-void TfrmExpParam::sbtConfirmaClick(Control& /*sender*/) {
+void TfrmExpParam::validaEscolha() {
   if (rbtListaFili->checked() && stFiliDest.empty()) {
     rbtListaFili->setFocus();
     Consiste::MensErro(msgPadrao->msg("FILIAL_NAO_INF"));
@@ -108,13 +115,34 @@ void TfrmExpParam::sbtConfirmaClick(Control& /*sender*/) {
   }
   // A tick still in the record being edited goes with the packet.
   cdsParametros->checkBrowseMode();
+}
+
+void TfrmExpParam::sbtConfirmaClick(Control& /*sender*/) {
+  validaEscolha();
+  exporta({});
+}
+
+void TfrmExpParam::sbtVisualizaClick(Control& /*sender*/) {
+  validaEscolha();
+  const auto flags = std::make_shared<DataPacket>(cdsParametros->data());
+  const std::string origem = medCdFilial->text(), para = destino();
+  const std::string impressao =
+      mostraVisualizacao([this, flags, origem, para](std::int64_t primeira, std::int64_t quantas) {
+        return netExpParam->appServer().call(
+            "PreviewExpParam", {Variant(flags), Variant(origem), Variant(para), Variant(Trad_utl::RetornaIdioma()),
+                                Variant(primeira), Variant(quantas)});
+      });
+  if (!impressao.empty()) exporta(impressao);
+}
+
+void TfrmExpParam::exporta(const std::string& impressao) {
   Showavi::ActiveShowAvi(this, 1);
   try {
     // The server answers the destination argument with the branches it
     // updated; that answer is not the user's list, so stFiliDest keeps what
     // was chosen.
     VariantArray args{Variant(std::make_shared<DataPacket>(cdsParametros->data())), Variant(medCdFilial->text()),
-                      Variant(destino()), Variant(Trad_utl::RetornaIdioma())};
+                      Variant(destino()), Variant(Trad_utl::RetornaIdioma()), Variant(impressao)};
     Consiste::CheckResultServ(netExpParam->appServer().call("ExpParam", args), true);
   } catch (...) {
     Showavi::DeactiveShowAvi();

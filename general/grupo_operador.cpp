@@ -90,6 +90,7 @@ TabGrupoOperador::TabGrupoOperador(TfrmParamPla& form)
   grid.onColExit = [this](Control& s) { dbgAltCardColExit(s); };
   grid.onExit = [this](Control& s) { dbgAltCardExit(s); };
   f.clbAutAlter->onClickCheck = [this](Control& s) { clbAutAlterClickCheck(s); };
+  f.clbConfCopia->onClickCheck = [this](Control& s) { clbConfCopiaClickCheck(s); };
 }
 
 // --- the shell's rows for this tab
@@ -198,6 +199,7 @@ void TabGrupoOperador::carregaGrupos(bool atualiza) {
   }
   carregaCaixa({6, f.cdsAutRecCus, f.dbeGrOpRecCus, f.edtGrOpRecCus}, false);
   carregaCaixa({7, f.cdsCustoPadrao, f.dbeCustoPadrao, f.edtCustoPadrao}, false);
+  carregaConfCopia();
   carregaCaixa({8, f.cdsSubsPrato, f.dbeSubsPrato, f.edtSubsPrato}, false);
   const ClientDataSet* atual = f.dataSetPadrao();
   if (f.cdsAutAlterCard->state() == DataSetState::Browse && atual && atual->name() != f.cdsAutAlterCard->name())

@@ -83,6 +83,10 @@ class TabGrupoOperador : public AbaParamPla {
   void cdsAutAlterCardAfterCancel(ClientDataSet& sender);
   void dtsAutAlterCardStateChange(DataSource& sender);
   void dtsAltLibCardStateChange(DataSource& sender);
+  // The operator groups that confirm a default branch's copy
+  // (confirma_copia.cpp): loaded with the tab, each tick stored at once.
+  void carregaConfCopia();
+  void clbConfCopiaClickCheck(Control& sender);
   // The group of a new permission row: given (before a post), known, not
   // listed yet; before a post at least one operation must be permitted.
   void Vd_CdGrupOper(bool final);

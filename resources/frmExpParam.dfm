@@ -2,9 +2,24 @@
 inherited frmExpParam: TfrmExpParam
   Caption = 'Exportar Parâmetros de Planejamento'
   ClientWidth = 434
-  ClientHeight = 373
+  ClientHeight = 426
   BorderStyle = bsDialog
   Position = poScreenCenter
+  inherited panMenu: TPanel
+    object sbtVisualiza: TSpeedButton
+      Left = 6
+      Top = 44
+      Width = 64
+      Height = 32
+      Caption = 'Visualizar'
+      Hint = 'Visualizar o que será alterado'
+      ShowHint = True
+      Flat = True
+    end
+    inherited sbtFechar: TSpeedButton
+      Top = 80
+    end
+  end
   inherited lblCodTela: TLabel
     Caption = 'PLA01901'
   end
@@ -242,6 +257,45 @@ inherited frmExpParam: TfrmExpParam
       ValueUnchecked = 'N'
     end
   end
+  object grbPerfil: TGroupBox
+    Left = 8
+    Top = 372
+    Width = 348
+    Height = 50
+    Caption = 'Perfil'
+    object lblPerfil: TLabel
+      Left = 10
+      Top = 22
+      Width = 30
+      Height = 17
+      Caption = 'Perfil'
+      FocusControl = cmbPerfil
+    end
+    object cmbPerfil: TComboBox
+      Left = 44
+      Top = 18
+      Width = 150
+      Height = 21
+      MaxLength = 40
+    end
+    object sbtSalvaPerfil: TSpeedButton
+      Left = 198
+      Top = 16
+      Width = 72
+      Height = 25
+      Caption = 'Salvar perfil…'
+      Hint = 'Guardar os grupos e o destino escolhidos como um perfil'
+      ShowHint = True
+    end
+    object sbtExcluiPerfil: TSpeedButton
+      Left = 272
+      Top = 16
+      Width = 72
+      Height = 25
+      Caption = 'Excluir perfil'
+      ShowHint = True
+    end
+  end
   inherited msgPadrao: TMessages
     Messages = 'msgPadrao_pla01901.msg'
   end
@@ -327,5 +381,9 @@ inherited frmExpParam: TfrmExpParam
   end
   object dtsFilial: TDataSource
     DataSet = cdsPesqFilial
+  end
+  object cdsPerfis: TClientDataSet
+  end
+  object qryGrupOper: TADOIBQuery
   end
 end

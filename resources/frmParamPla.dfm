@@ -31,6 +31,16 @@ inherited frmParamPla: TfrmParamPla
       Caption = 'Histórico'
       Flat = True
     end
+    object sbtComparaFiliais: TSpeedButton
+      Left = 580
+      Top = 4
+      Width = 60
+      Height = 32
+      Hint = 'Comparar Filiais'
+      ShowHint = True
+      Caption = 'Comparar'
+      Flat = True
+    end
   end
   inherited pgcPadrao: TPageControl
     ActivePage = tshPadrao
@@ -1461,6 +1471,26 @@ inherited frmParamPla: TfrmParamPla
                   end
                 end
               end
+              object grbConfCopia: TGroupBox
+                Left = 0
+                Top = 432
+                Width = 772
+                Height = 120
+                Caption = 'Confirmação da Cópia da Filial Padrão'
+                Font.Style = [fsBold]
+                TabOrder = 11
+                object clbConfCopia: TCheckListBox
+                  Left = 7
+                  Top = 18
+                  Width = 758
+                  Height = 95
+                  Hint = 'Os operadores dos grupos marcados confirmam os campos copiados ao gravar uma filial padrão'
+                  ShowHint = True
+                  ItemHeight = 12
+                  ParentFont = False
+                  Font.Style = []
+                end
+              end
             end
           end
         end
@@ -1616,6 +1646,27 @@ inherited frmParamPla: TfrmParamPla
           Enabled = False
           TabStop = False
           Tag = 99
+        end
+      end
+      object panFilialPadrao: TPanel
+        Align = alTop
+        Height = 31
+        BevelOuter = bvNone
+        Visible = False
+        object lblFilialPadrao: TLabel
+          Left = 8
+          Top = 7
+          Width = 440
+          Height = 17
+        end
+        object sbtVisualizaCopia: TSpeedButton
+          Left = 456
+          Top = 3
+          Width = 110
+          Height = 25
+          Caption = 'Visualizar cópia'
+          Hint = 'Visualizar o que será copiado para as filiais dependentes'
+          ShowHint = True
         end
       end
       object pgcPlanejFili: TPageControl
@@ -3973,6 +4024,9 @@ inherited frmParamPla: TfrmParamPla
       object mnuHistorico: TMenuItem
         Caption = 'Histórico de Alterações'
       end
+      object mnuComparaFiliais: TMenuItem
+        Caption = 'Comparar Filiais'
+      end
     end
   end
   inherited msgPadrao: TMessages
@@ -4853,6 +4907,10 @@ inherited frmParamPla: TfrmParamPla
   object qryTipoCard: TADOIBQuery
   end
   object qryCentral: TADOIBQuery
+  end
+  object qryFilialPadrao: TADOIBQuery
+  end
+  object cdsGrupOperConf: TClientDataSet
   end
   object dtsParamPlaneja: TDataSource
     DataSet = cdsParamPlaneja

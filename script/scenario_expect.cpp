@@ -25,14 +25,20 @@
 namespace pp::script {
 namespace {
 
-// What the user sees in cell "COLUMN,RECORD" of `grid` (the text drawn,
-// after OnGetText, formats and the grid's own drawing).
-std::string cellShown(DBGrid& grid, const std::string& address, const std::string& target) {
+// The grid row and column of a cell address "COLUMN,RECORD".
+std::pair<int, int> cellAt(DBGrid& grid, const std::string& address, const std::string& target) {
   const auto comma = address.find(',');
   if (comma == std::string::npos) stepFailed("use GRADE.Cells[COLUNA,REGISTRO]: " + target);
   const int column = toInt(address.substr(0, comma));
   const int row = rowOfRecord(grid, toInt(address.substr(comma + 1)));
   if (row < 0 || column < 0 || column >= grid.columnCount()) stepFailed("célula inexistente: " + target);
+  return {row, column};
+}
+
+// What the user sees in cell "COLUMN,RECORD" of `grid` (the text drawn,
+// after OnGetText, formats and the grid's own drawing).
+std::string cellShown(DBGrid& grid, const std::string& address, const std::string& target) {
+  const auto [row, column] = cellAt(grid, address, target);
   // A text drawn again over the same place replaces what was there.
   std::vector<std::pair<Rect, std::string>> texts;
   for (const DrawOp& op : grid.paintCell(row, column)) {
@@ -276,6 +282,11 @@ void ScenarioRunner::expectProperty(const Step& s) {
   }
   if (auto* grid = dynamic_cast<DBGrid*>(&c); grid && p.rfind("cells[", 0) == 0 && p.back() == ']') {
     actual = cellShown(*grid, property.substr(6, property.size() - 7), target);
+    known = true;
+  }
+  if (auto* grid = dynamic_cast<DBGrid*>(&c); grid && p.rfind("highlighted[", 0) == 0 && p.back() == ']') {
+    const auto [row, column] = cellAt(*grid, property.substr(12, property.size() - 13), target);
+    actual = grid->cellHighlighted(row, column) ? "True" : "False";
     known = true;
   }
   // Any other published property: read by the getter registered beside

@@ -52,6 +52,9 @@ const std::vector<Migration>& migrations() {
        [](db::Connection& c) { addColumnIfMissing(c, "FILIPADRPEND", "NRSEQPEND"); }},
       {5, "export profiles of operator groups", [](db::Connection& c) { createTableIfMissing(c, "EXPPERFIL"); }},
       {6, "change history: batches, changes and the triggers that record them", history::createHistoryTables},
+      {7, "operator groups that confirm a default branch's copy",
+       [](db::Connection& c) { addColumnIfMissing(c, "GRUPOPER", "IDCONFCOPIPADR"); }},
+      {8, "change history: the changes indexed by batch, then branch", history::indexChangesByBatch},
   };
   return list;
 }
@@ -66,6 +69,8 @@ int currentVersion(db::Connection& c) {
 }
 
 int latestSchemaVersion() { return migrations().back().version; }
+
+int schemaMigrationCount() { return static_cast<int>(migrations().size()); }
 
 int migrate(db::Connection& c) {
   // One transaction under one lock: any number of servers may start at once

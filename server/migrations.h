@@ -7,6 +7,9 @@
 namespace pp::server {
 
 int latestSchemaVersion();
+// How many migrations there are (their numbers need not follow each other:
+// a number may be kept for a migration added on another branch).
+int schemaMigrationCount();
 // The version the database is at; throws db::DbError when it has no schema yet.
 int currentVersion(db::Connection& c);
 // Brings the database up to the latest version; answers the version found

@@ -44,6 +44,10 @@ std::string serviceFlagSql(const char* flag) {
 }
 
 void addGeneralReads(Registry& r) {
+  // Every operator group and whether its operators confirm a default
+  // branch's copy ('S'; off when empty).
+  addPlainRead(r, "GetGrupOperConf", "SELECT CDGRUPOPER, DSGRUPOPER, IDCONFCOPIPADR FROM GRUPOPER ORDER BY CDGRUPOPER",
+               grupOperConfFields());
   addPlainRead(r, "GetParamGeral",
                "SELECT G.*, GP.NMGRUPPROD FROM PARAMGERAL G LEFT JOIN GRUPPROD GP ON GP.CDGRUPPROD = G.CDGRUPPROD "
                "ORDER BY G.CDPARGERAL",

@@ -79,6 +79,15 @@ std::string checkMessageDays(const DataPacket& delta) {
   });
 }
 
+// An operator group confirms a default branch's copy ('S') or not ('N',
+// or empty).
+std::string checkCopyConfirmation(const DataPacket& delta) {
+  return eachValue(delta, "IDCONFCOPIPADR", [](const Variant& v) -> std::string {
+    const std::string s = v.toString();
+    return s.empty() || s == "S" || s == "N" ? std::string() : std::string("A confirmação da cópia deve ser S ou N.");
+  });
+}
+
 // The menu-change permissions (kind "GRUP") are saved by SetAutAlterCard only.
 std::string checkAuthorisationKind(const DataPacket& delta) {
   return eachValue(delta, "IDAUTGRUPOP", [](const Variant& v) -> std::string {
@@ -127,6 +136,9 @@ void addParamPlaSaves(Registry& r) {
   addSave(r, "SetSinaSafra", {"SINASAFRA", {}, list(sinaSafraFields())});
   addSave(r, "SetMensAprovCard", {"MENSAPROVCARD", {}, list(messageFields())}, checkMessageDays);
   addSave(r, "SetAutGrupOp", {"AUTGRUPOP", {}, list(authKindFields())}, checkAuthorisationKind);
+  // Only the setting changes: no group is added or removed here.
+  addSave(r, "SetGrupOperConf", {"GRUPOPER", {}, {&grupOperConfFields(), {"IDCONFCOPIPADR"}, false, false, {}}},
+          checkCopyConfirmation);
   addSave(r, "SetAvaliacaoVet", {"AVALIACAOVET", {}, list(avaliacaoVetFields())});
   addSave(r, "SetConsumo", {"SERVICO", {}, flagsOfBranch(consumoFields(), {"IDCONSSERVCA"})});
   addSave(r, "SetCardDescent", {"SERVICO", {}, flagsOfBranch(cardDescFields(), {"IDCARDDESCENTR"})});

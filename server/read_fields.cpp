@@ -67,6 +67,11 @@ const std::vector<FieldDef>& permissionFields() {
   return f;
 }
 
+const std::vector<FieldDef>& grupOperConfFields() {
+  static const std::vector<FieldDef> f = {text("CDGRUPOPER", 2), text("DSGRUPOPER", 30), text("IDCONFCOPIPADR", 1)};
+  return f;
+}
+
 const std::vector<FieldDef>& consumoFields() {
   static const std::vector<FieldDef> f = serviceFlagFields("IDCONSSERVCA", false);
   return f;

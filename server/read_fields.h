@@ -27,5 +27,6 @@ const std::vector<FieldDef>& metaGroupFields();      // GetMetaRISL, elements 1 
 const std::vector<FieldDef>& metaWeightFields();     // GetMetaRISL, element 3
 const std::vector<FieldDef>& prodNAltFields();       // getProdNAlt, element 0
 const std::vector<FieldDef>& increaseFields();       // getProdNAlt, element 1
+const std::vector<FieldDef>& grupOperConfFields();   // GetGrupOperConf
 
 }  // namespace pp::server

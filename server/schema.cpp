@@ -52,7 +52,10 @@ std::vector<TableDef> build() {
                {},
                {}});
   t.push_back({"NUTRIENTE", {T("CDNUTRIENTE", 3), T("NMNUTRIENTE", 40)}, {"CDNUTRIENTE"}, {}, {}, {}});
-  t.push_back({"GRUPOPER", {T("CDGRUPOPER", 2), T("DSGRUPOPER", 30)}, {"CDGRUPOPER"}, {}, {}, {}});
+  // IDCONFCOPIPADR: 'S' when the group's operators confirm, before a default
+  // branch's save, the fields copied to its dependents (off when null).
+  t.push_back(
+      {"GRUPOPER", {T("CDGRUPOPER", 2), T("DSGRUPOPER", 30), T("IDCONFCOPIPADR", 1)}, {"CDGRUPOPER"}, {}, {}, {}});
   // Export profiles of an operator group: a name, the groups exported (their
   // flags, separated by commas) and the destinations ("T" or a list of codes).
   t.push_back({"EXPPERFIL",

@@ -50,6 +50,7 @@ TfrmParamPla::TfrmParamPla(Component* owner, const RegistraAbas& registraAbas) :
   ligaCodigos();
   ligaExportacao();
   ligaHistorico();
+  ligaComparacao();
   ligaComandos();
   registraAbas(*this);
   // A tab's enter handler also runs whenever the focus enters its sheet.

@@ -202,6 +202,11 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void sbtHistoricoClick(Component& sender);
   // The tab the server calls declare: "Filial / Planejamento" (empty before a page is shown).
   std::string abaDaSessao() const;
+  // --- the comparison of branches (compara_command.cpp): sbtComparaFiliais
+  // and mnuComparaFiliais open it; a double click on a branch there shows
+  // that branch here, on the tab captioned `aba` of page "Filial".
+  void sbtComparaFiliaisClick(Component& sender);
+  void mostraFilialComparada(const std::string& cdFilial, const std::string& aba);
 
   // --- the tabs (registered by the module when the form is made)
   void registraAba(std::unique_ptr<AbaParamPla> aba);
@@ -270,6 +275,7 @@ class TfrmParamPla : public TfrmPadraoGrid, public ParamPlaComponents {
   void ligaCodigos();
   void ligaExportacao();
   void ligaHistorico();
+  void ligaComparacao();
   const BotaoPesquisa& pesquisaDoBotao(const TBtnPesquisa& button) const;
   // One of the four report-nutrient buttons of tab "Planejamento".
   bool nutrienteDaFilial(const TBtnPesquisa& button) const;

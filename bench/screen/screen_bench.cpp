@@ -1,25 +1,32 @@
 // The screen on the large demo company over loopback HTTP: opening it
 // (CriaParamPla to the end of the first activation) and entering page
-// "Filial" for a branch, each beside the same server calls and local
-// queries made alone (bare JSON-RPC posts and the suite's SQL texts run
-// directly), with the number of each. Before timing, the lower bound's
-// calls and statements are compared with what the screen asked of the
-// server (its connections' call logs) and of the database (every statement
-// the suite connection ran): a lower bound that does other work is an error.
+// "Filial" for a branch, each beside its lower bound: the same server calls
+// and local queries made alone (bare JSON-RPC posts and the suite's SQL
+// texts run directly). Each benchmark alternates the two, iteration by
+// iteration (the screen first in even iterations, the lower bound first in
+// odd ones), so both see the same machine; "x_alone" is the ratio of the
+// two totals and "le_x_alone" its goal (see bench/README.md). Before
+// timing, the lower bound's calls and statements, with their arguments and
+// parameters, are compared with what the screen asked of the server (its
+// connections' call logs) and of the database (every statement the suite
+// connection ran): a lower bound that does other work is an error.
 //
 // The large database is built once into PLAPARAM_BENCH_DB (default
 // /tmp/plaparam-bench-large.db, shared with the server benchmarks).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/json_codec.h"
 #include "db/connection.h"
 #include "forms/application.h"
 #include "forms/db/db_controls.h"
@@ -90,15 +97,20 @@ void closeScreen(Application& app) {
 
 // --- what a step asks of the server and of the suite database
 
-// The server calls (method names, as the connections' call logs hold them)
-// and the statements (their SQL texts) of one step, in a canonical order so
-// that the screen's and the lower bound's can be compared.
+// The server calls (method names with their arguments, as the connections'
+// call logs hold them) and the statements (their SQL texts with their
+// parameters) of one step, in a canonical order so that the screen's and
+// the lower bound's can be compared.
 struct Work {
   std::vector<std::string> calls;
   std::vector<std::string> statements;
   // Values the screen read that its calls and queries pass on (group codes
   // of the general record, the branch's cost type).
   std::vector<std::string> values;
+  // The operator, module and tab the screen's calls declared, as its
+  // connection declares them after the step (the connection does not note
+  // them per call; these steps only read).
+  net::RpcSession session;
   void sort() {
     std::sort(calls.begin(), calls.end());
     std::sort(statements.begin(), statements.end());
@@ -106,11 +118,32 @@ struct Work {
   bool operator==(const Work& o) const { return calls == o.calls && statements == o.statements; }
 };
 
+// A call as the comparison sees it: "Method(arg, arg)", each argument as
+// the connection's call log writes it (lists and packets as JSON).
+std::string callText(const std::string& method, const std::vector<std::string>& args) {
+  std::string out = method + "(";
+  for (std::size_t i = 0; i < args.size(); ++i) out += (i ? ", " : "") + args[i];
+  return out + ")";
+}
+
+std::string argumentText(const Variant& a) {
+  return a.kind() == Variant::Kind::Array || a.isPacket() ? variantToJson(a).dump() : a.toString();
+}
+
+// A statement as the comparison sees it: its text, then its parameters.
+std::string statementText(const std::string& sql, const db::Params& params) {
+  std::string out = sql + "\n  {";
+  for (std::size_t i = 0; i < params.size(); ++i)
+    out += (i ? ", " : "") + params[i].first + "=" + argumentText(params[i].second);
+  return out + "}";
+}
+
 // Records every statement the suite database runs while alive.
 class StatementLog {
  public:
   explicit StatementLog(std::vector<std::string>& into) {
-    large().suite->setStatementObserver([&into](const std::string& sql) { into.push_back(sql); });
+    large().suite->setStatementObserver(
+        [&into](const std::string& sql, const db::Params& params) { into.push_back(statementText(sql, params)); });
   }
   ~StatementLog() { large().suite->setStatementObserver({}); }
   StatementLog(const StatementLog&) = delete;
@@ -119,13 +152,14 @@ class StatementLog {
 
 void addCalls(Work& w, const TfrmParamPla& f) {
   for (const TNetConnection* n : {f.netParamPla, f.netCustProd})
-    for (const std::string& m : n->callLog()) w.calls.push_back(m);
+    for (std::size_t i = 0; i < n->callLog().size(); ++i)
+      w.calls.push_back(callText(n->callLog()[i], n->callArguments()[i]));
 }
 
 // A connection checks that the server answers for its object when it
 // connects (one rpc.ping); the call logs hold only the methods called.
 void addConnectionChecks(Work& w, std::initializer_list<const char*> objects) {
-  for (const char* object : objects) w.calls.push_back(std::string(net::kPingMethod) + " " + object);
+  for (const char* object : objects) w.calls.push_back(callText(net::kPingMethod, {object}));
 }
 
 std::string describe(const Work& w) {
@@ -143,6 +177,39 @@ std::string describe(const Work& w) {
 void setCounters(benchmark::State& state, const Work& w) {
   state.counters["server_calls"] = double(w.calls.size());
   state.counters["local_queries"] = double(w.statements.size());
+}
+
+double seconds(const std::function<void()>& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Times the screen's step and its lower bound alternately, the screen
+// first in even iterations; the benchmark's own time is the screen's.
+// `prepare` runs untimed before the screen's step, `finish` after it.
+struct Pair {
+  std::function<void()> prepare, screen, finish, alone;
+};
+
+void alternate(benchmark::State& state, const Pair& p, double goal) {
+  double screen = 0, alone = 0;
+  bool screenFirst = true;
+  for (auto _ : state) {
+    if (!screenFirst) alone += seconds(p.alone);
+    if (p.prepare) p.prepare();
+    const double s = seconds(p.screen);
+    if (p.finish) p.finish();
+    if (screenFirst) alone += seconds(p.alone);
+    screen += s;
+    state.SetIterationTime(s);
+    screenFirst = !screenFirst;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["screen_ms"] = screen / n * 1e3;
+  state.counters["alone_ms"] = alone / n * 1e3;
+  state.counters["x_alone"] = screen / alone;
+  if (goal > 0) state.counters["le_x_alone"] = goal;
 }
 
 // The lower bound's work must be the screen's, call for call and statement
@@ -169,18 +236,24 @@ struct Bare {
     paramPla = net::makeHttpTransport(o);
     custProd = net::makeHttpTransport(o);
   }
-  void post(net::Transport& t, const std::string& method, const std::vector<Variant>& args) {
-    const net::RpcResponse r = net::decodeResponse(t.post(net::encodeRequest(id++, method, VariantArray(args))));
+  net::RpcSession session;  // what each call declares; pings declare nothing
+  void post(net::Transport& t, const std::string& method, const std::vector<Variant>& args,
+            const net::RpcSession& declared = {}) {
+    const net::RpcResponse r =
+        net::decodeResponse(t.post(net::encodeRequest(id++, method, VariantArray(args), declared)));
     if (!r.ok) throw std::runtime_error(r.message);
     benchmark::DoNotOptimize(r);
   }
   void ping(net::Transport& t, const char* object) {
     post(t, net::kPingMethod, {Variant(object)});
-    if (log) log->calls.push_back(std::string(net::kPingMethod) + " " + object);
+    if (log) log->calls.push_back(callText(net::kPingMethod, {object}));
   }
   void call(net::Transport& t, const char* object, const std::string& method, const std::vector<Variant>& args) {
-    post(t, std::string(object) + "." + method, args);
-    if (log) log->calls.push_back(method);
+    post(t, std::string(object) + "." + method, args, session);
+    if (!log) return;
+    std::vector<std::string> sent;
+    for (const Variant& a : args) sent.push_back(argumentText(a));
+    log->calls.push_back(callText(method, sent));
   }
   void pla(const std::string& method, const std::vector<Variant>& args = {}) {
     call(*paramPla, "PLA01900.rdmParamPla", method, args);
@@ -189,7 +262,7 @@ struct Bare {
     call(*custProd, "Cus.rdmCustProd", method, args);
   }
   void query(const std::string& sql, const db::Params& params) {
-    if (log) log->statements.push_back(sql);
+    if (log) log->statements.push_back(statementText(sql, params));
     benchmark::DoNotOptimize(large().suite->query(sql, params));
   }
 };
@@ -213,7 +286,11 @@ const char* const kQryNutriente =
     "WHERE (CDNUTRIENTE = :P_CDNUTRIENTE OR :P_TCDNUTRIENTE = 'T')\n"
     "ORDER BY CDNUTRIENTE";
 
-void qryFilial(Bare& b) { b.query(kQryFilial, {{"P_CDFILIAL", Variant(kBranch)}, {"P_TCDFILIAL", Variant("N")}}); }
+// `todas`: the flag as the screen sets it ("N" when it checks a code, ""
+// when it loads the branch the filter names).
+void qryFilial(Bare& b, const char* todas = "N") {
+  b.query(kQryFilial, {{"P_CDFILIAL", Variant(kBranch)}, {"P_TCDFILIAL", Variant(todas)}});
+}
 void qryNutriente(Bare& b, const char* code) {
   b.query(kQryNutriente, {{"P_CDNUTRIENTE", Variant(code)}, {"P_TCDNUTRIENTE", Variant("N")}});
 }
@@ -260,44 +337,42 @@ Work screenOpenWork() {
   }
   w = openWork(*frmParamPla, std::move(statements));
   for (const char* field : kGroupFields) w.values.push_back(frmParamPla->cdsParamGeral->fieldByName(field).asString());
+  w.session = frmParamPla->netParamPla->session();
   closeScreen(app);
   host::setContext({});
   return w;
 }
 
+// The lower bound's work, noted once and compared with the screen's.
+bool openAloneMatches(benchmark::State& state, const Work& screen) {
+  Work alone;
+  Bare b;
+  b.session = screen.session;
+  b.log = &alone;
+  openAlone(b, screen.values);
+  setCounters(state, alone);
+  return sameWork(state, screen, alone);
+}
+
 void BM_OpenScreen(benchmark::State& state) {
   const Work work = screenOpenWork();
+  if (!openAloneMatches(state, work)) return;
   session();
   Application app;
   ScriptedServices services;
-  for (auto _ : state) {
-    CriaParamPla();
-    state.PauseTiming();
-    closeScreen(app);
-    state.ResumeTiming();
-  }
-  setCounters(state, work);
+  Pair p;
+  p.screen = [] { CriaParamPla(); };
+  p.finish = [&app] { closeScreen(app); };
+  p.alone = [&work] {
+    Bare b;  // the screen connects anew each time it opens
+    b.session = work.session;
+    openAlone(b, work.values);
+  };
+  alternate(state, p, 1.3);
   state.SetLabel(describe(work).substr(0, describe(work).find(';')));
   host::setContext({});
 }
-BENCHMARK(BM_OpenScreen)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-void BM_OpenScreenCallsAlone(benchmark::State& state) {
-  const Work screen = screenOpenWork();
-  Work alone;
-  {
-    Bare b;
-    b.log = &alone;
-    openAlone(b, screen.values);
-  }
-  if (!sameWork(state, screen, alone)) return;
-  for (auto _ : state) {
-    Bare b;  // the screen connects anew each time it opens
-    openAlone(b, screen.values);
-  }
-  setCounters(state, alone);
-}
-BENCHMARK(BM_OpenScreenCallsAlone)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // --- entering page "Filial" for a branch: the code typed, then the focus
 // moved into the tabs
@@ -341,22 +416,9 @@ Work screenBranchWork() {
   w.values.push_back(page.f->stIdioma);
   w.values.push_back(page.f->cdsParamPlaneja->fieldByName("CDTPCUSTCMP").asString());
   w.values.push_back(limites.isEmpty() ? std::string() : limites.fieldByName("CDTIPOCUSTODESC").asString());
+  w.session = page.f->netParamPla->session();
   return w;
 }
-
-void BM_EnterBranchPage(benchmark::State& state) {
-  const Work work = screenBranchWork();
-  BranchPage page;
-  for (auto _ : state) {
-    state.PauseTiming();
-    page.prepare();
-    state.ResumeTiming();
-    if (!page.enter()) state.SkipWithError("a filial não foi carregada");
-  }
-  setCounters(state, work);
-  state.SetLabel(describe(work).substr(0, describe(work).find(';')));
-}
-BENCHMARK(BM_EnterBranchPage)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // `custo`: the language, then the cost types of the branch (purchase needs,
 // menu cost limits) whose index names the screen reads.
@@ -364,7 +426,7 @@ void branchAlone(Bare& b, const std::vector<std::string>& custo) {
   b.query("SELECT NMFILIAL FROM FILIAL WHERE CDFILIAL = :P_CDFILIAL", {{"P_CDFILIAL", Variant(kBranch)}});
   b.query("SELECT IDTODASFILI FROM OPERADOR WHERE CDOPERADOR = :P_CDOPERADOR", {{"P_CDOPERADOR", Variant("ADMIN")}});
   b.query(kQryCentral, {{"P_CDCENTRAL", Variant(kBranch)}});
-  qryFilial(b);
+  qryFilial(b, "");
   b.pla("GetServico", {Variant(kBranch), Variant("M")});
   b.pla("GetUtilRetiMere", {Variant(kBranch)});
   qryFilial(b);
@@ -382,19 +444,28 @@ void branchAlone(Bare& b, const std::vector<std::string>& custo) {
   b.pla("GetConsumo", {Variant(kBranch)});
 }
 
-void BM_EnterBranchPageCallsAlone(benchmark::State& state) {
+void BM_EnterBranchPage(benchmark::State& state) {
   const Work screen = screenBranchWork();
   Bare b;
+  b.session = screen.session;
   b.post(*b.paramPla, net::kPingMethod, {Variant("PLA01900.rdmParamPla")});  // connected before, as the screen is
   Work alone;
   b.log = &alone;
   branchAlone(b, screen.values);
   b.log = nullptr;
-  if (!sameWork(state, screen, alone)) return;
-  for (auto _ : state) branchAlone(b, screen.values);
   setCounters(state, alone);
+  if (!sameWork(state, screen, alone)) return;
+  BranchPage page;
+  Pair p;
+  p.prepare = [&page] { page.prepare(); };
+  p.screen = [&page, &state] {
+    if (!page.enter()) state.SkipWithError("a filial não foi carregada");
+  };
+  p.alone = [&b, &screen] { branchAlone(b, screen.values); };
+  alternate(state, p, 0);
+  state.SetLabel(describe(screen).substr(0, describe(screen).find(';')));
 }
-BENCHMARK(BM_EnterBranchPageCallsAlone)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterBranchPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

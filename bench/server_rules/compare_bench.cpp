@@ -3,9 +3,14 @@
 // "query_ms" the method's own work on a connection (its reads and the
 // comparison), "answer_ms" the HTTP round trip of the call (the server's
 // work, the encoding and the transfer), "decode_ms" the client's decoding
-// into data sets; beside them, iteration by iteration, "bare_ms" the
+// into the data set the comparison window shows (its own code); beside them, iteration by iteration, "bare_ms" the
 // hand-written SQL that reads the same rows, and "x_bare" the ratio of the
-// method's work to it.
+// method's work to it; "paint_ms" the first paint of the window's grid, a
+// 1,000 by 600 pixel grid with its highlights: built with the Qt front end,
+// the Qt view of the grid grabbed into an image on the offscreen platform
+// (the table model, the cell painter and the frozen columns); without it,
+// the headless grid's drawing of the cells in view. "total_ms" is answer,
+// decode and paint together.
 //
 // PLAPARAM_COMPARE_BENCH_DB (default /tmp/plaparam-compare-bench.db): the
 // large demo company, built once and reused.
@@ -16,7 +21,18 @@
 #include <functional>
 #include <memory>
 
+#include "comparacao/grade_comparacao.h"
 #include "data/client_dataset.h"
+#include "data/data_source.h"
+#include "forms/application.h"
+#include "forms/form.h"
+#include "forms/grid/dbgrid.h"
+#ifdef PLAPARAM_COMPARE_BENCH_QT
+#include <QApplication>
+#include <QTableView>
+
+#include "view/form_view.h"
+#endif
 #include "net/rpc_message.h"
 #include "net/transport.h"
 #include "server/demo_data.h"
@@ -96,7 +112,34 @@ void BM_CompareAllBranchesBesideBareSql(benchmark::State& state) {
   to.port = http.port();
   auto transport = net::makeHttpTransport(to);
   const std::string body = net::encodeRequest(1, "PLA01900.rdmParamPla.GetComparaFiliais", kArgs);
-  double query = 0, answer = 0, decode = 0, bare = 0;
+  ClientDataSet shown("cdsComparacao");
+  DataSource source;
+  source.setDataSet(&shown);
+  Application app;
+  Form& form = app.createForm<Form>();
+  form.setClientWidth(1000);
+  form.setClientHeight(600);
+  auto* gridOwned = new DBGrid(&form);
+  DBGrid& grid = *gridOwned;
+  grid.setName("dbgComparacao");
+  grid.setParent(&form);
+  grid.setBounds(0, 0, 1000, 600);
+  grid.setFrozenColumns(2);
+  grid.setDataSource(&source);
+  form.showForm();
+#ifdef PLAPARAM_COMPARE_BENCH_QT
+  static int argc = 1;
+  static char name[] = "plaparam_compare_bench";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication qt(argc, argv);
+  gui::FormView view(form);
+  view.show();
+  auto* table = qobject_cast<QTableView*>(view.widgetNamed("dbgComparacao"));
+#endif
+  GradeComparacao comparison;
+  grid.onHighlightCell = [&](DBGrid&, int, Column& column) { return comparison.difere(shown, column.fieldName()); };
+  double query = 0, answer = 0, decode = 0, paint = 0, bare = 0;
   std::size_t branches = 0, columns = 0, bytes = 0;
   for (auto _ : state) {
     {
@@ -114,11 +157,22 @@ void BM_CompareAllBranchesBesideBareSql(benchmark::State& state) {
         state.SkipWithError(r.message.c_str());
         return;
       }
-      ClientDataSet cols("columns"), rows("rows");
-      cols.setData(*r.value.asArray().at(0).asPacket());
-      rows.setData(*r.value.asArray().at(1).asPacket());
-      columns = r.value.asArray().at(0).asPacket()->rows.size();
-      branches = r.value.asArray().at(1).asPacket()->rows.size();
+      const VariantArray& packets = r.value.asArray();
+      comparison.carrega(*packets.at(0).asPacket(), std::move(*packets.at(1).asPacket()));
+      comparison.mostra(shown, grid, "");
+      columns = packets.at(0).asPacket()->rows.size();
+      branches = static_cast<std::size_t>(shown.recordCount());
+    });
+    paint += seconds([&] {
+#ifdef PLAPARAM_COMPARE_BENCH_QT
+      QCoreApplication::processEvents();
+      benchmark::DoNotOptimize(table->grab().toImage());
+#else
+      // The cells in view: rows and columns up to the grid's size.
+      for (int row = 0; row < grid.rowCount() && grid.cellRect(row, 0).top < 600; ++row)
+        for (int col = 0; col < grid.columnCount() && grid.cellRect(row, col).left < 1000; ++col)
+          benchmark::DoNotOptimize(grid.paintCell(row, col));
+#endif
     });
     bytes = text.size();
   }
@@ -129,9 +183,11 @@ void BM_CompareAllBranchesBesideBareSql(benchmark::State& state) {
   state.counters["query_ms"] = query / n * 1e3;
   state.counters["answer_ms"] = answer / n * 1e3;
   state.counters["decode_ms"] = decode / n * 1e3;
-  state.counters["total_ms"] = (answer + decode) / n * 1e3;
+  state.counters["paint_ms"] = paint / n * 1e3;
+  state.counters["total_ms"] = (answer + decode + paint) / n * 1e3;
   state.counters["bare_ms"] = bare / n * 1e3;
   state.counters["x_bare"] = query / bare;
+  grid.setDataSource(nullptr);
 }
 BENCHMARK(BM_CompareAllBranchesBesideBareSql)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 

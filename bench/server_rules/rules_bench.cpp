@@ -273,6 +273,69 @@ void BM_SetParamPlaneja_OneDependent(benchmark::State& state) {
   oneDependent(false);
 }
 
+// A few dependents: branch 0002, standing alone for the time, as the
+// default branch of the next `state.range(0)` branches. The hand-written
+// side fills a temporary table by the chain query and copies by one
+// statement, as for 5,000.
+void BM_SetParamPlaneja_FewDependents(benchmark::State& state) {
+  auto c = dependentsServer().pool().acquire();
+  const std::string last =
+      count(*c, "SELECT CDFILIAL FROM FILIAL WHERE CDFILIAL > '0002' ORDER BY CDFILIAL LIMIT 1 OFFSET :N",
+            {{"N", static_cast<std::int64_t>(state.range(0) - 1)}});
+  const auto dependents = [&](bool on) {
+    db::Connection::Transaction tx(*c);
+    c->execute("UPDATE FILIAL SET CDFILIPADR = :P WHERE CDFILIAL = '0002'", {{"P", on ? Variant() : Variant("0001")}});
+    c->execute("UPDATE FILIAL SET CDFILIPADR = :P WHERE CDFILIAL > '0002' AND CDFILIAL <= :L",
+               {{"P", on ? "0002" : "0001"}, {"L", last}});
+    if (on)
+      c->execute("DELETE FROM FILIPARAMPADR WHERE CDFILIAL = '0002'");
+    else
+      c->execute("INSERT INTO FILIPARAMPADR (CDFILIAL, NMTABPARAMFILI) VALUES ('0002', 'PARAMPLANEJA')");
+    tx.commit();
+  };
+  dependents(true);
+  const auto read = [] {
+    return call(dependentsServer(), "PLA01900.rdmParamPla.GetParamPlaneja", {"0002", "POR"}).asArray().at(0).asPacket();
+  };
+  Row row;
+  const std::vector<FieldDef> fields = paramPlanejaFields();
+  const auto message = static_cast<std::size_t>(read()->fieldIndex("TXMENSCARDIA"));
+  int n = 0;
+  std::string text;
+  alternate(
+      state, [&] { row = read()->rows.at(0); },
+      [&] {
+        auto delta = std::make_shared<DataPacket>();
+        delta->fields = fields;
+        delta->isDelta = true;
+        Row current = row;
+        current[message] = Variant("Poucas dependentes " + std::to_string(++n));
+        delta->changes.push_back({ChangeKind::Modified, row, current});
+        const Variant r = call(dependentsServer(), "PLA01900.rdmParamPla.SetParamPlaneja", {delta});
+        const std::string failure = r.asArray().at(0).asText() + r.asArray().at(1).asText();
+        if (!failure.empty()) state.SkipWithError(("SetParamPlaneja: " + failure).c_str());
+      },
+      [&] {
+        {
+          db::Connection::Transaction tx(*c);
+          text = "Poucas à mão " + std::to_string(n);
+          c->execute("UPDATE PARAMPLANEJA SET TXMENSCARDIA = :V WHERE CDFILIAL = '0002'", {{"V", text}});
+          tx.commit();
+        }
+        db::Connection::Transaction tx(*c);
+        handDestinations(*c, kHandDependents, {{"S", "0002"}, {"T", "PARAMPLANEJA"}});
+        handRecordCopy(*c, "PARAMPLANEJA", columnsOf("PARAMPLANEJA"), "0002");
+        tx.commit();
+      });
+  checkEqual(state, "the dependents hold the message",
+             count(*c, "SELECT COUNT(*) FROM PARAMPLANEJA WHERE TXMENSCARDIA = :V", {{"V", text}}),
+             count(*c,
+                   "SELECT COUNT(*) + 1 FROM FILIAL WHERE CDFILIAL > '0002' AND CDFILIAL <= :L "
+                   "AND COALESCE(IDCNTRRESC, 'N') <> 'S'",
+                   {{"L", last}}));
+  dependents(false);
+}
+
 // ---- ExpParam -------------------------------------------------------------------
 
 PacketPtr allGroups() {
@@ -433,6 +496,7 @@ void BM_PreviewExpParam_AllGroupsToEveryBranch(benchmark::State& state) {
 
 BENCHMARK(BM_SetParamPlaneja_5000Dependents)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SetParamPlaneja_OneDependent)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetParamPlaneja_FewDependents)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExpParam_AllGroupsToEveryBranch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 BENCHMARK(BM_ExpParam_RepeatedIdentical)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 BENCHMARK(BM_PreviewExpParam_AllGroupsToEveryBranch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);

@@ -138,6 +138,7 @@ GridAdapter::GridAdapter(FormView& view, DBGrid& grid, QWidget* area)
     : Adapter(view, grid),
       grid_(grid),
       table_(new QTableView(area)),
+      frozen_(new QTableView(table_)),
       model_(new GridTableModel(*this)),
       editor_(new QLineEdit(table_->viewport())),
       ellipsis_(new QToolButton(table_->viewport())) {
@@ -151,6 +152,21 @@ GridAdapter::GridAdapter(FormView& view, DBGrid& grid, QWidget* area)
   table_->verticalHeader()->setFixedWidth(grid.options().indicator ? 12 : 0);
   table_->horizontalHeader()->setHighlightSections(false);
   table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  frozen_->setModel(model_);
+  frozen_->setItemDelegate(table_->itemDelegate());
+  frozen_->setSelectionModel(table_->selectionModel());
+  frozen_->setSelectionMode(QAbstractItemView::NoSelection);
+  frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  frozen_->setFocusPolicy(Qt::NoFocus);
+  frozen_->verticalHeader()->hide();
+  frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  frozen_->horizontalHeader()->setHighlightSections(false);
+  frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  frozen_->verticalHeader()->setDefaultSectionSize(table_->verticalHeader()->defaultSectionSize());
+  frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->setFrameStyle(QFrame::NoFrame);
+  frozen_->hide();
   ellipsis_->setText(QStringLiteral("..."));
   editor_->hide();
   ellipsis_->hide();
@@ -163,6 +179,8 @@ GridAdapter::GridAdapter(FormView& view, DBGrid& grid, QWidget* area)
   addPart(table_->horizontalScrollBar());
   addPart(editor_);
   addPart(ellipsis_);
+  addPart(frozen_->viewport());
+  addPart(frozen_->horizontalHeader()->viewport());
   // A column the user widens keeps its width in the model, so the next
   // refresh does not undo it.
   QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_,
@@ -170,7 +188,10 @@ GridAdapter::GridAdapter(FormView& view, DBGrid& grid, QWidget* area)
                      if (!syncingColumns_ && gridColumn(section) >= 0) grid_.column(gridColumn(section)).setWidth(size);
                      syncEditor();
                    });
-  QObject::connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, table_, [this] { syncEditor(); });
+  QObject::connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, table_, [this](int value) {
+    frozen_->verticalScrollBar()->setValue(value);
+    syncEditor();
+  });
   QObject::connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, table_, [this] { syncEditor(); });
 }
 
@@ -197,6 +218,35 @@ void GridAdapter::syncColumns() {
                                                                                 : QHeaderView::Fixed);
   table_->horizontalHeader()->setVisible(grid_.options().titles);
   table_->setShowGrid(grid_.options().colLines || grid_.options().rowLines);
+  frozen_->setShowGrid(table_->showGrid());
+  syncFrozen();
+}
+
+// The frozen view covers the first columns of the main one, at their widths.
+void GridAdapter::syncFrozen() {
+  const int count = std::min(grid_.frozenColumns(), int(shown_.size()));
+  if (count <= 0) {
+    frozen_->hide();
+    return;
+  }
+  int width = 0;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    frozen_->setColumnHidden(c, c >= count);
+    if (c < count) {
+      frozen_->setColumnWidth(c, table_->columnWidth(c));
+      width += table_->columnWidth(c);
+    }
+  }
+  frozen_->horizontalHeader()->setVisible(grid_.options().titles);
+  frozen_->horizontalHeader()->setFixedHeight(table_->horizontalHeader()->height());
+  frozen_->setGeometry(table_->verticalHeader()->width() + table_->frameWidth(), table_->frameWidth(), width,
+                       table_->viewport()->height() + table_->horizontalHeader()->height());
+  frozen_->verticalScrollBar()->setValue(table_->verticalScrollBar()->value());
+  frozen_->show();
+}
+
+QTableView* GridAdapter::viewOf(QWidget* part) const {
+  return part == frozen_->viewport() || part == frozen_->horizontalHeader()->viewport() ? frozen_ : table_;
 }
 
 void GridAdapter::syncCurrent() {
@@ -242,6 +292,7 @@ void GridAdapter::syncEditor() {
 
 void GridAdapter::sync(std::string_view property) {
   Adapter::sync(property);
+  if (property == prop::bounds) syncFrozen();
   if (property == prop::font || property == prop::color || property == prop::hint || property == prop::visible ||
       property == prop::enabled || property == prop::bounds)
     return;
@@ -263,11 +314,12 @@ bool GridAdapter::mousePress(QMouseEvent& event, QWidget* part) {
   const QPoint pos = event.position().toPoint();
   if (part == ellipsis_) {
     Input::clickEditButton(grid_);
-  } else if (part == table_->horizontalHeader()->viewport() || part == table_->horizontalHeader()) {
-    const int section = table_->horizontalHeader()->logicalIndexAt(pos);
+  } else if (part == table_->horizontalHeader()->viewport() || part == table_->horizontalHeader() ||
+             part == frozen_->horizontalHeader()->viewport()) {
+    const int section = viewOf(part)->horizontalHeader()->logicalIndexAt(pos);
     if (section >= 0) Input::clickTitle(grid_, gridColumn(section));
-  } else if (part == table_->viewport()) {
-    const QModelIndex index = table_->indexAt(pos);
+  } else if (part == table_->viewport() || part == frozen_->viewport()) {
+    const QModelIndex index = viewOf(part)->indexAt(pos);
     if (index.isValid())
       Input::moveToCell(grid_, index.row(), gridColumn(index.column()));
     else
@@ -280,8 +332,8 @@ bool GridAdapter::mousePress(QMouseEvent& event, QWidget* part) {
 
 bool GridAdapter::mouseDoubleClick(QMouseEvent& event, QWidget* part) {
   if (event.button() != Qt::LeftButton || part == ellipsis_) return true;
-  if (part == table_->viewport()) {
-    const QModelIndex index = table_->indexAt(event.position().toPoint());
+  if (part == table_->viewport() || part == frozen_->viewport()) {
+    const QModelIndex index = viewOf(part)->indexAt(event.position().toPoint());
     if (!index.isValid()) return true;
   }
   Input::doubleClick(grid_);

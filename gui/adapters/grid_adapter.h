@@ -2,7 +2,10 @@
 // The data grid as a table view: the model's columns, titles and widths,
 // the current cell, the cell editor with its ellipsis button, and every
 // cell painted from what the grid's cell drawing (OnDrawColumnCell or the
-// default) recorded on its canvas.
+// default, highlighted cells included) recorded on its canvas. The view
+// asks only for the cells it shows, so a grid of thousands of rows costs
+// what its visible cells cost. Frozen columns are a second view over the
+// same model laid over the left edge, scrolling down with the first.
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <vector>
@@ -67,9 +70,13 @@ class GridAdapter : public Adapter {
   void syncColumns();
   void syncCurrent();
   void syncEditor();
+  void syncFrozen();
+  // The view a part belongs to: the frozen columns' or the main one.
+  QTableView* viewOf(QWidget* part) const;
 
   DBGrid& grid_;
   QTableView* table_;
+  QTableView* frozen_;
   GridTableModel* model_;
   QLineEdit* editor_;
   QToolButton* ellipsis_;

@@ -1,7 +1,8 @@
 #pragma once
 // The screen services of the model on real Qt dialogs: message boxes with
 // the right icon and buttons, the colour dialog, a directory chooser that
-// accepts a new folder name, the wait cursor and the error dialog.
+// accepts a new folder name, the text-input dialog, the wait cursor and the
+// error dialog.
 #include <QPointer>
 #include <QWidget>
 
@@ -23,9 +24,19 @@ class QtColorPicker : public ColorPicker {
   bool pick(Color initial, Color& chosen) override;
 };
 
+class QtFileSaver : public FileSaver {
+ public:
+  bool save(const std::string& caption, const std::string& filter, std::string& fileName) override;
+};
+
 class QtDirectoryPicker : public DirectoryPicker {
  public:
   bool select(const std::string& caption, std::string& directory, bool allowNew) override;
+};
+
+class QtTextInput : public TextInput {
+ public:
+  bool ask(const std::string& title, const std::string& prompt, std::string& value) override;
 };
 
 class QtCursorDisplay : public CursorDisplay {

@@ -62,9 +62,11 @@ class Connection {
   // Runs a statement that returns no rows; answers the number of rows touched.
   long long execute(const std::string& sql, const Params& params = {});
 
-  // Told the text of every statement before it runs, so that tests and
-  // benchmarks can see what a screen asks of the database; empty: none.
-  void setStatementObserver(std::function<void(const std::string& sql)> observer) { observer_ = std::move(observer); }
+  // Told the text and parameters of every statement before it runs, so that
+  // tests and benchmarks can see what a screen asks of the database; empty:
+  // none.
+  using StatementObserver = std::function<void(const std::string& sql, const Params& params)>;
+  void setStatementObserver(StatementObserver observer) { observer_ = std::move(observer); }
 
   // Refreshes the planner's statistics (row counts, key spread) of every
   // table (on PostgreSQL, of the schema in use), so that reads take index
@@ -92,8 +94,11 @@ class Connection {
     bool open_ = true;
   };
   bool inTransaction() const { return inTransaction_; }
-  // False once the server has dropped the connection (PostgreSQL restarted).
+  // False once the server has dropped the connection (PostgreSQL restarted):
+  // asks the database, a round trip.
   bool isAlive() const;
+  // False once a statement found the connection lost; asks nothing.
+  bool isOpen() const;
 
   struct Impl;
 
@@ -103,7 +108,7 @@ class Connection {
   std::unique_ptr<Impl> impl_;
   Dialect dialect_;
   bool inTransaction_ = false;
-  std::function<void(const std::string& sql)> observer_;
+  StatementObserver observer_;
 };
 
 // Registers NVL(a, b) on a SQLite connection so that texts written for the

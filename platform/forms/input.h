@@ -101,6 +101,8 @@ class Input {
   static void answerNext(ModalResult r);
   static void answerNextColor(Color c, bool accept = true);
   static void answerNextDirectory(const std::string& directory, bool accept = true);
+  static void answerNextText(const std::string& text, bool accept = true);
+  static void answerNextFile(const std::string& fileName, bool accept = true);
 
   // --- grid actions (defined with the grid).
   // Clicks the cell at grid row `row` (0-based: the records in their

@@ -71,6 +71,8 @@ Services::Services() {
   setMessageDialog(nullptr);
   setColorPicker(nullptr);
   setDirectoryPicker(nullptr);
+  setTextInput(nullptr);
+  setFileSaver(nullptr);
   setCursorDisplay(nullptr);
   setBusyIndicator(nullptr);
   setErrorDisplay(nullptr);
@@ -87,8 +89,15 @@ void Services::setMessageDialog(std::shared_ptr<MessageDialog> s) {
 void Services::setColorPicker(std::shared_ptr<ColorPicker> s) {
   colorPicker_ = s ? std::move(s) : std::make_shared<ScriptedColorPicker>();
 }
+void Services::setFileSaver(std::shared_ptr<FileSaver> s) {
+  fileSaver_ = s ? std::move(s) : std::make_shared<ScriptedFileSaver>();
+}
+
 void Services::setDirectoryPicker(std::shared_ptr<DirectoryPicker> s) {
   directoryPicker_ = s ? std::move(s) : std::make_shared<ScriptedDirectoryPicker>();
+}
+void Services::setTextInput(std::shared_ptr<TextInput> s) {
+  textInput_ = s ? std::move(s) : std::make_shared<ScriptedTextInput>();
 }
 void Services::setCursorDisplay(std::shared_ptr<CursorDisplay> s) {
   cursorDisplay_ = s ? std::move(s) : std::make_shared<RecordingCursorDisplay>();
@@ -105,6 +114,10 @@ ModalResult messageDlg(const std::string& text, DialogType type, DialogButtons b
 }
 
 void showError(const std::string& text) { services().errorDisplay().showError(text); }
+
+bool inputQuery(const std::string& title, const std::string& prompt, std::string& value) {
+  return services().textInput().ask(title, prompt, value);
+}
 
 namespace {
 Cursor g_screenCursor = Cursor::Default;

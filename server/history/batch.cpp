@@ -1,7 +1,9 @@
 #include "batch.h"
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
+#include <vector>
 
 #include "session.h"
 
@@ -15,7 +17,31 @@ Variant textOrNull(const std::string& text, std::size_t width) {
 
 Variant idOrNull(std::int64_t id) { return id ? Variant(id) : Variant(); }
 
+// The batches open on this thread's connections, the latest last: a write
+// finds its batch without asking the database.
+thread_local std::vector<std::pair<const db::Connection*, std::int64_t>> openBatches;
+
+std::atomic<bool> recordingOn{true};
+
 }  // namespace
+
+std::int64_t recordingBatch(const db::Connection& c) {
+  if (!recordingOn.load(std::memory_order_relaxed)) return 0;
+  for (auto it = openBatches.rbegin(); it != openBatches.rend(); ++it)
+    if (it->first == &c) return it->second;
+  return 0;
+}
+
+void setRecording(bool on) { recordingOn = on; }
+
+void setTriggerBatch(db::Connection& c, std::int64_t batch) {
+  if (c.dialect() == db::Dialect::PostgreSQL) {
+    c.query("SELECT set_config('plaparam.lote', :L, true) AS X", {{"L", batch ? std::to_string(batch) : ""}});
+    return;
+  }
+  c.execute("DELETE FROM HISTATUAL");
+  if (batch) c.execute("INSERT INTO HISTATUAL (IDLOTE) VALUES (:L)", {{"L", batch}});
+}
 
 DateTime now() {
   const auto t = std::chrono::system_clock::now();
@@ -44,21 +70,19 @@ Batch::Batch(db::Connection& c, BatchOrigin origin) : c_(c), keep_(!origin.note.
        {"DS", textOrNull(origin.note, 200)}});
   const Variant& v = rs.rows.at(0).at(0);
   id_ = v.isText() ? std::stoll(v.asText()) : v.asInt();
-  if (c.dialect() == db::Dialect::PostgreSQL) {
-    c.query("SELECT set_config('plaparam.lote', :L, true) AS X", {{"L", std::to_string(id_)}});
-  } else {
-    c.execute("DELETE FROM HISTATUAL");
-    c.execute("INSERT INTO HISTATUAL (IDLOTE) VALUES (:L)", {{"L", id_}});
-  }
+  setTriggerBatch(c, id_);
+  openBatches.emplace_back(&c, id_);
+}
+
+Batch::~Batch() {
+  if (open_) std::erase(openBatches, std::pair<const db::Connection*, std::int64_t>(&c_, id_));
 }
 
 bool Batch::finish() {
   if (!open_) return keep_;
   open_ = false;
-  if (c_.dialect() == db::Dialect::PostgreSQL)
-    c_.query("SELECT set_config('plaparam.lote', '', true) AS X");
-  else
-    c_.execute("DELETE FROM HISTATUAL");
+  std::erase(openBatches, std::pair<const db::Connection*, std::int64_t>(&c_, id_));
+  setTriggerBatch(c_, 0);
   // Counted once, so that a page of batches does not count the changes of
   // an export to every branch each time it is shown.
   c_.execute(

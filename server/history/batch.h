@@ -33,6 +33,7 @@ class Batch {
  public:
   Batch(db::Connection& c, BatchOrigin origin);
   explicit Batch(db::Connection& c, const std::string& branch = {}) : Batch(c, BatchOrigin{branch}) {}
+  ~Batch();
   Batch(const Batch&) = delete;
   Batch& operator=(const Batch&) = delete;
 
@@ -47,6 +48,16 @@ class Batch {
   bool keep_ = false;
   bool open_ = true;
 };
+
+// The batch open on this connection, while the history records (0: none).
+std::int64_t recordingBatch(const db::Connection& c);
+// The batch the triggers of this connection record under; 0 holds them off.
+void setTriggerBatch(db::Connection& c, std::int64_t batch);
+
+// Whether set-based writes record themselves: the history's benchmark
+// measures the same writes with and without the history
+// (switchHistoryTriggers).
+void setRecording(bool on);
 
 // The branch a delta is of: the CDFILIAL of its first change that has one.
 std::string branchOfDelta(const DataPacket& delta);

@@ -90,9 +90,9 @@ PacketPtr batches(db::Connection& c, const BatchFilter& f, const Page& p) {
   std::string where;
   const auto add = [&](const std::string& condition) { where += (where.empty() ? " WHERE " : " AND ") + condition; };
   if (!f.branch.empty()) {
-    // The batches of the branch and those that changed it (copies, exports).
-    add("L.IDLOTE IN (SELECT A.IDLOTE FROM HISTALTER A WHERE A.CDFILIAL = :FIL UNION "
-        "SELECT B.IDLOTE FROM HISTLOTE B WHERE B.CDFILIAL = :FIL)");
+    // The batches of the branch and those that changed it (copies,
+    // exports), newest first: each batch is asked by its index.
+    add("(L.CDFILIAL = :FIL OR EXISTS (SELECT 1 FROM HISTALTER A WHERE A.IDLOTE = L.IDLOTE AND A.CDFILIAL = :FIL))");
     params.emplace_back("FIL", f.branch);
   }
   if (!f.tableOrGroup.empty())
@@ -141,8 +141,9 @@ PacketPtr fieldHistory(db::Connection& c, const std::string& branch, const std::
   return readPacket(
       c,
       "SELECT A.IDALTER, A.IDLOTE, A.NMTABELA, A.DSCHAVE, A.CDFILIAL, A.IDTIPOALTER, A.NMCAMPO, A.VLANTIGO, "
-      "A.VLNOVO, L.DTLOTE, L.CDOPERADOR, L.NMMETODO FROM HISTALTER A JOIN HISTLOTE L ON L.IDLOTE = A.IDLOTE "
-      "WHERE A.CDFILIAL = :FIL AND A.NMTABELA = :TB AND A.NMCAMPO = :CP ORDER BY A.IDALTER DESC" +
+      "A.VLNOVO, L.DTLOTE, L.CDOPERADOR, L.NMMETODO FROM HISTLOTE L CROSS JOIN HISTALTER A "
+      "WHERE A.IDLOTE = L.IDLOTE AND A.CDFILIAL = :FIL AND A.NMTABELA = :TB AND A.NMCAMPO = :CP "
+      "ORDER BY A.IDALTER DESC" +
           limit(p, params),
       params, fields);
 }
@@ -152,10 +153,9 @@ PacketPtr asOf(db::Connection& c, const std::string& branch, DateTime moment) {
   // row's first one: a cell's first later change holds its value then; a
   // row whose first later change inserted it did not exist.
   const std::string later =
-      "SELECT A.IDALTER, A.NMTABELA, A.DSCHAVE, A.NMCAMPO, A.IDTIPOALTER, A.VLANTIGO FROM HISTALTER A "
-      "WHERE A.CDFILIAL = :FIL AND A.IDLOTE >= (SELECT COALESCE(MIN(B.IDLOTE), -1) FROM HISTLOTE B WHERE B.DTLOTE > "
-      ":EM) "
-      "AND EXISTS (SELECT 1 FROM HISTLOTE B WHERE B.DTLOTE > :EM)";
+      "SELECT A.IDALTER, A.NMTABELA, A.DSCHAVE, A.NMCAMPO, A.IDTIPOALTER, A.VLANTIGO FROM HISTLOTE L "
+      "CROSS JOIN HISTALTER A WHERE A.IDLOTE = L.IDLOTE AND A.CDFILIAL = :FIL "
+      "AND L.IDLOTE >= (SELECT MIN(B.IDLOTE) FROM HISTLOTE B WHERE B.DTLOTE > :EM)";
   const bool pg = c.dialect() == db::Dialect::PostgreSQL;
   std::string current;
   for (const TableDef* t : recordedTables()) {
@@ -168,13 +168,14 @@ PacketPtr asOf(db::Connection& c, const std::string& branch, DateTime moment) {
     }
   }
   const std::string sql =
-      "WITH LATER AS (" + later +
+      "WITH LATER AS MATERIALIZED (" + later +
       "), "
-      "FIRSTCELL AS (SELECT X.NMTABELA, X.DSCHAVE, X.NMCAMPO, X.VLANTIGO FROM LATER X WHERE X.IDALTER = "
-      "(SELECT MIN(Y.IDALTER) FROM LATER Y WHERE Y.NMTABELA = X.NMTABELA AND Y.DSCHAVE = X.DSCHAVE AND Y.NMCAMPO = "
-      "X.NMCAMPO)), "
-      "BORN AS (SELECT X.NMTABELA, X.DSCHAVE FROM LATER X WHERE X.IDTIPOALTER = 'I' AND X.IDALTER = "
-      "(SELECT MIN(Y.IDALTER) FROM LATER Y WHERE Y.NMTABELA = X.NMTABELA AND Y.DSCHAVE = X.DSCHAVE)), "
+      "FIRSTCELL AS MATERIALIZED (SELECT X.NMTABELA, X.DSCHAVE, X.NMCAMPO, X.VLANTIGO FROM LATER X JOIN (SELECT "
+      "Y.NMTABELA, Y.DSCHAVE, Y.NMCAMPO, MIN(Y.IDALTER) AS FIRSTID FROM LATER Y GROUP BY Y.NMTABELA, Y.DSCHAVE, "
+      "Y.NMCAMPO) F ON X.IDALTER = F.FIRSTID), "
+      "BORN AS MATERIALIZED (SELECT X.NMTABELA, X.DSCHAVE FROM LATER X JOIN (SELECT Y.NMTABELA, Y.DSCHAVE, "
+      "MIN(Y.IDALTER) AS FIRSTID FROM LATER Y GROUP BY Y.NMTABELA, Y.DSCHAVE) F ON X.IDALTER = F.FIRSTID "
+      "WHERE X.IDTIPOALTER = 'I'), "
       "NOWCELL AS (" +
       current +
       "), "

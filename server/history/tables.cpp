@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include "batch.h"
+
 namespace pp::server::history {
 namespace {
 
@@ -46,8 +48,6 @@ std::string rowOf(const Group& g, const std::string& alias) {
   for (const ColumnDef* c : g) s += (s.empty() ? "" : ", ") + alias + "." + c->name;
   return s;
 }
-
-const char* kChangeColumns = "IDLOTE, NMTABELA, DSCHAVE, CDFILIAL, IDTIPOALTER, NMCAMPO, VLANTIGO, VLNOVO";
 
 // SQLite: one row trigger per kind; the open batch is the one row of HISTATUAL.
 std::vector<std::string> sqliteTriggers(const TableDef& t) {
@@ -236,6 +236,16 @@ void createHistoryTables(db::Connection& c) {
   createHistoryTriggers(c);
 }
 
+void indexChangesByBatch(db::Connection& c) {
+  // By batch first, then branch: every change a write records goes at the
+  // end of the index, where the last pages are, instead of beside the older
+  // changes of each of its branches all over it; the branch's changes are
+  // found by way of its batches.
+  c.execute("CREATE INDEX IX_HISTALTER_3 ON HISTALTER (IDLOTE, CDFILIAL)");
+  c.execute("DROP INDEX IX_HISTALTER_1");
+  c.execute("DROP INDEX IX_HISTALTER_2");
+}
+
 void createHistoryTriggers(db::Connection& c) {
   const bool pg = c.dialect() == db::Dialect::PostgreSQL;
   for (const TableDef* t : recordedTables())
@@ -243,6 +253,7 @@ void createHistoryTriggers(db::Connection& c) {
 }
 
 void switchHistoryTriggers(db::Connection& c, bool on) {
+  setRecording(on);
   const bool pg = c.dialect() == db::Dialect::PostgreSQL;
   if (!pg && on) {
     createHistoryTriggers(c);

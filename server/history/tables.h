@@ -20,6 +20,10 @@ namespace pp::server::history {
 const std::vector<const TableDef*>& recordedTables();
 const TableDef* recordedTable(const std::string& name);  // null when not recorded
 
+// The columns of HISTALTER a recording writes, in this order.
+inline constexpr const char* kChangeColumns =
+    "IDLOTE, NMTABELA, DSCHAVE, CDFILIAL, IDTIPOALTER, NMCAMPO, VLANTIGO, VLNOVO";
+
 // The SQL text a row's key is recorded under, from the columns of `alias`
 // ("NEW", "o", or empty for the table itself).
 std::string keyText(const TableDef& t, const std::string& alias = {});
@@ -32,9 +36,13 @@ std::string storedAs(const ColumnDef& column, db::Dialect d, const std::string& 
 // Creates the tables, indexes and triggers (a migration).
 void createHistoryTables(db::Connection& c);
 
+// The changes indexed by batch and branch only (a migration).
+void indexChangesByBatch(db::Connection& c);
+
 void createHistoryTriggers(db::Connection& c);
-// The recording triggers off and on again: the history's benchmark measures
-// the same writes with and without them.
+// The recording off and on again (the triggers, and the statements that
+// record themselves): the history's benchmark measures the same writes with
+// and without it.
 void switchHistoryTriggers(db::Connection& c, bool on);
 
 }  // namespace pp::server::history

@@ -45,13 +45,15 @@ db::Params with(db::Params p, const db::Params& more) {
 // The rows of the set that a later batch still in force changed: the same
 // field, or the row inserted or deleted. A batch undone, and an undo still
 // in force, change nothing in effect.
+// Read from the later changes, each looked for among the set's by batch and
+// branch.
 const char* kConflicts =
-    "SELECT DISTINCT C.CDFILIAL, C.NMTABELA, C.DSCHAVE, C.NMCAMPO, A.IDLOTE FROM HISTALTER C "
-    "JOIN HISTALTER A ON A.CDFILIAL = C.CDFILIAL AND A.IDLOTE > C.IDLOTE AND A.NMTABELA = C.NMTABELA "
-    "AND A.DSCHAVE = C.DSCHAVE "
+    "SELECT DISTINCT C.CDFILIAL, C.NMTABELA, C.DSCHAVE, C.NMCAMPO, A.IDLOTE FROM HISTLOTE L "
+    "CROSS JOIN HISTALTER A CROSS JOIN HISTALTER C "
+    "WHERE L.IDLOTE > :PRIMEIRO AND A.IDLOTE = L.IDLOTE AND C.IDLOTE $SET AND C.CDFILIAL = A.CDFILIAL "
+    "AND A.IDLOTE > C.IDLOTE AND A.NMTABELA = C.NMTABELA AND A.DSCHAVE = C.DSCHAVE "
     "AND (A.NMCAMPO = C.NMCAMPO OR A.IDTIPOALTER <> 'A' OR C.IDTIPOALTER <> 'A') "
-    "JOIN HISTLOTE L ON L.IDLOTE = A.IDLOTE "
-    "WHERE C.IDLOTE $SET AND A.IDLOTE NOT $SET AND A.IDLOTE <> :U AND L.IDLOTEDESFEZ IS NULL "
+    "AND A.IDLOTE NOT $SET AND A.IDLOTE <> :U AND L.IDLOTEDESFEZ IS NULL "
     "AND NOT (L.IDLOTEDESFEITO IS NOT NULL AND EXISTS (SELECT 1 FROM HISTLOTE D WHERE D.IDLOTE = L.IDLOTEDESFEITO "
     "AND D.IDLOTEDESFEZ = L.IDLOTE)) ORDER BY C.CDFILIAL, C.NMTABELA, C.DSCHAVE, C.NMCAMPO, A.IDLOTE";
 
@@ -141,7 +143,7 @@ std::string maintenanceRefusal(db::Connection& c, std::int64_t batch) {
 }
 
 PacketPtr conflictPacket(db::Connection& c, const Undone& u, std::int64_t undo) {
-  return readPacket(c, withSet(kConflicts, u), with({{"U", undo}}, u.params),
+  return readPacket(c, withSet(kConflicts, u), with({{"U", undo}, {"PRIMEIRO", u.batches.front()}}, u.params),
                     {textField("CDFILIAL", 4), textField("NMTABELA", 30), textField("DSCHAVE", 200),
                      textField("NMCAMPO", 30), FieldDef("IDLOTE", FieldType::Integer)});
 }
@@ -177,7 +179,7 @@ UndoResult undoBatch(db::Connection& c, std::int64_t batch, bool onlyFree) {
         "INSERT INTO HISTPULA (IDLOTE, NMTABELA, DSCHAVE) SELECT DISTINCT CAST(:U AS BIGINT), X.NMTABELA, X.DSCHAVE "
         "FROM (" +
             withSet(kConflicts, u) + ") X",
-        with({{"U", out.undo}}, u.params));
+        with({{"U", out.undo}, {"PRIMEIRO", u.batches.front()}}, u.params));
   }
   if (std::string refused = maintenanceRefusal(c, batch); !refused.empty()) throw Error(refused);
   // Parents before children when rows come back, children first when they go.

@@ -3,7 +3,9 @@
 // default branch, or one branch for all), with the fields that differ
 // marked. Lists are compared as sets of rows.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 
 #include "compare_columns.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr std::size_t kMaxBranches = 10000;
 constexpr std::size_t kMaxColumns = 200;
+// The marks of a branch at most: every column, a set's with two counts.
+constexpr int kMaxMarksText = 8000;
 // Longer branch or group lists are refused before anything is read.
 constexpr std::size_t kMaxListText = 128 * 1024;
 
@@ -148,11 +152,17 @@ void chooseReference(db::Connection& c, const std::string& code, std::vector<Bra
 
 bool numeric(const Variant& v) { return v.kind() == Variant::Kind::Int || v.kind() == Variant::Kind::Float; }
 
-bool blank(const Variant& v) { return v.isNull() || (v.isText() && trim(v.asText()).empty()); }
+// Null, or a text of spaces only (as trim() sees them), read in place.
+bool blank(const Variant& v) {
+  if (v.isNull()) return true;
+  if (!v.isText()) return false;
+  const std::string& t = v.asText();
+  return std::all_of(t.begin(), t.end(), [](unsigned char ch) { return std::isspace(ch) != 0; });
+}
 
 // An item of a set: the values of a row read, from its column `from` to
 // before `to`, as a 64-bit digest (FNV-1a over each value's kind and bytes;
-// blanks are null, numbers compare as numbers). Sets of digests sort and
+// blanks are null, numbers compare as numbers, dates as instants). Sets of digests sort and
 // compare far faster than sets of rows; two different items sharing a
 // digest is a chance of one in 2^64.
 using Item = std::uint64_t;
@@ -172,6 +182,13 @@ Item itemOf(const Row& r, std::size_t from, std::size_t to) {
       const double d = v.asFloat() + 0.0;  // -0 as 0
       mix(&kind, 1);
       mix(&d, sizeof d);
+    } else if (v.kind() == Variant::Kind::DateTime) {
+      // A date as its instant: formatting it for every row would cost more
+      // than the read.
+      kind = 3;
+      const std::int64_t ms = v.asDateTime().ms;
+      mix(&kind, 1);
+      mix(&ms, sizeof ms);
     } else {
       kind = 2;
       const std::string t = v.isText() ? std::string() : v.toString();
@@ -185,11 +202,42 @@ Item itemOf(const Row& r, std::size_t from, std::size_t to) {
   return h;
 }
 
+constexpr std::size_t kNotRead = static_cast<std::size_t>(-1);
+
 // What one branch read holds: its row of the record and the branch table
-// (null when it has neither), and a sorted set of items per set column.
+// (null when it has neither), and its place among the branches read, where
+// its sets are found.
 struct Holdings {
   const Row* record = nullptr;
-  std::vector<std::vector<Item>> sets;
+  std::size_t index = kNotRead;
+};
+
+// The items of one set column for every branch read: gathered as the rows
+// come, then sorted once into one list where each branch's items are a run
+// (far fewer allocations than a list per branch).
+class SetColumn {
+ public:
+  void add(std::size_t branch, Item item) { gathered_.emplace_back(branch, item); }
+  void finish(std::size_t branches) {
+    std::sort(gathered_.begin(), gathered_.end());
+    start_.assign(branches + 1, 0);
+    items_.reserve(gathered_.size());
+    for (const auto& [branch, item] : gathered_) {
+      ++start_[branch + 1];
+      items_.push_back(item);
+    }
+    for (std::size_t b = 0; b < branches; ++b) start_[b + 1] += start_[b];
+    gathered_ = {};
+  }
+  std::span<const Item> of(std::size_t branch) const {
+    if (branch + 1 >= start_.size()) return {};
+    return {items_.data() + start_[branch], items_.data() + start_[branch + 1]};
+  }
+
+ private:
+  std::vector<std::pair<std::size_t, Item>> gathered_;
+  std::vector<Item> items_;
+  std::vector<std::size_t> start_;
 };
 
 // The holdings of every branch read, found by code. Reads come in runs of
@@ -197,13 +245,13 @@ struct Holdings {
 class Read {
  public:
   // Column i is at slot[i]: its place in the record's row, or its set.
-  Read(std::vector<std::size_t> slot, std::size_t sets) : slot_(std::move(slot)) { none_.sets.resize(sets); }
+  Read(std::vector<std::size_t> slot, std::size_t sets) : slot_(std::move(slot)), sets_(sets) {}
 
   Holdings& of(const Variant& code) {
     const std::string& c = code.isText() ? code.asText() : (scratch_ = code.toString());
     if (last_ && c == lastCode_) return *last_;
     auto [it, added] = index_.try_emplace(c, holdings_.size());
-    if (added) holdings_.push_back(none_);
+    if (added) holdings_.push_back(Holdings{nullptr, holdings_.size()});
     lastCode_ = c;
     last_ = &holdings_[it->second];
     return *last_;
@@ -221,18 +269,21 @@ class Read {
     if (!h.record) return Variant();
     return std::move(records[static_cast<std::size_t>(h.record - records.data())][slot_[column]]);
   }
-  const std::vector<Item>& set(const Holdings& h, std::size_t column) const { return h.sets[slot_[column]]; }
-  std::vector<Item>& set(Holdings& h, std::size_t column) const { return h.sets[slot_[column]]; }
+  // The sorted items of a set column, once every row is read.
+  std::span<const Item> set(const Holdings& h, std::size_t column) const {
+    return h.index == kNotRead ? std::span<const Item>() : sets_[slot_[column]].of(h.index);
+  }
+  void add(const Holdings& h, std::size_t column, Item item) { sets_[slot_[column]].add(h.index, item); }
 
   void sortSets() {
-    for (Holdings& h : holdings_)
-      for (auto& set : h.sets) std::sort(set.begin(), set.end());
+    for (SetColumn& set : sets_) set.finish(holdings_.size());
   }
   void reserve(std::size_t branches) { holdings_.reserve(branches); }
   std::vector<Row> records;  // the rows Holdings::record points into
 
  private:
   std::vector<std::size_t> slot_;
+  std::vector<SetColumn> sets_;
   Holdings none_;
   std::unordered_map<std::string, std::size_t> index_;
   std::vector<Holdings> holdings_;
@@ -286,7 +337,7 @@ Read readHoldings(db::Connection& c, const std::vector<CompareColumn>& columns, 
       Holdings& h = read.of(r[0]);
       for (std::size_t j = 0; j < flagColumns.size(); ++j) {
         const Variant& flag = r[j + 2];
-        if (flag.isText() && trimUpper(flag.asText()) == "S") read.set(h, flagColumns[j]).push_back(itemOf(r, 1, 2));
+        if (flag.isText() && trimUpper(flag.asText()) == "S") read.add(h, flagColumns[j], itemOf(r, 1, 2));
       }
     }
   }
@@ -298,15 +349,17 @@ Read readHoldings(db::Connection& c, const std::vector<CompareColumn>& columns, 
     db::Params p;
     for (const Row& r :
          c.query("SELECT L.CDFILIAL" + cols + " FROM " + columns[i].key + " L" + scope.where("L.CDFILIAL", p), p).rows)
-      read.set(read.of(r[0]), i).push_back(itemOf(r, 1, r.size()));
+      read.add(read.of(r[0]), i, itemOf(r, 1, r.size()));
   }
   read.sortSets();
   return read;
 }
 
 bool same(const Variant& a, const Variant& b) {
-  if (blank(a) || blank(b)) return blank(a) && blank(b);
+  const bool blankA = blank(a), blankB = blank(b);
+  if (blankA || blankB) return blankA && blankB;
   if (numeric(a) && numeric(b)) return a.asFloat() == b.asFloat();
+  if (a.isText() && b.isText()) return a.asText() == b.asText();
   return a.toString() == b.toString();
 }
 
@@ -317,19 +370,23 @@ Variant textOrNull(const std::string& s) {
   return v;
 }
 
-// "n a mais, m a menos" than the reference; empty when the sets are equal.
-std::string setDifference(const std::vector<Item>& mine, const std::vector<Item>& theirs) {
+// How a set differs from the reference's: items it has more and fewer.
+struct SetDifference {
   std::size_t more = 0, fewer = 0;
+  bool none() const { return more == 0 && fewer == 0; }
+};
+
+SetDifference setDifference(std::span<const Item> mine, std::span<const Item> theirs) {
+  SetDifference d;
   for (auto m = mine.begin(), t = theirs.begin(); m != mine.end() || t != theirs.end();) {
     if (t == theirs.end() || (m != mine.end() && *m < *t))
-      ++more, ++m;
+      ++d.more, ++m;
     else if (m == mine.end() || *t < *m)
-      ++fewer, ++t;
+      ++d.fewer, ++t;
     else
       ++m, ++t;
   }
-  if (more == 0 && fewer == 0) return {};
-  return std::to_string(more) + " a mais, " + std::to_string(fewer) + " a menos";
+  return d;
 }
 
 Variant valueAs(const CompareColumn& col, Read& read, const Holdings& h, std::size_t i) {
@@ -341,6 +398,20 @@ Variant valueAs(const CompareColumn& col, Read& read, const Holdings& h, std::si
   return Variant(nullptr);
 }
 
+// The marks of a branch as the answer carries them: the places of the
+// columns that differ, "3,7,12+1-2", a set's with the items it has more
+// and fewer than the reference.
+std::string marksText(const std::vector<std::pair<std::size_t, SetDifference>>& marks,
+                      const std::vector<CompareColumn>& columns, const std::vector<std::size_t>& place) {
+  std::string out;
+  for (const auto& [i, d] : marks) {
+    if (!out.empty()) out += ',';
+    out += std::to_string(place[i]);
+    if (columns[i].isSet()) out += '+' + std::to_string(d.more) + '-' + std::to_string(d.fewer);
+  }
+  return out;
+}
+
 const std::vector<FieldDef>& columnFields() {
   static const std::vector<FieldDef> f = {textField("CAMPO", 30),   textField("TITULO", 120),
                                           textField("GRUPO", 60),   textField("TIPO", 10),
@@ -350,7 +421,7 @@ const std::vector<FieldDef>& columnFields() {
 
 // The answer: [0] a row per column (key, caption, group, type, display
 // format, branches that differ); [1] a row per branch (code, name,
-// reference, fields that differ, then per column its value and its mark).
+// reference, fields that differ, their marks, then per column its value).
 Variant compare(db::Connection& c, VariantArray& a) {
   const std::vector<CompareColumn> all = compareColumns(chosenGroups(a[2].asText()));
   if (all.size() > kMaxColumns)
@@ -371,23 +442,23 @@ Variant compare(db::Connection& c, VariantArray& a) {
   const std::size_t n = all.size();
   const auto holdings = [&](const std::string& code) -> const Holdings& { return read.find(code); };
 
-  // The marks of every branch (the columns that differ, in column order),
-  // and per column how many branches differ.
-  std::vector<std::vector<std::pair<std::size_t, std::string>>> marks(branches.size());
+  // The marks of every branch (the columns that differ, in column order,
+  // with how a set differs), and per column how many branches differ.
+  std::vector<std::vector<std::pair<std::size_t, SetDifference>>> marks(branches.size());
   std::vector<std::size_t> differing(n, 0);
   for (std::size_t b = 0; b < branches.size(); ++b) {
     if (branches[b].reference.empty()) continue;
     const Holdings& mine = holdings(branches[b].code);
     const Holdings& theirs = holdings(branches[b].reference);
     for (std::size_t i = 0; i < n; ++i) {
-      std::string mark;
+      SetDifference d;
       if (all[i].isSet())
-        mark = setDifference(read.set(mine, i), read.set(theirs, i));
+        d = setDifference(read.set(mine, i), read.set(theirs, i));
       else if (!same(read.value(mine, i), read.value(theirs, i)))
-        mark = "S";
-      if (mark.empty()) continue;
+        d.more = 1;
+      if (d.none()) continue;
       ++differing[i];
-      marks[b].emplace_back(i, std::move(mark));
+      marks[b].emplace_back(i, d);
     }
   }
 
@@ -400,32 +471,29 @@ Variant compare(db::Connection& c, VariantArray& a) {
   columnsPacket->fields = columnFields();
   auto rows = std::make_shared<DataPacket>();
   rows->fields = {textField("CDFILIAL", 4), textField("NMFILIAL", 60), textField("CDFILIREF", 4),
-                  FieldDef("QTDIFERENCAS", FieldType::Integer)};
+                  FieldDef("QTDIFERENCAS", FieldType::Integer), textField("DIFERENCAS", kMaxMarksText)};
+  // A column's place among those answered, for the marks.
+  std::vector<std::size_t> place(n, 0);
+  for (std::size_t k = 0; k < shown.size(); ++k) place[shown[k]] = k;
   for (std::size_t i : shown) {
     const CompareColumn& col = all[i];
     columnsPacket->rows.push_back({Variant(col.key), Variant(col.caption), Variant(col.group),
                                    Variant(col.isSet() ? "Lista" : fieldTypeName(col.type)), Variant(col.format),
                                    Variant(static_cast<std::int64_t>(differing[i]))});
-    FieldDef value(col.key, col.type, col.size);
-    rows->fields.push_back(value);
-    rows->fields.push_back(textField(col.key + "_DIF", 40));
+    rows->fields.push_back(FieldDef(col.key, col.type, col.size));
   }
   for (std::size_t b = 0; b < branches.size(); ++b) {
     if (onlyDifferences && marks[b].empty()) continue;
     const Branch& br = branches[b];
     const Holdings& mine = holdings(br.code);
     Row r;
-    r.reserve(4 + 2 * shown.size());
+    r.reserve(5 + shown.size());
     r.push_back(Variant(br.code));
     r.push_back(Variant(br.name));
     r.push_back(textOrNull(br.reference));
     r.push_back(Variant(static_cast<std::int64_t>(marks[b].size())));
-    auto mark = marks[b].begin();
-    for (std::size_t i : shown) {
-      r.push_back(valueAs(all[i], read, mine, i));
-      while (mark != marks[b].end() && mark->first < i) ++mark;
-      r.push_back(mark != marks[b].end() && mark->first == i ? Variant(std::move(mark->second)) : Variant());
-    }
+    r.push_back(textOrNull(marksText(marks[b], all, place)));
+    for (std::size_t i : shown) r.push_back(valueAs(all[i], read, mine, i));
     rows->rows.push_back(std::move(r));
   }
   return Variant(VariantArray{Variant(PacketPtr(columnsPacket)), Variant(PacketPtr(rows))});

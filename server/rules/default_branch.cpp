@@ -83,20 +83,26 @@ namespace {
 // analysing and emptying the set would cost more than copying to them, and
 // the statements keep their plans from one save to the next.
 constexpr std::size_t kFewDependents = 8;
+// Up to this many, PostgreSQL names them in one bound array: a plan of key
+// lookups kept from one save to the next serves them better than filling,
+// analysing and planning for a set; above, the set and a plan made for it
+// (a copy to thousands reads whole tables at once).
+constexpr std::size_t kListedDependents = 500;
 
-// The dependents when they are few (in code order); more than
-// kFewDependents of them when not. The chain is followed a step at a time,
+// The dependents when there are at most `limit` (in code order); more
+// than `limit` of them when not. The chain is followed a step at a time,
 // each step reading the next branches by index: only as many rows as the
 // answer needs are read, however many branches the default branch has.
-std::vector<std::string> fewDependents(db::Connection& c, const std::string& source, const std::string& table) {
+std::vector<std::string> fewDependents(db::Connection& c, const std::string& source, const std::string& table,
+                                       std::size_t limit) {
   // Each step is planned for the branches it starts from: a plan kept for
   // any branch would expect the thousands of dependents of the largest
   // default branch and read every branch.
   if (c.dialect() == db::Dialect::PostgreSQL) c.execute("SET LOCAL plan_cache_mode = force_custom_plan");
   std::vector<std::string> found, step{source};
-  while (!step.empty() && found.size() <= kFewDependents) {
+  while (!step.empty() && found.size() <= limit) {
     // Room for the branches already found, should the chain come back.
-    const Statement next = directDependents(step, source, table, kFewDependents + 1 + found.size());
+    const Statement next = directDependents(step, source, table, limit + 1 + found.size());
     step.clear();
     for (const Row& r : c.query(next.sql, next.params).rows) {
       const std::string code = r[0].toString();
@@ -113,14 +119,24 @@ std::vector<std::string> fewDependents(db::Connection& c, const std::string& sou
 }  // namespace
 
 std::vector<std::string> copyToDependents(db::Connection& c, const std::string& source, const std::string& table) {
-  std::vector<std::string> written = fewDependents(c, source, table);
+  const bool pg = c.dialect() == db::Dialect::PostgreSQL;
+  std::vector<std::string> written = fewDependents(c, source, table, pg ? kListedDependents : kFewDependents);
   if (written.size() <= kFewDependents) {
     if (written.empty()) return written;
     const Destinations named = namedDestinations(written);
     lockDestinations(c, named);
     // The same plan serves every copy to that many branches.
-    if (c.dialect() == db::Dialect::PostgreSQL) c.execute("SET LOCAL plan_cache_mode = force_generic_plan");
+    if (pg) c.execute("SET LOCAL plan_cache_mode = force_generic_plan");
     run(c, dependentCopy(source, table, named));
+    return written;
+  }
+  if (pg && written.size() <= kListedDependents) {
+    // No set to fill, analyse and empty, and one text for any number.
+    const Destinations listed = listedDestinations(written);
+    c.execute("SET LOCAL plan_cache_mode = force_generic_plan");
+    c.execute("SET LOCAL jit = off");
+    lockDestinations(c, listed);
+    run(c, dependentCopy(source, table, listed));
     return written;
   }
   resetDestinations(c);

@@ -84,6 +84,22 @@ Destinations namedDestinations(const std::vector<std::string>& codes) {
   return d;
 }
 
+Destinations listedDestinations(const std::vector<std::string>& codes) {
+  // One text in the array syntax, each code quoted: a bound value, whatever
+  // the codes hold.
+  std::string list;
+  for (const std::string& code : codes) {
+    list += list.empty() ? "{\"" : ",\"";
+    for (const char ch : code) {
+      if (ch == '"' || ch == '\\') list += '\\';
+      list += ch;
+    }
+    list += '"';
+  }
+  list += list.empty() ? "{}" : "}";
+  return {"(SELECT unnest(CAST(:DEST AS VARCHAR(4)[])) AS CDFILIAL)", {{"DEST", list}}};
+}
+
 void lockDestinations(db::Connection& c, const Destinations& to) {
   if (c.dialect() != db::Dialect::PostgreSQL) return;
   c.query("SELECT COUNT(*) AS N FROM (SELECT F.CDFILIAL FROM FILIAL F WHERE F.CDFILIAL IN (SELECT CDFILIAL FROM " +

@@ -34,6 +34,9 @@ struct Destinations {
   db::Params params;
 };
 Destinations namedDestinations(const std::vector<std::string>& codes);
+// PostgreSQL: any number of codes as one bound array; the statements keep
+// the same text, and a plan of key lookups serves one branch and thousands.
+Destinations listedDestinations(const std::vector<std::string>& codes);
 
 // Locks the destinations' branches (their FILIAL rows) in code order, inside
 // the caller's transaction, so that two writers of overlapping destinations

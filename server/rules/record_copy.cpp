@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "destination_set.h"
+#include "server/history/recording.h"
 #include "server/schema.h"
 
 namespace pp::server::rules {
@@ -101,34 +102,54 @@ std::vector<Statement> copyRecordColumns(const std::string& name, const std::vec
   db::Params params{{"S", source}};
   params.insert(params.end(), to.params.begin(), to.params.end());
   std::vector<Statement> out;
-  if (!columns.empty())
-    out.push_back({"UPDATE " + t.name + " SET " + set + " FROM (SELECT " + values + from +
-                       " AND OLD.CDFILIAL IS NOT NULL) N WHERE " + t.name + ".CDFILIAL = N.CDFILIAL AND (" + differs +
-                       ")",
-                   params});
+  if (!columns.empty()) {
+    // What each destination's row holds and will hold, for the history.
+    std::string was = "OLD.CDFILIAL AS CDFILIAL";
+    std::vector<std::string> names;
+    for (const CopiedColumn& c : columns) {
+      was += ", OLD." + c.name + " AS O_" + c.name + ", " + expression(c) + " AS N_" + c.name;
+      names.push_back(c.name);
+    }
+    const std::string changed = "SELECT " + was + from + " AND OLD.CDFILIAL IS NOT NULL";
+    out.push_back(
+        {"UPDATE " + t.name + " SET " + set + " FROM (SELECT " + values + from +
+             " AND OLD.CDFILIAL IS NOT NULL) N WHERE " + t.name + ".CDFILIAL = N.CDFILIAL AND (" + differs + ")",
+         params, [&t, names, changed](db::Dialect d) { return history::recordedUpdate(d, t, names, changed); }});
+  }
   Statement insert{{}, params};
+  std::vector<std::string> inserted{"CDFILIAL"};
+  for (const CopiedColumn& c : columns) inserted.push_back(c.name);
   for (const auto& [column, value] : defaults) {
     cols += ", " + column;
     values += ", :DEF_" + column;
     insert.params.emplace_back("DEF_" + column, value);
+    inserted.push_back(column);
   }
   // A destination without a row gets one only from a source that has one.
-  insert.sql = "INSERT INTO " + t.name + " (" + cols + ") SELECT " + values + from +
-               " AND OLD.CDFILIAL IS NULL AND SRC.CDFILIAL IS NOT NULL";
+  const std::string select = "SELECT " + values + from + " AND OLD.CDFILIAL IS NULL AND SRC.CDFILIAL IS NOT NULL";
+  insert.sql = "INSERT INTO " + t.name + " (" + cols + ") " + select;
+  insert.recorded = [&t, inserted, select](db::Dialect d) { return history::recordedInsert(d, t, inserted, select); };
   out.push_back(std::move(insert));
   return out;
 }
 
 Statement copyServiceFlags(const std::vector<std::string>& columns, const std::string& source) {
-  std::string set, differs;
+  std::string set, differs, was;
   for (const std::string& c : columns) {
     set += (set.empty() ? "" : ", ") + c + " = S." + c;
     differs += std::string(differs.empty() ? "" : " OR ") + "SERVICO." + c + " IS DISTINCT FROM S." + c;
+    was += ", SERVICO." + c + " AS O_" + c + ", S." + c + " AS N_" + c;
   }
-  return {"UPDATE SERVICO SET " + set + " FROM SERVICO S WHERE S.CDFILIAL = :S AND S.CDSERVFILI = SERVICO.CDSERVFILI " +
-              "AND SERVICO.CDFILIAL IN (SELECT CDFILIAL FROM " + kDestinations + " WHERE CDFILIAL <> :S) AND (" +
-              differs + ")",
-          {{"S", source}}};
+  const std::string matched = " FROM SERVICO S WHERE S.CDFILIAL = :S AND S.CDSERVFILI = SERVICO.CDSERVFILI " +
+                              std::string("AND SERVICO.CDFILIAL IN (SELECT CDFILIAL FROM ") + kDestinations +
+                              " WHERE CDFILIAL <> :S)";
+  const std::string changed = "SELECT SERVICO.CDFILIAL AS CDFILIAL, SERVICO.CDSERVFILI AS CDSERVFILI" + was +
+                              " FROM SERVICO, SERVICO S WHERE S.CDFILIAL = :S AND S.CDSERVFILI = SERVICO.CDSERVFILI " +
+                              "AND SERVICO.CDFILIAL IN (SELECT CDFILIAL FROM " + kDestinations +
+                              " WHERE CDFILIAL <> :S)";
+  return {"UPDATE SERVICO SET " + set + matched + " AND (" + differs + ")",
+          {{"S", source}},
+          [columns, changed](db::Dialect d) { return history::recordedUpdate(d, table("SERVICO"), columns, changed); }};
 }
 
 std::vector<Statement> replaceBranchRows(const std::string& name, const std::string& source) {
@@ -147,31 +168,41 @@ std::vector<Statement> replaceBranchRows(const std::string& name, const std::str
   const std::string destinations = " IN (SELECT CDFILIAL FROM " + std::string(kDestinations) + " WHERE CDFILIAL <> :S)";
   std::vector<Statement> out;
   // Rows the source does not have.
-  out.push_back({"DELETE FROM " + t.name + " WHERE CDFILIAL" + destinations + " AND NOT EXISTS (SELECT 1 FROM " +
-                     t.name + " S WHERE S.CDFILIAL = :S" + sameKey("S", t.name) + ")",
-                 {{"S", source}}});
+  const std::string gone = "CDFILIAL" + destinations + " AND NOT EXISTS (SELECT 1 FROM " + t.name +
+                           " S WHERE S.CDFILIAL = :S" + sameKey("S", t.name) + ")";
+  out.push_back({"DELETE FROM " + t.name + " WHERE " + gone, {{"S", source}}, [&t, gone](db::Dialect d) {
+                   return history::recordedDelete(d, t, gone);
+                 }});
   // Rows both have, where a value differs.
   if (!values.empty()) {
-    std::string set, differs;
+    std::string set, differs, was;
+    for (const std::string& k : t.key) was += (was.empty() ? "" : ", ") + t.name + "." + k + " AS " + k;
     for (const std::string& c : values) {
       set += (set.empty() ? "" : ", ") + c + " = S." + c;
       differs += (differs.empty() ? "" : " OR ") + t.name + "." + c + " IS DISTINCT FROM S." + c;
+      was += ", " + t.name + "." + c + " AS O_" + c + ", S." + c + " AS N_" + c;
     }
-    out.push_back({"UPDATE " + t.name + " SET " + set + " FROM " + t.name + " S WHERE S.CDFILIAL = :S" +
-                       sameKey("S", t.name) + " AND " + t.name + ".CDFILIAL" + destinations + " AND (" + differs + ")",
-                   {{"S", source}}});
+    const std::string both =
+        " S WHERE S.CDFILIAL = :S" + sameKey("S", t.name) + " AND " + t.name + ".CDFILIAL" + destinations;
+    const std::string changed = "SELECT " + was + " FROM " + t.name + ", " + t.name + both;
+    out.push_back({"UPDATE " + t.name + " SET " + set + " FROM " + t.name + both + " AND (" + differs + ")",
+                   {{"S", source}},
+                   [&t, values, changed](db::Dialect d) { return history::recordedUpdate(d, t, values, changed); }});
   }
   // Rows the destination lacks.
   std::string cols, picked;
+  std::vector<std::string> inserted{"CDFILIAL"};
   for (const std::string& c : nonKeyColumns(t.name)) {
     cols += ", " + c;
     picked += ", S." + c;
+    inserted.push_back(c);
   }
-  out.push_back({"INSERT INTO " + t.name + " (CDFILIAL" + cols + ") SELECT D.CDFILIAL" + picked + " FROM " +
-                     kDestinations + " D CROSS JOIN " + t.name +
-                     " S WHERE S.CDFILIAL = :S AND D.CDFILIAL <> :S AND NOT EXISTS (SELECT 1 FROM " + t.name +
-                     " X WHERE X.CDFILIAL = D.CDFILIAL" + sameKey("X", "S") + ")",
-                 {{"S", source}}});
+  const std::string select = "SELECT D.CDFILIAL" + picked + " FROM " + kDestinations + " D CROSS JOIN " + t.name +
+                             " S WHERE S.CDFILIAL = :S AND D.CDFILIAL <> :S AND NOT EXISTS (SELECT 1 FROM " + t.name +
+                             " X WHERE X.CDFILIAL = D.CDFILIAL" + sameKey("X", "S") + ")";
+  out.push_back({"INSERT INTO " + t.name + " (CDFILIAL" + cols + ") " + select,
+                 {{"S", source}},
+                 [&t, inserted, select](db::Dialect d) { return history::recordedInsert(d, t, inserted, select); }});
   return out;
 }
 

@@ -2,6 +2,8 @@
 #include <cctype>
 
 #include "rule_support.h"
+#include "server/history/batch.h"
+#include "server/history/recording.h"
 #include "server/rpc_service.h"
 
 namespace pp::server::rules {
@@ -60,7 +62,27 @@ std::string joinCodes(const std::vector<std::string>& codes) {
 }
 
 void run(db::Connection& c, const std::vector<Statement>& statements) {
-  for (const Statement& s : statements) c.execute(s.sql, s.params);
+  const std::int64_t batch = history::recordingBatch(c);
+  std::vector<std::vector<std::string>> recorded;
+  if (batch)
+    for (const Statement& s : statements) {
+      std::vector<std::string> r = s.recorded ? s.recorded(c.dialect()) : std::vector<std::string>();
+      if (r.empty()) {
+        recorded.clear();
+        break;
+      }
+      recorded.push_back(std::move(r));
+    }
+  if (recorded.empty()) {
+    for (const Statement& s : statements) c.execute(s.sql, s.params);
+    return;
+  }
+  history::TriggersHeld held(c, batch);
+  for (std::size_t i = 0; i < statements.size(); ++i) {
+    db::Params p = statements[i].params;
+    p.emplace_back("HLOTE", batch);
+    for (const std::string& sql : recorded[i]) c.execute(sql, p);
+  }
 }
 
 bool branchExists(db::Connection& c, const std::string& branch) {

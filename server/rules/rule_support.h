@@ -1,7 +1,9 @@
 #pragma once
 // Helpers shared by the rules: registering a method once, branch codes as
 // the suite writes them, SQL statements kept as data, the log.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/connection.h"
@@ -34,11 +36,19 @@ std::vector<std::string> splitList(const std::string& text, std::string (*normal
 std::vector<std::string> parseBranchList(const std::string& text);
 std::string joinCodes(const std::vector<std::string>& codes);  // "0002,0015"
 
-// One SQL statement with its bound parameters.
+// One SQL statement with its bound parameters and, for a set-based write
+// of a recorded table, the statements that make the same write and record
+// it in the history (history/recording.h; none: the triggers record it).
 struct Statement {
+  using Recorded = std::function<std::vector<std::string>(db::Dialect)>;
+  Statement(std::string s = {}, db::Params p = {}, Recorded r = {})
+      : sql(std::move(s)), params(std::move(p)), recorded(std::move(r)) {}
   std::string sql;
   db::Params params;
+  Recorded recorded;
 };
+// Runs the statements in turn. While a batch of the history is open and
+// every statement records itself, they run so, the triggers held off.
 void run(db::Connection& c, const std::vector<Statement>& statements);
 
 // True when the branch is registered.

@@ -151,6 +151,45 @@ TEST_F(Grid, DrawingHandlerSeesThePaintedRowAndIsRecorded) {
   EXPECT_EQ(ds().recNo(), 1);  // painting moves no cursor
 }
 
+// A highlighted cell is a property of the cell, read with the data set on
+// its row, and is drawn on the highlight colour unless it is the selected one.
+TEST_F(Grid, HighlightedCellsAreReadPerCellAndDrawnOnTheirColour) {
+  EXPECT_FALSE(grid().cellHighlighted(1, 1));  // no handler: nothing is
+  grid().onHighlightCell = [&](DBGrid&, int, Column& column) {
+    return column.fieldName() == "NMITEM" && ds().fieldByName("IDATIVO").asString() == "S";
+  };
+  grid().setHighlightColor(colors::yellow);
+  EXPECT_TRUE(grid().cellHighlighted(0, 1));
+  EXPECT_FALSE(grid().cellHighlighted(0, 0));
+  EXPECT_FALSE(grid().cellHighlighted(1, 1));
+  EXPECT_FALSE(grid().cellHighlighted(7, 1));  // out of range
+  EXPECT_EQ(ds().recNo(), 1);                  // reading moves no cursor
+  ASSERT_TRUE(Input::moveToCell(grid(), 1, 0));
+  EXPECT_EQ(grid().paintCell(0, 1).at(0).color, colors::yellow);
+  EXPECT_NE(grid().paintCell(1, 1).at(0).color, colors::yellow);
+  ASSERT_TRUE(Input::moveToCell(grid(), 0, 1));
+  EXPECT_EQ(grid().paintCell(0, 1).at(0).color, colors::highlight);  // the selected cell shows as selected
+}
+
+// A grid laid out again column by column, its data set reloaded, tells its
+// views once at the end instead of at every step.
+TEST_F(Grid, AnUpdateTellsTheViewsOnceAtItsEnd) {
+  std::vector<std::string> heard;
+  const int id = grid().addObserver([&](Component&, std::string_view p) { heard.emplace_back(p); });
+  {
+    const GridUpdate update(grid());
+    grid().clearColumns();
+    for (const char* f : {"CDITEM", "NMITEM", "IDATIVO"}) grid().addColumn().setFieldName(f);
+    ds().next();
+    EXPECT_TRUE(heard.empty());
+  }
+  EXPECT_EQ(heard, std::vector<std::string>{"columns"});
+  EXPECT_EQ(grid().columnCount(), 3);
+  ds().next();
+  EXPECT_EQ(heard.size(), 2u);  // outside an update every change is told
+  grid().removeObserver(id);
+}
+
 TEST_F(Grid, HiddenColumnsAreSkippedAndAGridWithoutColumnsShowsTheVisibleFields) {
   grid().addColumn().setFieldName("IDATIVO");
   grid().column(1).setVisible(false);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,12 +108,14 @@ class GuiViewTest : public QObject {
   void gridEditReachesDataSet();
   void checkColumnsShowTheirPictures();
   void gridTitlesAndEllipsisReachTheModel();
+  void largeGridDrawsOnlyVisibleCellsWithHighlightsAndFrozenColumns();
   void dialogAnswerReachesModel();
   void searchWindowFiltersAndPicks();
   void directoryDialogTakesANewFolderName();
   void widgetsOwnMenusDropsAndWheelAreRefused();
   void messageDialogsShowTheirIconAndButtons();
   void colorDialogAnswersInTheModelsColours();
+  void textDialogAnswersTheTypedTextOrKeepsTheValue();
   void multiSelectionListMarksRows();
   void errorsOfAnActionAreShownInAnErrorDialog();
   void resourceLookAndLayoutReachTheWidgets();
@@ -452,6 +455,49 @@ void GuiViewTest::gridTitlesAndEllipsisReachTheModel() {
   grid.setDataSource(nullptr);
 }
 
+// 5,000 rows of 80 columns: the view asks only for the cells it shows; a
+// highlighted cell is painted on the grid's highlight colour; the frozen
+// columns are a second view over the same model that stays on the left.
+void GuiViewTest::largeGridDrawsOnlyVisibleCellsWithHighlightsAndFrozenColumns() {
+  ShownForm s;
+  ClientDataSet data("cdsComparacao");
+  std::vector<std::pair<std::string, int>> fields;
+  for (int c = 0; c < 80; ++c) fields.push_back({"C" + std::to_string(c), 8});
+  std::vector<std::vector<std::string>> rows(5000, std::vector<std::string>(80, "x"));
+  fill(data, fields, rows);
+  DataSource source(&data);
+  auto& grid = add<DBGrid>(s.form, s.form, "dbgComparacao", 8, 8, 380, 200);
+  grid.setDataSource(&source);
+  grid.setFrozenColumns(1);
+  grid.setHighlightColor(colors::red);
+  int asked = 0;
+  grid.onHighlightCell = [&](DBGrid&, int dataCol, Column&) {
+    ++asked;
+    return dataCol == 2 && data.recNo() == 1;
+  };
+  s.show();
+  auto* table = s.widget<QTableView>("dbgComparacao");
+  QVERIFY(table);
+  const QImage shot = table->grab().toImage();
+  QVERIFY(asked > 0);
+  QVERIFY(asked < 1000);  // a screenful, not 400,000 cells
+  QRect cell = table->visualRect(table->model()->index(0, 2));
+  cell.translate(table->viewport()->pos());
+  const QPoint inside = cell.topLeft() + QPoint(cell.width() - 3, 2);
+  const QColor painted = shot.pixelColor(inside * shot.devicePixelRatio());
+  QVERIFY(painted.red() > 200 && painted.green() < 60 && painted.blue() < 60);
+  QTableView* frozen = nullptr;
+  for (QTableView* v : table->findChildren<QTableView*>())
+    if (v->isVisible()) frozen = v;
+  QVERIFY(frozen);
+  QVERIFY(!frozen->isColumnHidden(0));
+  QVERIFY(frozen->isColumnHidden(1));
+  QCOMPARE(frozen->width(), table->columnWidth(0));
+  table->verticalScrollBar()->setValue(100);
+  QCOMPARE(frozen->verticalScrollBar()->value(), 100);
+  grid.setDataSource(nullptr);
+}
+
 void GuiViewTest::checkColumnsShowTheirPictures() {
   ShownForm s;
   ClientDataSet data("cdsMarcados");
@@ -641,6 +687,34 @@ void GuiViewTest::colorDialogAnswersInTheModelsColours() {
     Color chosen = colors::white;
     QCOMPARE(picker.pick(colors::black, chosen), accept);
     QCOMPARE(chosen, accept ? Color(0x00563412) : colors::white);  // $00BBGGRR
+  }
+}
+
+void GuiViewTest::textDialogAnswersTheTypedTextOrKeepsTheValue() {
+  gui::QtTextInput input;
+  for (const bool accept : {true, false}) {
+    QString title, prompt, start;
+    QStringList captions;
+    QTimer::singleShot(0, [&, accept] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      title = dialog->windowTitle();
+      prompt = dialog->labelText();
+      for (QPushButton* b : dialog->findChildren<QPushButton*>()) captions << b->text();
+      auto* box = dialog->findChild<QLineEdit*>();
+      start = box->text();
+      // The value starts selected: typing replaces it.
+      QTest::keyClicks(box, QStringLiteral("Safra das escolas"));
+      QTest::keyClick(box, accept ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    std::string value = "Rascunho";
+    QCOMPARE(input.ask("Salvar perfil", "Nome do perfil:", value), accept);
+    QCOMPARE(title, QStringLiteral("Salvar perfil"));
+    QCOMPARE(prompt, QStringLiteral("Nome do perfil:"));
+    QCOMPARE(start, QStringLiteral("Rascunho"));
+    captions.sort();
+    QCOMPARE(captions, (QStringList{QStringLiteral("Cancelar"), QStringLiteral("OK")}));
+    QCOMPARE(value, std::string(accept ? "Safra das escolas" : "Rascunho"));
   }
 }
 

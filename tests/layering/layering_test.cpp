@@ -43,6 +43,8 @@ const std::vector<Part> kParts = {
     // The application server and its program.
     {"server", {"platform/net", "platform/db", "platform/core"}},
     {"server/rules", {"platform/db", "platform/core"}},
+    // The comparison's column captions are read from the screen's form.
+    {"server/rules/compare_captions.cpp", {"server/rules", "resources", "platform/forms/resource", "platform/core"}},
     {"server/main.cpp", {"server", "server/rules", "platform/db", "platform/core"}},
     // What answers the change history (queries, undo) is built with the
     // rules, whose maintenance it re-checks; what records it is the server's.
@@ -52,12 +54,14 @@ const std::vector<Part> kParts = {
     // The screen: the tabs and the module above the shell.
     {"resources", {}},
     {"data", {"platform"}},
-    {"export", {"resources", "data", "platform"}},
+    {"visualizacao", {"resources", "data", "platform"}},
+    {"export", {"visualizacao", "resources", "data", "platform"}},
     {"historico", {"resources", "data", "platform"}},
-    {"shell", {"export", "historico", "resources", "data", "platform"}},
+    {"comparacao", {"resources", "data", "platform"}},
+    {"shell", {"export", "historico", "visualizacao", "comparacao", "resources", "data", "platform"}},
     {"general", {"shell", "resources", "data", "platform"}},
-    {"branch", {"shell", "resources", "data", "platform"}},
-    {"module", {"general", "branch", "shell", "export", "historico", "resources", "data", "platform"}},
+    {"branch", {"shell", "visualizacao", "resources", "data", "platform"}},
+    {"module", {"general", "branch", "shell", "export", "historico", "visualizacao", "resources", "data", "platform"}},
     // The programs on top.
     {"gui", {"script", "platform"}},
     {"script", {"server", "server/rules", "platform"}},

@@ -394,6 +394,7 @@ TEST_F(ExportDialog, TheKeyboardFollowsTheResourcesOrder) {
     }
     std::vector<std::string> expected = {"rbtTodosFili", "rbtListaFili"};
     for (DBCheckBox* c : d.caixasDosGrupos()) expected.push_back(c->name());
+    expected.push_back("cmbPerfil");
     EXPECT_EQ(order, expected);
 
     ASSERT_TRUE(Input::key(*d.chbProducaoDistribuicao, keys::space));

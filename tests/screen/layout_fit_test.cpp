@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comparacao/Cli_pla01903.h"
 #include "export/Cli_pla01901.h"
 #include "forms/control.h"
 #include "forms/input.h"
@@ -68,6 +69,9 @@ TEST_F(LayoutFit, NoChildReachesPastItsGroupOrPanelInAnyHostModule) {
     TfrmHistorico& historico = app().createForm<TfrmHistorico>();
     collectOverflows(historico, overflows);
     historico.release();
+    TfrmComparaFiliais& comparacao = app().createForm<TfrmComparaFiliais>();
+    collectOverflows(comparacao, overflows);
+    comparacao.release();
     EXPECT_EQ(overflows, std::vector<std::string>{});
     ASSERT_TRUE(Input::closeForm(f));
   }

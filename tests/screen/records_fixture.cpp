@@ -8,7 +8,7 @@
 
 namespace pp::test {
 
-RecordsTest::RecordsTest() {
+RecordsTest::RecordsTest(const std::string& backend) : ScreenTest(backend) {
   sql("UPDATE FILIAL SET CDFILIPADR = '0002' WHERE CDFILIAL = '0008'");
   sql("INSERT INTO FILIPARAMPADR (CDFILIAL, NMTABPARAMFILI) VALUES ('0008', 'PARAMPLANEJA')");
 }

@@ -17,7 +17,7 @@ namespace test {
 
 class RecordsTest : public ScreenTest {
  protected:
-  RecordsTest();
+  explicit RecordsTest(const std::string& backend = "sqlite");
 
   // Every row of a table in the given order, each cell as text.
   std::vector<std::vector<std::string>> rows(const std::string& table, const std::string& orderBy = "CDFILIAL");

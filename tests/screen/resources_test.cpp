@@ -634,7 +634,7 @@ TEST(ScreenResources, BothFormsLoadWithEveryNamedComponent) {
   expectComponents(exp, std::begin(kExpParamComponents), std::end(kExpParamComponents));
   EXPECT_EQ(exp.caption(), "Exportar Parâmetros de Planejamento");
   EXPECT_EQ(exp.clientWidth(), 434);
-  EXPECT_EQ(exp.clientHeight(), 373);
+  EXPECT_EQ(exp.clientHeight(), 426);  // with the box "Perfil" below the groups
 }
 
 TEST(ScreenResources, EveryQuotedMessageKeyResolvesToItsText) {

@@ -43,7 +43,15 @@ ScreenTest::~ScreenTest() {
   host::setContext({});
 }
 
-void ScreenTest::sql(const std::string& statement) { database_->execute(statement); }
+void ScreenTest::SetUp() {
+  if (!database_) PP_WITHOUT_POSTGRES();
+}
+
+// Without a database (a backend missing here) the test is skipped: what its
+// fixture arranges goes nowhere.
+void ScreenTest::sql(const std::string& statement) {
+  if (database_) database_->execute(statement);
+}
 
 bool ScreenTest::hasRow(const std::string& query) { return !database_->query(query).empty(); }
 

@@ -39,6 +39,8 @@ class ScreenTest : public ::testing::Test {
   explicit ScreenTest(const std::string& backend);
   bool available() const { return server_ != nullptr; }
   ~ScreenTest() override;
+  // Skips the test when the backend is not available (fails it in CI).
+  void SetUp() override;
 
   // The session the screen will read: operator ADMIN, branch 0004, host
   // module 43; change it before open().

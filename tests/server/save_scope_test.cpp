@@ -175,6 +175,24 @@ TEST_P(SaveScopeTest, RefusesHostileDeltasAndWritesNothing) {
          return delta(p, {modified(p->rows[0], with(*p, p->rows[0], {{"CDPROGRAMA", "PLA99999"}}))});
        },
        "O campo CDPROGRAMA de DIRETORIOS"},
+      {"SetGrupOperConf renames a group", "SetGrupOperConf", "GRUPOPER",
+       [](SaveScopeTest& t) {
+         const PacketPtr p = t.read("GetGrupOperConf");
+         return delta(p, {modified(p->rows[0], with(*p, p->rows[0], {{"DSGRUPOPER", "Outro nome"}}))});
+       },
+       "O campo DSGRUPOPER de GRUPOPER"},
+      {"SetGrupOperConf adds a group", "SetGrupOperConf", "GRUPOPER",
+       [](SaveScopeTest& t) {
+         const PacketPtr p = t.read("GetGrupOperConf");
+         return delta(p, {inserted(with(*p, p->rows[0], {{"CDGRUPOPER", "99"}, {"IDCONFCOPIPADR", "S"}}))});
+       },
+       "Esta operação não inclui registros em GRUPOPER"},
+      {"SetGrupOperConf writes a setting other than S or N", "SetGrupOperConf", "GRUPOPER",
+       [](SaveScopeTest& t) {
+         const PacketPtr p = t.read("GetGrupOperConf");
+         return delta(p, {modified(p->rows[0], with(*p, p->rows[0], {{"IDCONFCOPIPADR", "X"}}))});
+       },
+       "A confirmação da cópia deve ser S ou N."},
       {"SetUnidMedFili adds a unit",
        "SetUnidMedFili",
        "UNIDMEDFILI",

@@ -19,7 +19,8 @@ TEST_P(SchemaTest, MigratesOnceAndAgainChangesNothing) {
   EXPECT_EQ(migrate(*c), 0);
   EXPECT_EQ(migrate(*c), latestSchemaVersion());
   EXPECT_EQ(c->query("SELECT COUNT(*) AS N FROM SCHEMA_VERSION").rows[0][0].toString(),
-            std::to_string(latestSchemaVersion()));
+            std::to_string(schemaMigrationCount()));
+  EXPECT_EQ(currentVersion(*c), latestSchemaVersion());
   for (const TableDef& t : schemaTables()) EXPECT_NO_THROW(c->query("SELECT COUNT(*) AS N FROM " + t.name)) << t.name;
 }
 

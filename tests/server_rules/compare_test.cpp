@@ -1,6 +1,9 @@
 // The comparison of branches: the branches chosen (a list, all in force, a
 // default branch and its chain), the reference of each, lists compared as
 // sets, "only differences", and the refusals.
+#include <map>
+#include <sstream>
+
 #include "rules_fixture.h"
 
 namespace pp::server::test {
@@ -13,13 +16,18 @@ class CompareTest : public RulesTest {
     return call("PLA01900.rdmParamPla.GetComparaFiliais",
                 {mode, branches, groups, reference, static_cast<std::int64_t>(onlyDifferences)});
   }
-  // The answer's rows as "branch>reference KEY=mark ...", and its columns.
-  static std::vector<std::string> rendered(const DataPacket& rows) {
+  // The answer's rows as "branch>reference KEY KEY+more-fewer ...", the
+  // marks named by the columns they point at.
+  static std::vector<std::string> rendered(const DataPacket& columns, const DataPacket& rows) {
     std::vector<std::string> out;
     for (std::size_t r = 0; r < rows.rows.size(); ++r) {
       std::string line = text(rows, r, "CDFILIAL") + ">" + text(rows, r, "CDFILIREF");
-      for (std::size_t f = 4; f + 1 < rows.fields.size(); f += 2)
-        if (!rows.rows[r][f + 1].isNull()) line += " " + rows.fields[f].name + "=" + rows.rows[r][f + 1].toString();
+      std::stringstream marks(text(rows, r, "DIFERENCAS"));
+      for (std::string mark; std::getline(marks, mark, ',');) {
+        const std::size_t end = mark.find('+');
+        line += " " + text(columns, std::stoul(mark.substr(0, end)), "CAMPO") +
+                (end == std::string::npos ? "" : mark.substr(end));
+      }
       out.push_back(line);
     }
     return out;
@@ -47,8 +55,8 @@ TEST_P(CompareTest, MarksWhatDiffersFromEachReference) {
        "",
        0,
        {"TXMENSCARDIA"},
-       {"0001>", "0002>0001 TXMENSCARDIA=S", "0003>0001 TXMENSCARDIA=S", "0004>0002 TXMENSCARDIA=S",
-        "0007>0001 TXMENSCARDIA=S"}},
+       {"0001>", "0002>0001 TXMENSCARDIA", "0003>0001 TXMENSCARDIA", "0004>0002 TXMENSCARDIA",
+        "0007>0001 TXMENSCARDIA"}},
       {"a list as a set of rows",
        {},
        "LISTA",
@@ -57,7 +65,7 @@ TEST_P(CompareTest, MarksWhatDiffersFromEachReference) {
        "0001",
        0,
        {"VRPEMINCONT", "UNIDMEDFILI"},
-       {"0005>0001 VRPEMINCONT=S UNIDMEDFILI=1 a mais, 2 a menos"}},
+       {"0005>0001 VRPEMINCONT UNIDMEDFILI+1-2"}},
       {"service flags as the set of services flagged; a branch without default branch has no marks",
        {},
        "LISTA",
@@ -66,7 +74,7 @@ TEST_P(CompareTest, MarksWhatDiffersFromEachReference) {
        "",
        0,
        {"IDPERCCOME", "CDTIPOCUSTOPLA", "CDTIPOCUSTOREA", "IDEXIBECUSTO", "IDUTPRATRELAC"},
-       {"0002>0001 IDPERCCOME=S IDUTPRATRELAC=0 a mais, 3 a menos", "0005>"}},
+       {"0002>0001 IDPERCCOME IDUTPRATRELAC+0-3", "0005>"}},
       {"all branches in force beside a chosen branch",
        {},
        "TODAS",
@@ -75,11 +83,9 @@ TEST_P(CompareTest, MarksWhatDiffersFromEachReference) {
        "0005",
        0,
        {"VRPERCENTACRES", "PRODNALT"},
-       {"0001>0005 VRPERCENTACRES=S PRODNALT=2 a mais, 1 a menos",
-        "0002>0005 VRPERCENTACRES=S PRODNALT=0 a mais, 1 a menos",
-        "0003>0005 VRPERCENTACRES=S PRODNALT=0 a mais, 1 a menos",
-        "0004>0005 VRPERCENTACRES=S PRODNALT=0 a mais, 1 a menos", "0005>0005",
-        "0007>0005 VRPERCENTACRES=S PRODNALT=0 a mais, 1 a menos"}},
+       {"0001>0005 VRPERCENTACRES PRODNALT+2-1", "0002>0005 VRPERCENTACRES PRODNALT+0-1",
+        "0003>0005 VRPERCENTACRES PRODNALT+0-1", "0004>0005 VRPERCENTACRES PRODNALT+0-1", "0005>0005",
+        "0007>0005 VRPERCENTACRES PRODNALT+0-1"}},
       {"only differences leaves out equal fields and branches",
        {"UPDATE PARAMPLANEJA SET TXMENSCARSEM = 'Semana da fruta' WHERE CDFILIAL IN ('0002', '0003')",
         "UPDATE PARAMPLANEJA SET TXMENSCARDIA = 'Bom apetite!' WHERE CDFILIAL = '0003'"},
@@ -89,7 +95,7 @@ TEST_P(CompareTest, MarksWhatDiffersFromEachReference) {
        "0001",
        1,
        {"TXMENSCARDIA"},
-       {"0002>0001 TXMENSCARDIA=S"}},
+       {"0002>0001 TXMENSCARDIA"}},
   };
   for (const auto& c : cases) {
     for (const std::string& sql : c.setup) exec(sql);
@@ -99,7 +105,7 @@ TEST_P(CompareTest, MarksWhatDiffersFromEachReference) {
     const VariantArray& answer = r.value.asArray();
     ASSERT_EQ(answer.size(), 2u) << c.name;
     EXPECT_EQ(keys(*answer[0].asPacket()), c.columns) << c.name;
-    EXPECT_EQ(rendered(*answer[1].asPacket()), c.rows) << c.name;
+    EXPECT_EQ(rendered(*answer[0].asPacket(), *answer[1].asPacket()), c.rows) << c.name;
   }
 }
 
@@ -123,6 +129,27 @@ TEST_P(CompareTest, DescribesEachColumnAndAnswersValuesInTheirTypes) {
   EXPECT_EQ(text(rows, 0, "PRODNALT"), "2");  // the rows of the list
   EXPECT_EQ(text(rows, 0, "NMFILIAL"), "Cozinha Central Campinas");
   EXPECT_EQ(text(rows, 1, "QTDIFERENCAS"), "2");
+}
+
+// Every column is titled as the planning screen's form captions its field:
+// the control's own caption, the label naming it, or the frame around it;
+// two fields captioned alike carry their frame's caption too.
+TEST_P(CompareTest, TitlesEveryColumnFromTheScreensForm) {
+  const net::RpcResponse r = compare("LISTA", "0001", "T");
+  ASSERT_TRUE(r.ok) << r.message;
+  const DataPacket& columns = *r.value.asArray()[0].asPacket();
+  ASSERT_EQ(columns.rows.size(), 89u);
+  std::map<std::string, std::string> title;
+  for (std::size_t c = 0; c < columns.rows.size(); ++c) {
+    title[text(columns, c, "CAMPO")] = text(columns, c, "TITULO");
+    EXPECT_NE(text(columns, c, "TITULO"), text(columns, c, "CAMPO"));
+  }
+  EXPECT_EQ(title["IDBLPRCUSZER"], "Consiste Produto com Preço Zero na Receita");  // its own caption
+  EXPECT_EQ(title["VRINDCALCMP"], "Índice do Custo Padrão");                       // the label naming it
+  EXPECT_EQ(title["TXMENSCARDIA"], "Mens. Cardápio Diário");                       // its tab
+  EXPECT_EQ(title["NRCORSAFRA"], "Safra");                                         // an unbound colour panel
+  EXPECT_EQ(title["CDTPRCONSFIX"], "Tipo de Prato (Default de Consumo Fixo)");
+  EXPECT_EQ(title["CDTPRCONSPER"], "Tipo de Prato (Default de Consumo Per Capita)");
 }
 
 TEST_P(CompareTest, RefusesBadChoicesWithClearMessages) {

@@ -9,6 +9,7 @@ class ExportProfilesTest : public RulesTest {
  protected:
   void SetUp() override {
     RulesTest::SetUp();
+    if (IsSkipped()) return;  // no PostgreSQL to test against: no server either
     exec("INSERT INTO GRUPOPER (CDGRUPOPER, DSGRUPOPER) VALUES ('01', 'Planejamento'), ('02', 'Nutrição')");
   }
   std::string save(const std::string& group, const std::string& name, const std::string& groups,

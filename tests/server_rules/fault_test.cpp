@@ -247,7 +247,8 @@ TEST_P(ServersStartingTogether, FourOnANewDatabaseAllBecomeReady) {
   PP_OPEN_TEST_DATABASE(db, GetParam());
   auto servers = startFour(db);
   for (auto& s : servers) EXPECT_EQ(s->errors().find("erro"), std::string::npos) << s->errors();
-  EXPECT_EQ(scalar(db, "SELECT COUNT(*) FROM SCHEMA_VERSION"), std::to_string(latestSchemaVersion()));
+  EXPECT_EQ(scalar(db, "SELECT COUNT(*) FROM SCHEMA_VERSION"), std::to_string(schemaMigrationCount()));
+  EXPECT_EQ(scalar(db, "SELECT MAX(VERSION) FROM SCHEMA_VERSION"), std::to_string(latestSchemaVersion()));
 }
 
 // Copies left owed of two default branches with dependents in common (0002

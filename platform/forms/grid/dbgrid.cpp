@@ -75,7 +75,7 @@ class DBGrid::Link : public DataLink {
   void dataSetScrolled(int) override { grid_.dataChanged(); }
   void recordChanged(Field*) override {
     if (!grid_.editorModified_ && grid_.editorMode_) grid_.loadEditor();
-    grid_.changed("data");
+    grid_.notifyViews("data");
   }
   void layoutChanged() override {
     grid_.rebuildColumns();
@@ -390,7 +390,7 @@ void DBGrid::dataChanged() {
   if (!options_.alwaysShowEditor) editorMode_ = false;
   if (editorMode_) loadEditor();
   showAlwaysShownEditor();
-  changed("data");
+  notifyViews("data");
 }
 
 void DBGrid::showAlwaysShownEditor() {
@@ -440,9 +440,42 @@ Rect DBGrid::cellRect(int r, int c) const {
   return Rect{t.left, top, t.right, top + rowHeight_};
 }
 
+void DBGrid::notifyViews(const char* what) {
+  if (updating_ > 0)
+    heldBack_ = true;
+  else
+    changed(what);
+}
+
+void DBGrid::endUpdate() {
+  if (updating_ > 0 && --updating_ == 0 && heldBack_) {
+    heldBack_ = false;
+    changed("columns");
+  }
+}
+
+void DBGrid::setFrozenColumns(int n) {
+  frozen_ = std::max(n, 0);
+  layoutChanged();
+}
+
+void DBGrid::setHighlightColor(Color c) {
+  highlightColor_ = c;
+  changed("columns");
+}
+
+bool DBGrid::cellHighlighted(int r, int c) const {
+  ClientDataSet* ds = dataSet();
+  if (!onHighlightCell || !ds || !ds->active() || r < 0 || r >= rowCount() || c < 0 || c >= columnCount()) return false;
+  bool on = false;
+  ds->withDisplayRow(r, [&] { on = onHighlightCell(const_cast<DBGrid&>(*this), c, column(c)); });
+  return on;
+}
+
 void DBGrid::defaultDrawColumnCell(const Rect& rect, int, Column& column, GridDrawState state) {
-  canvas_.brushColor =
-      state.selected ? colors::highlight : (column.color() == colors::window ? color() : column.color());
+  canvas_.brushColor = state.selected      ? colors::highlight
+                       : state.highlighted ? highlightColor_
+                                           : (column.color() == colors::window ? color() : column.color());
   canvas_.fontColor = state.selected ? colors::highlightText : column.font().color;
   canvas_.fillRect(rect);
   if (const Field* f = column.field()) canvas_.textRect(rect, f->displayText());
@@ -459,6 +492,7 @@ std::vector<DrawOp> DBGrid::paintCell(int r, int c) {
   state.focused = state.selected && focused();
   const Rect rect = cellRect(r, c);
   ds->withDisplayRow(r, [&] {
+    state.highlighted = onHighlightCell && onHighlightCell(*this, c, col);
     defaultDrawColumnCell(rect, c, col, state);
     if (onDrawColumnCell) {
       canvas_.brushColor = state.selected ? colors::highlight : color();

@@ -106,8 +106,9 @@ class Column {
 };
 
 struct GridDrawState {
-  bool selected = false;  // the current cell (or the current row with row select)
-  bool focused = false;   // and the grid has the focus
+  bool selected = false;     // the current cell (or the current row with row select)
+  bool focused = false;      // and the grid has the focus
+  bool highlighted = false;  // OnHighlightCell marks it
 };
 
 class DBGrid : public WinControl {
@@ -115,6 +116,8 @@ class DBGrid : public WinControl {
   using DrawCellHandler =
       std::function<void(DBGrid& sender, const Rect& rect, int dataCol, Column& column, GridDrawState state)>;
   using ColumnHandler = std::function<void(Column& column)>;
+  // Run with the data set on the cell's row.
+  using HighlightHandler = std::function<bool(DBGrid& sender, int dataCol, Column& column)>;
 
   explicit DBGrid(Component* owner = nullptr);
   ~DBGrid() override;
@@ -135,6 +138,12 @@ class DBGrid : public WinControl {
   int defaultRowHeight() const { return rowHeight_; }
   void setDefaultRowHeight(int h);
   GridCanvas& canvas() { return canvas_; }
+  // The first columns that stay in place when the grid scrolls sideways.
+  int frozenColumns() const { return frozen_; }
+  void setFrozenColumns(int n);
+  // The background of a highlighted cell (see onHighlightCell).
+  Color highlightColor() const { return highlightColor_; }
+  void setHighlightColor(Color c);
 
   // --- columns. Declared columns stay; without any, one per visible field.
   int columnCount() const { return static_cast<int>(columns().size()); }
@@ -142,6 +151,10 @@ class DBGrid : public WinControl {
   const std::vector<Column*>& columns() const;
   Column& addColumn();
   void clearColumns();
+  // Column and data changes made between these reach the views once, at
+  // the end (a grid laid out again column by column).
+  void beginUpdate() { ++updating_; }
+  void endUpdate();
   bool customColumns() const { return !declared_.empty(); }
   // Index of the column showing `fieldName` (case-insensitive), -1 if none.
   int columnOf(const std::string& fieldName) const;
@@ -182,6 +195,8 @@ class DBGrid : public WinControl {
   // current cell while editing).
   std::string cellText(int row, int column) const;
   Rect cellRect(int row, int column) const;
+  // Whether OnHighlightCell marks the cell (false without a handler).
+  bool cellHighlighted(int row, int column) const;
   Rect titleRect(int column) const;
   // Draws one cell: OnDrawColumnCell when set, else the default drawing,
   // with the fields reading that row. Returns what was drawn.
@@ -215,6 +230,8 @@ class DBGrid : public WinControl {
   Control::Handler onEditButtonClick;
   DrawCellHandler onDrawColumnCell;
   ColumnHandler onTitleClick;
+  // Cells it answers true for are drawn on highlightColor (unless selected).
+  HighlightHandler onHighlightCell;
 
  private:
   class Link;
@@ -246,13 +263,19 @@ class DBGrid : public WinControl {
   void deleteRecord();
   void dataChanged();
   void rebuildColumns();
-  void layoutChanged() { changed("columns"); }
+  // "columns" (or "data") for the views, held back while updating.
+  void layoutChanged() { notifyViews("columns"); }
+  void notifyViews(const char* what);
 
   std::unique_ptr<Link> link_;
   GridOptions options_;
   Font titleFont_;
   bool readOnly_ = false;
   int rowHeight_ = 18;
+  int frozen_ = 0;
+  int updating_ = 0;
+  bool heldBack_ = false;              // a change came while updating
+  Color highlightColor_ = 0x0080FFFF;  // light yellow ($00BBGGRR)
   std::vector<std::unique_ptr<Column>> declared_;
   std::vector<std::unique_ptr<Column>> dynamic_;
   mutable std::vector<Column*> view_;
@@ -263,6 +286,18 @@ class DBGrid : public WinControl {
   bool editorModified_ = false;
   Edit editor_;
   GridCanvas canvas_;
+};
+
+// Holds a grid's view changes for its lifetime (beginUpdate, endUpdate).
+class GridUpdate {
+ public:
+  explicit GridUpdate(DBGrid& grid) : grid_(grid) { grid_.beginUpdate(); }
+  ~GridUpdate() { grid_.endUpdate(); }
+  GridUpdate(const GridUpdate&) = delete;
+  GridUpdate& operator=(const GridUpdate&) = delete;
+
+ private:
+  DBGrid& grid_;
 };
 
 }  // namespace pp

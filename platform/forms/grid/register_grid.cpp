@@ -106,6 +106,10 @@ void registerGridClass(ClassRegistry& r) {
           "ReadOnly", [](DBGrid& g, const Value& v) { g.setReadOnly(v.asBool()); },
           [](const DBGrid& g) { return boolText(g.readOnly()); })
       .get("SelectedIndex", [](const DBGrid& g) { return std::to_string(g.selectedIndex()); })
+      .prop(
+          "FrozenColumns", [](DBGrid& g, const Value& v) { g.setFrozenColumns(v.asInt32()); },
+          [](const DBGrid& g) { return std::to_string(g.frozenColumns()); })
+      .prop("HighlightColor", [](DBGrid& g, const Value& v) { g.setHighlightColor(colorValue(v)); })
       .prop("DefaultRowHeight", [](DBGrid& g, const Value& v) { g.setDefaultRowHeight(v.asInt32()); })
       .prop("TitleFont.Name", [](DBGrid& g, const Value& v) { g.titleFont().name = v.asString(); })
       .prop("TitleFont.Style", [](DBGrid& g, const Value& v) { applyFontStyle(g.titleFont(), v); })

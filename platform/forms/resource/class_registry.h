@@ -244,9 +244,11 @@ template <class T>
 template <class R>
 ClassBuilder<T>& ClassBuilder<T>::ref(const std::string& name, std::function<void(T&, R*)> fn) {
   registry_.changed();
+  // The deferred work refers to `fn` where the registry keeps it (it does
+  // not change during a load), small enough to need no allocation.
   info_.properties[name] = [fn = std::move(fn)](Component& c, const Value& v, LoadContext& ctx) {
     T& self = static_cast<T&>(c);
-    ctx.deferReference(v, typeid(R), [fn, &self](Component* target) {
+    ctx.deferReference(v, typeid(R), [&fn, &self](Component* target) {
       R* typed = nullptr;
       if (target) {
         typed = heldObject<R>(target);
@@ -263,9 +265,10 @@ ClassBuilder<T>& ClassBuilder<T>::ref(const std::string& name, std::function<voi
 template <class T>
 ClassBuilder<T>& ClassBuilder<T>::late(const std::string& name, std::function<void(T&, const Value&)> fn) {
   registry_.changed();
+  // As for a reference; `v` is the parsed resource's, alive until the end of the load.
   info_.properties[name] = [fn = std::move(fn)](Component& c, const Value& v, LoadContext& ctx) {
     T& self = static_cast<T&>(c);
-    ctx.deferLate([fn, &self, v] { fn(self, v); });
+    ctx.deferLate([&fn, &self, &v] { fn(self, v); });
   };
   return *this;
 }

@@ -57,31 +57,41 @@ class Loader {
     if (!cls || !cls->isInstance || !cls->isInstance(root)) cls = registry_.classOf(root);
     if (!cls) ctx_.fail(top.line, "classe desconhecida '" + top.className + "'");
     if (!top.name.empty() && !sameName(root.name(), top.name)) root.setName(top.name);
-    apply(root, *cls, top);
+    Plan::Step& step = stepOf(top);
+    apply(root, *cls, top, step);
     for (const Object& child : top.children) load(child, root);
     ctx_.finish();
-    loaded(root, *cls, top);
+    loaded(root, *cls, top, step);
   }
 
  private:
+  // What the plan holds for `o` (looked up once per object and load), or
+  // a scratch step for a load without a plan.
+  Plan::Step& stepOf(const Object& o) {
+    if (plan_) return plan_->step(o);
+    scratch_ = {};
+    return scratch_;
+  }
+
   void load(const Object& o, Component& container) {
+    Plan::Step& step = stepOf(o);
     const ClassInfo* cls = nullptr;
     Component* c = nullptr;
     if (o.inherited) {
       c = existing(o);
       cls = registry_.classOf(*c);
     } else {
-      cls = &creatableClass(o);
-      c = create(o, *cls, container);
+      cls = &creatableClass(o, step);
+      c = create(o, *cls, container, step);
     }
-    apply(*c, *cls, o);
+    apply(*c, *cls, o, step);
     for (const Object& child : o.children) load(child, *c);
-    loaded(*c, *cls, o);
+    loaded(*c, *cls, o, step);
   }
 
-  void loaded(Component& c, const ClassInfo& cls, const Object& o) {
+  void loaded(Component& c, const ClassInfo& cls, const Object& o, const Plan::Step& step) {
     const int line = o.line;
-    for (const ClassInfo* info : resolvedFor(o, cls).chain) {
+    for (const ClassInfo* info : resolvedFor(step, cls).chain) {
       if (!info->loaded) continue;
       ctx_.setLine(line);
       try {
@@ -111,24 +121,23 @@ class Loader {
     return c;
   }
 
-  const ClassInfo& creatableClass(const Object& o) {
-    Plan::Step* step = plan_ ? &plan_->step(o) : nullptr;
-    if (step && step->created) return *step->created;
+  const ClassInfo& creatableClass(const Object& o, Plan::Step& step) {
+    if (step.created) return *step.created;
     const ClassInfo* cls = registry_.find(o.className);
     if (!cls) ctx_.fail(o.line, "classe desconhecida '" + o.className + "'");
     if (!cls->create) ctx_.fail(o.line, "a classe '" + o.className + "' não pode ser criada por um recurso");
-    if (step) step->created = cls;
+    step.created = cls;
     return *cls;
   }
 
-  Component* create(const Object& o, const ClassInfo& cls, Component& container) {
+  Component* create(const Object& o, const ClassInfo& cls, Component& container, const Plan::Step& step) {
     if (!o.name.empty() && ctx_.lookup(o.name)) ctx_.fail(o.line, "nome repetido '" + o.name + "'");
     ctx_.setLine(o.line);
     Component* c = nullptr;
     try {
       c = cls.create(ctx_.root());
       c->setName(o.name);
-      if (const Attach* attach = resolvedFor(o, cls).attach) (*attach)(*c, container, ctx_);
+      if (const Attach* attach = resolvedFor(step, cls).attach) (*attach)(*c, container, ctx_);
     } catch (const ResourceError&) {
       throw;
     } catch (const std::exception& e) {
@@ -139,19 +148,15 @@ class Loader {
 
   // The folded class of a new object, as the plan has it once its setters
   // were found, without asking the registry.
-  const ResolvedClass& resolvedFor(const Object& o, const ClassInfo& cls) {
-    if (plan_) {
-      const Plan::Step& step = plan_->step(o);
-      if (step.created == &cls && step.setterClass) return *step.setterClass;
-    }
+  const ResolvedClass& resolvedFor(const Plan::Step& step, const ClassInfo& cls) {
+    if (plan_ && step.created == &cls && step.setterClass) return *step.setterClass;
     return registry_.resolve(cls);
   }
 
   // The setter of each property of `o` in `cls`, as the plan has them or
   // found now.
-  const std::vector<const Setter*>& settersFor(const ClassInfo& cls, const Object& o) {
-    const ResolvedClass& resolved = resolvedFor(o, cls);
-    Plan::Step& step = plan_ ? plan_->step(o) : scratch_;
+  const std::vector<const Setter*>& settersFor(const ClassInfo& cls, const Object& o, Plan::Step& step) {
+    const ResolvedClass& resolved = resolvedFor(step, cls);
     if (plan_ && step.setterClass == &resolved) return step.setters;
     step.setterClass = &resolved;
     step.setters.clear();
@@ -162,8 +167,8 @@ class Loader {
     return step.setters;
   }
 
-  void apply(Component& c, const ClassInfo& cls, const Object& o) {
-    const std::vector<const Setter*>& setters = settersFor(cls, o);
+  void apply(Component& c, const ClassInfo& cls, const Object& o, Plan::Step& step) {
+    const std::vector<const Setter*>& setters = settersFor(cls, o, step);
     for (std::size_t i = 0; i < o.properties.size(); ++i) {
       const Property& p = o.properties[i];
       ctx_.setLine(p.line);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
+#include <unordered_map>
 
 #include "core/packet.h"
 #include "forms/resource/resource_value.h"
@@ -23,7 +25,31 @@ bool MessageTable::NoCase::operator()(std::string_view a, std::string_view b) co
 }
 
 MessageTable MessageTable::parse(const std::string& text, const std::string& fileName) {
+  // The last text read under each name (a test may load other texts under
+  // a name; the embedded files never change).
+  struct Parsed {
+    std::string text;
+    std::shared_ptr<const Texts> texts;
+  };
+  static std::mutex mutex;
+  static std::unordered_map<std::string, Parsed> parsed;
   MessageTable table;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto it = parsed.find(fileName);
+    if (it != parsed.end() && it->second.text == text) {
+      table.texts_ = it->second.texts;
+      return table;
+    }
+  }
+  table.texts_ = read(text, fileName);
+  std::lock_guard<std::mutex> lock(mutex);
+  parsed[fileName] = {text, table.texts_};
+  return table;
+}
+
+std::shared_ptr<const MessageTable::Texts> MessageTable::read(const std::string& text, const std::string& fileName) {
+  auto texts = std::make_shared<Texts>();
   std::size_t start = 0;
   for (int line = 1; start <= text.size(); ++line) {
     std::size_t end = text.find('\n', start);
@@ -39,15 +65,16 @@ MessageTable MessageTable::parse(const std::string& text, const std::string& fil
     if (key.empty()) throw ResourceError(fileName, line, "chave vazia");
     std::string value(raw.substr(bar + 1));
     if (!utf8Valid(value)) throw ResourceError(fileName, line, "texto com UTF-8 inválido");
-    if (!table.texts_.emplace(key, std::move(value)).second)
+    if (!texts->emplace(key, std::move(value)).second)
       throw ResourceError(fileName, line, "chave repetida '" + key + "'");
   }
-  return table;
+  return texts;
 }
 
 const std::string* MessageTable::find(std::string_view key) const {
-  const auto it = texts_.find(key);
-  return it == texts_.end() ? nullptr : &it->second;
+  if (!texts_) return nullptr;
+  const auto it = texts_->find(key);
+  return it == texts_->end() ? nullptr : &it->second;
 }
 
 }  // namespace pp::resource
