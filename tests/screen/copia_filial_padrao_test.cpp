@@ -219,7 +219,7 @@ TEST_P(DefaultBranchCopy, TheSettingIsTickedOnTheOperatorGroupsTab) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DefaultBranchCopy, ::testing::Values(test::kSqlite, test::kPostgres),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 }  // namespace
 }  // namespace pp

@@ -319,7 +319,7 @@ TEST_P(PreviewDialog, ProfilesAreSavedPickedAndDeleted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PreviewDialog, ::testing::Values(test::kSqlite, test::kPostgres),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 }  // namespace
 }  // namespace pp
