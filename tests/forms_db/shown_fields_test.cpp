@@ -46,6 +46,12 @@ const char* const kForm = R"(object frmX: TForm
         Top = 40
         Caption = 'Abaixo'
       end
+      object lblOutro: TLabel
+        Left = 30
+        Top = 20
+        Caption = 'Outro'
+        FocusControl = edtNome
+      end
       object cbbTipo: TComboBox
         Left = 60
         Top = 18
@@ -64,6 +70,11 @@ const char* const kForm = R"(object frmX: TForm
         end
         item
           FieldName = 'NMTIPO'
+        end
+        item
+          FieldName = 'IDMARCA'
+          Title.Caption = '4'
+          Title.Font.Name = 'Monotype Sorts'
         end>
     end
   end
@@ -88,10 +99,11 @@ TEST(ShownFields, ReadsEachFieldAsTheFormShowsIt) {
       {"IDATIVO", {"Ativo", "Geral", "", ""}},              // own caption, accelerator and colon dropped
       {"NMFILIAL", {"Nome", "Geral", "", ""}},              // the label naming the first control
       {"SGFILIAL", {"P&D", "Geral", "", ""}},               // a doubled ampersand is one
-      {"TPCUSTO", {"Tipo", "Custo padrão", "", ""}},        // unbound: the nearest label on its line
+      {"TPCUSTO", {"Tipo", "Custo padrão", "", ""}},        // unbound: the nearest free label on its line
       {"PESO", {"Custo padrão", "Custo padrão", "", ""}},   // no label: its frame, on one line
       {"CDTIPO", {"Tipo de Prato", "Geral", "", "Geral"}},  // a column's title, its grid's tab
       {"NMTIPO", {"Geral", "Geral", "", "Geral"}},          // an untitled column: the grid's caption
+      {"IDMARCA", {"Geral", "Geral", "", "Geral"}},         // a glyph for a title: as untitled
       {"VALOR", {"Valor", "", "#,##0.00", ""}},             // a field object's label and format
   };
   for (const Case& c : cases) {

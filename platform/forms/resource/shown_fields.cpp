@@ -45,6 +45,11 @@ bool framesFields(const Object& o) {
          o.className == "TTabSheet";
 }
 
+// A title set in a symbol font draws a glyph (a check mark), not a caption.
+bool isSymbolFont(const std::string& font) {
+  return font == "Monotype Sorts" || font == "Wingdings" || font == "Marlett" || font == "Symbol";
+}
+
 struct GridColumn {
   std::string field, title;
   const Object* grid;
@@ -67,10 +72,13 @@ struct FormIndex {
     if (const Value* cols = valueOf(o, "Columns"); cols && cols->kind == Value::Kind::Collection)
       for (const CollectionItem& item : cols->items) {
         GridColumn c{{}, {}, &o};
+        bool symbols = false;
         for (const Property& p : item.properties) {
           if (p.name == "FieldName" && p.value.kind == Value::Kind::String) c.field = p.value.text;
           if (p.name == "Title.Caption" && p.value.kind == Value::Kind::String) c.title = clean(p.value.text);
+          if (p.name == "Title.Font.Name" && p.value.kind == Value::Kind::String) symbols = isSymbolFont(p.value.text);
         }
+        if (symbols) c.title.clear();
         if (!c.field.empty()) columns.push_back(std::move(c));
       }
     for (const Object& child : o.children) add(child, &o);
@@ -91,7 +99,9 @@ struct FormIndex {
     const std::int64_t top = numberOf(control, "Top"), left = numberOf(control, "Left");
     const Object* best = nullptr;
     for (const Object& l : holder->children) {
-      if (l.className != "TLabel" || clean(textOf(l, "Caption")).empty()) continue;
+      // A label that names another control (FocusControl) is that control's.
+      if (l.className != "TLabel" || clean(textOf(l, "Caption")).empty() || !textOf(l, "FocusControl").empty())
+        continue;
       if (std::abs(numberOf(l, "Top") - top) > 6 || numberOf(l, "Left") >= left) continue;
       if (!best || numberOf(l, "Left") > numberOf(*best, "Left")) best = &l;
     }
