@@ -9,10 +9,8 @@
 
 namespace pp {
 
-// Field name (upper case) -> caption. A control's own caption comes first,
-// then the label that names it as FocusControl, the label on its line to
-// its left, its group box; then grid column titles, the fields' display
-// labels, and the records' labels.
+// Field name (upper case) -> caption: as the screen's form shows the field,
+// else the record's label.
 class RotulosCampos {
  public:
   // The screen's, read once.

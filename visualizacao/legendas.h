@@ -1,10 +1,11 @@
 #pragma once
 // The captions under which the planning-parameters screen shows its
-// columns, read from the screen's form resource: the caption of a check box
-// or radio group, the label naming an edit (FocusControl), the title of a
-// grid column. A list is shown under the tab or box that holds its grid.
+// columns, as its form resource shows the fields. A list is shown under the
+// tab or box that holds its grid.
 #include <map>
 #include <string>
+
+#include "forms/resource/shown_fields.h"
 
 namespace pp {
 
@@ -20,9 +21,7 @@ class Legendas {
   std::string lista(const std::string& coluna) const;
 
  private:
-  std::map<std::string, std::string> campos_;
-  std::map<std::string, std::string> listas_;
-  friend struct LeitorLegendas;
+  std::map<std::string, resource::ShownField> campos_;
 };
 
 }  // namespace pp
