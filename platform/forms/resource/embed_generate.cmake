@@ -28,7 +28,9 @@ const pp::resource::EmbeddedFile files[] = {
 ${table}};
 }  // namespace
 
-extern \"C\" const bool ${SYMBOL} =
+// Hidden: a program and a module it loads may both link these resources, and
+// each keeps its own copy instead of one taking over the other's.
+extern \"C\" __attribute__((visibility(\"hidden\"))) const bool ${SYMBOL} =
     pp::resource::registerEmbedded(files, sizeof files / sizeof files[0]);
 ")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
