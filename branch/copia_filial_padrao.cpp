@@ -24,18 +24,6 @@ namespace pp {
 
 namespace {
 
-// The branches in force that take their planning parameters from the
-// branch, the chain of default branches included.
-constexpr const char* kDependentes =
-    "WITH RECURSIVE DEP (CDFILIAL) AS ("
-    "SELECT F.CDFILIAL FROM FILIAL F WHERE F.CDFILIPADR = :P_CDFILIAL AND F.CDFILIAL <> :P_CDFILIAL "
-    "AND (F.IDCNTRRESC IS NULL OR F.IDCNTRRESC <> 'S') AND EXISTS (SELECT 1 FROM FILIPARAMPADR X "
-    "WHERE X.CDFILIAL = F.CDFILIAL AND X.NMTABPARAMFILI = 'PARAMPLANEJA') "
-    "UNION SELECT F.CDFILIAL FROM DEP JOIN FILIAL F ON F.CDFILIPADR = DEP.CDFILIAL WHERE F.CDFILIAL <> :P_CDFILIAL "
-    "AND (F.IDCNTRRESC IS NULL OR F.IDCNTRRESC <> 'S') AND EXISTS (SELECT 1 FROM FILIPARAMPADR X "
-    "WHERE X.CDFILIAL = F.CDFILIAL AND X.NMTABPARAMFILI = 'PARAMPLANEJA')) "
-    "SELECT COUNT(*) AS QTFILIAIS FROM DEP";
-
 // Whether the operator's group confirms a default branch's copy.
 constexpr const char* kConfirmaCopia =
     "SELECT G.IDCONFCOPIPADR FROM OPERADOR O JOIN GRUPOPER G ON G.CDGRUPOPER = O.CDGRUPOPER "
@@ -58,16 +46,17 @@ void RegistroFilial::consultaFilialPadrao() {
   confirmaCopia_ = false;
   TADOIBQuery& q = *f.qryFilialPadrao;
   try {
-    q.setSql(kDependentes);
-    q.paramByName("P_CDFILIAL").setAsString(f.branchCode());
-    const std::string n = primeiraColuna(q);
-    dependentes_ = n.empty() ? 0 : std::stoi(n);
+    // The server counts the branches its copy reaches, the chain of default
+    // branches included, as the copy follows it.
+    dependentes_ =
+        static_cast<int>(f.netParamPla->appServer().call("GetQtFiliaisCopia", {Variant(f.branchCode())}).asInt());
     q.setSql(kConfirmaCopia);
     q.paramByName("P_CDOPERADOR").setAsString(Vindmar::Operador());
     confirmaCopia_ = primeiraColuna(q) == "S";
   } catch (const std::exception&) {
-    // The line only informs: a suite database that cannot answer it (one
-    // without the default branches' tables) stops no edit, and shows none.
+    // The line only informs: a server or a suite database that cannot answer
+    // it (an older server, a database without the operator groups' setting)
+    // stops no edit, and shows none.
     q.close();
   }
 }

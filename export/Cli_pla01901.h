@@ -41,8 +41,8 @@ class TfrmExpParam : public TfrmRotiGeral, public ExpParamComponents {
   void sbtVisualizaClick(Control& sender);
   // A profile picked fills the groups and the destination.
   void cmbPerfilChange(Control& sender);
-  // Saves the ticked groups and the destination under the name written in
-  // the box "Perfil".
+  // Saves the ticked groups and the destination under a name asked for in
+  // a dialog, which offers the name written in the box "Perfil".
   void sbtSalvaPerfilClick(Control& sender);
   void sbtExcluiPerfilClick(Control& sender);
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/errors.h"
+#include "core/packet.h"
 #include "data/client_dataset.h"
 #include "export/Cli_pla01901.h"
 #include "forms/checkbox.h"
@@ -21,11 +22,26 @@ namespace pp {
 
 namespace {
 
+// As long as the box "Perfil" takes and the server keeps.
+constexpr std::size_t kMaxNomePerfil = 40;
+
 bool listado(const std::string& lista, const std::string& item) {
   std::istringstream in(lista);
   for (std::string c; std::getline(in, c, ',');)
     if (c == item) return true;
   return false;
+}
+
+// The name typed for a profile, without blanks at its ends; refused when
+// empty or longer than the server keeps.
+std::string nomePerfil(const std::string& digitado) {
+  const std::size_t inicio = digitado.find_first_not_of(" \t");
+  if (inicio == std::string::npos) Consiste::MensErro("Escreva o nome do perfil.");
+  const std::string nome = digitado.substr(inicio, digitado.find_last_not_of(" \t") - inicio + 1);
+  if (const std::size_t n = utf8Length(nome); n > kMaxNomePerfil)
+    Consiste::MensErro("O nome do perfil tem " + std::to_string(n) + " caracteres; o máximo é " +
+                       std::to_string(kMaxNomePerfil) + ".");
+  return nome;
 }
 
 // A refusal of a profile change is the server's text; empty when made.
@@ -84,11 +100,9 @@ void TfrmExpParam::cmbPerfilChange(Control& /*sender*/) {
 }
 
 void TfrmExpParam::sbtSalvaPerfilClick(Control& /*sender*/) {
-  const std::string nome = cmbPerfil->text();
-  if (nome.find_first_not_of(' ') == std::string::npos) {
-    cmbPerfil->setFocus();
-    Consiste::MensErro("Escreva em Perfil o nome do perfil a salvar.");
-  }
+  std::string nome = cmbPerfil->text();
+  if (!inputQuery("Salvar perfil", "Nome do perfil:", nome)) return;
+  nome = nomePerfil(nome);
   if (cmbPerfil->indexOf(nome) >= 0 && messageDlg("Substituir o perfil " + nome + "?", DialogType::Confirmation,
                                                   DialogButton::Yes | DialogButton::No) != ModalResult::Yes)
     return;

@@ -1,8 +1,11 @@
 // Feeds arbitrary bytes to both JSON decoders: each must decode or refuse
-// with a DecodeError, and what decodes must survive a round trip.
+// with a DecodeError, and what decodes must survive a round trip. A
+// packet's rows read in one pass, with the rest read by the document, must
+// give the packet the document alone reads, or nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 #include "core/json_codec.h"
@@ -22,6 +25,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     (void)pp::variantFromJson(pp::parseJson(text));
   } catch (const pp::DecodeError&) {
+  }
+  if (auto rows = pp::readPacketRowsOnDemand(text, {})) {
+    pp::Variant parts;
+    try {
+      parts = pp::Variant(std::make_shared<pp::DataPacket>(pp::decodePacket(pp::withoutRows(text, *rows))));
+    } catch (const pp::DecodeError&) {
+      return 0;
+    }
+    if (!pp::putRowsBack(parts, std::move(*rows))) return 0;
+    try {
+      if (!(parts == pp::Variant(std::make_shared<pp::DataPacket>(pp::decodePacket(text))))) std::abort();
+    } catch (const pp::DecodeError&) {
+      std::abort();
+    }
   }
   return 0;
 }

@@ -284,7 +284,7 @@ inherited frmExpParam: TfrmExpParam
       Width = 72
       Height = 25
       Caption = 'Salvar perfil…'
-      Hint = 'Salvar os grupos e o destino com o nome escrito em Perfil'
+      Hint = 'Guardar os grupos e o destino escolhidos como um perfil'
       ShowHint = True
     end
     object sbtExcluiPerfil: TSpeedButton

@@ -184,7 +184,8 @@ void ScenarioRunner::reportUnusedAnswers(bool scriptEnds) {
   check(env_.services->messages().answers, queuedAnswers_[0]);
   check(env_.services->colors().answers, queuedAnswers_[1]);
   check(env_.services->directories().answers, queuedAnswers_[2]);
-  check(env_.services->files().answers, queuedAnswers_[3]);
+  check(env_.services->texts().answers, queuedAnswers_[3]);
+  check(env_.services->files().answers, queuedAnswers_[4]);
 }
 
 Component& ScenarioRunner::find(const std::string& name) {
@@ -408,13 +409,20 @@ void ScenarioRunner::doAnswer(const Step& s) {
     else
       Input::answerNextDirectory(a[1]);
     queuedAnswers_[2].push_back({s.line, describe(s), false});
+  } else if (kind == "text" || kind == "texto") {
+    if (a.size() < 2) stepFailed("answer text precisa de um texto ou cancel");
+    if (!s.quoted[1] && lower(a[1]) == "cancel")
+      Input::answerNextText("", false);
+    else
+      Input::answerNextText(a[1]);
+    queuedAnswers_[3].push_back({s.line, describe(s), false});
   } else if (kind == "file" || kind == "arquivo") {
     if (a.size() < 2) stepFailed("answer file precisa de um caminho ou cancel");
     if (!s.quoted[1] && lower(a[1]) == "cancel")
       Input::answerNextFile("", false);
     else
       Input::answerNextFile(a[1]);
-    queuedAnswers_[3].push_back({s.line, describe(s), false});
+    queuedAnswers_[4].push_back({s.line, describe(s), false});
   } else {
     if (a.size() != 1) stepFailed("answer BOTÃO não leva outros argumentos");
     Input::answerNext(resultByName(a[0]));

@@ -148,7 +148,7 @@ class ScenarioRunner {
     std::string step;
     bool throughAction;  // an action ran since it was queued
   };
-  std::vector<QueuedAnswer> queuedAnswers_[4];
+  std::vector<QueuedAnswer> queuedAnswers_[5];
 };
 
 }  // namespace pp::script

@@ -42,7 +42,7 @@ const std::map<std::string, Arity>& verbs() {
       {"edit", {2, 2}},        // grid "text"
       {"editbutton", {1, 1}},  // grid
       {"menu", {1, 1}},        // menu item
-      {"answer", {1, 2}},      // button | value text | color n | directory path | cancel
+      {"answer", {1, 2}},      // button | color n | directory path | text "t" | file path (each: or cancel)
       {"search", {1, 16}},     // key K | row N | cancel | mark K...
       {"expect", {1, 40}},     // see the runner
       {"clear", {1, 1}},       // calls

@@ -17,11 +17,8 @@ ConnectionPool::Lease ConnectionPool::acquire() {
     ++waits_;
     freed_.wait(lock, available);
   }
-  if (!idle_.empty()) {
-    auto c = std::move(idle_.back());
-    idle_.pop_back();
-    return Lease(*this, std::move(c));
-  }
+  while (!idle_.empty())
+    if (auto c = takeIdle(lock)) return Lease(*this, std::move(c));
   ++open_;
   lock.unlock();
   try {
@@ -32,6 +29,20 @@ ConnectionPool::Lease ConnectionPool::acquire() {
     freed_.notify_one();
     throw;
   }
+}
+
+// The connection used last, which is the likeliest to be alive and in the
+// database's caches; none when it was found dropped (then it is let go).
+std::unique_ptr<db::Connection> ConnectionPool::takeIdle(std::unique_lock<std::mutex>& lock) {
+  Idle idle = std::move(idle_.back());
+  idle_.pop_back();
+  if (Clock::now() - idle.since < kCheckedAfterIdle) return std::move(idle.c);
+  lock.unlock();
+  const bool alive = idle.c->isAlive();
+  lock.lock();
+  if (alive) return std::move(idle.c);
+  --open_;
+  return nullptr;
 }
 
 ConnectionPool::Usage ConnectionPool::usage() {
@@ -50,12 +61,16 @@ std::unique_ptr<db::Connection> ConnectionPool::open() {
 
 void ConnectionPool::release(std::unique_ptr<db::Connection> c) {
   std::lock_guard lock(mutex_);
-  // A connection left inside a transaction by a failure, or dropped by the
-  // database server, is not reused; the next call opens a new one.
-  if (c->inTransaction() || !c->isAlive()) {
+  // A connection left inside a transaction by a failure, or found dropped by
+  // the database server, is not reused; the next call opens a new one. A
+  // dropped one means the database may have restarted: the idle ones are
+  // asked before they are lent again.
+  if (c->inTransaction() || !c->isOpen()) {
     --open_;
+    if (!c->inTransaction())
+      for (Idle& i : idle_) i.since = Clock::time_point{};
   } else {
-    idle_.push_back(std::move(c));
+    idle_.push_back({std::move(c), Clock::now()});
   }
   freed_.notify_one();
 }

@@ -2,6 +2,7 @@
 // A few database connections shared by the server's worker threads; each
 // call leases one for its whole run, so a transaction never spans two calls.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -14,6 +15,11 @@ namespace pp::server {
 
 class ConnectionPool {
  public:
+  using Clock = std::chrono::steady_clock;
+  // A connection idle longer than this is asked whether the database still
+  // holds it before it is lent; one used more recently is lent at once.
+  static constexpr std::chrono::seconds kCheckedAfterIdle{5};
+
   ConnectionPool(std::string target, int size);
 
   class Lease {
@@ -45,14 +51,19 @@ class ConnectionPool {
   void cancel() { cancelled_ = true; }
 
  private:
+  struct Idle {
+    std::unique_ptr<db::Connection> c;
+    Clock::time_point since;
+  };
   void release(std::unique_ptr<db::Connection> c);
   std::unique_ptr<db::Connection> open();
+  std::unique_ptr<db::Connection> takeIdle(std::unique_lock<std::mutex>& lock);
 
   std::string target_;
   int size_;
   int open_ = 0;
   unsigned long long waits_ = 0;
-  std::vector<std::unique_ptr<db::Connection>> idle_;
+  std::vector<Idle> idle_;  // the most recently used last
   std::mutex mutex_;
   std::condition_variable freed_;
   std::atomic<bool> cancelled_ = false;

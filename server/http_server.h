@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "http_server_connections.h"
 #include "rpc_service.h"
@@ -33,16 +34,20 @@ struct HttpServerOptions {
   unsigned maxConnectionsPerAddress = 128;
   unsigned headSeconds = 5;      // to send a request's head, from the connection's start or its last answer
   unsigned requestSeconds = 60;  // for a whole request (head and body), and again to take its answer
-  unsigned threads = 4;          // workers for reads; saves have half as many of their own
-  unsigned graceSeconds = 20;    // on stopping, for the calls in progress to finish
+  // The most workers for reads (one per core, at least four; they are
+  // started as calls come); saves have half as many of their own.
+  unsigned threads = defaultThreads();
+  unsigned graceSeconds = 20;  // on stopping, for the calls in progress to finish
   // A save still waiting for a worker after this (the ones before it held
   // up by the database's write lock) is answered without running: its
   // caller gives up at 60 s and would never learn it was stored.
   unsigned queueSeconds = 30;
 
   unsigned saveThreads() const { return std::max(1u, threads / 2); }
-  // Enough that no worker ever waits for a database connection.
+  // Enough that no worker ever waits for a database connection; they are
+  // opened as workers need them.
   int databaseConnections() const { return static_cast<int>(threads + saveThreads()); }
+  static unsigned defaultThreads() { return std::max(4u, std::thread::hardware_concurrency()); }
 };
 
 bool isLoopback(const std::string& host);

@@ -7,7 +7,7 @@ namespace pp::server {
 ConnectionTable::ConnectionTable(ConnectionLimits limits) : limits_(limits) {
   reaper_ = std::thread([this] {
     std::unique_lock lock(mutex_);
-    while (!changed_.wait_for(lock, std::chrono::milliseconds(200), [this] { return stopping_; })) dropLate();
+    while (!stopped_.wait_for(lock, std::chrono::milliseconds(200), [this] { return stopping_; })) dropLate();
   });
 }
 
@@ -16,7 +16,7 @@ ConnectionTable::~ConnectionTable() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  changed_.notify_all();
+  stopped_.notify_all();
   reaper_.join();
 }
 
@@ -37,8 +37,10 @@ ConnectionTable::Entry* ConnectionTable::opened(int fd, std::string address) {
 
 void ConnectionTable::closed(Entry* e) {
   if (!e) return;
+  bool waited = false;
   {
     std::lock_guard lock(mutex_);
+    waited = waiting_ > 0;
     entries_.erase(e);
     if (e->served) {
       --served_;
@@ -47,7 +49,7 @@ void ConnectionTable::closed(Entry* e) {
       servedByAddress_.erase(e->address);
     }
   }
-  changed_.notify_all();
+  if (waited) changed_.notify_all();
   delete e;
 }
 
@@ -56,25 +58,32 @@ unsigned ConnectionTable::open() {
   return static_cast<unsigned>(entries_.size());
 }
 
+// Every request passes here four times: the one who waits for the answers
+// to be sent is told, and no one else.
 void ConnectionTable::enter(Entry* e, Phase p) {
+  bool waited = false;
   {
     std::lock_guard lock(mutex_);
+    waited = waiting_ > 0;
     const auto now = Clock::now();
     // A body belongs to the request whose head started the clock.
     if (p == Phase::Body) e->requestStart = e->since;
     e->phase = p;
     e->since = now;
   }
-  changed_.notify_all();
+  if (waited) changed_.notify_all();
 }
 
 bool ConnectionTable::waitAnswersSent(Clock::duration limit) {
   std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, limit, [this] {
+  ++waiting_;
+  const bool sent = changed_.wait_for(lock, limit, [this] {
     for (const Entry* e : entries_)
       if (e->phase == Phase::Running || e->phase == Phase::Answering) return false;
     return true;
   });
+  --waiting_;
+  return sent;
 }
 
 // Shutting the socket down makes the HTTP library see the connection end

@@ -52,7 +52,9 @@ class ConnectionTable {
 
   ConnectionLimits limits_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable changed_;  // a phase changed or a connection closed, for waitAnswersSent
+  std::condition_variable stopped_;  // for the reaper
+  unsigned waiting_ = 0;             // in waitAnswersSent
   std::set<Entry*> entries_;
   unsigned served_ = 0;
   std::unordered_map<std::string, unsigned> servedByAddress_;

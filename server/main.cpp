@@ -106,7 +106,8 @@ Options parse(int argc, char** argv) {
            [&](const std::string& v) { o.http.token = v; }},
           {"token-file", "ARQUIVO", "lê a credencial da primeira linha do arquivo", "", "",
            [&](const std::string& v) { o.http.token = readToken(v); }},
-          {"threads", "N", "trabalhadores das leituras (as gravações têm a metade)", text(d.threads), "",
+          {"threads", "N", "trabalhadores das leituras, no máximo (as gravações têm a metade)",
+           "um por núcleo, no mínimo 4 (" + text(d.threads) + " aqui)", "",
            [&](const std::string& v) { o.http.threads = positive(v, "threads"); }},
           {"max-connections", "N", "conexões atendidas ao mesmo tempo", text(d.maxConnections), "",
            [&](const std::string& v) { o.http.maxConnections = positive(v, "max-connections"); }},
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
     }
     // One connection per worker, and one for the repair of owed copies, so
     // that it never makes a call wait for a connection.
+    keepMemoryBetweenCalls();
     auto pool = openDatabase(o.db, o.http.databaseConnections() + 1);
     if (o.seed) {
       auto lease = pool->acquire();

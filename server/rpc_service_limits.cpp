@@ -2,6 +2,10 @@
 
 #include <malloc.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/packet.h"
@@ -83,8 +87,68 @@ std::string answerTooLargeText(const CallLimits& limits) {
   return "A resposta passaria do limite de " + size + " do servidor; consulte menos dados de uma vez.";
 }
 
+namespace {
+
+// Trimming walks every arena of the allocator, holding each one's lock
+// meanwhile: in the thread that moves every connection's bytes, or in a
+// worker, it would hold up the calls of other clients. One thread of its
+// own trims instead, once large calls have stopped for a second: the
+// memory one of a steady run of them frees is taken again by the next,
+// which would otherwise find it given back and fault every page in anew.
+class Trimmer {
+ public:
+  using Clock = std::chrono::steady_clock;
+  ~Trimmer() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+  void request() {
+    {
+      std::lock_guard lock(mutex_);
+      if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+      wanted_ = true;
+      last_ = Clock::now();
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return wanted_ || stopping_; });
+      while (!stopping_ && Clock::now() < last_ + kQuiet) wake_.wait_until(lock, last_ + kQuiet);
+      if (stopping_) return;
+      wanted_ = false;
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+    }
+  }
+
+  static constexpr std::chrono::seconds kQuiet{1};
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool wanted_ = false, stopping_ = false;
+  Clock::time_point last_;
+  std::thread thread_;
+};
+
+}  // namespace
+
+void keepMemoryBetweenCalls() {
+  // Fixed thresholds also stop the allocator from moving them by itself.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+}
+
 void returnFreedMemory(std::size_t bytesHandled, const CallLimits& limits) {
-  if (bytesHandled >= limits.trimAfterBytes) malloc_trim(0);
+  static Trimmer trimmer;
+  if (bytesHandled >= limits.trimAfterBytes) trimmer.request();
 }
 
 }  // namespace pp::server

@@ -28,8 +28,15 @@ std::size_t estimatedJsonBytes(const Variant& v);
 
 std::string answerTooLargeText(const CallLimits& limits);
 
-// Gives the memory a large call freed back to the system: the allocator
-// otherwise keeps it for the process's whole life.
+// Gives the memory a large call freed back to the system (the allocator
+// otherwise keeps it for the process's whole life), in the background once
+// large calls have stopped for a second.
 void returnFreedMemory(std::size_t bytesHandled, const CallLimits& limits);
+
+// For the server's process: the allocator keeps what calls free for the
+// next ones instead of giving every large block back as it is freed (and
+// faulting its pages in again on the next call); returnFreedMemory gives
+// it back once large calls stop.
+void keepMemoryBetweenCalls();
 
 }  // namespace pp::server

@@ -1,9 +1,11 @@
 // Loading a large packet (100,000 rows x 10 columns) into a client data set:
 // from the server's answer as the screen does it, and from the binary file
-// format, each timed alternately with nlohmann::json::parse of the same
-// answer bytes; and 10,000 edits with their delta.
+// format, each timed alternately with simdjson's on-demand parse touching
+// every cell of the same answer bytes; nlohmann::json's parse of them, for
+// history; and 10,000 edits with their delta.
 #include <benchmark/benchmark.h>
 
+#include <simdjson.h>
 #include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -64,27 +66,55 @@ double seconds(const std::function<void()>& f) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Each iteration times `body` and then the bare nlohmann::json::parse of the
-// same answer bytes (its lower bound: a DOM parse building nothing the
-// screen can use), so both see the same machine load; "x_parse" is the
+// The lower bound: simdjson's on-demand parser (kept between answers, as a
+// client keeps it) walking the answer and reading every cell as its JSON
+// type says, into nothing the screen can use.
+double touchEveryCell() {
+  static simdjson::ondemand::parser parser;
+  static const simdjson::padded_string text(answerBytes());
+  simdjson::ondemand::document doc = parser.iterate(text);
+  double sum = 0;
+  for (simdjson::ondemand::array row : doc["result"]["value"]["rows"].get_array()) {
+    for (simdjson::ondemand::value cell : row) {
+      switch (cell.type()) {
+        case simdjson::ondemand::json_type::string:
+          sum += static_cast<double>(std::string_view(cell.get_string()).size());
+          break;
+        case simdjson::ondemand::json_type::number:
+          sum += cell.get_double();
+          break;
+        case simdjson::ondemand::json_type::boolean:
+          sum += cell.get_bool() ? 1 : 0;
+          break;
+        default:
+          sum += cell.is_null() ? 0 : 1;
+          break;
+      }
+    }
+  }
+  return sum;
+}
+
+// Each iteration times `body` and then the on-demand walk of the same
+// answer bytes, so both see the same machine load; "x_ondemand" is the
 // ratio of the two totals.
-void besideBareParse(benchmark::State& state, const std::function<void()>& body) {
-  double product = 0, bare = 0;
+void besideOnDemand(benchmark::State& state, const std::function<void()>& body) {
+  double product = 0, ondemand = 0;
   for (auto _ : state) {
     product += seconds(body);
-    bare += seconds([] { benchmark::DoNotOptimize(nlohmann::json::parse(answerBytes())); });
+    ondemand += seconds([] { benchmark::DoNotOptimize(touchEveryCell()); });
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["product_ms"] = product / n * 1e3;
-  state.counters["bare_parse_ms"] = bare / n * 1e3;
-  state.counters["x_parse"] = product / bare;
+  state.counters["ondemand_ms"] = ondemand / n * 1e3;
+  state.counters["x_ondemand"] = product / ondemand;
   state.counters["MB"] = static_cast<double>(answerBytes().size()) / 1e6;
 }
 
 // The screen's path: the answer's bytes decoded (decodeResponse, as
 // TNetConnection does) and the packet loaded into its data set.
 void BM_AnswerToLoadedDataSet(benchmark::State& state) {
-  besideBareParse(state, [] {
+  besideOnDemand(state, [] {
     net::RpcResponse r = net::decodeResponse(answerBytes());
     ClientDataSet ds;
     ds.setData(takePacket(std::move(r.value)));
@@ -94,11 +124,18 @@ void BM_AnswerToLoadedDataSet(benchmark::State& state) {
 
 // A data set saved locally (the binary format) loaded again.
 void BM_BinaryFileToLoadedDataSet(benchmark::State& state) {
-  besideBareParse(state, [] {
+  besideOnDemand(state, [] {
     ClientDataSet ds;
     ds.setData(decodeBinary(binaryBytes()));
     benchmark::DoNotOptimize(ds.recordCount());
   });
+}
+
+// For history: nlohmann::json's DOM parse of the same answer bytes, the
+// lower bound this benchmark used before (timed on its own: its million
+// allocations would disturb the pair above).
+void BM_NlohmannParseOfTheAnswer(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(answerBytes()));
 }
 
 void BM_TenThousandEditsAndDelta(benchmark::State& state) {
@@ -123,6 +160,7 @@ void BM_TenThousandEditsAndDelta(benchmark::State& state) {
 
 BENCHMARK(BM_AnswerToLoadedDataSet)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BinaryFileToLoadedDataSet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NlohmannParseOfTheAnswer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TenThousandEditsAndDelta)->Unit(benchmark::kMillisecond);
 
 }  // namespace pp
@@ -131,6 +169,7 @@ int main(int argc, char** argv) {
   // The inputs are made before any benchmark is timed.
   pp::answerBytes();
   pp::binaryBytes();
+  pp::touchEveryCell();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <array>
@@ -122,6 +124,21 @@ bool QtDirectoryPicker::select(const std::string& caption, std::string& director
   return true;
 }
 
+bool QtTextInput::ask(const std::string& title, const std::string& prompt, std::string& value) {
+  QInputDialog dialog(dialogParent());
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(QString::fromStdString(title));
+  dialog.setLabelText(QString::fromStdString(prompt));
+  dialog.setTextValue(QString::fromStdString(value));
+  // Typing replaces the value offered; the arrow keys keep it.
+  if (auto* box = dialog.findChild<QLineEdit*>()) box->selectAll();
+  dialog.setOkButtonText(QStringLiteral("OK"));
+  dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  value = dialog.textValue().toStdString();
+  return true;
+}
+
 bool QtFileSaver::save(const std::string& caption, const std::string& filter, std::string& fileName) {
   const QString chosen = QFileDialog::getSaveFileName(dialogParent(), QString::fromStdString(caption),
                                                       QString::fromStdString(fileName), QString::fromStdString(filter));
@@ -176,6 +193,7 @@ void installQtServices(QWidget* parent) {
   s.setMessageDialog(std::make_shared<QtMessageDialog>());
   s.setColorPicker(std::make_shared<QtColorPicker>());
   s.setDirectoryPicker(std::make_shared<QtDirectoryPicker>());
+  s.setTextInput(std::make_shared<QtTextInput>());
   s.setFileSaver(std::make_shared<QtFileSaver>());
   s.setCursorDisplay(std::make_shared<QtCursorDisplay>());
   s.setBusyIndicator(std::make_shared<QtBusyIndicator>());

@@ -1,7 +1,8 @@
 #pragma once
 // The screen services of the model on real Qt dialogs: message boxes with
 // the right icon and buttons, the colour dialog, a directory chooser that
-// accepts a new folder name, the wait cursor and the error dialog.
+// accepts a new folder name, the text-input dialog, the wait cursor and the
+// error dialog.
 #include <QPointer>
 #include <QWidget>
 
@@ -31,6 +32,11 @@ class QtFileSaver : public FileSaver {
 class QtDirectoryPicker : public DirectoryPicker {
  public:
   bool select(const std::string& caption, std::string& directory, bool allowNew) override;
+};
+
+class QtTextInput : public TextInput {
+ public:
+  bool ask(const std::string& title, const std::string& prompt, std::string& value) override;
 };
 
 class QtCursorDisplay : public CursorDisplay {

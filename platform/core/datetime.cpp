@@ -81,17 +81,22 @@ std::string DateTime::toIso() const {
 
 namespace {
 
-// Reads `n` decimal digits at `at`; false when any is not a digit.
-bool digits(std::string_view text, std::size_t at, std::size_t n, int& out) {
-  if (text.size() < at + n) return false;
+// The two decimal digits at `at` (the caller checks the length), or -1.
+int twoDigits(const char* at) {
+  const unsigned a = static_cast<unsigned char>(at[0]) - static_cast<unsigned>('0');
+  const unsigned b = static_cast<unsigned char>(at[1]) - static_cast<unsigned>('0');
+  return a > 9 || b > 9 ? -1 : static_cast<int>(a * 10 + b);
+}
+
+// One to three decimal digits, or -1.
+int someDigits(std::string_view text) {
   int v = 0;
-  for (std::size_t i = at; i < at + n; ++i) {
-    const unsigned d = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
-    if (d > 9) return false;
+  for (const char c : text) {
+    const unsigned d = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+    if (d > 9) return -1;
     v = v * 10 + static_cast<int>(d);
   }
-  out = v;
-  return true;
+  return v;
 }
 
 int daysInMonth(int y, int m) {
@@ -105,24 +110,37 @@ int daysInMonth(int y, int m) {
 const DateTime DateTime::kFirst = DateTime::fromParts(1, 1, 1, 0, 0, 0, 0);
 const DateTime DateTime::kLast = DateTime::fromParts(9999, 12, 31, 23, 59, 59, 999);
 
-// Fixed positions, read by hand: a packet of 100,000 rows holds as many dates.
+// Fixed positions, read by hand, two digits at a time: a packet of 100,000
+// rows holds as many dates.
 bool DateTime::parseIso(std::string_view text, DateTime& out) {
-  int y = 0, m = 0, d = 0, h = 0, mi = 0, s = 0, msec = 0;
-  if (text.size() < 10 || text[4] != '-' || text[7] != '-' || !digits(text, 0, 4, y) || !digits(text, 5, 2, m) ||
-      !digits(text, 8, 2, d))
-    return false;
+  if (text.size() < 10 || text[4] != '-' || text[7] != '-') return false;
+  const char* t = text.data();
+  const int century = twoDigits(t), yy = twoDigits(t + 2), m = twoDigits(t + 5), d = twoDigits(t + 8);
+  if (century < 0 || yy < 0 || m < 0 || d < 0) return false;
+  const int y = century * 100 + yy;
+  int h = 0, mi = 0, s = 0, msec = 0;
   if (text.size() > 10) {
-    if ((text[10] != 'T' && text[10] != ' ') || text.size() < 19 || text[13] != ':' || text[16] != ':' ||
-        !digits(text, 11, 2, h) || !digits(text, 14, 2, mi) || !digits(text, 17, 2, s))
-      return false;
+    if ((t[10] != 'T' && t[10] != ' ') || text.size() < 19 || t[13] != ':' || t[16] != ':') return false;
+    h = twoDigits(t + 11);
+    mi = twoDigits(t + 14);
+    s = twoDigits(t + 17);
+    if (h < 0 || mi < 0 || s < 0) return false;
     if (text.size() > 19) {
       // One to three digits of milliseconds, as written: ".5" is 5 ms.
       const std::size_t n = text.size() - 20;
-      if (text[19] != '.' || n < 1 || n > 3 || !digits(text, 20, n, msec)) return false;
+      if (t[19] != '.' || n < 1 || n > 3 || (msec = someDigits(text.substr(20))) < 0) return false;
     }
   }
   if (y < 1 || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m) || h > 23 || mi > 59 || s > 59) return false;
-  out = fromParts(y, m, d, h, mi, s, msec);
+  // The rows of a packet often share their day: its count is kept.
+  thread_local int lastDate = -1;
+  thread_local std::int64_t lastDays = 0;
+  const int date = (y * 16 + m) * 32 + d;
+  if (date != lastDate) {
+    lastDays = daysFromCivil(y, m, d);
+    lastDate = date;
+  }
+  out = DateTime{lastDays * kMsPerDay + ((h * 60LL + mi) * 60LL + s) * 1000LL + msec};
   return true;
 }
 

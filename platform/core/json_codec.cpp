@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -214,20 +215,27 @@ Change readChange(const N& n, const std::vector<FieldDef>& fields, std::size_t i
 }
 
 template <class N>
+std::vector<FieldDef> readFields(const N& fields) {
+  if (fields.size() > kMaxPacketFields)
+    fail("pacote de dados com mais de " + std::to_string(kMaxPacketFields) + " campos");
+  DataPacket p;
+  p.fields.reserve(fields.size());
+  fields.forEach([&](const N& f) {
+    p.fields.push_back(readFieldDef(f, p.fields.size()));
+    if (p.fieldIndex(p.fields.back().name) != static_cast<int>(p.fields.size() - 1))
+      fail("campo " + p.fields.back().name + " repetido");
+  });
+  return std::move(p.fields);
+}
+
+template <class N>
 DataPacket readPacket(const N& n, int depth, const JsonLimits& limits) {
   checkDepth(depth + 2, limits);  // the packet's own lists of lists
   if (!n.isObject()) fail("pacote de dados não é um objeto");
   const auto fields = n.find("fields");
   if (!fields || !fields->isArray()) fail("pacote de dados sem lista \"fields\"");
-  if (fields->size() > kMaxPacketFields)
-    fail("pacote de dados com mais de " + std::to_string(kMaxPacketFields) + " campos");
   DataPacket p;
-  p.fields.reserve(fields->size());
-  fields->forEach([&](const N& f) {
-    p.fields.push_back(readFieldDef(f, p.fields.size()));
-    if (p.fieldIndex(p.fields.back().name) != static_cast<int>(p.fields.size() - 1))
-      fail("campo " + p.fields.back().name + " repetido");
-  });
+  p.fields = readFields(*fields);
   const auto rows = n.find("rows");
   const auto delta = n.find("delta");
   if (rows && delta) fail("pacote de dados com \"rows\" e \"delta\" ao mesmo tempo");
@@ -515,6 +523,240 @@ Variant JsonDocument::value(Path path, const std::string& last) const {
   const auto e = impl_->at(path, last);
   if (!e) fail("falta o valor");
   return readVariant(SjNode{*e}, static_cast<int>(path.size() + (last.empty() ? 0 : 1)), impl_->limits);
+}
+
+// ---- the rows of a large packet, in one pass -----------------------------------
+
+namespace {
+
+namespace od = simdjson::ondemand;
+
+Variant::Kind cellKind(FieldType t) {
+  switch (t) {
+    case FieldType::Integer:
+      return Variant::Kind::Int;
+    case FieldType::Float:
+      return Variant::Kind::Float;
+    case FieldType::DateTime:
+      return Variant::Kind::DateTime;
+    case FieldType::Boolean:
+      return Variant::Kind::Bool;
+    default:
+      return Variant::Kind::Text;
+  }
+}
+
+// A cell's value of its field's type; a getter that fails has read nothing,
+// so that the cell may still be a null.
+enum class CellRead { Added, NotOfTheType, Refused };
+
+CellRead readValueOnDemand(od::value cell, FieldType type, PackedRows& rows) {
+  std::string_view text;
+  od::number number;
+  switch (type) {
+    case FieldType::Text:
+    case FieldType::FixedText:
+      if (cell.get_string().get(text) != simdjson::SUCCESS) return CellRead::NotOfTheType;
+      return rows.addText(text) ? CellRead::Added : CellRead::Refused;
+    case FieldType::Integer: {
+      std::int64_t i = 0;
+      if (cell.get_int64().get(i) == simdjson::SUCCESS) {
+        rows.addInt(i);
+        return CellRead::Added;
+      }
+      if (cell.get_number().get(number) != simdjson::SUCCESS) return CellRead::NotOfTheType;
+      // A float with no fraction, or an integer beyond int64, as readCell takes them.
+      const double d = number.as_double();
+      if (std::trunc(d) != d || std::fabs(d) >= 9.2e18) return CellRead::Refused;
+      rows.addInt(static_cast<std::int64_t>(d));
+      return CellRead::Added;
+    }
+    case FieldType::Float: {
+      // Read as a double straight away; where the document would have read
+      // it otherwise (an integer zero written "-0", an integer too large
+      // for it) the whole answer goes to the document.
+      double d = 0;
+      if (cell.get_double().get(d) != simdjson::SUCCESS) return CellRead::NotOfTheType;
+      if ((d == 0 && std::signbit(d)) || std::fabs(d) >= 9.2e18) return CellRead::Refused;
+      rows.addFloat(d);
+      return CellRead::Added;
+    }
+    case FieldType::DateTime: {
+      DateTime dt;
+      if (cell.get_string().get(text) != simdjson::SUCCESS) return CellRead::NotOfTheType;
+      if (!DateTime::parseIso(text, dt)) return CellRead::Refused;
+      rows.addDateTime(dt);
+      return CellRead::Added;
+    }
+    case FieldType::Boolean: {
+      bool b = false;
+      if (cell.get_bool().get(b) != simdjson::SUCCESS) return CellRead::NotOfTheType;
+      rows.addBool(b);
+      return CellRead::Added;
+    }
+  }
+  return CellRead::Refused;
+}
+
+// A cell read as readCell reads it, or false for anything readCell refuses.
+bool readCellOnDemand(od::value cell, const FieldDef& f, PackedRows& rows) {
+  const CellRead read = readValueOnDemand(cell, f.type, rows);
+  if (read != CellRead::NotOfTheType) return read == CellRead::Added;
+  bool null = false;
+  if (cell.is_null().get(null) != simdjson::SUCCESS || !null) return false;
+  rows.addNull();
+  return true;
+}
+
+// Room is made for a cell every eight bytes of the text, about what rows
+// of short values take, and for all of the text's bytes as texts (cells
+// are never longer than their JSON): the cells are then written once,
+// without counting them first.
+std::shared_ptr<const PackedRows> readRowsOnDemand(od::value list, const std::vector<FieldDef>& fields,
+                                                   std::size_t textBytes) {
+  od::array items;
+  if (list.get_array().get(items) != simdjson::SUCCESS) return nullptr;
+  std::vector<Variant::Kind> kinds;
+  for (const FieldDef& f : fields) kinds.push_back(cellKind(f.type));
+  auto rows = std::make_shared<PackedRows>(std::move(kinds));
+  rows->reserve(textBytes / 8, textBytes);
+  for (auto item : items) {
+    od::array cells;
+    if (item.get_array().get(cells) != simdjson::SUCCESS) return nullptr;
+    std::size_t column = 0;
+    for (auto element : cells) {
+      od::value cell;
+      if (element.get(cell) != simdjson::SUCCESS || column == fields.size() ||
+          !readCellOnDemand(cell, fields[column], *rows))
+        return nullptr;
+      ++column;
+    }
+    if (!rows->endRow()) return nullptr;
+  }
+  return rows;
+}
+
+// The field list, from its own text, by the decoder of every packet.
+std::optional<std::vector<FieldDef>> readFieldsText(std::string_view text, const JsonLimits& limits) {
+  try {
+    const simdjson::padded_string padded(text.data(), text.size());
+    simdjson::dom::parser parser;
+    const SjNode fields{parseFast(parser, padded, limits)};
+    if (!fields.isArray()) return std::nullopt;
+    return readFields(fields);
+  } catch (const DecodeError&) {
+    return std::nullopt;
+  }
+}
+
+// The object at `path`, each key the first member of its name.
+bool findObject(od::object& at, JsonDocument::Path path) {
+  for (const char* key : path) {
+    bool found = false;
+    for (auto member : at) {
+      std::string_view name;
+      if (member.unescaped_key().get(name) != simdjson::SUCCESS) return false;
+      if (name != key) continue;
+      if (member.value().get_object().get(at) != simdjson::SUCCESS) return false;
+      found = true;
+      break;
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
+// The on-demand parser and the padded copy of the text it reads, kept
+// between answers on each thread up to this size of text: a client reading
+// one large answer after another then touches no fresh memory for them.
+constexpr std::size_t kKeptOnDemandBytes = std::size_t{64} << 20;
+
+struct OnDemandReader {
+  od::parser parser;
+  std::unique_ptr<char[]> text;
+  std::size_t capacity = 0;
+
+  // The text copied with the padding the parser reads past its end.
+  simdjson::padded_string_view copy(std::string_view from) {
+    const std::size_t need = from.size() + simdjson::SIMDJSON_PADDING;
+    if (need > capacity) {
+      text = std::make_unique_for_overwrite<char[]>(need);
+      capacity = need;
+    }
+    std::memcpy(text.get(), from.data(), from.size());
+    std::memset(text.get() + from.size(), 0, simdjson::SIMDJSON_PADDING);
+    return simdjson::padded_string_view(text.get(), from.size(), capacity);
+  }
+};
+thread_local std::unique_ptr<OnDemandReader> spareReader;
+
+}  // namespace
+
+std::optional<PacketRowsInText> readPacketRowsOnDemand(std::string_view text, JsonDocument::Path path,
+                                                       const JsonLimits& limits) {
+  if (text.size() > limits.maxBytes) return std::nullopt;
+  std::unique_ptr<OnDemandReader> reader = spareReader ? std::move(spareReader) : std::make_unique<OnDemandReader>();
+  struct Keep {
+    std::unique_ptr<OnDemandReader>& reader;
+    ~Keep() {
+      if (reader->capacity <= kKeptOnDemandBytes + simdjson::SIMDJSON_PADDING) spareReader = std::move(reader);
+    }
+  } keep{reader};
+  const simdjson::padded_string_view padded = reader->copy(text);
+  od::document doc;
+  od::object at;
+  if (reader->parser.iterate(padded).get(doc) != simdjson::SUCCESS || doc.get_object().get(at) != simdjson::SUCCESS ||
+      !findObject(at, path))
+    return std::nullopt;
+  PacketRowsInText out;
+  bool haveFields = false;
+  for (auto member : at) {
+    std::string_view name;
+    od::value value;
+    if (member.unescaped_key().get(name) != simdjson::SUCCESS || member.value().get(value) != simdjson::SUCCESS)
+      return std::nullopt;
+    if (name == "fields" && !haveFields) {
+      std::string_view fieldsText;
+      od::array list;
+      if (value.get_array().get(list) != simdjson::SUCCESS || list.raw_json().get(fieldsText) != simdjson::SUCCESS)
+        return std::nullopt;
+      auto fields = readFieldsText(fieldsText, limits);
+      if (!fields) return std::nullopt;
+      out.fields = std::move(*fields);
+      haveFields = true;
+    } else if (name == "rows" || name == "delta") {
+      // The first "rows", after the fields; anything else is the document
+      // reader's to judge.
+      if (name == "delta" || !haveFields) return std::nullopt;
+      const char* start = value.raw_json_token().data();
+      out.rows = readRowsOnDemand(value, out.fields, text.size());
+      if (!out.rows) return std::nullopt;
+      const char* next = nullptr;
+      if (doc.current_location().get(next) != simdjson::SUCCESS) return std::nullopt;
+      while (next > start && (next[-1] == ' ' || next[-1] == '\t' || next[-1] == '\n' || next[-1] == '\r')) --next;
+      if (next <= start || next[-1] != ']') return std::nullopt;
+      out.begin = static_cast<std::size_t>(start - padded.data());
+      out.end = static_cast<std::size_t>(next - padded.data());
+      return out;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string withoutRows(std::string_view text, const PacketRowsInText& rows) {
+  std::string out;
+  out.reserve(text.size() - (rows.end - rows.begin) + 2);
+  out.append(text.substr(0, rows.begin)).append("[]").append(text.substr(rows.end));
+  return out;
+}
+
+bool putRowsBack(Variant& value, PacketRowsInText&& rows) {
+  if (!value.isPacket()) return false;
+  const PacketPtr& packet = value.asPacket();
+  if (!packet || packet.use_count() != 1 || packet->isDelta || !packet->rows.empty() || packet->fields != rows.fields)
+    return false;
+  packet->rows = RowList(std::move(rows.rows));
+  return true;
 }
 
 }  // namespace pp

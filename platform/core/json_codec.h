@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
+#include "core/packed_rows.h"
 #include "core/packet.h"
 #include "core/variant.h"
 
@@ -82,5 +83,30 @@ class JsonDocument {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// The rows of a large packet read in one pass with the on-demand parser,
+// straight into packed cells: the packet is the object at `path` of an object text
+// (the first member of each name), with its "fields" before its "rows", and
+// every cell is read as its field's type. The answer also gives where the
+// list of rows lies in the text ([begin, end)), so that the caller reads the
+// rest with JsonDocument, that list cut out, and every rule of the text and
+// of the packet is checked as before. Nothing is answered when the text has
+// another shape or any fault: JsonDocument then reads it and says what is
+// wrong.
+struct PacketRowsInText {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::vector<FieldDef> fields;
+  std::shared_ptr<const PackedRows> rows;
+};
+std::optional<PacketRowsInText> readPacketRowsOnDemand(std::string_view text, JsonDocument::Path path,
+                                                       const JsonLimits& limits = {});
+// The text with the list of rows cut out ("[]" in its place), for
+// JsonDocument to read the rest.
+std::string withoutRows(std::string_view text, const PacketRowsInText& rows);
+// The rows put into the packet read from that text; false when `value` is
+// not a packet of the same fields without rows, which only the whole text
+// can explain.
+bool putRowsBack(Variant& value, PacketRowsInText&& rows);
 
 }  // namespace pp

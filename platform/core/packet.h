@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/row_list.h"
 #include "variant.h"
 
 namespace pp {
@@ -48,8 +49,6 @@ struct FieldDef {
   friend bool operator==(const FieldDef&, const FieldDef&) = default;
 };
 
-using Row = std::vector<Variant>;
-
 enum class ChangeKind { Inserted, Modified, Deleted };
 const char* changeKindName(ChangeKind k);
 
@@ -65,7 +64,7 @@ struct Change {
 class DataPacket {
  public:
   std::vector<FieldDef> fields;
-  std::vector<Row> rows;  // a plain packet
+  RowList rows;  // a plain packet
   bool isDelta = false;
   std::vector<Change> changes;  // a delta
 

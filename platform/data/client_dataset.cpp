@@ -113,6 +113,7 @@ bool sameRow(const Row& a, const Row& b) {
 // wrote code page 1252: a text that is not UTF-8 is read as 1252, so none
 // reaches the fields or a codec.
 void readLegacyTexts(DataPacket& packet) {
+  if (packet.rows.packed()) return;  // read from JSON, whose texts are UTF-8
   for (Row& row : packet.rows)
     for (Variant& v : row)
       if (v.isText() && !utf8Valid(v.asText())) v = Variant(utf8FromCp1252(v.asText()));
@@ -335,8 +336,10 @@ bool ClientDataSet::bindFields() {
 // Declared fields must find a column of a compatible type in the packet.
 void ClientDataSet::checkFieldsFit(const DataPacket& packet) const {
   if (packet.isDelta) throw Error("Um pacote de alterações não pode ser carregado como conteúdo.");
-  for (const Row& r : packet.rows)
-    if (r.size() != packet.fields.size()) throw Error("Pacote de dados com linha de tamanho errado.");
+  const bool fits = packet.rows.packed() ? packet.rows.packed()->columnCount() == packet.fields.size()
+                                         : std::all_of(packet.rows.begin(), packet.rows.end(),
+                                                       [&](const Row& r) { return r.size() == packet.fields.size(); });
+  if (!fits) throw Error("Pacote de dados com linha de tamanho errado.");
   const ColumnIndex columns(packet.fields);
   for (const std::string& n : splitNames(activeIndexFields()))
     if (!columns.field(n))
@@ -357,6 +360,7 @@ void ClientDataSet::checkFieldsFit(const DataPacket& packet) const {
 
 void ClientDataSet::resetContent() {
   records_.clear();
+  packed_.reset();
   order_.clear();
   view_.clear();
   buffer_.clear();
@@ -372,12 +376,17 @@ void ClientDataSet::load(DataPacket&& packet) {
   defs_ = std::move(packet.fields);
   fieldsReplaced_ = bindFields();
   resetContent();
-  records_.reserve(packet.rows.size());
-  for (Row& r : packet.rows) {
-    Record rec;
-    rec.values = std::move(r);
+  // Packed rows stay so; each becomes cells when first read.
+  packed_ = packet.rows.takePacked();
+  const std::size_t count = packed_ ? packed_->rowCount() : packet.rows.size();
+  records_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    Record& rec = records_[i];
+    if (packed_)
+      rec.packed = static_cast<std::uint32_t>(i);
+    else
+      rec.values = std::move(packet.rows[i]);
     rec.id = nextId_++;
-    records_.push_back(std::move(rec));
   }
   order_.resize(records_.size());
   for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
@@ -437,7 +446,7 @@ DataPacket ClientDataSet::data() {
   p.fields = defs_;
   p.rows.reserve(records_.size());
   for (std::size_t i : order_)
-    if (!records_[i].deleted) p.rows.push_back(records_[i].values);
+    if (!records_[i].deleted) p.rows.push_back(rowOf(records_[i]));
   return p;
 }
 
@@ -516,7 +525,7 @@ void ClientDataSet::rebuildView(Bookmark keep) {
   const auto keys = sortKeys();
   if (!keys.empty())
     std::stable_sort(view_.begin(), view_.end(), [&](std::size_t a, std::size_t b) {
-      return compareRows(records_[a].values, records_[b].values, keys) < 0;
+      return compareRows(rowOf(records_[a]), rowOf(records_[b]), keys) < 0;
     });
   cursor_ = view_.empty() ? -1 : 0;
   for (std::size_t p = 0; keep >= 0 && p < view_.size(); ++p)
@@ -528,7 +537,7 @@ void ClientDataSet::rebuildView(Bookmark keep) {
 void ClientDataSet::placeInView(std::size_t record) {
   const auto keys = sortKeys();
   const auto at = std::upper_bound(view_.begin(), view_.end(), record, [&](std::size_t a, std::size_t b) {
-    return compareRows(records_[a].values, records_[b].values, keys) < 0;
+    return compareRows(rowOf(records_[a]), rowOf(records_[b]), keys) < 0;
   });
   const auto placed = view_.insert(at, record);
   cursor_ = static_cast<int>(placed - view_.begin());
@@ -676,11 +685,19 @@ void ClientDataSet::moveTo(int pos) {
 
 // ---- field access ------------------------------------------------------------
 
+const Row& ClientDataSet::rowOf(const Record& r) const {
+  if (r.packed != Record::kNotPacked) {
+    r.values = packed_->row(r.packed);
+    r.packed = Record::kNotPacked;
+  }
+  return r.values;
+}
+
 const Variant& ClientDataSet::cell(int column) const {
   const std::size_t c = static_cast<std::size_t>(column);
   if (peek_) return (*peek_)[c];
   if (editing()) return buffer_[c];
-  if (cursor_ >= 0) return current().values[c];
+  if (cursor_ >= 0) return rowOf(current())[c];
   return kNull;
 }
 
@@ -689,7 +706,7 @@ const Variant& ClientDataSet::oldCell(int column) const {
   if (state_ == DataSetState::Insert || cursor_ < 0) return kNull;
   const Record& r = current();
   if (r.status == UpdateStatus::Inserted) return kNull;
-  return r.original.empty() ? r.values[c] : r.original[c];
+  return r.original.empty() ? rowOf(r)[c] : r.original[c];
 }
 
 void ClientDataSet::setCell(Field& field, Variant value) {
@@ -748,7 +765,7 @@ void ClientDataSet::edit() {
     return;
   }
   if (beforeEdit) beforeEdit(*this);
-  buffer_ = current().values;
+  buffer_ = rowOf(current());
   modified_ = false;
   setState(DataSetState::Edit);
   notify(DataEvent::RecordChange);
@@ -797,8 +814,8 @@ void ClientDataSet::commitBuffer() {
     Record& rec = records_[index];
     // A post that changes nothing is no change; a row edited back to the
     // values it was read with leaves the log.
-    if (logChanges_ && rec.status == UpdateStatus::Unmodified && !sameRow(buffer_, rec.values)) {
-      rec.original = rec.values;
+    if (logChanges_ && rec.status == UpdateStatus::Unmodified && !sameRow(buffer_, rowOf(rec))) {
+      rec.original = rowOf(rec);
       rec.status = UpdateStatus::Modified;
       rec.changeSeq = nextSeq_++;
       ++pending_;
@@ -894,7 +911,7 @@ void ClientDataSet::deleteRecord() {
     rec.status = UpdateStatus::Unmodified;
   } else if (logChanges_) {
     if (rec.status == UpdateStatus::Unmodified) {
-      rec.original = rec.values;
+      rec.original = rowOf(rec);
       rec.changeSeq = nextSeq_++;
       ++pending_;
     }
@@ -948,7 +965,7 @@ DataPacket ClientDataSet::delta() {
     switch (r->status) {
       case UpdateStatus::Inserted:
         c.kind = ChangeKind::Inserted;
-        c.current = r->values;
+        c.current = rowOf(*r);
         break;
       case UpdateStatus::Deleted:
         c.kind = ChangeKind::Deleted;
@@ -957,7 +974,7 @@ DataPacket ClientDataSet::delta() {
       default:
         c.kind = ChangeKind::Modified;
         c.original = r->original;
-        c.current = r->values;
+        c.current = rowOf(*r);
         break;
     }
     d.changes.push_back(std::move(c));
@@ -1041,7 +1058,7 @@ bool ClientDataSet::findRow(const std::vector<int>& columns, const std::vector<V
     }
   }
   for (std::size_t p = 0; p < view_.size(); ++p) {
-    const Row& row = records_[view_[p]].values;
+    const Row& row = rowOf(records_[view_[p]]);
     bool all = true;
     for (std::size_t k = 0; k < columns.size() && all; ++k) {
       const Variant& have = row[static_cast<std::size_t>(columns[k])];
@@ -1082,7 +1099,7 @@ Variant ClientDataSet::lookup(const std::string& keyFields, const std::vector<Va
   const int result = columnOf(resultField);
   if (result < 0) throw Error("Campo '" + resultField + "' não encontrado.");
   if (!findRow(columnsOf(keyFields), values, {}, pos)) return Variant();
-  return records_[view_[static_cast<std::size_t>(pos)]].values[static_cast<std::size_t>(result)];
+  return rowOf(records_[view_[static_cast<std::size_t>(pos)]])[static_cast<std::size_t>(result)];
 }
 
 bool ClientDataSet::findKey(const std::vector<Variant>& values) {
@@ -1103,9 +1120,9 @@ bool ClientDataSet::findKey(const std::vector<Variant>& values) {
     }
   }
   const auto it = std::lower_bound(view_.begin(), view_.end(), std::size_t{0}, [&](std::size_t rec, std::size_t) {
-    return compareRows(records_[rec].values, probe, keys) < 0;
+    return compareRows(rowOf(records_[rec]), probe, keys) < 0;
   });
-  if (it == view_.end() || compareRows(records_[*it].values, probe, keys) != 0) return false;
+  if (it == view_.end() || compareRows(rowOf(records_[*it]), probe, keys) != 0) return false;
   moveTo(static_cast<int>(it - view_.begin()));
   return true;
 }
@@ -1127,7 +1144,7 @@ void ClientDataSet::withDisplayRow(int row, const std::function<void()>& fn) con
   if (state_ == DataSetState::Insert && row >= insertPos_) pos = row == insertPos_ ? -1 : row - 1;
   const Row* r = pos < 0 || (state_ == DataSetState::Edit && pos == cursor_)
                      ? &buffer_
-                     : &records_[view_[static_cast<std::size_t>(pos)]].values;
+                     : &rowOf(records_[view_[static_cast<std::size_t>(pos)]]);
   PeekGuard guard(*this, r, pos);
   fn();
 }

@@ -219,8 +219,10 @@ class ClientDataSet {
  private:
   friend class Field;
   struct Record {
-    Row values;
-    Row original;  // values as read, kept once the record is changed
+    static constexpr std::uint32_t kNotPacked = UINT32_MAX;
+    mutable Row values;                         // read through rowOf: made from packed_ when first read
+    mutable std::uint32_t packed = kNotPacked;  // its row in packed_ until then
+    Row original;                               // values as read, kept once the record is changed
     UpdateStatus status = UpdateStatus::Unmodified;
     bool deleted = false;         // gone from the view (logged, or dropped)
     std::uint64_t changeSeq = 0;  // order of the first pending change
@@ -233,6 +235,7 @@ class ClientDataSet {
   };
   class PeekGuard;
 
+  const Row& rowOf(const Record& r) const;
   // field access for Field
   const Variant& cell(int column) const;
   const Variant& oldCell(int column) const;
@@ -274,11 +277,12 @@ class ClientDataSet {
   mutable std::unordered_map<std::string, Field*> fieldIndex_;
   mutable bool fieldIndexValid_ = false;
   bool persistentFields_ = false;
-  std::vector<FieldDef> defs_;      // columns of the rows
-  std::vector<Record> records_;     // live and logged records
-  std::vector<std::size_t> order_;  // records_ in load order
-  std::vector<std::size_t> view_;   // live records in index order
-  int cursor_ = -1;                 // position in view_
+  std::vector<FieldDef> defs_;                // columns of the rows
+  std::vector<Record> records_;               // live and logged records
+  std::shared_ptr<const PackedRows> packed_;  // rows of records not yet read
+  std::vector<std::size_t> order_;            // records_ in load order
+  std::vector<std::size_t> view_;             // live records in index order
+  int cursor_ = -1;                           // position in view_
   bool eof_ = true;
   bool bof_ = true;
   Row buffer_;          // the record being edited or inserted

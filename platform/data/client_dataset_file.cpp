@@ -28,7 +28,7 @@ void ClientDataSet::saveToFile(const std::string& path) {
     placeOf[i] = live;
     if (records_[i].deleted) continue;
     rowOf[i] = live;
-    image.packet.rows.push_back(records_[i].values);
+    image.packet.rows.push_back(this->rowOf(records_[i]));
   }
   std::vector<std::size_t> logged;
   for (std::size_t i : order_) {

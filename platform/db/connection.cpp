@@ -17,7 +17,9 @@
 #include <thread>
 #include <unordered_map>
 
+#include "db/bound_text.h"
 #include "db/named_params.h"
+#include "db/postgres_reader.h"
 
 namespace pp::db {
 
@@ -57,6 +59,7 @@ struct Connection::Impl {
   std::unordered_map<std::string, std::unique_ptr<Prepared>> prepared;
   sqlite_api::sqlite3* sqlite = nullptr;  // the session's handle, for reads
   std::unordered_map<std::string, std::unique_ptr<SqliteKept>> sqliteKept;
+  std::unique_ptr<PostgresReader> postgres;  // the session's connection, for reads
   ResultSet querySqlite(const std::string& sql, const Params& params);
 };
 
@@ -97,14 +100,6 @@ struct Bound {
   soci::indicator ind = soci::i_ok;
 };
 
-std::string sqlTimestamp(DateTime d) {
-  int y, mo, da, h, mi, sec, ms;
-  d.toParts(y, mo, da, h, mi, sec, ms);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, da, h, mi, sec);
-  return text;
-}
-
 void bindAll(soci::statement& st, const ParsedSql& sql, const Params& params, std::vector<Bound>& bound) {
   std::unordered_map<std::string, const Variant*> byName;
   byName.reserve(params.size());
@@ -141,52 +136,13 @@ void bindAll(soci::statement& st, const ParsedSql& sql, const Params& params, st
       case Variant::Kind::DateTime:
         // As text with a four-digit year: the backends' own formatting of a
         // year below 1000 ("1-01-01") reads back as another date or none.
-        b.text = sqlTimestamp(v->asDateTime());
+        b.text = timestampText(v->asDateTime());
         st.exchange(soci::use(b.text, ph));
         break;
       case Variant::Kind::Array:
       case Variant::Kind::Packet:
         throw DbError("parameter :" + sql.names[i] + " holds a value that SQL cannot take", DbError::Kind::Other);
     }
-  }
-}
-
-ColumnType columnType(soci::data_type t) {
-  switch (t) {
-    case soci::dt_string:
-      return ColumnType::Text;
-    case soci::dt_integer:
-    case soci::dt_long_long:
-    case soci::dt_unsigned_long_long:
-      return ColumnType::Integer;
-    case soci::dt_double:
-      return ColumnType::Float;
-    case soci::dt_date:
-      return ColumnType::DateTime;
-    default:
-      return ColumnType::Other;
-  }
-}
-
-Variant cell(const soci::row& r, std::size_t i) {
-  if (r.get_indicator(i) == soci::i_null) return Variant();
-  switch (r.get_properties(i).get_data_type()) {
-    case soci::dt_string:
-      return Variant(r.get<std::string>(i));
-    case soci::dt_integer:
-      return Variant(r.get<int>(i));
-    case soci::dt_long_long:
-      return Variant(static_cast<std::int64_t>(r.get<long long>(i)));
-    case soci::dt_unsigned_long_long:
-      return Variant(static_cast<std::int64_t>(r.get<unsigned long long>(i)));
-    case soci::dt_double:
-      return Variant(r.get<double>(i));
-    case soci::dt_date: {
-      const std::tm t = r.get<std::tm>(i);
-      return Variant(DateTime::fromParts(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec));
-    }
-    default:
-      return Variant(r.get<std::string>(i));
   }
 }
 
@@ -306,7 +262,7 @@ void bindSqlite(sqlite3* db, sqlite3_stmt* st, const ParsedSql& sql, const Param
         break;
       case Variant::Kind::DateTime:
         // As text with a four-digit year, as the writes bind dates.
-        texts.push_back(sqlTimestamp(v->asDateTime()));
+        texts.push_back(timestampText(v->asDateTime()));
         rc = sqlite3_bind_text(st, at, texts.back().data(), static_cast<int>(texts.back().size()), SQLITE_STATIC);
         break;
       case Variant::Kind::Array:
@@ -405,6 +361,8 @@ std::unique_ptr<Connection> Connection::open(const std::string& target) {
   try {
     if (isPostgresTarget(target)) {
       impl->session.open(soci::postgresql, target);
+      impl->postgres = std::make_unique<PostgresReader>(
+          static_cast<soci::postgresql_session_backend*>(impl->session.get_backend())->conn_);
       std::unique_ptr<Connection> c(new Connection(std::move(impl), Dialect::PostgreSQL));
       c->execute("SET client_min_messages TO WARNING");
       return c;
@@ -434,6 +392,11 @@ Connection::Connection(std::unique_ptr<Impl> impl, Dialect d) : impl_(std::move(
 Connection::~Connection() = default;
 
 bool Connection::isAlive() const { return impl_->session.is_connected(); }
+
+bool Connection::isOpen() const {
+  if (dialect_ != Dialect::PostgreSQL) return true;
+  return PQstatus(static_cast<soci::postgresql_session_backend*>(impl_->session.get_backend())->conn_) == CONNECTION_OK;
+}
 
 // A statement ready to take this call's values: a kept one (its previous
 // values released), or one prepared for this call only.
@@ -522,37 +485,7 @@ ResultSet Connection::Impl::querySqlite(const std::string& text, const Params& p
 ResultSet Connection::query(const std::string& sql, const Params& params) {
   if (observer_) observer_(sql, params);
   if (impl_->sqlite) return impl_->querySqlite(sql, params);
-  ResultSet rs;
-
-  // The values and the row outlive the statement's hold on them.
-  std::vector<Bound> bound;
-  soci::row r;
-  std::optional<Run> run;
-  try {
-    run.emplace(*impl_, sql);
-    soci::statement& st = run->st();
-    bindAll(st, run->sql(), params, bound);
-    st.exchange(soci::into(r));
-    st.define_and_bind();
-    if (!st.execute(true)) return rs;
-    for (std::size_t i = 0; i < r.size(); ++i) {
-      rs.columns.push_back(upper(r.get_properties(i).get_name()));
-      rs.types.push_back(columnType(r.get_properties(i).get_data_type()));
-    }
-    do {
-      Row row;
-      row.reserve(r.size());
-      for (std::size_t i = 0; i < r.size(); ++i) row.push_back(cell(r, i));
-      rs.rows.push_back(std::move(row));
-    } while (st.fetch());
-  } catch (const soci::soci_error& e) {
-    if (run) run->failed();
-    throw translate(e);
-  } catch (...) {
-    if (run) run->failed();
-    throw;
-  }
-  return rs;
+  return impl_->postgres->query(sql, params, worthKeeping(sql));
 }
 
 long long Connection::execute(const std::string& sql, const Params& params) {
@@ -578,6 +511,7 @@ long long Connection::execute(const std::string& sql, const Params& params) {
 void Connection::forgetPreparedStatements() {
   impl_->prepared.clear();
   impl_->sqliteKept.clear();
+  if (impl_->postgres) impl_->postgres->forget();
 }
 
 void Connection::gatherStatistics() {

@@ -94,8 +94,11 @@ class Connection {
     bool open_ = true;
   };
   bool inTransaction() const { return inTransaction_; }
-  // False once the server has dropped the connection (PostgreSQL restarted).
+  // False once the server has dropped the connection (PostgreSQL restarted):
+  // asks the database, a round trip.
   bool isAlive() const;
+  // False once a statement found the connection lost; asks nothing.
+  bool isOpen() const;
 
   struct Impl;
 

@@ -42,14 +42,18 @@ ParsedSql parseNamedParams(const std::string& sql) {
   while (i < sql.size()) {
     const char c = sql[i];
     if (c == '\'' || c == '"') {
+      const std::size_t from = out.text.size();
       i = copyQuoted(sql, i, out.text);
+      out.numbered.append(out.text, from);
     } else if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
       const std::size_t end = sql.find('\n', i);
       const std::size_t stop = end == std::string::npos ? sql.size() : end;
       out.text.append(sql, i, stop - i);
+      out.numbered.append(sql, i, stop - i);
       i = stop;
     } else if (c == ':' && i + 1 < sql.size() && sql[i + 1] == ':') {
       out.text += "::";
+      out.numbered += "::";
       i += 2;
     } else if (c == ':' && i + 1 < sql.size() && isNameStart(sql[i + 1])) {
       std::size_t j = i + 1;
@@ -60,9 +64,11 @@ ParsedSql parseNamedParams(const std::string& sql) {
       out.text += ':' + placeholder;
       out.placeholders.push_back(placeholder);
       out.names.push_back(name);
+      out.numbered += '$' + std::to_string(out.names.size());
       i = j;
     } else {
       out.text += c;
+      out.numbered += c;
       ++i;
     }
   }

@@ -9,6 +9,7 @@ namespace pp::db {
 
 struct ParsedSql {
   std::string text;                       // the SQL with unique placeholder names
+  std::string numbered;                   // the same with $1, $2... in their place (libpq's form)
   std::vector<std::string> placeholders;  // placeholder names, in text order
   std::vector<std::string> names;         // the parameter each placeholder stands for (upper case)
 };

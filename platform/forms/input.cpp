@@ -285,6 +285,10 @@ void Input::answerNextDirectory(const std::string& directory, bool accept) {
   scripted().directories().answers.push_back({accept, directory});
 }
 
+void Input::answerNextText(const std::string& text, bool accept) {
+  scripted().texts().answers.push_back({accept, text});
+}
+
 void Input::answerNextFile(const std::string& fileName, bool accept) {
   scripted().files().answers.push_back({accept, fileName});
 }

@@ -101,6 +101,7 @@ class Input {
   static void answerNext(ModalResult r);
   static void answerNextColor(Color c, bool accept = true);
   static void answerNextDirectory(const std::string& directory, bool accept = true);
+  static void answerNextText(const std::string& text, bool accept = true);
   static void answerNextFile(const std::string& fileName, bool accept = true);
 
   // --- grid actions (defined with the grid).

@@ -58,6 +58,18 @@ bool ScriptedFileSaver::save(const std::string& /*caption*/, const std::string& 
   return a.accept;
 }
 
+bool ScriptedTextInput::ask(const std::string& title, const std::string& prompt, std::string& value) {
+  asked.push_back({title, prompt, value});
+  if (answers.empty()) {
+    if (strict) throw std::logic_error("no scripted answer for the text dialog \"" + prompt + "\"");
+    return false;
+  }
+  Answer a = answers.front();
+  answers.pop_front();
+  if (a.accept) value = a.text;
+  return a.accept;
+}
+
 void RecordingBusyIndicator::show(int kind, const std::string& text) {
   visible = true;
   log.push_back("show:" + std::to_string(kind) + (text.empty() ? "" : ":" + text));
@@ -76,6 +88,7 @@ ScriptedServices::ScriptedServices()
     : messages_(std::make_shared<ScriptedMessageDialog>()),
       colors_(std::make_shared<ScriptedColorPicker>()),
       directories_(std::make_shared<ScriptedDirectoryPicker>()),
+      texts_(std::make_shared<ScriptedTextInput>()),
       files_(std::make_shared<ScriptedFileSaver>()),
       cursor_(std::make_shared<RecordingCursorDisplay>()),
       busy_(std::make_shared<RecordingBusyIndicator>()),
@@ -85,6 +98,7 @@ ScriptedServices::ScriptedServices()
   s.setMessageDialog(messages_);
   s.setColorPicker(colors_);
   s.setDirectoryPicker(directories_);
+  s.setTextInput(texts_);
   s.setFileSaver(files_);
   s.setCursorDisplay(cursor_);
   s.setBusyIndicator(busy_);
@@ -97,6 +111,7 @@ ScriptedServices::~ScriptedServices() {
   s.setMessageDialog(nullptr);
   s.setColorPicker(nullptr);
   s.setDirectoryPicker(nullptr);
+  s.setTextInput(nullptr);
   s.setFileSaver(nullptr);
   s.setCursorDisplay(nullptr);
   s.setBusyIndicator(nullptr);

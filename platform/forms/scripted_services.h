@@ -1,8 +1,9 @@
 #pragma once
 // Scripted services for tests and the scenario runner: dialogs answer from
 // queues and everything asked is recorded. When a queue is empty a dialog
-// gives its default (message: the default button; colour and directory:
-// cancelled), unless strict, which raises std::logic_error instead.
+// gives its default (message: the default button; colour, directory, text
+// and save-file: cancelled), unless strict, which raises std::logic_error
+// instead.
 #include <deque>
 #include <memory>
 #include <string>
@@ -62,6 +63,23 @@ class ScriptedFileSaver : public FileSaver {
   bool strict = false;
 };
 
+class ScriptedTextInput : public TextInput {
+ public:
+  struct Answer {
+    bool accept;
+    std::string text;
+  };
+  struct Asked {
+    std::string title;
+    std::string prompt;
+    std::string value;  // the text the box started with
+  };
+  bool ask(const std::string& title, const std::string& prompt, std::string& value) override;
+  std::deque<Answer> answers;
+  std::vector<Asked> asked;
+  bool strict = false;
+};
+
 class RecordingCursorDisplay : public CursorDisplay {
  public:
   void setCursor(Cursor c) override { log.push_back(c); }
@@ -97,6 +115,7 @@ class ScriptedServices {
   ScriptedMessageDialog& messages() { return *messages_; }
   ScriptedColorPicker& colors() { return *colors_; }
   ScriptedDirectoryPicker& directories() { return *directories_; }
+  ScriptedTextInput& texts() { return *texts_; }
   ScriptedFileSaver& files() { return *files_; }
   RecordingCursorDisplay& cursor() { return *cursor_; }
   RecordingBusyIndicator& busy() { return *busy_; }
@@ -106,6 +125,7 @@ class ScriptedServices {
   std::shared_ptr<ScriptedMessageDialog> messages_;
   std::shared_ptr<ScriptedColorPicker> colors_;
   std::shared_ptr<ScriptedDirectoryPicker> directories_;
+  std::shared_ptr<ScriptedTextInput> texts_;
   std::shared_ptr<ScriptedFileSaver> files_;
   std::shared_ptr<RecordingCursorDisplay> cursor_;
   std::shared_ptr<RecordingBusyIndicator> busy_;

@@ -71,6 +71,7 @@ Services::Services() {
   setMessageDialog(nullptr);
   setColorPicker(nullptr);
   setDirectoryPicker(nullptr);
+  setTextInput(nullptr);
   setFileSaver(nullptr);
   setCursorDisplay(nullptr);
   setBusyIndicator(nullptr);
@@ -95,6 +96,9 @@ void Services::setFileSaver(std::shared_ptr<FileSaver> s) {
 void Services::setDirectoryPicker(std::shared_ptr<DirectoryPicker> s) {
   directoryPicker_ = s ? std::move(s) : std::make_shared<ScriptedDirectoryPicker>();
 }
+void Services::setTextInput(std::shared_ptr<TextInput> s) {
+  textInput_ = s ? std::move(s) : std::make_shared<ScriptedTextInput>();
+}
 void Services::setCursorDisplay(std::shared_ptr<CursorDisplay> s) {
   cursorDisplay_ = s ? std::move(s) : std::make_shared<RecordingCursorDisplay>();
 }
@@ -110,6 +114,10 @@ ModalResult messageDlg(const std::string& text, DialogType type, DialogButtons b
 }
 
 void showError(const std::string& text) { services().errorDisplay().showError(text); }
+
+bool inputQuery(const std::string& title, const std::string& prompt, std::string& value) {
+  return services().textInput().ask(title, prompt, value);
+}
 
 namespace {
 Cursor g_screenCursor = Cursor::Default;

@@ -1,8 +1,9 @@
 #pragma once
-// Screen services the host provides: message dialog, colour and directory
-// dialogs, screen cursor, busy indicator and the error display. Code asks
-// services() for them; the Qt front end installs real dialogs, tests and the
-// scenario runner install the scripted ones (scripted_services.h).
+// Screen services the host provides: message dialog, colour, directory,
+// text-input and save-file dialogs, screen cursor, busy indicator and the
+// error display. Code asks services() for them; the Qt front end installs
+// real dialogs, tests and the scenario runner install the scripted ones
+// (scripted_services.h).
 #include <memory>
 #include <string>
 
@@ -79,6 +80,15 @@ class DirectoryPicker {
   virtual bool select(const std::string& caption, std::string& directory, bool allowNew) = 0;
 };
 
+class TextInput {
+ public:
+  virtual ~TextInput() = default;
+  // Asks for a text in a dialog titled `title`, `prompt` above a box that
+  // starts with `value`: true with the text typed when answered OK, false
+  // (`value` unchanged) when cancelled.
+  virtual bool ask(const std::string& title, const std::string& prompt, std::string& value) = 0;
+};
+
 class FileSaver {
  public:
   virtual ~FileSaver() = default;
@@ -115,6 +125,7 @@ class Services {
   MessageDialog& messageDialog() const { return *messageDialog_; }
   ColorPicker& colorPicker() const { return *colorPicker_; }
   DirectoryPicker& directoryPicker() const { return *directoryPicker_; }
+  TextInput& textInput() const { return *textInput_; }
   FileSaver& fileSaver() const { return *fileSaver_; }
   CursorDisplay& cursorDisplay() const { return *cursorDisplay_; }
   BusyIndicator& busyIndicator() const { return *busyIndicator_; }
@@ -124,6 +135,7 @@ class Services {
   void setMessageDialog(std::shared_ptr<MessageDialog> s);
   void setColorPicker(std::shared_ptr<ColorPicker> s);
   void setDirectoryPicker(std::shared_ptr<DirectoryPicker> s);
+  void setTextInput(std::shared_ptr<TextInput> s);
   void setFileSaver(std::shared_ptr<FileSaver> s);
   void setCursorDisplay(std::shared_ptr<CursorDisplay> s);
   void setBusyIndicator(std::shared_ptr<BusyIndicator> s);
@@ -135,6 +147,7 @@ class Services {
   std::shared_ptr<MessageDialog> messageDialog_;
   std::shared_ptr<ColorPicker> colorPicker_;
   std::shared_ptr<DirectoryPicker> directoryPicker_;
+  std::shared_ptr<TextInput> textInput_;
   std::shared_ptr<FileSaver> fileSaver_;
   std::shared_ptr<CursorDisplay> cursorDisplay_;
   std::shared_ptr<BusyIndicator> busyIndicator_;
@@ -146,6 +159,9 @@ Services& services();
 // Shorthands.
 ModalResult messageDlg(const std::string& text, DialogType type, DialogButtons buttons, int helpContext = 0);
 void showError(const std::string& text);
+// The text-input dialog: true with the typed text in `value` when answered
+// OK; `value` unchanged when cancelled.
+bool inputQuery(const std::string& title, const std::string& prompt, std::string& value);
 
 // The screen cursor (hourglass around long work). Setting it tells the
 // installed cursor display.

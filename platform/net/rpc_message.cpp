@@ -192,9 +192,10 @@ std::string encodeRequest(std::int64_t id, const std::string& method, const Vari
   return request.dump();
 }
 
-// The client's hot path: an answer may carry a packet of 100,000 rows, so it
-// is read with the fast parser and its value decoded straight from it.
-RpcResponse decodeResponse(std::string_view body, const JsonLimits& limits) {
+namespace {
+
+// An answer read with the fast parser, its value decoded straight from it.
+RpcResponse decodeWithDocument(std::string_view body, const JsonLimits& limits) {
   RpcResponse r;
   const auto invalid = [&r](const std::string& detail) {
     r.code = kParseError;
@@ -224,6 +225,30 @@ RpcResponse decodeResponse(std::string_view body, const JsonLimits& limits) {
   }
   r.ok = true;
   return r;
+}
+
+// Answers below this size are read by the document alone.
+constexpr std::size_t kLargeAnswerBytes = std::size_t{64} << 10;
+
+// An answer whose value is a large packet: its rows are read in one pass
+// straight into packed cells, and the rest of the answer (the rows' list cut out)
+// by the document, so every rule is checked as for any answer. Nothing when
+// the answer has another shape; the document then reads all of it.
+std::optional<RpcResponse> decodeWithLargePacket(std::string_view body, const JsonLimits& limits) {
+  if (body.size() < kLargeAnswerBytes) return std::nullopt;
+  auto rows = readPacketRowsOnDemand(body, {"result", "value"}, limits);
+  if (!rows) return std::nullopt;
+  RpcResponse r = decodeWithDocument(withoutRows(body, *rows), limits);
+  if (!r.ok || !putRowsBack(r.value, std::move(*rows))) return std::nullopt;
+  return r;
+}
+
+}  // namespace
+
+// The client's hot path: an answer may carry a packet of 100,000 rows.
+RpcResponse decodeResponse(std::string_view body, const JsonLimits& limits) {
+  if (auto r = decodeWithLargePacket(body, limits)) return std::move(*r);
+  return decodeWithDocument(body, limits);
 }
 
 std::vector<RpcRequest> parseRequests(std::string_view body, bool& isBatch, const JsonLimits& limits) {

@@ -16,5 +16,6 @@ void addGroupedSaves(Registry& r);
 void addMaintainedSaves(Registry& r);
 void addNameUpdates(Registry& r);
 void addCompareBranches(Registry& r);
+void addCopyReach(Registry& r);
 
 }  // namespace pp::server::rules

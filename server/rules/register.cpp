@@ -17,6 +17,7 @@ void addRuleMethods(Registry& r) {
   addMaintainedSaves(r);
   addNameUpdates(r);
   addCompareBranches(r);
+  addCopyReach(r);
 }
 
 void install() {

@@ -248,6 +248,30 @@ TEST(Services, DialogsAnswerFromTheScriptAndRecordWhatWasAsked) {
   EXPECT_EQ(dir, "/srv/req/");
 }
 
+// The text dialog answers from the script in order; a cancel, or no
+// answer at all, leaves the value as it was; strict refuses to guess.
+TEST(Services, TextDialogAnswersFromTheScriptAndKeepsTheValueWhenCancelled) {
+  FormFixture t;
+  Input::answerNextText("Safra das escolas");
+  Input::answerNextText("ignorado", false);
+  std::string nome = "Rascunho";
+  EXPECT_TRUE(inputQuery("Salvar perfil", "Nome do perfil:", nome));
+  EXPECT_EQ(nome, "Safra das escolas");
+  EXPECT_FALSE(inputQuery("Salvar perfil", "Nome do perfil:", nome));
+  EXPECT_EQ(nome, "Safra das escolas");
+  EXPECT_FALSE(inputQuery("Salvar perfil", "Nome do perfil:", nome)) << "nothing queued";
+  EXPECT_EQ(nome, "Safra das escolas");
+  const auto& asked = t.services.texts().asked;
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0].title, "Salvar perfil");
+  EXPECT_EQ(asked[0].prompt, "Nome do perfil:");
+  EXPECT_EQ(asked[0].value, "Rascunho");
+  EXPECT_EQ(asked[1].value, "Safra das escolas");
+
+  t.services.texts().strict = true;
+  EXPECT_THROW(inputQuery("Salvar perfil", "Nome do perfil:", nome), std::logic_error);
+}
+
 TEST(Services, GuardsRestoreTheCursorAndHideTheBusyIndicatorOnFailure) {
   FormFixture t;
   try {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,7 @@ class GuiViewTest : public QObject {
   void widgetsOwnMenusDropsAndWheelAreRefused();
   void messageDialogsShowTheirIconAndButtons();
   void colorDialogAnswersInTheModelsColours();
+  void textDialogAnswersTheTypedTextOrKeepsTheValue();
   void multiSelectionListMarksRows();
   void errorsOfAnActionAreShownInAnErrorDialog();
   void resourceLookAndLayoutReachTheWidgets();
@@ -683,6 +685,34 @@ void GuiViewTest::colorDialogAnswersInTheModelsColours() {
     Color chosen = colors::white;
     QCOMPARE(picker.pick(colors::black, chosen), accept);
     QCOMPARE(chosen, accept ? Color(0x00563412) : colors::white);  // $00BBGGRR
+  }
+}
+
+void GuiViewTest::textDialogAnswersTheTypedTextOrKeepsTheValue() {
+  gui::QtTextInput input;
+  for (const bool accept : {true, false}) {
+    QString title, prompt, start;
+    QStringList captions;
+    QTimer::singleShot(0, [&, accept] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      title = dialog->windowTitle();
+      prompt = dialog->labelText();
+      for (QPushButton* b : dialog->findChildren<QPushButton*>()) captions << b->text();
+      auto* box = dialog->findChild<QLineEdit*>();
+      start = box->text();
+      // The value starts selected: typing replaces it.
+      QTest::keyClicks(box, QStringLiteral("Safra das escolas"));
+      QTest::keyClick(box, accept ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    std::string value = "Rascunho";
+    QCOMPARE(input.ask("Salvar perfil", "Nome do perfil:", value), accept);
+    QCOMPARE(title, QStringLiteral("Salvar perfil"));
+    QCOMPARE(prompt, QStringLiteral("Nome do perfil:"));
+    QCOMPARE(start, QStringLiteral("Rascunho"));
+    captions.sort();
+    QCOMPARE(captions, (QStringList{QStringLiteral("Cancelar"), QStringLiteral("OK")}));
+    QCOMPARE(value, std::string(accept ? "Safra das escolas" : "Rascunho"));
   }
 }
 

@@ -6,6 +6,7 @@
 // branch of 0005 and 0008).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,6 +68,9 @@ TEST_P(DefaultBranchCopy, TheLineShowsWhileADefaultBranchIsEdited) {
   EXPECT_TRUE(f.panFilialPadrao->visible());
   EXPECT_EQ(f.lblFilialPadrao->caption(), "Filial padrão de 2 filiais: o que for gravado será copiado");
   EXPECT_TRUE(f.sbtVisualizaCopia->enabled());
+  // Counted by the server, as its copy reaches them, once per edit.
+  const auto& calls = f.netParamPla->callLog();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "GetQtFiliaisCopia"), 1);
   ASSERT_TRUE(cancela()) << lastError();
   EXPECT_FALSE(f.panFilialPadrao->visible());
 

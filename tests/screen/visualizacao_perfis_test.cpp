@@ -227,24 +227,55 @@ TEST_P(PreviewDialog, ARefusedPreviewOpensNoWindow) {
   EXPECT_NE(errors()[0].find("0006"), std::string::npos) << errors()[0];
 }
 
-// A profile saved under the name written in "Perfil" is listed; picking it
-// fills the groups and the destination; one naming a branch rescinded since
-// says so and leaves it out; "Excluir perfil" deletes it.
+// "Salvar perfil…" asks the name in a dialog that offers the one written in
+// "Perfil": a cancel stores nothing, an empty name or one too long is
+// refused, the name answered is saved and listed. Picking the profile fills
+// the groups and the destination; one naming a branch rescinded since says
+// so and leaves it out; "Excluir perfil" deletes it.
 TEST_P(PreviewDialog, ProfilesAreSavedPickedAndDeleted) {
+  const auto& asked = services().texts().asked;
   ASSERT_TRUE(withDialog([&](TfrmExpParam& d) {
     EXPECT_TRUE(d.grbPerfil->enabled());
     EXPECT_TRUE(d.cmbPerfil->items().empty());
-    EXPECT_FALSE(Input::click(*d.sbtSalvaPerfil)) << "no name";
-    EXPECT_EQ(lastError(), "Escreva em Perfil o nome do perfil a salvar.");
-
     ASSERT_TRUE(Input::click(*d.chbSafraCard));
     ASSERT_TRUE(Input::click(*d.chbEfetivos));
     ASSERT_TRUE(Input::click(*d.rbtListaFili));
     search().markKeys({"0006", "0009"});
     ASSERT_TRUE(Input::click(*d.btnFiliDest));
-    ASSERT_TRUE(Input::type(*d.cmbPerfil, "Safra das escolas"));
+    ASSERT_TRUE(Input::type(*d.cmbPerfil, "Safra"));
+
+    Input::answerNextText("Safra das escolas", false);
+    ASSERT_TRUE(Input::click(*d.sbtSalvaPerfil)) << "cancelled";
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Salvar perfil");
+    EXPECT_EQ(asked[0].prompt, "Nome do perfil:");
+    EXPECT_EQ(asked[0].value, "Safra");
+    EXPECT_FALSE(hasRow("SELECT 1 FROM EXPPERFIL"));
+
+    const struct {
+      std::string nome, erro;
+    } recusados[] = {
+        {"   ", "Escreva o nome do perfil."},
+        {std::string(38, 'x') + "ção", "O nome do perfil tem 41 caracteres; o máximo é 40."},
+    };
+    for (const auto& r : recusados) {
+      Input::answerNextText(r.nome);
+      EXPECT_FALSE(Input::click(*d.sbtSalvaPerfil)) << r.nome;
+      EXPECT_EQ(lastError(), r.erro);
+    }
+    EXPECT_FALSE(hasRow("SELECT 1 FROM EXPPERFIL"));
+
+    // The name is saved without its end blanks.
+    Input::answerNextText(" Safra das escolas ");
     ASSERT_TRUE(Input::click(*d.sbtSalvaPerfil));
     EXPECT_EQ(d.cmbPerfil->items(), std::vector<std::string>{"Safra das escolas"});
+    EXPECT_EQ(d.cmbPerfil->text(), "Safra das escolas");
+    // Forty characters, accents counted as one, are taken.
+    Input::answerNextText(std::string(37, 'x') + "ção");
+    ASSERT_TRUE(Input::click(*d.sbtSalvaPerfil));
+    EXPECT_EQ(d.cmbPerfil->items().size(), 2u);
+    Input::answerNext(ModalResult::Yes);
+    ASSERT_TRUE(Input::click(*d.sbtExcluiPerfil));
 
     // Back to another choice, then the profile picked again.
     ASSERT_TRUE(Input::click(*d.chbSafraCard));
@@ -252,9 +283,11 @@ TEST_P(PreviewDialog, ProfilesAreSavedPickedAndDeleted) {
     ASSERT_TRUE(Input::click(*d.rbtTodosFili));
     sql("UPDATE FILIAL SET IDCNTRRESC = 'S' WHERE CDFILIAL = '0006'");
   }));
+  EXPECT_EQ(asked.size(), 5u);
   ASSERT_TRUE(
       hasRow("SELECT 1 FROM EXPPERFIL WHERE CDGRUPOPER = '01' AND NMPERFIL = 'Safra das escolas' AND "
              "DSGRUPOS = 'SAFRACARD,EFETIVOS' AND DSDESTINO = '0006,0009'"));
+  EXPECT_FALSE(hasRow("SELECT 1 FROM EXPPERFIL WHERE NMPERFIL <> 'Safra das escolas'"));
 
   ASSERT_TRUE(withDialog([&](TfrmExpParam& d) {
     ASSERT_TRUE(Input::pickItem(*d.cmbPerfil, "Safra das escolas"));
@@ -270,12 +303,19 @@ TEST_P(PreviewDialog, ProfilesAreSavedPickedAndDeleted) {
     ASSERT_TRUE(Input::click(*d.chbPlanejamento));
     EXPECT_TRUE(d.chbPlanejamento->checked());
 
+    // Saving again under the name offered asks before replacing it.
+    Input::answerNextText("Safra das escolas");
+    Input::answerNext(ModalResult::No);
+    ASSERT_TRUE(Input::click(*d.sbtSalvaPerfil));
+    EXPECT_EQ(asked.back().value, "Safra das escolas");
+    EXPECT_EQ(lastMessage(), "Substituir o perfil Safra das escolas?");
+
     Input::answerNext(ModalResult::Yes);
     ASSERT_TRUE(Input::click(*d.sbtExcluiPerfil));
     EXPECT_TRUE(d.cmbPerfil->items().empty());
   }));
   EXPECT_FALSE(hasRow("SELECT 1 FROM EXPPERFIL"));
-  EXPECT_EQ(errors().size(), 1u) << "only the missing name";
+  EXPECT_EQ(errors().size(), 2u) << "only the two names refused";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PreviewDialog, ::testing::Values(test::kSqlite, test::kPostgres),

@@ -178,6 +178,9 @@ void openStepsForm(Application& app) {
     } else if (what == "pasta") {
       std::string dir = "/tmp";
       if (services().directoryPicker().select("Pasta", dir, true)) nome.setText(dir);
+    } else if (what == "nome") {
+      std::string n = nome.text();
+      nome.setText(inputQuery("Nome", "Nome:", n) ? "[" + n + "]" : "cancelado");
     } else if (what == "pergunta") {
       nome.setText(messageDlg("Gravar?", DialogType::Confirmation, DialogButton::Yes | DialogButton::No) ==
                            ModalResult::Yes
@@ -253,6 +256,12 @@ TEST(ScriptSteps, EachKindReachesItsAction) {
       {"answer directory",
        "type edtCodigo \"pasta\"\nanswer directory \"/srv/novo\"\nclick btnAcao\n"
        "expect edtNome.Text = \"/srv/novo\""},
+      {"answer text",
+       "type edtNome \"antes\"\ntype edtCodigo \"nome\"\nanswer text \"Safra\"\nclick btnAcao\n"
+       "expect edtNome.Text = \"[Safra]\"\nanswer text \"cancel\"\nclick btnAcao\nexpect edtNome.Text = \"[cancel]\"\n"
+       "answer text \"\"\nclick btnAcao\nexpect edtNome.Text = \"[]\""},
+      {"answer text cancel",
+       "type edtCodigo \"nome\"\nanswer text cancel\nclick btnAcao\nexpect edtNome.Text = \"cancelado\""},
       {"search key", "type edtCodigo \"busca\"\nsearch key B2\nclick btnAcao\nexpect edtNome.Text = \"Batata\""},
       {"expect error", "type edtCodigo \"erro\"\nclick btnAcao\nexpect error \"Código inválido.\"\nexpect no error"},
       {"expect called",
@@ -322,6 +331,8 @@ TEST(ScriptSteps, AnAnswerNoDialogUsedFailsItsLine) {
       {"type edtCodigo \"cor\"\nanswer color clRed\nanswer directory \"/srv\"\nclick btnAcao",
        {"4: resposta não usada: answer directory \"/srv\""}},
       {"answer Yes", {"2: resposta não usada: answer Yes"}},
+      {"type edtCodigo \"nome\"\nanswer text \"A\"\nanswer text \"B\"\nclick btnAcao\nclick btnAcao",
+       {"4: resposta não usada: answer text \"B\""}},
       {"type edtCodigo \"pergunta\"\nanswer No\nclick btnAcao\nexpect edtNome.Text = \"não\"", {}},
   };
   for (const auto& [text, expected] : cases) {
