@@ -94,10 +94,11 @@ void RegistroFilial::sbtVisualizaCopiaClick() {
   ds.updateRecord();
   preparaGravacao(ds);
   const auto delta = std::make_shared<DataPacket>(deltaPendente(ds));
-  const std::string impressao = mostraVisualizacao([this, delta](std::int64_t primeira, std::int64_t quantas) {
-    return f.netParamPla->appServer().call("PreviewSetParamPlaneja",
-                                           {Variant(delta), Variant(primeira), Variant(quantas)});
-  });
+  const std::string impressao =
+      mostraVisualizacao([this, delta](std::int64_t primeira, std::int64_t quantas, const std::string& filial) {
+        return f.netParamPla->appServer().call("PreviewSetParamPlaneja",
+                                               {Variant(delta), Variant(primeira), Variant(quantas), Variant(filial)});
+      });
   if (impressao.empty()) return;
   // The screen's confirm, carrying the fingerprint to the save it makes.
   impressaoCopia_ = impressao;

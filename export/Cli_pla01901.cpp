@@ -126,11 +126,11 @@ void TfrmExpParam::sbtVisualizaClick(Control& /*sender*/) {
   validaEscolha();
   const auto flags = std::make_shared<DataPacket>(cdsParametros->data());
   const std::string origem = medCdFilial->text(), para = destino();
-  const std::string impressao =
-      mostraVisualizacao([this, flags, origem, para](std::int64_t primeira, std::int64_t quantas) {
+  const std::string impressao = mostraVisualizacao(
+      [this, flags, origem, para](std::int64_t primeira, std::int64_t quantas, const std::string& filial) {
         return netExpParam->appServer().call(
             "PreviewExpParam", {Variant(flags), Variant(origem), Variant(para), Variant(Trad_utl::RetornaIdioma()),
-                                Variant(primeira), Variant(quantas)});
+                                Variant(primeira), Variant(quantas), Variant(filial)});
       });
   if (!impressao.empty()) exporta(impressao);
 }

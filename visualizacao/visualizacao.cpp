@@ -20,9 +20,6 @@ namespace pp {
 
 namespace {
 
-// The server answers at most this many changes a call.
-constexpr std::int64_t kLinhasServidor = 1000;
-
 const char* kMudouDurante = "Os parâmetros mudaram durante a visualização. Volte e visualize novamente.";
 
 // The answer's page: CDFILIAL, NMTABELA, DSCHAVE, NMCAMPO, IDALTERACAO,
@@ -64,32 +61,30 @@ void TfrmVisualizacao::ligaEventos() {
 
 VariantArray TfrmVisualizacao::busca(std::int64_t primeira, std::int64_t quantas) {
   CursorGuard hourglass(Cursor::HourGlass);
-  VariantArray r = busca_(primeira, quantas).asArray();
+  VariantArray r = busca_(primeira, quantas, filial_).asArray();
   if (r.size() < 8) throw Error("Resposta inválida do servidor de aplicação.");
   if (!r[0].asText().empty()) throw Error(r[0].asText());
   if (impressao_.empty()) {
     impressao_ = r[6].asText();
-    total_ = r[2].asInt();
     atualizadas_ = r[7].asText();
   } else if (r[6].asText() != impressao_) {
     sbtConfirma->setEnabled(false);
     throw Error(kMudouDurante);
   }
+  alteracoes_ = r[2].asInt();
   return r;
 }
 
 std::int64_t TfrmVisualizacao::paginas() const {
-  const std::int64_t n = filtrada_ ? static_cast<std::int64_t>(filtradas_.size()) : total_;
-  return std::max<std::int64_t>(1, (n + kLinhasPagina - 1) / kLinhasPagina);
+  return std::max<std::int64_t>(1, (alteracoes_ + kLinhasPagina - 1) / kLinhasPagina);
 }
 
 void TfrmVisualizacao::mostraPagina(std::int64_t pagina) {
   pagina_ = std::clamp<std::int64_t>(pagina, 0, paginas() - 1);
   sbtAnterior->setEnabled(pagina_ > 0);
   sbtProxima->setEnabled(pagina_ + 1 < paginas());
-  const bool vazia = filtrada_ ? filtradas_.empty() : total_ == 0;
-  lblPagina->setCaption(vazia ? std::string("Nenhuma alteração.")
-                              : "Página " + formataNumero(pagina_ + 1) + " de " + formataNumero(paginas()));
+  lblPagina->setCaption(alteracoes_ == 0 ? std::string("Nenhuma alteração.")
+                                         : "Página " + formataNumero(pagina_ + 1) + " de " + formataNumero(paginas()));
 }
 
 void TfrmVisualizacao::preencheGrade(const std::vector<Row>& linhas) {
@@ -106,12 +101,7 @@ void TfrmVisualizacao::preencheGrade(const std::vector<Row>& linhas) {
 
 void TfrmVisualizacao::vaiParaPagina(std::int64_t pagina) {
   pagina = std::clamp<std::int64_t>(pagina, 0, paginas() - 1);
-  if (filtrada_) {
-    const auto inicio = filtradas_.begin() + pagina * kLinhasPagina;
-    preencheGrade({inicio, inicio + std::min<std::int64_t>(kLinhasPagina, filtradas_.end() - inicio)});
-  } else {
-    preencheGrade(linhasDe(busca(pagina * kLinhasPagina, kLinhasPagina)));
-  }
+  preencheGrade(linhasDe(busca(pagina * kLinhasPagina, kLinhasPagina)));
   mostraPagina(pagina);
 }
 
@@ -119,25 +109,15 @@ void TfrmVisualizacao::sbtAnteriorClick(Control& /*sender*/) { vaiParaPagina(pag
 
 void TfrmVisualizacao::sbtProximaClick(Control& /*sender*/) { vaiParaPagina(pagina_ + 1); }
 
-std::vector<Row> TfrmVisualizacao::alteracoesDaFilial(const std::string& filial) {
-  std::vector<Row> out;
-  if (!listada(atualizadas_, filial)) return out;
-  // The changes come in branch order: the scan stops past the branch.
-  for (std::int64_t primeira = 0; primeira < total_; primeira += kLinhasServidor) {
-    const VariantArray resposta = busca(primeira, kLinhasServidor);
-    for (const Row& r : linhasDe(resposta)) {
-      const std::string b = r[0].toString();
-      if (b == filial) out.push_back(r);
-      if (b > filial) return out;
-    }
-  }
-  return out;
-}
-
 void TfrmVisualizacao::sbtFiltraClick(Control& /*sender*/) {
-  const std::string filial = medFiltroFilial->text();
-  filtrada_ = !filial.empty();
-  filtradas_ = filtrada_ ? alteracoesDaFilial(filial) : std::vector<Row>{};
+  filial_ = medFiltroFilial->text();
+  // A branch the change does not update has nothing to ask for.
+  if (!filial_.empty() && !listada(atualizadas_, filial_)) {
+    alteracoes_ = 0;
+    preencheGrade({});
+    mostraPagina(0);
+    return;
+  }
   vaiParaPagina(0);
 }
 

@@ -20,8 +20,10 @@ namespace pp {
 class Control;
 
 // One page of the preview as the server answers it: changes from `primeira`
-// (0-based), at most `quantas`.
-using BuscaVisualizacao = std::function<Variant(std::int64_t primeira, std::int64_t quantas)>;
+// (0-based), at most `quantas`, of the branch `filial` only (every branch
+// when empty).
+using BuscaVisualizacao =
+    std::function<Variant(std::int64_t primeira, std::int64_t quantas, const std::string& filial)>;
 
 class TfrmVisualizacao : public TfrmRotiGeral, public VisualizacaoComponents {
  public:
@@ -52,17 +54,14 @@ class TfrmVisualizacao : public TfrmRotiGeral, public VisualizacaoComponents {
   void vaiParaPagina(std::int64_t pagina);
   // The page label and buttons for page `pagina`.
   void mostraPagina(std::int64_t pagina);
-  // The changes of one branch, from the server's pages in branch order.
-  std::vector<Row> alteracoesDaFilial(const std::string& filial);
   void preencheGrade(const std::vector<Row>& linhas);
 
   BuscaVisualizacao busca_;
   std::string impressao_;
-  std::int64_t total_ = 0;
-  std::string atualizadas_;  // the branches the change updates, by commas
+  std::string atualizadas_;      // the branches the change updates, by commas
+  std::string filial_;           // the branch filtered by, empty for all
+  std::int64_t alteracoes_ = 0;  // changes shown, of the branch filtered by
   std::int64_t pagina_ = 0;
-  bool filtrada_ = false;
-  std::vector<Row> filtradas_;  // the branch's changes while filtered
 };
 
 // Shows the preview modally; answers the fingerprint when the user

@@ -79,14 +79,14 @@ void BM_PreviewWindowFirstPage(benchmark::State& state) {
   auto flags = std::make_shared<DataPacket>(*net.appServer().call("GetParametros").asPacket());
   for (Row& r : flags->rows)
     for (Variant& v : r) v = Variant(std::string("S"));
-  const auto page = [&](std::int64_t first, std::int64_t count) {
+  const auto page = [&](std::int64_t first, std::int64_t count, const std::string& branch = {}) {
     return net.appServer().call("PreviewExpParam", {Variant(flags), Variant(kSource), Variant("T"), Variant("POR"),
-                                                    Variant(first), Variant(count)});
+                                                    Variant(first), Variant(count), Variant(branch)});
   };
   double window = 0, bare = 0, rows = 0, changes = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    TfrmVisualizacao& w = app.createForm<TfrmVisualizacao>(page);
+    TfrmVisualizacao& w = app.createForm<TfrmVisualizacao>(BuscaVisualizacao(page));
     rows = w.cdsAlteracoes->recordCount();
     w.release();
     app.processReleases();

@@ -46,7 +46,7 @@ const char* kTakes =
 
 }  // namespace
 
-Statement dependentBranches(const std::string& source, const std::string& table) {
+Statement dependentBranchesQuery(const std::string& source, const std::string& table) {
   // CROSS JOIN keeps SQLite reading each new dependent first and finding
   // its own dependents by index, instead of scanning all branches per row.
   return {std::string("WITH RECURSIVE DEP (CDFILIAL) AS (SELECT F.CDFILIAL FROM FILIAL F WHERE F.CDFILIPADR = :S "
@@ -54,8 +54,14 @@ Statement dependentBranches(const std::string& source, const std::string& table)
               kActive + kTakes +
               " UNION SELECT F.CDFILIAL FROM DEP CROSS JOIN FILIAL F WHERE F.CDFILIPADR = DEP.CDFILIAL "
               "AND F.CDFILIAL <> :S AND " +
-              kActive + kTakes + ") INSERT INTO " + kDestinations + " (CDFILIAL) SELECT CDFILIAL FROM DEP",
+              kActive + kTakes + ") SELECT CDFILIAL FROM DEP",
           {{"S", source}, {"T", table}}};
+}
+
+Statement dependentBranches(const std::string& source, const std::string& table) {
+  Statement st = dependentBranchesQuery(source, table);
+  st.sql = std::string("INSERT INTO ") + kDestinations + " (CDFILIAL) " + st.sql;
+  return st;
 }
 
 Statement directDependents(const std::vector<std::string>& parents, const std::string& source, const std::string& table,

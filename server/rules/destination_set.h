@@ -22,6 +22,8 @@ Statement allOtherBranches(const std::string& source);
 // directly or through a chain of default branches; rescinded branches and
 // the source itself are left out, and a cycle ends the chain.
 Statement dependentBranches(const std::string& source, const std::string& table);
+// The same branches, read (one column, CDFILIAL) instead of put in the set.
+Statement dependentBranchesQuery(const std::string& source, const std::string& table);
 // One step of that chain, without the set: at most `limit` branches that
 // take `table` from one of `parents` (in no particular order).
 Statement directDependents(const std::vector<std::string>& parents, const std::string& source, const std::string& table,

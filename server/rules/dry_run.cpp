@@ -31,7 +31,27 @@ std::string columnList(const TableDef& t) {
 }
 
 std::string cell(const Variant& v) { return v.isNull() ? std::string() : v.toString(); }
-// A value into the fingerprint as it is held, a null unlike any text.
+
+// A row's values as "COLUMN=value; ..." (the branch left out).
+std::string rowText(const std::vector<std::string>& columns, const Row& r) {
+  std::string out;
+  for (std::size_t i = 0; i < columns.size() && i < r.size(); ++i)
+    if (!isBranchColumn(columns[i]) && !r[i].isNull())
+      out += (out.empty() ? "" : "; ") + columns[i] + "=" + r[i].toString();
+  return out;
+}
+
+}  // namespace
+
+void feedHash(std::uint64_t& h, const std::string& piece) {
+  for (const char ch : piece) {
+    h ^= static_cast<unsigned char>(ch);
+    h *= 1099511628211ULL;
+  }
+  h ^= 0xffU;  // ends the piece: "ab","c" differs from "a","bc"
+  h *= 1099511628211ULL;
+}
+
 void feedValue(std::uint64_t& h, const Variant& v) {
   std::string piece;
   switch (v.kind()) {
@@ -52,26 +72,6 @@ void feedValue(std::uint64_t& h, const Variant& v) {
       piece = v.toString();
   }
   feedHash(h, piece);
-}
-
-// A row's values as "COLUMN=value; ..." (the branch left out).
-std::string rowText(const std::vector<std::string>& columns, const Row& r) {
-  std::string out;
-  for (std::size_t i = 0; i < columns.size() && i < r.size(); ++i)
-    if (!isBranchColumn(columns[i]) && !r[i].isNull())
-      out += (out.empty() ? "" : "; ") + columns[i] + "=" + r[i].toString();
-  return out;
-}
-
-}  // namespace
-
-void feedHash(std::uint64_t& h, const std::string& piece) {
-  for (const char ch : piece) {
-    h ^= static_cast<unsigned char>(ch);
-    h *= 1099511628211ULL;
-  }
-  h ^= 0xffU;  // ends the piece: "ab","c" differs from "a","bc"
-  h *= 1099511628211ULL;
 }
 
 std::string hexHash(std::uint64_t h) {
@@ -133,7 +133,6 @@ void DryRun::undo() noexcept {
 DryRunResult DryRun::differences() {
   DryRunResult out;
   using Versions = DryRunResult::Versions;
-  std::uint64_t h = 14695981039346656037ULL;
   const char* temp = c_.dialect() == db::Dialect::PostgreSQL ? "pg_temp." : "temp.";
   std::set<std::pair<std::uint32_t, std::int32_t>> fields;
   for (const std::string& name : tables_) {
@@ -166,23 +165,6 @@ DryRunResult DryRun::differences() {
     std::sort(diff.rows.begin(), diff.rows.end(), [](const Versions& a, const Versions& b) {
       return std::tie(a.branch, a.key) < std::tie(b.branch, b.key);
     });
-    for (const Versions& v : diff.rows) {
-      feedHash(h, t.name);
-      feedHash(h, v.branch);
-      feedHash(h, v.key);
-      if (v.was.empty() || v.now.empty()) {
-        for (const Variant& x : v.was.empty() ? v.now : v.was) feedValue(h, x);
-        feedHash(h, v.was.empty() ? "I" : "E");
-        continue;
-      }
-      for (std::size_t i = 0; i < t.columns.size(); ++i) {
-        const Variant &was = v.was.at(i), &now = v.now.at(i);
-        if (was.isNull() == now.isNull() && was == now) continue;
-        feedHash(h, t.columns[i].name);
-        feedValue(h, was);
-        feedValue(h, now);
-      }
-    }
   }
   // Each table's rows come by branch already: merged by branch, the tables
   // keep their order.
@@ -213,8 +195,16 @@ DryRunResult DryRun::differences() {
     }
   }
   out.fields = fields.size();
-  out.fingerprint = h;
   return out;
+}
+
+DryRunResult::Range DryRunResult::ofBranch(const std::string& branch) const {
+  const auto of = [this](const Ref& r) -> const std::string& { return tables_[r.table].rows[r.row].branch; };
+  const auto from = std::lower_bound(refs_.begin(), refs_.end(), branch,
+                                     [&](const Ref& r, const std::string& b) { return of(r) < b; });
+  const auto to =
+      std::upper_bound(from, refs_.end(), branch, [&](const std::string& b, const Ref& r) { return b < of(r); });
+  return {static_cast<std::size_t>(from - refs_.begin()), static_cast<std::size_t>(to - from)};
 }
 
 RowChange DryRunResult::change(std::size_t i) const {

@@ -33,11 +33,15 @@ class DryRunResult {
   // By branch, then table (in the order the run was given), key and column.
   std::size_t size() const { return refs_.size(); }
   RowChange change(std::size_t i) const;
+  // The changes of one branch: from `first`, `count` of them.
+  struct Range {
+    std::size_t first = 0, count = 0;
+  };
+  Range ofBranch(const std::string& branch) const;
 
-  std::size_t branches = 0;       // branches with a change
-  std::size_t fields = 0;         // distinct table.column altered
-  std::size_t rows = 0;           // rows added or removed
-  std::uint64_t fingerprint = 0;  // of every value before and after, nulls told apart
+  std::size_t branches = 0;  // branches with a change
+  std::size_t fields = 0;    // distinct table.column altered
+  std::size_t rows = 0;      // rows added or removed
 
  private:
   friend class DryRun;
@@ -79,5 +83,8 @@ class DryRun {
 // A 64-bit FNV-1a hash, fed piece by piece.
 void feedHash(std::uint64_t& h, const std::string& piece);
 std::string hexHash(std::uint64_t h);
+// A value as it is held, a null unlike any text.
+void feedValue(std::uint64_t& h, const Variant& v);
+inline constexpr std::uint64_t kHashStart = 14695981039346656037ULL;
 
 }  // namespace pp::server::rules

@@ -144,10 +144,15 @@ void checkExportSource(db::Connection& c, const std::vector<const ExportGroup*>&
     throw Error("A filial de origem " + source + " não tem parâmetros de planejamento cadastrados.");
 }
 
-std::vector<std::string> runExport(db::Connection& c, const std::vector<const ExportGroup*>& groups,
-                                   const std::string& source, const std::string& destinations) {
+void chooseExportDestinations(db::Connection& c, const std::vector<const ExportGroup*>& groups,
+                              const std::string& source, const std::string& destinations) {
   chooseDestinations(c, source, destinations);
   keepMaintainedDestinations(c, groups, source, trimUpper(destinations) == "T");
+}
+
+std::vector<std::string> runExport(db::Connection& c, const std::vector<const ExportGroup*>& groups,
+                                   const std::string& source, const std::string& destinations) {
+  chooseExportDestinations(c, groups, source, destinations);
   // In code order, as a default branch's copy locks its dependents.
   lockDestinations(c);
   run(c, exportStatements(groups, source));
@@ -171,7 +176,7 @@ void addExpParam(Registry& r) {
           checkExportSource(c.db, groups, source);
           db::Connection::Transaction tx(c.db);
           const std::string& shown = a[4].asText();
-          if (!shown.empty() && exportPreview(c.db, groups, source, a[2].asText()).fingerprint != shown)
+          if (!shown.empty() && exportFingerprint(c.db, groups, source, a[2].asText()) != shown)
             throw Error(kStalePreview);
           history::Batch batch(c.db, source);
           const std::vector<std::string> updated = runExport(c.db, groups, source, a[2].asText());

@@ -25,6 +25,10 @@ std::vector<const ExportGroup*> exportedGroups(const DataPacket& flags);
 // groups copy.
 void checkExportSource(db::Connection& c, const std::vector<const ExportGroup*>& groups, const std::string& source);
 
+// The destination set of an export: chosen from the text, without the
+// branches whose default branch maintains what the groups write.
+void chooseExportDestinations(db::Connection& c, const std::vector<const ExportGroup*>& groups,
+                              const std::string& source, const std::string& destinations);
 // The whole export inside the caller's transaction: destinations chosen and
 // locked, the groups copied, and passed on by destinations that are default
 // branches. Answers every branch updated, in code order.

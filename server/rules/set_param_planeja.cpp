@@ -23,7 +23,8 @@ void addBranch(std::vector<std::string>& to, const Row& row, int key) {
   if (!b.empty() && std::find(to.begin(), to.end(), b) == to.end()) to.push_back(b);
 }
 
-// Every branch whose record the delta touches, deletions included.
+}  // namespace
+
 std::vector<std::string> touchedBranches(const DataPacket& delta) {
   std::vector<std::string> out;
   for (const Change& ch : delta.changes) {
@@ -32,6 +33,8 @@ std::vector<std::string> touchedBranches(const DataPacket& delta) {
   }
   return out;
 }
+
+namespace {
 
 // True when every change the delta makes to the branch's record is to a
 // column the branch keeps as its own (its transport data).
@@ -81,7 +84,7 @@ std::string store(db::Connection& c, const DataPacket& delta, const std::vector<
                   const std::string& shown, std::int64_t& batchId) {
   try {
     db::Connection::Transaction tx(c);
-    if (!shown.empty() && savePreview(c, delta).fingerprint != shown) return kStalePreview;
+    if (!shown.empty() && saveFingerprint(c, delta) != shown) return kStalePreview;
     history::Batch batch(c, history::branchOfDelta(delta));
     storeParamPlaneja(c, delta);
     for (const std::string& b : branches) recordPendingCopy(c, b, kParamPlaneja);

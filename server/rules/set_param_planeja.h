@@ -7,6 +7,8 @@
 
 namespace pp::server::rules {
 
+// Every branch whose record the delta touches, deletions included.
+std::vector<std::string> touchedBranches(const DataPacket& delta);
 // The branches whose record the delta stores (deleted records copy nothing).
 std::vector<std::string> storedBranches(const DataPacket& delta);
 

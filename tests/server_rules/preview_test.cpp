@@ -199,6 +199,67 @@ TEST_P(PreviewTest, StaleFingerprintRefusesTheChange) {
   EXPECT_EQ(plaRef("ExpParam", old).asText(), "");
 }
 
+// Only a change to the rows a preview read refuses its fingerprint: the save
+// of 0001 reads its chain (0002, 0003, 0004 through 0002), the export from
+// 0001 to 0005 those two branches.
+TEST_P(PreviewTest, OnlyChangesInsideTheScopeRefuse) {
+  const struct {
+    const char* changed;
+    bool saveRefused, exportRefused;
+  } cases[] = {{"0005", false, true}, {"0004", true, false}, {"0001", true, true}, {"0007", false, false}};
+  differentSource();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.changed);
+    const PacketPtr delta = modified(record("0001"), {{"TXMENSCARDIA", Variant(std::string("Dia ") + c.changed)}});
+    const Shown saved = savePreview(delta);
+    const Shown exported = exportPreview({"MSGCARDAMES"}, "0005");
+    exec(std::string("UPDATE PARAMPLANEJA SET NRCORCARDESP = 7 WHERE CDFILIAL = '") + c.changed + "'");
+    EXPECT_EQ(exportTo({"MSGCARDAMES"}, "0005", exported.fingerprint), c.exportRefused ? kStale : "");
+    EXPECT_EQ(pla("SetParamPlaneja", {delta, saved.fingerprint}).asArray().at(0).asText(), c.saveRefused ? kStale : "");
+  }
+}
+
+// With a branch, both previews page that branch's changes only, from the
+// same preview; a filter that is not a branch code is refused.
+TEST_P(PreviewTest, PagesOneBranchWhenFiltered) {
+  const std::int64_t kAll = 1000;
+  differentSource();
+  const Shown all = exportPreview({}, "T");
+  const PacketPtr delta = modified(record("0001"), {{"TXMENSCARDIA", Variant("Novo dia")}});
+  const Shown saved = savePreview(delta);
+  const struct {
+    const Shown& whole;
+    Variant filtered;
+    std::string branch;
+  } cases[] = {
+      {all,
+       pla("PreviewExpParam", {flags({}), std::string("0001"), std::string("T"), std::string("POR"), std::int64_t{0},
+                               kAll, std::string("5")}),
+       "0005"},
+      {all,
+       pla("PreviewExpParam", {flags({}), std::string("0001"), std::string("T"), std::string("POR"), std::int64_t{0},
+                               kAll, std::string("0001")}),
+       "0001"},
+      {saved, pla("PreviewSetParamPlaneja", {delta, std::int64_t{0}, kAll, std::string("0003")}), "0003"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.branch);
+    const VariantArray& a = c.filtered.asArray();
+    ASSERT_EQ(a.at(0).asText(), "");
+    const auto of = std::count_if(c.whole.cells.begin(), c.whole.cells.end(), [&](const std::string& cell) {
+      return cell.find("(" + c.branch) != std::string::npos;
+    });
+    EXPECT_EQ(a.at(2).asInt(), of);
+    EXPECT_EQ(a.at(1).asPacket()->rows.size(), static_cast<std::size_t>(of));
+    for (const Row& r : a.at(1).asPacket()->rows) EXPECT_EQ(r.at(0).toString(), c.branch);
+    EXPECT_EQ(a.at(6).asText(), c.whole.fingerprint);
+  }
+  for (const char* bad : {"00001", "0-1"})
+    EXPECT_EQ(pla("PreviewSetParamPlaneja", {delta, std::int64_t{0}, kAll, std::string(bad)}).asArray().at(0).asText(),
+              "A filial do filtro deve ter até 4 letras ou algarismos.")
+        << bad;
+}
+
 // Refusals of the export preview, each with its reason.
 TEST_P(PreviewTest, RefusesBadInput) {
   auto unknown = std::make_shared<DataPacket>(*flags({"EFETIVOS"}));
