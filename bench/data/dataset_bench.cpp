@@ -108,6 +108,7 @@ void besideOnDemand(benchmark::State& state, const std::function<void()>& body) 
   state.counters["product_ms"] = product / n * 1e3;
   state.counters["ondemand_ms"] = ondemand / n * 1e3;
   state.counters["x_ondemand"] = product / ondemand;
+  state.counters["le_x_ondemand"] = 2.0;
   state.counters["MB"] = static_cast<double>(answerBytes().size()) / 1e6;
 }
 

@@ -214,7 +214,8 @@ void BM_SmallReadsEightClientsBesideEcho(benchmark::State& state) {
   const double total = static_cast<double>(state.iterations()) * kClients * calls;
   state.counters["server_calls_s"] = total / server;
   state.counters["echo_calls_s"] = total / bare;
-  state.counters["x_echo"] = percentile(ratios, 0.5);
+  state.counters["x_echo"] = percentile(ratios, 0.5);  // a throughput ratio: higher is better
+  state.counters["ge_x_echo"] = 0.85;
 }
 BENCHMARK(BM_SmallReadsEightClientsBesideEcho)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -243,6 +244,7 @@ void BM_SmallReadLatencyBesideLongReads(benchmark::State& state) {
   state.counters["alone_p99_ms"] = percentile(alone, 0.99) * 1e3;
   state.counters["echo_p99_ms"] = percentile(echoMix, 0.99) * 1e3;
   state.counters["x_p50"] = p99 / p50;
+  state.counters["le_x_p50"] = 3.0;
   state.counters["x_alone"] = p99 / p50Alone;
 }
 BENCHMARK(BM_SmallReadLatencyBesideLongReads)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(4);
@@ -291,6 +293,7 @@ void BM_GetNDPCALPostgresBesideLibpq(benchmark::State& state) {
   state.counters["http_ms"] = server / n * 1e3;
   state.counters["libpq_ms"] = libpq / n * 1e3;
   state.counters["x_libpq"] = server / libpq;
+  state.counters["le_x_libpq"] = 1.15;
 }
 BENCHMARK(BM_GetNDPCALPostgresBesideLibpq)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 

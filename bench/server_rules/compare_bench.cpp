@@ -187,6 +187,8 @@ void BM_CompareAllBranchesBesideBareSql(benchmark::State& state) {
   state.counters["total_ms"] = (answer + decode + paint) / n * 1e3;
   state.counters["bare_ms"] = bare / n * 1e3;
   state.counters["x_bare"] = query / bare;
+  state.counters["le_x_bare"] = 2.0;
+  state.counters["le_total_ms"] = 300;
   grid.setDataSource(nullptr);
 }
 BENCHMARK(BM_CompareAllBranchesBesideBareSql)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);

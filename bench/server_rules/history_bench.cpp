@@ -102,6 +102,7 @@ void withAndWithout(benchmark::State& state, db::Connection& c, const std::funct
   state.counters["with_ms"] = with / n * 1e3;
   state.counters["without_ms"] = without / n * 1e3;
   state.counters["x_without"] = with / without;
+  state.counters["le_x_without"] = 1.3;
 }
 
 // The default branch's daily message, another each time.
@@ -143,8 +144,12 @@ void BM_History_ExpParamAllGroupsToEveryBranch(benchmark::State& state) {
       });
 }
 
+// Each answer within 50 ms, with a million recorded changes.
 void timed(benchmark::State& state, const std::function<void()>& query) {
-  for (auto _ : state) query();
+  double total = 0;
+  for (auto _ : state) total += seconds(query);
+  state.counters["query_ms"] = total / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["le_query_ms"] = 50;
 }
 
 void BM_History_PageOfABranchsBatches(benchmark::State& state) {

@@ -333,6 +333,7 @@ void BM_SetParamPlaneja_FewDependents(benchmark::State& state) {
                    "SELECT COUNT(*) + 1 FROM FILIAL WHERE CDFILIAL > '0002' AND CDFILIAL <= :L "
                    "AND COALESCE(IDCNTRRESC, 'N') <> 'S'",
                    {{"L", last}}));
+  state.counters["le_x_hand"] = 1.2;
   dependents(false);
 }
 
@@ -491,6 +492,7 @@ void BM_PreviewExpParam_AllGroupsToEveryBranch(benchmark::State& state) {
   state.counters["preview_ms"] = preview / n * 1e3;
   state.counters["export_ms"] = exported / n * 1e3;
   state.counters["x_export"] = preview / exported;
+  state.counters["le_x_export"] = 1.0;
   state.counters["changes"] = static_cast<double>(changes);
 }
 
