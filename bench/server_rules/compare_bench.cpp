@@ -16,7 +16,6 @@
 // large demo company, built once and reused.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -42,10 +41,13 @@
 #include "server/rules/export_groups.h"
 #include "server/rules/record_copy.h"
 
+#include "bench_support.h"
+
 namespace {
 
 using namespace pp;
 using namespace pp::server;
+using bench::seconds;
 
 EmbeddedServer& demoServer() {
   static std::unique_ptr<EmbeddedServer> s = [] {
@@ -57,12 +59,6 @@ EmbeddedServer& demoServer() {
     return srv;
   }();
   return *s;
-}
-
-double seconds(const std::function<void()>& f) {
-  const auto t0 = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 // Every branch in force, each with its default branch, every group.

@@ -103,6 +103,21 @@ void checkEqual(benchmark::State& state, const std::string& what, const std::str
   if (a != b) state.SkipWithError((what + ": " + a + " <> " + b).c_str());
 }
 
+// Saves branch 0002's daily message through the server, as the screen does:
+// a delta of its record with the one field changed.
+void saveMessage(benchmark::State& state, const std::vector<FieldDef>& fields, const Row& row, std::size_t message,
+                 const std::string& text) {
+  auto delta = std::make_shared<DataPacket>();
+  delta->fields = fields;
+  delta->isDelta = true;
+  Row current = row;
+  current[message] = Variant(text);
+  delta->changes.push_back({ChangeKind::Modified, row, current});
+  const Variant r = call(dependentsServer(), "PLA01900.rdmParamPla.SetParamPlaneja", {delta});
+  const std::string failure = r.asArray().at(0).asText() + r.asArray().at(1).asText();
+  if (!failure.empty()) state.SkipWithError(("SetParamPlaneja: " + failure).c_str());
+}
+
 bool pg(db::Connection& c) { return c.dialect() == db::Dialect::PostgreSQL; }
 
 // ---- the hand-written lower bound ---------------------------------------
@@ -237,17 +252,7 @@ void BM_SetParamPlaneja_OneDependent(benchmark::State& state) {
   int n = 0;
   alternate(
       state, [&] { row = read()->rows.at(0); },
-      [&] {
-        auto delta = std::make_shared<DataPacket>();
-        delta->fields = fields;
-        delta->isDelta = true;
-        Row current = row;
-        current[message] = Variant("Uma dependente " + std::to_string(++n));
-        delta->changes.push_back({ChangeKind::Modified, row, current});
-        const Variant r = call(dependentsServer(), "PLA01900.rdmParamPla.SetParamPlaneja", {delta});
-        const std::string failure = r.asArray().at(0).asText() + r.asArray().at(1).asText();
-        if (!failure.empty()) state.SkipWithError(("SetParamPlaneja: " + failure).c_str());
-      },
+      [&] { saveMessage(state, fields, row, message, "Uma dependente " + std::to_string(++n)); },
       [&] {
         {
           db::Connection::Transaction tx(*c);
@@ -304,17 +309,7 @@ void BM_SetParamPlaneja_FewDependents(benchmark::State& state) {
   std::string text;
   alternate(
       state, [&] { row = read()->rows.at(0); },
-      [&] {
-        auto delta = std::make_shared<DataPacket>();
-        delta->fields = fields;
-        delta->isDelta = true;
-        Row current = row;
-        current[message] = Variant("Poucas dependentes " + std::to_string(++n));
-        delta->changes.push_back({ChangeKind::Modified, row, current});
-        const Variant r = call(dependentsServer(), "PLA01900.rdmParamPla.SetParamPlaneja", {delta});
-        const std::string failure = r.asArray().at(0).asText() + r.asArray().at(1).asText();
-        if (!failure.empty()) state.SkipWithError(("SetParamPlaneja: " + failure).c_str());
-      },
+      [&] { saveMessage(state, fields, row, message, "Poucas dependentes " + std::to_string(++n)); },
       [&] {
         {
           db::Connection::Transaction tx(*c);

@@ -72,6 +72,18 @@ class PreviewDialog : public test::ScreenTest, public ::testing::WithParamInterf
         "TXLAYOUTCATR = '  999999 334455 66 77 22 ' WHERE CDFILIAL = '0004'");
   }
 
+  // Previews an export of every group with more than a page of changes;
+  // `preview` runs in the window.
+  bool previewOfEveryGroup(const std::function<void(TfrmVisualizacao&)>& preview) {
+    maisDeUmaPagina();
+    return withDialog(
+        [&](TfrmExpParam& d) {
+          for (DBCheckBox* c : d.caixasDosGrupos()) ASSERT_TRUE(Input::click(*c));
+          EXPECT_TRUE(Input::click(*d.sbtVisualiza));
+        },
+        preview);
+  }
+
   int count(const std::string& method) const {
     return static_cast<int>(std::count(calls_.begin(), calls_.end(), method));
   }
@@ -135,42 +147,36 @@ TEST_P(PreviewDialog, ThePreviewShowsTheChangesAndItsConfirmExports) {
 // The pages go forward and back a page at a time; the filter keeps only
 // one branch's changes, and a branch the export does not change shows none.
 TEST_P(PreviewDialog, ThePreviewPagesAndFiltersByBranch) {
-  maisDeUmaPagina();
-  ASSERT_TRUE(withDialog(
-      [&](TfrmExpParam& d) {
-        for (DBCheckBox* c : d.caixasDosGrupos()) ASSERT_TRUE(Input::click(*c));
-        EXPECT_TRUE(Input::click(*d.sbtVisualiza));
-      },
-      [&](TfrmVisualizacao& v) {
-        ASSERT_GT(v.paginas(), 1);
-        EXPECT_EQ(v.lblPagina->caption(), "Página 1 de " + std::to_string(v.paginas()));
-        EXPECT_FALSE(v.sbtAnterior->enabled());
-        const std::vector<std::string> first = rows(v);
-        EXPECT_EQ(first.size(), 100u);
-        ASSERT_TRUE(Input::click(*v.sbtProxima));
-        EXPECT_EQ(v.pagina(), 1);
-        EXPECT_EQ(v.lblPagina->caption(), "Página 2 de " + std::to_string(v.paginas()));
-        EXPECT_NE(rows(v), first);
-        ASSERT_TRUE(Input::click(*v.sbtAnterior));
-        EXPECT_EQ(rows(v), first);
+  ASSERT_TRUE(previewOfEveryGroup([&](TfrmVisualizacao& v) {
+    ASSERT_GT(v.paginas(), 1);
+    EXPECT_EQ(v.lblPagina->caption(), "Página 1 de " + std::to_string(v.paginas()));
+    EXPECT_FALSE(v.sbtAnterior->enabled());
+    const std::vector<std::string> first = rows(v);
+    EXPECT_EQ(first.size(), 100u);
+    ASSERT_TRUE(Input::click(*v.sbtProxima));
+    EXPECT_EQ(v.pagina(), 1);
+    EXPECT_EQ(v.lblPagina->caption(), "Página 2 de " + std::to_string(v.paginas()));
+    EXPECT_NE(rows(v), first);
+    ASSERT_TRUE(Input::click(*v.sbtAnterior));
+    EXPECT_EQ(rows(v), first);
 
-        ASSERT_TRUE(Input::replaceText(*v.medFiltroFilial, "0009"));
-        ASSERT_TRUE(Input::click(*v.sbtFiltra));
-        const std::vector<std::string> only = rows(v);
-        ASSERT_FALSE(only.empty());
-        for (const std::string& r : only) EXPECT_EQ(r.substr(0, 5), "0009|") << r;
-        EXPECT_EQ(v.lblPagina->caption(), "Página 1 de 1");
+    ASSERT_TRUE(Input::replaceText(*v.medFiltroFilial, "0009"));
+    ASSERT_TRUE(Input::click(*v.sbtFiltra));
+    const std::vector<std::string> only = rows(v);
+    ASSERT_FALSE(only.empty());
+    for (const std::string& r : only) EXPECT_EQ(r.substr(0, 5), "0009|") << r;
+    EXPECT_EQ(v.lblPagina->caption(), "Página 1 de 1");
 
-        ASSERT_TRUE(Input::replaceText(*v.medFiltroFilial, kSource));
-        ASSERT_TRUE(Input::click(*v.sbtFiltra));
-        EXPECT_TRUE(rows(v).empty());
-        EXPECT_EQ(v.lblPagina->caption(), "Nenhuma alteração.");
+    ASSERT_TRUE(Input::replaceText(*v.medFiltroFilial, kSource));
+    ASSERT_TRUE(Input::click(*v.sbtFiltra));
+    EXPECT_TRUE(rows(v).empty());
+    EXPECT_EQ(v.lblPagina->caption(), "Nenhuma alteração.");
 
-        ASSERT_TRUE(Input::replaceText(*v.medFiltroFilial, ""));
-        ASSERT_TRUE(Input::click(*v.sbtFiltra));
-        EXPECT_EQ(rows(v), first);
-        EXPECT_TRUE(Input::click(*v.sbtFechar));
-      }));
+    ASSERT_TRUE(Input::replaceText(*v.medFiltroFilial, ""));
+    ASSERT_TRUE(Input::click(*v.sbtFiltra));
+    EXPECT_EQ(rows(v), first);
+    EXPECT_TRUE(Input::click(*v.sbtFechar));
+  }));
   EXPECT_EQ(count("ExpParam"), 0) << "going back exports nothing";
   EXPECT_EQ(exported(), 0);
   EXPECT_TRUE(errors().empty());
@@ -195,20 +201,14 @@ TEST_P(PreviewDialog, AConfirmAfterTheParametersChangedIsRefused) {
 // A page read after the parameters changed belongs to another preview: the
 // window says so and takes no confirm.
 TEST_P(PreviewDialog, APageReadAfterTheParametersChangedStopsTheConfirm) {
-  maisDeUmaPagina();
-  ASSERT_TRUE(withDialog(
-      [&](TfrmExpParam& d) {
-        for (DBCheckBox* c : d.caixasDosGrupos()) ASSERT_TRUE(Input::click(*c));
-        EXPECT_TRUE(Input::click(*d.sbtVisualiza));
-      },
-      [&](TfrmVisualizacao& v) {
-        ASSERT_GT(v.paginas(), 1);
-        sql("UPDATE PARAMPLANEJA SET IDBLPRCUSZER = 'S' WHERE CDFILIAL = '0009'");
-        EXPECT_FALSE(Input::click(*v.sbtProxima));
-        EXPECT_EQ(lastError(), "Os parâmetros mudaram durante a visualização. Volte e visualize novamente.");
-        EXPECT_FALSE(Input::click(*v.sbtConfirma)) << "refused while disabled";
-        EXPECT_TRUE(Input::click(*v.sbtFechar));
-      }));
+  ASSERT_TRUE(previewOfEveryGroup([&](TfrmVisualizacao& v) {
+    ASSERT_GT(v.paginas(), 1);
+    sql("UPDATE PARAMPLANEJA SET IDBLPRCUSZER = 'S' WHERE CDFILIAL = '0009'");
+    EXPECT_FALSE(Input::click(*v.sbtProxima));
+    EXPECT_EQ(lastError(), "Os parâmetros mudaram durante a visualização. Volte e visualize novamente.");
+    EXPECT_FALSE(Input::click(*v.sbtConfirma)) << "refused while disabled";
+    EXPECT_TRUE(Input::click(*v.sbtFechar));
+  }));
   EXPECT_EQ(count("ExpParam"), 0);
 }
 
